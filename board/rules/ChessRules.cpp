@@ -1,0 +1,2 @@
+#include "ChessRules.h"
+// Filled in by the rules work.

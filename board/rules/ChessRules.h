@@ -1,0 +1,150 @@
+#pragma once
+// The rules core of the board control: game state, legality, move execution and
+// game events. It holds no widget and draws nothing itself: drawing, animation,
+// message processing and the engine start/stop are hooks the control overrides.
+
+#include "ChessTypes.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TChessRules : public TObject {
+public:
+    TChessRules();
+    ~TChessRules() override;
+    TChessRules(const TChessRules&) = delete;
+    TChessRules& operator=(const TChessRules&) = delete;
+
+    // --- Square arithmetic -------------------------------------------------
+    // File 1 (A) .. 8 (H); 0 for None.
+    static int FileOf(Square sq);
+    // Rank 1 .. 8. Never called with None.
+    static int RankOf(Square sq);
+    // The square at file, rank (both 1..8), None for any point off the board.
+    static Square SquareOf(int file, int rank);
+    // 1 white piece, 0 black piece, -1 empty square or None.
+    int PieceColor(Square sq) const;
+
+    // --- Game state properties ---------------------------------------------
+    // The 64 squares A8..H1 as piece letters and blanks.
+    std::string Position() const;
+    // Sets the squares (other letters become blanks, NUL ends the string; "init"
+    // or "newgame" in any case gives the start position) and repaints.
+    void SetPosition(const std::string& value);
+    bool WhiteToMove() const { return FWhiteToMove; }
+    void SetWhiteToMove(bool value);
+    CastleSet CastlingAllowed() const { return FCastlingAllowed; }
+    void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+    Square EnPassant() const { return FEnPassant; }
+    // Only squares of rank 3 or 6 are taken; anything else is ignored.
+    void SetEnPassant(Square value);
+    int CurrentMove() const { return FCurrentMove; }
+    // Ignored: the move number changes only through moves and resets.
+    void SetCurrentMove(int) {}
+    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    void SetComputerPlaysWhite(bool value);
+    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    void SetComputerPlaysBlack(bool value);
+    bool AnimateMoves() const { return FAnimateMoves; }
+    void SetAnimateMoves(bool value) { FAnimateMoves = value; }
+    int AnimationDelay() const { return FAnimationDelay; }
+    void SetAnimationDelay(int value) { FAnimationDelay = value; }
+    // The letter a pawn promotes to ('q' at creation; changed by OnPromotion).
+    char PromotionPiece() const { return FPromotionPiece; }
+    bool GameOver() const { return FGameOver; }
+    // The piece letter (or blank) on a square; blank for None.
+    char PieceAt(Square sq) const { return FBoard[Ord(sq)]; }
+
+    // --- Game reset ----------------------------------------------------------
+    // Start position, White to move, move 1, all castling rights, no en passant.
+    // Clears the history so no earlier game counts towards a repetition.
+    void InitGame();
+    // InitGame, then a full repaint.
+    void NewGame();
+
+    // --- Legality -----------------------------------------------------------
+    // Whether oldSq -> newSq is legal for the side to move.
+    bool IsLegal(Square oldSq, Square newSq);
+    // Whether that king would be attacked after the piece on oldSq is put on
+    // newSq (oldSq == newSq asks about the current board).
+    bool WhiteKingAttacked(Square oldSq, Square newSq) const;
+    bool BlackKingAttacked(Square oldSq, Square newSq) const;
+    bool PawnMoveOK(Square oldSq, Square newSq) const;
+    bool KnightMoveOK(Square oldSq, Square newSq) const;
+    bool BishopMoveOK(Square oldSq, Square newSq) const;
+    bool RookMoveOK(Square oldSq, Square newSq) const;
+    bool QueenMoveOK(Square oldSq, Square newSq) const;
+    bool KingMoveOK(Square oldSq, Square newSq) const;
+    // The side to move has at least one legal move.
+    bool SideCanMove();
+    // The current position has occurred at least twice before in the history.
+    bool IsThreefold();
+
+    // --- Move execution -----------------------------------------------------
+    // Plays the move if legal and fires the game events; False (nothing fired,
+    // nothing changed) when refused or when another move is being played.
+    bool MakeMove(Square oldSq, Square newSq);
+    // The user's move: StopThinking, MakeMove, clear the stop request, StartThinking.
+    bool EnterMove(Square oldSq, Square newSq);
+    // Turns the pawn on sq into the promotion piece of its rank's colour.
+    void PromotePawn(Square sq);
+    // True while MakeMove is playing a move (events of that move included).
+    bool MovePlaying() const { return FMovePlaying; }
+
+    // History entry of move number `move` (1-based); side 0 White, 1 Black.
+    // Moves never reached read as an empty entry.
+    const MoveInfo& HistoryEntry(int move, int side) const;
+
+    // --- Engine hooks (the control fills them in) ----------------------------
+    virtual void StartThinking() {}
+    virtual void StopThinking() {}
+
+    // --- Game events --------------------------------------------------------
+    TMoveEvent OnLegalMove;
+    TCaptureEvent OnCapture;
+    TPromotionEvent OnPromotion;
+    TMoveEvent OnCastle;
+    TMoveEvent OnCheck;
+    TMoveEvent OnMate;
+    TMoveEvent OnStaleMate;
+    TNotifyEvent OnNoMatingMaterial;
+    TNotifyEvent OnThreefoldPosition;
+    TNotifyEvent OnDraw;
+    TNotifyEvent OnPaint;
+
+protected:
+    // --- View hooks (the control fills them in) -------------------------------
+    // One square's background, without piece or lines.
+    virtual void DrawSquare(Square) {}
+    // One piece image on a square.
+    virtual void DrawPiece(Square, char) {}
+    // The board lines.
+    virtual void DrawGrid() {}
+    // Slides the piece on from to the square to.
+    virtual void AnimateMove(Square, Square, int /*delay*/) {}
+    // Whole-control repaint.
+    virtual void Paint() {}
+    // Lets the user interface handle pending messages during long scans.
+    virtual void ProcessMessages() {}
+
+    // cells 1..64 the squares A8..H1; cell 0 belongs to no square; cell 65 NUL.
+    char FBoard[66];
+    bool FWhiteToMove = true;
+    int FCurrentMove = 1;
+    CastleSet FCastlingAllowed;
+    Square FEnPassant = Square::None;
+    // Row m (1-based move number), entry 0 White's turn, entry 1 Black's; grows.
+    std::vector<std::array<MoveInfo, 2>> FMoveHistory;
+    char FPromotionPiece = 'q';
+    bool FGameOver = false;
+    bool FComputerPlaysWhite = false;
+    bool FComputerPlaysBlack = false;
+    bool FStopRequested = false;
+    bool FAnimateMoves = true;
+    int FAnimationDelay = 0;
+    // Squares of the drag the user has just completed (set by the view).
+    Square FDragFrom = Square::None;
+    Square FDragTo = Square::None;
+    bool FMovePlaying = false;
+};
