@@ -1,0 +1,210 @@
+#include "PieceSet.h"
+
+#include "PieceShapes.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct PieceStyle {
+    QColor outline;      // outer contour
+    QColor seam;         // lines where one part of the piece meets another
+    QGradientStops body; // across the piece, lit from the upper left
+    QColor detail;       // inner detail lines, marks and cuts
+    QColor rim;          // thin edge just inside the contour (invalid: none)
+};
+
+PieceStyle whiteStyle() {
+    const QColor ink(0x2b, 0x24, 0x1c);
+    return {ink,
+            ink,
+            {{0.0, QColor(0xff, 0xfd, 0xf5)},
+             {0.35, QColor(0xf6, 0xee, 0xdc)},
+             {0.75, QColor(0xdf, 0xd1, 0xb4)},
+             {1.0, QColor(0xc2, 0xb0, 0x8e)}},
+            ink,
+            QColor()};
+}
+
+PieceStyle blackStyle() {
+    return {QColor(0x0c, 0x0c, 0x0e),
+            QColor(0x78, 0x78, 0x7e),
+            {{0.0, QColor(0x5c, 0x5c, 0x62)},
+             {0.3, QColor(0x36, 0x36, 0x3b)},
+             {0.7, QColor(0x20, 0x20, 0x24)},
+             {1.0, QColor(0x12, 0x12, 0x14)}},
+            QColor(0xd8, 0xd4, 0xcc),
+            QColor(0x9a, 0x98, 0x94)};
+}
+
+QPainterPath silhouette(const PieceDrawing& d) {
+    QPainterPath all;
+    for (const QPainterPath& part : d.parts)
+        all = all.united(part);
+    return all.simplified();
+}
+
+// Contour width in pixels: about 1.5 px on a 40 px cell, never thinner than one pixel.
+double outlinePixels(int cellSize) {
+    return std::max(1.0, cellSize * 0.037);
+}
+
+void setPieceTransform(QPainter& p, int left, int top, int cellSize) {
+    p.resetTransform();
+    p.translate(left, top);
+    p.scale(cellSize / 100.0, cellSize / 100.0);
+}
+
+// Coverage of the whole piece (bodies and their contours) as an alpha image.
+QImage coverage(const PieceDrawing& d, int cellSize) {
+    QImage a(cellSize, cellSize, QImage::Format_ARGB32_Premultiplied);
+    a.fill(Qt::transparent);
+    QPainter p(&a);
+    p.setRenderHint(QPainter::Antialiasing);
+    setPieceTransform(p, 0, 0, cellSize);
+    const double w = outlinePixels(cellSize) * 100.0 / cellSize;
+    QPen pen(Qt::black, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    for (const QPainterPath& part : d.parts) {
+        p.fillPath(part, Qt::black);
+        p.strokePath(part, pen);
+    }
+    return a;
+}
+
+void drawPiece(QPainter& p, const PieceDrawing& d, const PieceStyle& s, int cellSize) {
+    const double unit = 100.0 / cellSize; // one pixel in design units
+    const double w = outlinePixels(cellSize) * unit;
+    auto pen = [](const QColor& c, double width) {
+        return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    };
+    QLinearGradient grad(QPointF(22, 20), QPointF(80, 48));
+    grad.setStops(s.body);
+    for (const QPainterPath& part : d.parts) {
+        p.fillPath(part, grad);
+        p.strokePath(part, pen(s.seam, w * 0.8));
+    }
+    const QPainterPath outer = silhouette(d);
+    if (s.rim.isValid()) {
+        // A light line just inside the contour, so a dark piece stays readable on dark squares.
+        p.save();
+        p.setClipPath(outer);
+        p.strokePath(outer, pen(s.rim, w + 1.5 * unit));
+        p.restore();
+    }
+    p.strokePath(outer, pen(s.outline, w));
+    for (const QPainterPath& l : d.lines)
+        p.strokePath(l, pen(s.detail, w * 0.8));
+    for (const QPainterPath& c : d.cuts)
+        p.strokePath(c, pen(s.detail, w * 1.2));
+    for (const QPainterPath& m : d.marks)
+        p.fillPath(m, s.detail);
+}
+
+} // namespace
+
+QImage RenderPieceSet(int cellSize) {
+    const int P = cellSize;
+    QImage set(6 * P, 4 * P, QImage::Format_RGB32);
+    set.fill(Qt::white);
+    for (int colour = 0; colour < 2; ++colour) {
+        const PieceStyle style = colour == 0 ? whiteStyle() : blackStyle();
+        for (int k = 0; k < PieceKindCount; ++k) {
+            const PieceDrawing d = DrawingOf(static_cast<PieceKind>(k));
+            const QImage cover = coverage(d, P);
+
+            // The image cell starts in the contour colour, so every pixel the mask keeps at
+            // the edge is contour, never a blend with the background.
+            QImage cell(P, P, QImage::Format_RGB32);
+            cell.fill(style.outline);
+            {
+                QPainter p(&cell);
+                p.setRenderHint(QPainter::Antialiasing);
+                setPieceTransform(p, 0, 0, P);
+                drawPiece(p, d, style, P);
+            }
+            const int left = k * P, imageTop = 2 * colour * P, maskTop = imageTop + P;
+            for (int y = 0; y < P; ++y) {
+                const QRgb* c = reinterpret_cast<const QRgb*>(cover.constScanLine(y));
+                const QRgb* src = reinterpret_cast<const QRgb*>(cell.constScanLine(y));
+                QRgb* img = reinterpret_cast<QRgb*>(set.scanLine(imageTop + y)) + left;
+                QRgb* mask = reinterpret_cast<QRgb*>(set.scanLine(maskTop + y)) + left;
+                for (int x = 0; x < P; ++x) {
+                    const bool opaque = qAlpha(c[x]) >= 128;
+                    mask[x] = opaque ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                    img[x] = opaque ? src[x] : qRgb(255, 255, 255);
+                }
+            }
+        }
+    }
+    return set;
+}
+
+QImage RenderPreview(const QImage& pieceSet) {
+    const int P = pieceSet.height() / 4;
+    const int S = static_cast<int>(std::lround(P * 1.425)); // the game's 57 px squares at P = 40
+    const int off = (S - P) / 2;
+    QImage board(6 * S, 4 * S, QImage::Format_RGB32);
+    const QRgb light = qRgb(0xc0, 0xc0, 0xc0), dark = qRgb(0x80, 0x80, 0x80);
+    for (int row = 0; row < 4; ++row) {
+        const int colour = row / 2;
+        for (int k = 0; k < 6; ++k) {
+            const QRgb sq = (row + k) % 2 == 0 ? light : dark;
+            for (int y = 0; y < S; ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(board.scanLine(row * S + y));
+                for (int x = 0; x < S; ++x) {
+                    const int px = x - off, py = y - off;
+                    QRgb v = sq;
+                    if (px >= 0 && py >= 0 && px < P && py < P) {
+                        const QRgb m = pieceSet.pixel(k * P + px, (2 * colour + 1) * P + py);
+                        if ((m & 0xffffff) != 0xffffff)
+                            v = pieceSet.pixel(k * P + px, 2 * colour * P + py);
+                    }
+                    line[k * S + x] = v;
+                }
+            }
+        }
+    }
+    const QImage big =
+        board.scaled(board.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage out(board.width() + 8 + big.width(), big.height(), QImage::Format_RGB32);
+    out.fill(qRgb(0x30, 0x30, 0x30));
+    QPainter p(&out);
+    p.drawImage(0, 0, board);
+    p.drawImage(board.width() + 8, 0, big);
+    return out;
+}
+
+QString CheckPieceSet(const QImage& pieceSet) {
+    if (pieceSet.isNull() || pieceSet.width() <= 0 || 2 * pieceSet.width() != 3 * pieceSet.height())
+        return QStringLiteral("not a 3:2 bitmap");
+    const int P = pieceSet.height() / 4;
+    for (int colour = 0; colour < 2; ++colour) {
+        for (int k = 0; k < 6; ++k) {
+            int opaque = 0;
+            for (int y = 0; y < P; ++y) {
+                for (int x = 0; x < P; ++x) {
+                    const QRgb m = pieceSet.pixel(k * P + x, (2 * colour + 1) * P + y) & 0xffffff;
+                    const QRgb v = pieceSet.pixel(k * P + x, 2 * colour * P + y) & 0xffffff;
+                    if (m != 0 && m != 0xffffff)
+                        return QStringLiteral("mask of cell %1,%2 is not black and white")
+                            .arg(k)
+                            .arg(colour);
+                    if (m == 0) {
+                        ++opaque;
+                        if (v == 0xffffff)
+                            return QStringLiteral("white pixel under the mask in cell %1,%2")
+                                .arg(k)
+                                .arg(colour);
+                    }
+                }
+            }
+            if (opaque < P * P / 10)
+                return QStringLiteral("cell %1,%2 holds almost no piece").arg(k).arg(colour);
+        }
+    }
+    return {};
+}
