@@ -1,0 +1,167 @@
+#pragma once
+// The search core: the engine's own board, move generation, evaluation and
+// the iterative-deepening alpha-beta search. A plain class without threads;
+// the worker thread owns one (or derives from it) and runs RunSearch on it.
+// Nothing here allocates once constructed.
+//
+// Speed comes from bitboards kept beside the square arrays: pieces are
+// visited in square order by scanning set bits, attacks are tested outward
+// from the target square and the king is found by its bitboard. The lists,
+// scores and node counts are those of plain 64-square scans.
+
+#include "EngineTypes.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+
+class TChessSearch {
+public:
+    // Fills the constant tables (InitTables). The position refs start empty.
+    TChessSearch();
+    TChessSearch(const TChessSearch&) = delete;
+    TChessSearch& operator=(const TChessSearch&) = delete;
+
+    // --- What the owner points at before a search (the board control's fields) ---
+
+    // 66 cells: 1..64 the squares a8..h1 as piece letters "PNBRQKpnbrqk" or blanks.
+    const char* FBoardRef = nullptr;
+    const bool* FWhiteToMoveRef = nullptr;
+    // Castling bits: 1 white king side, 2 white queen side, 4 black king side, 8 black queen side.
+    const uint8_t* FCastlingRef = nullptr;
+    // Square ordinal 1..64 of the en-passant square, 0 for none.
+    const uint8_t* FEnPassantRef = nullptr;
+    // Number of iterations.
+    const int* FSearchDepthRef = nullptr;
+
+    // Raised by another thread to make a running search unwind at once.
+    std::atomic<bool> FStopSearch{false};
+
+    // Called on the search thread after every iteration that was not stopped.
+    std::function<void(const SearchReport&)> OnIteration;
+
+    // --- Search ---
+
+    // Loads the position through the refs, prepares the evaluation, clears the
+    // history and searches iterations 1 to SearchDepth. Afterwards BestMove()
+    // holds the answer unless FStopSearch was raised.
+    void RunSearch();
+    // The best move of the latest search: FPV[0][0]. All zero before any search
+    // stored a move; unchanged by a search whose root has no legal move.
+    EngineMove BestMove() const { return FPV[0][0]; }
+    // Forgets every line found, as in a newly built engine.
+    void ClearPV();
+    // Successful moves made since the current search (or perft) started.
+    uint64_t Nodes() const { return FNodes; }
+    // Root score of the latest completed iteration.
+    int32_t LastScore() const { return FLastScore; }
+    // Counts the leaves of the legal move tree of the loaded position.
+    uint64_t Perft(int depth);
+
+    // Negamax alpha-beta over depth plies with a check extension.
+    int32_t AlphaBeta(int32_t alpha, int32_t beta, int depth);
+    // Captures only (every move when in check) until the position is quiet.
+    int32_t Quiescence(int32_t alpha, int32_t beta);
+    // Gives the previous iteration's move at this ply the first place.
+    void OrderPVMove();
+    // Brings the best-scored remaining move of the ply to index i.
+    void PickMove(int i);
+
+    // --- Board ---
+
+    // Fills the constant tables; run once by the constructor.
+    void InitTables();
+    // Loads the engine board from the refs. Castling bits whose king and rook
+    // are not at home and an en-passant square that is occupied or has no
+    // enemy pawn behind it are dropped.
+    void LoadPosition();
+    // 0 for a black letter, 1 for a white letter, -1 otherwise, at a square ordinal.
+    int LetterColor(int ordinal) const;
+    // All pseudo-legal moves of FSide at FPly. A pawn standing on its own last
+    // rank cannot move and is skipped.
+    void GenerateMoves();
+    // Captures, en-passant captures and steps onto the last rank, at FPly.
+    void GenerateCaptures();
+    // Appends a move (or its four promotions) with its ordering score.
+    void AddMove(int from, int to, int flags);
+    // Appends knight, bishop, rook and queen promotions.
+    void AddPromotions(int from, int to, int flags);
+    // Is sq attacked by a piece of colour c?
+    bool Attacked(int sq, int c) const;
+    // Is the king of colour c (the lowest-square one) attacked?
+    bool InCheck(int c) const;
+    // Makes m; false with the board unchanged when it is illegal.
+    bool DoMove(EngineMove m);
+    // Takes the latest move back.
+    void UndoMove();
+
+    // --- Evaluation ---
+
+    // Builds FValueTable from the loaded root position.
+    void PrepareEvaluation();
+    // Score of the position for FSide; valid after PrepareEvaluation.
+    int32_t Evaluate() const;
+
+    // --- Engine board ---
+    std::array<int32_t, 64> FColor{};
+    std::array<int32_t, 64> FPiece{};
+    int32_t FSide = ccWhite;
+    int32_t FXSide = ccBlack;
+    int32_t FCastle = 0;
+    int32_t FEpSquare = -1;
+    int32_t FPly = 0;
+
+    std::array<MoveEntry, MaxMoveList> FMoveList{};
+    std::array<int32_t, MaxPly + 1> FListStart{};
+    std::array<int32_t, MaxPly> FListEnd{};
+    std::array<UndoRecord, MaxPly> FUndo{};
+
+    // --- Search state ---
+    std::array<std::array<int32_t, 64>, 64> FHistory{};
+    std::array<std::array<EngineMove, MaxPly>, MaxPly> FPV{};
+    std::array<int32_t, MaxPly> FPVLength{};
+    bool FFollowPV = false;
+
+    // --- Evaluation state ---
+    std::array<std::array<std::array<int32_t, 64>, 6>, 2> FValueTable{};
+
+private:
+    // Bitboards kept in step with FColor/FPiece: bit s is engine square s.
+    std::array<std::array<uint64_t, 6>, 2> FPieceBB{};
+    std::array<uint64_t, 2> FColorBB{};
+    uint64_t FOccupiedBB = 0;
+
+    uint64_t FNodes = 0;
+    int32_t FLastScore = 0;
+
+    // Constant tables.
+    std::array<int32_t, 64> FMailbox64{};
+    std::array<int32_t, 120> FMailbox{};
+    std::array<int32_t, 64> FCastleMask{};
+    // Per square and queen direction (NW, N, NE, W, E, SW, S, SE): the squares
+    // a slider walks through, nearest first, and their count.
+    std::array<std::array<std::array<uint8_t, 7>, 8>, 64> FRay{};
+    std::array<std::array<uint8_t, 8>, 64> FRayLength{};
+    std::array<std::array<uint64_t, 8>, 64> FRayMask{};
+    std::array<uint64_t, 64> FDiagonalMask{};
+    std::array<uint64_t, 64> FStraightMask{};
+    // Knight and king targets in generation order.
+    std::array<std::array<uint8_t, 8>, 64> FKnightTarget{};
+    std::array<uint8_t, 64> FKnightCount{};
+    std::array<std::array<uint8_t, 8>, 64> FKingTarget{};
+    std::array<uint8_t, 64> FKingCount{};
+    std::array<uint64_t, 64> FKnightMask{};
+    std::array<uint64_t, 64> FKingMask{};
+    // Squares from which a pawn of the colour attacks the square.
+    std::array<std::array<uint64_t, 64>, 2> FPawnAttackers{};
+
+    void PutPiece(int sq, int color, int piece);
+    void ClearSquare(int sq);
+    bool SliderAttack(int sq, int direction, uint64_t attackers) const;
+    void GeneratePieces(bool capturesOnly);
+    void GenerateEnPassant();
+    void GenerateSlides(int from, const int* directions, int count, bool capturesOnly);
+    void GenerateSteps(int from, const uint8_t* targets, int count, bool capturesOnly);
+    uint64_t PerftNode(int depth);
+};

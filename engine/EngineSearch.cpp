@@ -1,0 +1,145 @@
+// The search: iterative deepening over a negamax alpha-beta search with a
+// check extension, a quiescence search, and move ordering by the previous
+// iteration's line, capture and promotion scores and the history table.
+
+#include "ChessSearch.h"
+
+#include <algorithm>
+#include <utility>
+
+void TChessSearch::ClearPV() {
+    for (auto& row : FPV)
+        row.fill(EngineMove{});
+    FPVLength.fill(0);
+}
+
+void TChessSearch::RunSearch() {
+    // 1.-4. A fresh position, evaluation and history; the lines are kept.
+    LoadPosition();
+    FPly = 0;
+    PrepareEvaluation();
+    for (auto& row : FHistory)
+        row.fill(0);
+    FFollowPV = true;
+    FNodes = 0;
+
+    // 5. Iterations 1 to SearchDepth, each starting along the previous line.
+    const int depth = FSearchDepthRef ? *FSearchDepthRef : 1;
+    for (int d = 1; d <= depth; ++d) {
+        if (FStopSearch.load(std::memory_order_relaxed)) continue;
+        FFollowPV = true;
+        int32_t score = AlphaBeta(-MateScore, MateScore, d);
+        if (FStopSearch.load(std::memory_order_relaxed)) continue;
+        FLastScore = score;
+        if (OnIteration) OnIteration(SearchReport{d, score, FNodes, FPV[0].data(), FPVLength[0]});
+    }
+}
+
+void TChessSearch::OrderPVMove() {
+    FFollowPV = false;
+    const EngineMove pv = FPV[0][FPly];
+    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
+        const EngineMove m = FMoveList[i].Move;
+        if (m.From == pv.From && m.To == pv.To) {
+            FFollowPV = true;
+            FMoveList[i].Score += 10000000;
+            return;
+        }
+    }
+}
+
+void TChessSearch::PickMove(int i) {
+    int32_t best = -1;
+    int bestIndex = i;
+    const int end = FListEnd[FPly];
+    for (int j = i; j < end; ++j) {
+        if (FMoveList[j].Score > best) {
+            best = FMoveList[j].Score;
+            bestIndex = j;
+        }
+    }
+    if (bestIndex != i) std::swap(FMoveList[i], FMoveList[bestIndex]);
+}
+
+int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
+    // 1. A stop unwinds the whole search.
+    if (FStopSearch.load(std::memory_order_relaxed)) return 0;
+    // The tables end here: score the node as it stands.
+    if (FPly >= MaxPly - 1) {
+        FPVLength[FPly] = FPly;
+        return Evaluate();
+    }
+    // 2. Horizon.
+    if (depth == 0) return Quiescence(alpha, beta);
+    FPVLength[FPly] = FPly;
+
+    // 3.-5. A side in check looks one ply further.
+    const bool inCheck = InCheck(FSide);
+    if (inCheck) ++depth;
+    GenerateMoves();
+    if (FFollowPV) OrderPVMove();
+
+    // 6. Best remaining move first, each move searched with a negated window.
+    bool legal = false;
+    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
+        if (FStopSearch.load(std::memory_order_relaxed)) break;
+        PickMove(i);
+        const EngineMove m = FMoveList[i].Move;
+        if (!DoMove(m)) continue;
+        legal = true;
+        int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
+        UndoMove();
+        if (x <= alpha) continue;
+        int32_t& history = FHistory[m.From][m.To];
+        history = std::min(history + depth, HistoryLimit);
+        if (x >= beta) return beta;
+        alpha = x;
+        FPV[FPly][FPly] = m;
+        for (int j = FPly + 1; j < FPVLength[FPly + 1]; ++j)
+            FPV[FPly][j] = FPV[FPly + 1][j];
+        FPVLength[FPly] = FPVLength[FPly + 1];
+    }
+
+    // 7. No legal move: mated or stalemated.
+    if (!legal) return inCheck ? FPly - MateScore : 0;
+    return alpha;
+}
+
+int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
+    FPVLength[FPly] = FPly;
+    if (FPly >= MaxPly - 1) return Evaluate();
+
+    // 1.-2. In check every move is tried; otherwise the side may stand pat.
+    const bool inCheck = InCheck(FSide);
+    if (inCheck) {
+        GenerateMoves();
+    } else {
+        int32_t x = Evaluate();
+        if (x >= beta) return beta;
+        if (x > alpha) alpha = x;
+        GenerateCaptures();
+    }
+    if (FFollowPV) OrderPVMove();
+
+    // 3. Captures (or evasions) in order.
+    bool legal = false;
+    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
+        PickMove(i);
+        const EngineMove m = FMoveList[i].Move;
+        if (!DoMove(m)) continue;
+        legal = true;
+        int32_t x = -Quiescence(-beta, -alpha);
+        UndoMove();
+        if (x <= alpha) continue;
+        if (x >= beta) return beta;
+        alpha = x;
+        FPV[FPly][FPly] = m;
+        for (int j = FPly + 1; j < FPVLength[FPly + 1]; ++j)
+            FPV[FPly][j] = FPV[FPly + 1][j];
+        FPVLength[FPly] = FPVLength[FPly + 1];
+    }
+
+    // 4. Mated in the quiescence search.
+    if (!legal && inCheck) return FPly - MateScore;
+    return alpha;
+}

@@ -1,0 +1,83 @@
+// Construction and the constant tables: mailbox, castling masks, and the rays
+// and attack masks derived from the mailbox walks.
+
+#include "EngineTables.h"
+#include "ChessSearch.h"
+
+TChessSearch::TChessSearch() {
+    InitTables();
+}
+
+void TChessSearch::InitTables() {
+    using namespace EngineTables;
+
+    // The mailbox: a 10 x 12 frame whose inner 8 x 8 holds the engine squares,
+    // so any step off the board lands on -1.
+    FMailbox.fill(-1);
+    for (int s = 0; s < 64; ++s) {
+        FMailbox64[s] = 21 + 10 * (s / 8) + s % 8;
+        FMailbox[FMailbox64[s]] = s;
+    }
+
+    // Moving from or to a king's or rook's home square closes its rights.
+    FCastleMask.fill(15);
+    FCastleMask[0] = 7;   // a8
+    FCastleMask[4] = 3;   // e8
+    FCastleMask[7] = 11;  // h8
+    FCastleMask[56] = 13; // a1
+    FCastleMask[60] = 12; // e1
+    FCastleMask[63] = 14; // h1
+
+    auto step = [this](int sq, int offset) { return FMailbox[FMailbox64[sq] + offset]; };
+
+    for (int s = 0; s < 64; ++s) {
+        FDiagonalMask[s] = 0;
+        FStraightMask[s] = 0;
+        for (int d = 0; d < 8; ++d) {
+            int n = 0;
+            uint64_t mask = 0;
+            for (int t = step(s, DirectionStep[d]); t != -1; t = step(t, DirectionStep[d])) {
+                FRay[s][d][n++] = uint8_t(t);
+                mask |= uint64_t(1) << t;
+            }
+            FRayLength[s][d] = uint8_t(n);
+            FRayMask[s][d] = mask;
+            bool diagonal = DirectionStep[d] == -11 || DirectionStep[d] == -9 ||
+                            DirectionStep[d] == 9 || DirectionStep[d] == 11;
+            (diagonal ? FDiagonalMask[s] : FStraightMask[s]) |= mask;
+        }
+
+        int knights = 0;
+        FKnightMask[s] = 0;
+        for (int offset : Offsets[pcKnight]) {
+            int t = step(s, offset);
+            if (t == -1) continue;
+            FKnightTarget[s][knights++] = uint8_t(t);
+            FKnightMask[s] |= uint64_t(1) << t;
+        }
+        FKnightCount[s] = uint8_t(knights);
+
+        int kings = 0;
+        FKingMask[s] = 0;
+        for (int offset : Offsets[pcKing]) {
+            int t = step(s, offset);
+            if (t == -1) continue;
+            FKingTarget[s][kings++] = uint8_t(t);
+            FKingMask[s] |= uint64_t(1) << t;
+        }
+        FKingCount[s] = uint8_t(kings);
+
+        // A white pawn on p attacks p - 9 (not from file a) and p - 7 (not from
+        // file h); a black pawn attacks p + 7 (not from file a) and p + 9 (not
+        // from file h). Record, for each target, the squares it is attacked from.
+        FPawnAttackers[ccWhite][s] = 0;
+        FPawnAttackers[ccBlack][s] = 0;
+    }
+    for (int p = 0; p < 64; ++p) {
+        int file = EngineFile(p);
+        if (file != 0 && p - 9 >= 0) FPawnAttackers[ccWhite][p - 9] |= uint64_t(1) << p;
+        if (file != 7 && p - 7 >= 0) FPawnAttackers[ccWhite][p - 7] |= uint64_t(1) << p;
+        if (file != 0 && p + 7 < 64) FPawnAttackers[ccBlack][p + 7] |= uint64_t(1) << p;
+        if (file != 7 && p + 9 < 64) FPawnAttackers[ccBlack][p + 9] |= uint64_t(1) << p;
+    }
+}
