@@ -1,2 +1,140 @@
 #include "ChessRules.h"
-// Filled in by the rules work.
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// Start layout of FBoard: cell 0 marked, the start position, then the NUL.
+void PutStartLayout(char (&board)[66]) {
+    board[0] = '_';
+    std::memcpy(board + 1, StartPosition, 64);
+    board[65] = '\0';
+}
+
+std::string Lower(const std::string& s) {
+    std::string r = s;
+    std::transform(r.begin(), r.end(), r.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return r;
+}
+
+} // namespace
+
+TChessRules::TChessRules() {
+    FPromotionPiece = 'q';
+    InitGame();
+}
+
+TChessRules::~TChessRules() = default;
+
+int TChessRules::FileOf(Square sq) {
+    if (!IsRealSquare(sq)) return 0;
+    return (Ord(sq) - 1) % 8 + 1;
+}
+
+int TChessRules::RankOf(Square sq) {
+    return 8 - (Ord(sq) - 1) / 8;
+}
+
+Square TChessRules::SquareOf(int file, int rank) {
+    if (file < 1 || file > 8 || rank < 1 || rank > 8) return Square::None;
+    return static_cast<Square>((8 - rank) * 8 + file);
+}
+
+int TChessRules::PieceColor(Square sq) const {
+    const char c = IsRealSquare(sq) ? FBoard[Ord(sq)] : FBoard[0];
+    if (c >= 'B' && c <= 'R') return 1;
+    if (c >= 'b' && c <= 'r') return 0;
+    return -1;
+}
+
+std::string TChessRules::Position() const {
+    return std::string(FBoard + 1, 64);
+}
+
+void TChessRules::SetPosition(const std::string& value) {
+    StopThinking();
+    std::memset(FBoard, ' ', 65);
+    FBoard[65] = '\0';
+    const size_t n = std::min<size_t>(value.size(), 64);
+    static constexpr const char* kAccepted = " PNBRQKpnbrqk";
+    for (size_t i = 0; i < n; ++i) {
+        const char c = value[i];
+        if (c == '\0') break;
+        if (std::strchr(kAccepted, c) != nullptr) FBoard[i + 1] = c;
+    }
+    const std::string lower = Lower(value);
+    if (lower == "init" || lower == "newgame") PutStartLayout(FBoard);
+    Paint();
+}
+
+void TChessRules::SetWhiteToMove(bool value) {
+    StopThinking();
+    FWhiteToMove = value;
+}
+
+void TChessRules::SetEnPassant(Square value) {
+    const int o = Ord(value);
+    const bool rank6 = o >= Ord(Square::A6) && o <= Ord(Square::H6);
+    const bool rank3 = o >= Ord(Square::A3) && o <= Ord(Square::H3);
+    if (!rank6 && !rank3) return;
+    StopThinking();
+    FEnPassant = value;
+}
+
+void TChessRules::SetComputerPlaysWhite(bool value) {
+    StopThinking();
+    FComputerPlaysWhite = value;
+    StartThinking();
+}
+
+void TChessRules::SetComputerPlaysBlack(bool value) {
+    StopThinking();
+    FComputerPlaysBlack = value;
+    StartThinking();
+}
+
+void TChessRules::InitGame() {
+    StopThinking();
+    PutStartLayout(FBoard);
+    FWhiteToMove = true;
+    FCurrentMove = 1;
+    FEnPassant = Square::None;
+    FCastlingAllowed.Bits |= CastleSet::All().Bits;
+    // A new game starts with an empty history, so that no position of an earlier
+    // game counts towards a repetition.
+    FMoveHistory.clear();
+    FMoveHistory.reserve(257);
+}
+
+void TChessRules::NewGame() {
+    InitGame();
+    Paint();
+}
+
+const MoveInfo& TChessRules::HistoryEntry(int move, int side) const {
+    static const MoveInfo kEmpty;
+    if (move < 1 || move >= static_cast<int>(FMoveHistory.size()) || side < 0 || side > 1)
+        return kEmpty;
+    return FMoveHistory[static_cast<size_t>(move)][static_cast<size_t>(side)];
+}
+
+MoveInfo& TChessRules::HistorySlot(int move, int side) {
+    const size_t row = static_cast<size_t>(std::max(move, 1));
+    if (row >= FMoveHistory.size()) FMoveHistory.resize(row + 1);
+    return FMoveHistory[row][side == 0 ? 0 : 1];
+}
+
+void TChessRules::ProcessPendingMessages() {
+    // A handler run by the message processing may test legality again; its own
+    // scan must not start a nested round of message processing.
+    if (FProcessingMessages) return;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{FProcessingMessages};
+    FProcessingMessages = true;
+    ProcessMessages();
+}

@@ -54,7 +54,7 @@ public:
     char PromotionPiece() const { return FPromotionPiece; }
     bool GameOver() const { return FGameOver; }
     // The piece letter (or blank) on a square; blank for None.
-    char PieceAt(Square sq) const { return FBoard[Ord(sq)]; }
+    char PieceAt(Square sq) const { return IsRealSquare(sq) ? FBoard[Ord(sq)] : ' '; }
 
     // --- Game reset ----------------------------------------------------------
     // Start position, White to move, move 1, all castling rights, no en passant.
@@ -95,6 +95,8 @@ public:
     // History entry of move number `move` (1-based); side 0 White, 1 Black.
     // Moves never reached read as an empty entry.
     const MoveInfo& HistoryEntry(int move, int side) const;
+    // Number of rows the history holds (move numbers 1 .. HistoryRows() - 1).
+    int HistoryRows() const { return static_cast<int>(FMoveHistory.size()); }
 
     // --- Engine hooks (the control fills them in) ----------------------------
     virtual void StartThinking() {}
@@ -134,7 +136,8 @@ protected:
     int FCurrentMove = 1;
     CastleSet FCastlingAllowed;
     Square FEnPassant = Square::None;
-    // Row m (1-based move number), entry 0 White's turn, entry 1 Black's; grows.
+    // Row m is move number m (row 0 stays unused), entry 0 White's turn, entry 1
+    // Black's. Grows as the game goes on; written only by the rules.
     std::vector<std::array<MoveInfo, 2>> FMoveHistory;
     char FPromotionPiece = 'q';
     bool FGameOver = false;
@@ -146,5 +149,25 @@ protected:
     // Squares of the drag the user has just completed (set by the view).
     Square FDragFrom = Square::None;
     Square FDragTo = Square::None;
+    // Set while a move is being entered or played: a MakeMove or EnterMove that
+    // arrives meanwhile (from message processing or an event handler) is refused.
     bool FMovePlaying = false;
+
+private:
+    static bool IsRealSquare(Square sq) { return Ord(sq) >= 1 && Ord(sq) <= 64; }
+    bool IsEmpty(Square sq) const { return FBoard[Ord(sq)] == ' '; }
+    // IsLegal without the repetition test: colour, geometry and king safety.
+    bool IsLegalOnBoard(Square oldSq, Square newSq) const;
+    // The square of the pawn that oldSq -> newSq takes en passant, None when the
+    // move is not such a capture on the current board.
+    Square EnPassantVictim(Square oldSq, Square newSq) const;
+    // Whether the king `king` ('K' or 'k') would be attacked after oldSq -> newSq.
+    bool KingAttacked(char king, Square oldSq, Square newSq) const;
+    // Steps of MakeMove after the re-entry guard.
+    bool PlayMove(Square oldSq, Square newSq);
+    // The history entry of a move number and side, growing the history as needed.
+    MoveInfo& HistorySlot(int move, int side);
+    // ProcessMessages, but never nested inside itself.
+    void ProcessPendingMessages();
+    bool FProcessingMessages = false;
 };

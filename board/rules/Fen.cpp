@@ -1,0 +1,204 @@
+#include "Fen.h"
+
+#include "ChessRules.h"
+
+#include <cctype>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+std::string SquareName(Square sq) {
+    if (Ord(sq) < 1 || Ord(sq) > 64) return "-";
+    std::string s(2, ' ');
+    s[0] = static_cast<char>('a' + TChessRules::FileOf(sq) - 1);
+    s[1] = static_cast<char>('0' + TChessRules::RankOf(sq));
+    return s;
+}
+
+Square ParseSquare(std::string_view name) {
+    if (name.size() != 2) return Square::None;
+    const char f = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    const char r = name[1];
+    if (f < 'a' || f > 'h' || r < '1' || r > '8') return Square::None;
+    return TChessRules::SquareOf(f - 'a' + 1, r - '0');
+}
+
+namespace {
+
+std::vector<std::string_view> SplitFields(std::string_view s) {
+    std::vector<std::string_view> fields;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+            ++i;
+        const size_t start = i;
+        while (i < s.size() && !std::isspace(static_cast<unsigned char>(s[i])))
+            ++i;
+        if (i > start) fields.push_back(s.substr(start, i - start));
+    }
+    return fields;
+}
+
+bool ParsePlacement(std::string_view text, std::string& board, std::string& error) {
+    board.assign(64, ' ');
+    int rank = 8, file = 1;
+    for (const char c : text) {
+        if (c == '/') {
+            if (file != 9) {
+                error = "rank " + std::to_string(rank) + " does not have 8 squares";
+                return false;
+            }
+            if (--rank < 1) {
+                error = "more than 8 ranks";
+                return false;
+            }
+            file = 1;
+        } else if (c >= '1' && c <= '8') {
+            file += c - '0';
+            if (file > 9) {
+                error = "rank " + std::to_string(rank) + " has more than 8 squares";
+                return false;
+            }
+        } else if (c != '\0' && std::strchr("PNBRQKpnbrqk", c) != nullptr) {
+            if (file > 8) {
+                error = "rank " + std::to_string(rank) + " has more than 8 squares";
+                return false;
+            }
+            board[static_cast<size_t>((8 - rank) * 8 + file - 1)] = c;
+            ++file;
+        } else {
+            error = std::string("unexpected character '") + c + "' in the placement";
+            return false;
+        }
+    }
+    if (rank != 1 || file != 9) {
+        error = rank != 1 ? "fewer than 8 ranks" : "rank 1 does not have 8 squares";
+        return false;
+    }
+    return true;
+}
+
+bool ParseCastling(std::string_view text, CastleSet& rights, std::string& error) {
+    rights = CastleSet{};
+    if (text == "-") return true;
+    for (const char c : text) {
+        CanStillCastle right;
+        switch (c) {
+        case 'K':
+            right = CanStillCastle::WhiteKingSide;
+            break;
+        case 'Q':
+            right = CanStillCastle::WhiteQueenSide;
+            break;
+        case 'k':
+            right = CanStillCastle::BlackKingSide;
+            break;
+        case 'q':
+            right = CanStillCastle::BlackQueenSide;
+            break;
+        default:
+            error = "bad castling field '" + std::string(text) + "'";
+            return false;
+        }
+        if (rights.Contains(right)) {
+            error = "bad castling field '" + std::string(text) + "'";
+            return false;
+        }
+        rights.Include(right);
+    }
+    return true;
+}
+
+bool IsCounter(std::string_view s) {
+    if (s.empty() || s.size() > 9) return false;
+    for (const char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+} // namespace
+
+bool ParseFen(std::string_view fen, FenState& state, std::string& error) {
+    const std::vector<std::string_view> f = SplitFields(fen);
+    if (f.size() < 4 || f.size() > 6) {
+        error = "a FEN has 4 to 6 fields, this one has " + std::to_string(f.size());
+        return false;
+    }
+    FenState s;
+    if (!ParsePlacement(f[0], s.Board, error)) return false;
+    if (f[1] != "w" && f[1] != "b") {
+        error = "side to move must be 'w' or 'b', not '" + std::string(f[1]) + "'";
+        return false;
+    }
+    s.WhiteToMove = f[1] == "w";
+    if (!ParseCastling(f[2], s.Castling, error)) return false;
+    if (f[3] != "-") {
+        const Square ep = ParseSquare(f[3]);
+        const int rank = ep == Square::None ? 0 : TChessRules::RankOf(ep);
+        if (rank != 3 && rank != 6) {
+            error = "bad en-passant square '" + std::string(f[3]) + "'";
+            return false;
+        }
+        s.EnPassant = ep;
+    }
+    for (size_t i = 4; i < f.size(); ++i) {
+        if (!IsCounter(f[i])) {
+            error = "bad move counter '" + std::string(f[i]) + "'";
+            return false;
+        }
+    }
+    state = s;
+    return true;
+}
+
+std::string FormatFen(const FenState& state, int fullMove) {
+    std::string out;
+    for (int rank = 8; rank >= 1; --rank) {
+        int gap = 0;
+        for (int file = 1; file <= 8; ++file) {
+            const size_t i = static_cast<size_t>((8 - rank) * 8 + file - 1);
+            const char c = i < state.Board.size() ? state.Board[i] : ' ';
+            if (c == ' ') {
+                ++gap;
+                continue;
+            }
+            if (gap) out += static_cast<char>('0' + gap);
+            gap = 0;
+            out += c;
+        }
+        if (gap) out += static_cast<char>('0' + gap);
+        if (rank > 1) out += '/';
+    }
+    out += state.WhiteToMove ? " w " : " b ";
+    std::string castling;
+    if (state.Castling.Contains(CanStillCastle::WhiteKingSide)) castling += 'K';
+    if (state.Castling.Contains(CanStillCastle::WhiteQueenSide)) castling += 'Q';
+    if (state.Castling.Contains(CanStillCastle::BlackKingSide)) castling += 'k';
+    if (state.Castling.Contains(CanStillCastle::BlackQueenSide)) castling += 'q';
+    out += castling.empty() ? "-" : castling;
+    out += ' ';
+    out += SquareName(state.EnPassant);
+    out += " 0 " + std::to_string(fullMove);
+    return out;
+}
+
+FenState FenStateOf(const TChessRules& rules) {
+    FenState s;
+    s.Board = rules.Position();
+    s.WhiteToMove = rules.WhiteToMove();
+    s.Castling = rules.CastlingAllowed();
+    s.EnPassant = rules.EnPassant();
+    return s;
+}
+
+std::string FenOf(const TChessRules& rules) {
+    return FormatFen(FenStateOf(rules), rules.CurrentMove());
+}
+
+void LoadFen(TChessRules& rules, const FenState& state) {
+    rules.InitGame();
+    rules.SetPosition(state.Board);
+    rules.SetWhiteToMove(state.WhiteToMove);
+    rules.SetCastlingAllowed(state.Castling);
+    if (state.EnPassant != Square::None) rules.SetEnPassant(state.EnPassant);
+}

@@ -1,0 +1,147 @@
+#include "RulesCli.h"
+
+#include "ChessRules.h"
+#include "Fen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: varnock-rules legal \"<FEN>\"\n"
+    "       varnock-rules play \"<FEN>\" <uci moves...>\n"
+    "  legal  prints the legal moves, one per line, sorted\n"
+    "  play   plays the moves, prints each game event, then the resulting FEN\n"
+    "         (move counters of the FEN are ignored: the game starts at move 1)\n";
+
+bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to) {
+    const char piece = rules.PieceAt(from);
+    return (piece == 'P' && TChessRules::RankOf(to) == 8) ||
+           (piece == 'p' && TChessRules::RankOf(to) == 1);
+}
+
+struct UciMove {
+    Square From = Square::None;
+    Square To = Square::None;
+    char Promotion = 0;
+};
+
+bool ParseUci(const std::string& text, UciMove& move) {
+    if (text.size() != 4 && text.size() != 5) return false;
+    move.From = ParseSquare(std::string_view(text).substr(0, 2));
+    move.To = ParseSquare(std::string_view(text).substr(2, 2));
+    move.Promotion = text.size() == 5 ? text[4] : 0;
+    if (move.Promotion && std::strchr("nbrq", move.Promotion) == nullptr) return false;
+    return move.From != Square::None && move.To != Square::None;
+}
+
+bool LoadFenArgument(TChessRules& rules, const std::string& fen, std::ostream& err) {
+    FenState state;
+    std::string error;
+    if (!ParseFen(fen, state, error)) {
+        err << "varnock-rules: malformed FEN: " << error << "\n";
+        return false;
+    }
+    LoadFen(rules, state);
+    return true;
+}
+
+int RunLegal(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) {
+        err << kUsage;
+        return 2;
+    }
+    TChessRules rules;
+    if (!LoadFenArgument(rules, args[1], err)) return 2;
+    for (const std::string& move : LegalMovesUci(rules))
+        out << move << "\n";
+    return 0;
+}
+
+// Prints every game event as one line: name, squares, piece letter.
+void PrintEvents(TChessRules& rules, std::ostream& out, const char& promotionAnswer) {
+    auto move = [&out](const char* name) {
+        return [&out, name](TObject*, Square a, Square b) {
+            out << name << ' ' << SquareName(a) << ' ' << SquareName(b) << "\n";
+        };
+    };
+    auto notify = [&out](const char* name) {
+        return [&out, name](TObject*) { out << name << "\n"; };
+    };
+    rules.OnLegalMove = move("LegalMove");
+    rules.OnCastle = move("Castle");
+    rules.OnCheck = move("Check");
+    rules.OnMate = move("Mate");
+    rules.OnStaleMate = move("StaleMate");
+    rules.OnCapture = [&out](TObject*, Square a, Square b, char piece) {
+        out << "Capture " << SquareName(a) << ' ' << SquareName(b) << ' ' << piece << "\n";
+    };
+    rules.OnPromotion = [&out, &promotionAnswer](TObject*, Square a, Square b, char& piece) {
+        if (promotionAnswer) piece = promotionAnswer;
+        out << "Promotion " << SquareName(a) << ' ' << SquareName(b) << ' ' << piece << "\n";
+    };
+    rules.OnNoMatingMaterial = notify("NoMatingMaterial");
+    rules.OnThreefoldPosition = notify("ThreefoldPosition");
+    rules.OnDraw = notify("Draw");
+    rules.OnPaint = notify("Paint");
+}
+
+int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() < 2) {
+        err << kUsage;
+        return 2;
+    }
+    TChessRules rules;
+    if (!LoadFenArgument(rules, args[1], err)) return 2;
+    char promotionAnswer = 0;
+    PrintEvents(rules, out, promotionAnswer);
+    for (size_t i = 2; i < args.size(); ++i) {
+        UciMove move;
+        if (!ParseUci(args[i], move)) {
+            err << "varnock-rules: malformed move '" << args[i] << "'\n";
+            return 2;
+        }
+        if (move.Promotion && !IsPawnOntoLastRank(rules, move.From, move.To)) {
+            err << "varnock-rules: illegal move '" << args[i] << "' (not a promotion) in "
+                << FenOf(rules) << "\n";
+            return 1;
+        }
+        promotionAnswer = move.Promotion;
+        if (!rules.MakeMove(move.From, move.To)) {
+            err << "varnock-rules: illegal move '" << args[i] << "' in " << FenOf(rules) << "\n";
+            return 1;
+        }
+    }
+    out << FenOf(rules) << "\n";
+    return 0;
+}
+
+} // namespace
+
+std::vector<std::string> LegalMovesUci(TChessRules& rules) {
+    std::vector<std::string> moves;
+    for (int a = 1; a <= 64; ++a) {
+        for (int b = 1; b <= 64; ++b) {
+            const Square from = static_cast<Square>(a), to = static_cast<Square>(b);
+            if (!rules.IsLegal(from, to)) continue;
+            const std::string uci = SquareName(from) + SquareName(to);
+            if (IsPawnOntoLastRank(rules, from, to)) {
+                for (const char p : {'n', 'b', 'r', 'q'})
+                    moves.push_back(uci + p);
+            } else {
+                moves.push_back(uci);
+            }
+        }
+    }
+    std::sort(moves.begin(), moves.end());
+    return moves;
+}
+
+int RunRulesCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "legal") return RunLegal(args, out, err);
+    if (!args.empty() && args[0] == "play") return RunPlay(args, out, err);
+    err << kUsage;
+    return 2;
+}
