@@ -48,7 +48,8 @@ QPainterPath silhouette(const PieceDrawing& d) {
     return all.simplified();
 }
 
-// Contour width in pixels: about 1.5 px on a 40 px cell, never thinner than one pixel.
+// Contour width in pixels: 1.5 px on a 40 px cell, growing slower than the cell so that large
+// sets do not look heavy, never thinner than one pixel.
 double outlinePixels(int cellSize) {
     return std::max(1.0, cellSize * 0.037);
 }
@@ -147,12 +148,14 @@ QImage RenderPreview(const QImage& pieceSet) {
     const int P = pieceSet.height() / 4;
     const int S = static_cast<int>(std::lround(P * 1.425)); // the game's 57 px squares at P = 40
     const int off = (S - P) / 2;
-    QImage board(6 * S, 4 * S, QImage::Format_RGB32);
-    const QRgb light = qRgb(0xc0, 0xc0, 0xc0), dark = qRgb(0x80, 0x80, 0x80);
-    for (int row = 0; row < 4; ++row) {
-        const int colour = row / 2;
+    // The default silver and gray squares, then a light and dark wood such as a skin might use.
+    const QRgb squares[2][2] = {{qRgb(0xc0, 0xc0, 0xc0), qRgb(0x80, 0x80, 0x80)},
+                                {qRgb(0xd8, 0xb4, 0x8a), qRgb(0x6e, 0x45, 0x28)}};
+    QImage board(6 * S, 8 * S, QImage::Format_RGB32);
+    for (int row = 0; row < 8; ++row) {
+        const int colour = (row / 2) % 2;
         for (int k = 0; k < 6; ++k) {
-            const QRgb sq = (row + k) % 2 == 0 ? light : dark;
+            const QRgb sq = squares[row / 4][(row + k) % 2];
             for (int y = 0; y < S; ++y) {
                 QRgb* line = reinterpret_cast<QRgb*>(board.scanLine(row * S + y));
                 for (int x = 0; x < S; ++x) {

@@ -132,52 +132,63 @@ PieceDrawing queen() {
 
 PieceDrawing king() {
     PieceDrawing d;
-    d.parts.push_back(SymmetricPath(18)
-                          .cubicTo(12, 18, 24, 20, 24, 30)
-                          .cubicTo(24, 39, 19, 50, 17, 62)
+    QPainterPath dome;
+    dome.addEllipse(QPointF(Axis, 27), 11, 9);
+    d.parts.push_back(dome);
+    d.parts.push_back(SymmetricPath(29)
+                          .quadTo(13, 29, 24, 23)
+                          .cubicTo(27, 22, 27, 26, 26, 30)
+                          .cubicTo(24, 42, 19, 52, 16, 62)
                           .lineTo(0, 62)
                           .build(Axis));
     d = crownedBody(d);
     QPainterPath cross;
-    cross.addRect(QRectF(Axis - 4.5, 1, 9, 20));
+    cross.addRect(QRectF(Axis - 4.5, 1, 9, 19));
     cross.addRect(QRectF(Axis - 11, 5, 22, 8.5));
     d.parts.push_back(cross.simplified());
     QPainterPath rim;
-    rim.moveTo(Axis - 23, 37);
-    rim.quadTo(Axis, 43, Axis + 23, 37);
+    rim.moveTo(Axis - 25, 36);
+    rim.quadTo(Axis, 43, Axis + 25, 36);
     d.lines.push_back(rim);
-    d.lines.push_back(line(Axis, 19, Axis, 39));
     return d;
 }
 
 PieceDrawing knight() {
     PieceDrawing d;
     QPainterPath head;
-    head.moveTo(32, 83);
-    head.cubicTo(28, 73, 31, 64, 40, 57); // chest up to the throat
-    head.cubicTo(34, 58, 27, 62, 21, 61); // under the jaw
-    head.cubicTo(15, 60, 11, 55, 12, 50); // chin round to the muzzle
-    head.cubicTo(13, 46, 16, 43, 19, 40); // front of the muzzle
-    head.cubicTo(24, 33, 29, 24, 34, 18); // bridge of the nose
-    head.cubicTo(37, 14, 40, 12, 43, 11); // forehead
-    head.lineTo(45, 3);                   // ear, front
-    head.cubicTo(49, 6, 52, 9, 54, 12);   // ear, back
-    head.cubicTo(68, 14, 80, 26, 83, 44); // crest of the mane
-    head.cubicTo(85, 58, 82, 72, 78, 83); // back of the neck
+    head.moveTo(30, 83);
+    head.cubicTo(26, 74, 27, 66, 34, 60); // chest
+    head.cubicTo(37, 58, 40, 57, 43, 56); // into the throat
+    head.cubicTo(38, 55, 31, 59, 24, 61); // under the jaw
+    head.cubicTo(18, 62, 12, 59, 11, 54); // chin
+    head.cubicTo(10, 50, 13, 46, 17, 43); // muzzle
+    head.cubicTo(23, 36, 27, 28, 31, 21); // bridge of the nose
+    head.cubicTo(34, 16, 38, 13, 41, 12); // forehead
+    head.lineTo(43, 3);                   // ear, front
+    head.cubicTo(47, 6, 51, 10, 52, 13);  // ear, back
+    head.cubicTo(60, 14, 67, 17, 72, 22); // crest
+    head.quadTo(79, 25, 78, 31);          // the mane in three tufts
+    head.quadTo(84, 36, 81, 43);
+    head.quadTo(87, 50, 83, 58);
+    head.cubicTo(84, 66, 82, 75, 79, 83); // back of the neck
     head.closeSubpath();
     d.parts.push_back(head);
     d.parts.push_back(base(33, 81));
     QPainterPath eye;
-    eye.addEllipse(QPointF(35, 27), 2.8, 2.1);
+    eye.addEllipse(QPointF(33, 26), 2.9, 2.1);
     d.marks.push_back(eye);
-    d.marks.push_back(circle(18.5, 47, 1.9));
+    d.marks.push_back(circle(16, 48, 1.9));
+    QPainterPath mouth;
+    mouth.moveTo(11.5, 55.5);
+    mouth.quadTo(15, 56.5, 19, 55.5);
+    d.lines.push_back(mouth);
     QPainterPath mane;
-    mane.moveTo(55, 15);
-    mane.cubicTo(68, 22, 75, 40, 75, 58);
+    mane.moveTo(52, 16);
+    mane.cubicTo(64, 22, 72, 40, 73, 60);
     d.lines.push_back(mane);
     QPainterPath cheek;
-    cheek.moveTo(40, 57);
-    cheek.cubicTo(46, 50, 47, 42, 44, 35);
+    cheek.moveTo(43, 56);
+    cheek.cubicTo(48, 50, 48, 41, 43, 35);
     d.lines.push_back(cheek);
     return d;
 }
