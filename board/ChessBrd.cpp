@@ -1,0 +1,200 @@
+// TChessBrd: construction, destruction, the properties and the size rule.
+
+#include "ChessBrd.h"
+
+#include "ChessThread.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
+    // The rules core has already set up the start position, White to move,
+    // move 1 and the promotion piece; the fields below carry their defaults.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    FTimer = new QTimer(this);
+    FLineStyle = QPen(QColor(0, 0, 0), 1, Qt::SolidLine);
+
+    LoadDefaultPieceSet();
+    BuildPieceImages();
+
+    FCoordFont = TFont(QFont(QStringLiteral("Arial")), QColor(0xFF, 0xFF, 0xFF));
+    FCoordFont.setPointSize(7);
+
+    resize(8 * FSizeOfSquare + 2 * FSizeOfBorder, 8 * FSizeOfSquare + 2 * FSizeOfBorder);
+
+    FEngine = std::make_unique<TChessThread>();
+    FEngine->FBoardRef = FBoard;
+    FEngine->FWhiteToMoveRef = &FWhiteToMove;
+    FEngine->FCastlingRef = &FCastlingAllowed.Bits;
+    static_assert(sizeof(Square) == 1);
+    FEngine->FEnPassantRef = reinterpret_cast<const uint8_t*>(&FEnPassant);
+    FEngine->FComputerPlaysWhiteRef = &FComputerPlaysWhite;
+    FEngine->FComputerPlaysBlackRef = &FComputerPlaysBlack;
+    FEngine->SetSearchDepth(FSearchDepth);
+    FEngine->SetPriority(FThinkingPriority);
+    // The worker's main-thread calls are queued to this control; Qt drops
+    // them with the control, and the worker's wait is abandoned by then.
+    FEngine->PostCall = [this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+    };
+    FEngine->FOnMoveFound = [this](int oldSq, int newSq) {
+        DeliverEngineMove(SqOf(oldSq), SqOf(newSq));
+    };
+    FEngine->FOnPassDone = [this](TChessThread*) { EnginePassDone(); };
+}
+
+TChessBrd::~TChessBrd() {
+    FDestroying = true;
+    FTimer->stop();
+    // Joins the worker before any field it reads goes away.
+    FEngine.reset();
+}
+
+// --- Look ------------------------------------------------------------------
+
+void TChessBrd::SetBoardLines(bool value) {
+    FBoardLines = value;
+    Paint();
+}
+
+void TChessBrd::SetBorderBitmap(const QImage* value) {
+    FBorderBitmap = value ? *value : QImage();
+    Paint();
+}
+
+void TChessBrd::SetBorderColor(QColor value) {
+    FBorderColor = value;
+    Paint();
+}
+
+void TChessBrd::SetCoordFont(const QFont& value) {
+    FCoordFont = TFont(value, FCoordFont.Color);
+    Paint();
+}
+
+void TChessBrd::SetCoordFont(const TFont& value) {
+    FCoordFont = value;
+    Paint();
+}
+
+void TChessBrd::SetCustomPieceSet(const QImage* value) {
+    if (value && !IsPieceSet(value)) return;
+    FCustomPieceSet = value ? *value : QImage();
+    BuildPieceImages();
+    Paint();
+}
+
+void TChessBrd::SetDisplayCoords(CoordSet value) {
+    FDisplayCoords = value;
+    Paint();
+}
+
+void TChessBrd::SetLineStyle(const QPen& value) {
+    FLineStyle = value;
+    Paint();
+}
+
+void TChessBrd::SetSquareColorDark(QColor value) {
+    FSquareColorDark = value;
+    Paint();
+}
+
+void TChessBrd::SetSquareColorLight(QColor value) {
+    FSquareColorLight = value;
+    Paint();
+}
+
+void TChessBrd::SetSquareDark(const QImage* value) {
+    FSquareDark = value ? *value : QImage();
+    Paint();
+}
+
+void TChessBrd::SetSquareLight(const QImage* value) {
+    FSquareLight = value ? *value : QImage();
+    Paint();
+}
+
+void TChessBrd::SetWhiteOnTop(bool value) {
+    FWhiteOnTop = value;
+    Paint();
+}
+
+// --- Size --------------------------------------------------------------------
+
+void TChessBrd::SetSizeOfBorder(int value) {
+    FSizeOfBorder = std::clamp(value, 0, MaxBorderSize);
+    FBoardLeft = FBoardTop = FSizeOfBorder;
+    resize(8 * FSizeOfSquare + 2 * FSizeOfBorder, height());
+}
+
+void TChessBrd::SetSizeOfSquare(int value) {
+    FSizeOfSquare = std::clamp(value, MinSquareSize, MaxSquareSize);
+    resize(8 * FSizeOfSquare + 2 * FSizeOfBorder, height());
+}
+
+void TChessBrd::SetResizeMinSize(int value) {
+    FResizeMinSize = std::min(value, FResizeMaxSize);
+}
+
+void TChessBrd::SetResizeMaxSize(int value) {
+    FResizeMaxSize = std::max(value, FResizeMinSize);
+}
+
+void TChessBrd::ApplySizeRule() {
+    // The square size follows the control's size. Below the smallest square
+    // (including a control too small for its border) the board keeps
+    // MinSquareSize squares; above the largest it stops growing.
+    const int average = (width() + height()) / 2;
+    const int room = average - 2 * FSizeOfBorder;
+    FSizeOfSquare = std::clamp(room < 0 ? 0 : room / 8, MinSquareSize, MaxSquareSize);
+    const int side = 8 * FSizeOfSquare + 2 * FSizeOfBorder;
+    if (width() != side || height() != side) resize(side, side);
+    EnsureSurface();
+}
+
+void TChessBrd::EnsureSurface() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (FSurface.size() == pixels && FSurface.devicePixelRatio() == ratio) return;
+    FSurface = QPixmap(pixels);
+    FSurface.setDevicePixelRatio(ratio);
+    FSurface.fill(FBorderColor);
+}
+
+// --- Qt ------------------------------------------------------------------------
+
+bool TChessBrd::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    if (!FDestroying) CustomEngineCheck();
+    return handled;
+}
+
+void TChessBrd::paintEvent(QPaintEvent* e) {
+    if (!FInPaint && FSurface.size() != size() * devicePixelRatioF()) Paint();
+    QPainter painter(this);
+    if (FSurface.isNull()) {
+        painter.fillRect(e->rect(), FBorderColor);
+        return;
+    }
+    const qreal ratio = FSurface.devicePixelRatio();
+    const QRectF target(e->rect());
+    const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
+                        target.height() * ratio);
+    painter.drawPixmap(target, FSurface, source);
+}
+
+void TChessBrd::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    // Inside Paint the size step makes the surface fit and the paint goes on.
+    if (!FInPaint) Paint();
+}
+
+void TChessBrd::ProcessMessages() {
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,76 @@
+// TChessBrd: the piece images, cut from a piece-set bitmap of 6 columns
+// (pawn, knight, bishop, rook, queen, king) and 4 rows (white pieces, their
+// masks, black pieces, their masks). Pure white in a mask is transparent.
+
+#include "ChessBrd.h"
+
+#include <QPixmap>
+
+#include <cstring>
+
+// Resources of a static library must be registered by name before use (at
+// global scope: the registration function is declared where it is named).
+static void RegisterPieceResources() {
+    Q_INIT_RESOURCE(pieces);
+}
+
+namespace {
+
+constexpr const char* PieceLetters = "PNBRQKpnbrqk";
+
+// One piece cut from its image cell, transparent where its mask cell is pure white.
+QPixmap CutPiece(const QImage& source, int kind, int colour, int size) {
+    QImage image = source.copy(kind * size, 2 * colour * size, size, size)
+                       .convertToFormat(QImage::Format_ARGB32);
+    const QImage mask = source.copy(kind * size, (2 * colour + 1) * size, size, size)
+                            .convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < size; ++y) {
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* in = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < size; ++x)
+            if ((in[x] & 0x00FFFFFF) == 0x00FFFFFF) out[x] = qRgba(0, 0, 0, 0);
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
+void TChessBrd::LoadDefaultPieceSet() {
+    RegisterPieceResources();
+    // A missing resource leaves the set empty: the control then draws no pieces.
+    FDefaultPieceSet = QImage(QStringLiteral(":/pieces/SETTALVEN40.bmp"));
+}
+
+bool TChessBrd::HasImage(const QImage* bitmap) {
+    return bitmap != nullptr && bitmap->width() > 0 && bitmap->height() > 0;
+}
+
+bool TChessBrd::IsPieceSet(const QImage* bitmap) {
+    return HasImage(bitmap) && 2 * bitmap->width() == 3 * bitmap->height();
+}
+
+void TChessBrd::BuildPieceImages() {
+    const QImage& source = IsPieceSet(&FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet;
+    FPieceSize = source.height() / 4;
+    FPieceImages.clear();
+    for (int colour = 0; colour < 2; ++colour)
+        for (int kind = 0; kind < 6; ++kind) {
+            FImageIndex[colour][kind] = static_cast<int>(FPieceImages.size());
+            FPieceImages.push_back(FPieceSize > 0 ? CutPiece(source, kind, colour, FPieceSize)
+                                                  : QPixmap());
+        }
+}
+
+int TChessBrd::PieceImageIndex(char piece) const {
+    if (piece == '\0') return -1;
+    const char* found = std::strchr(PieceLetters, piece);
+    if (found == nullptr) return -1;
+    const int i = static_cast<int>(found - PieceLetters);
+    return FImageIndex[i / 6][i % 6];
+}
+
+const QPixmap& TChessBrd::PieceImage(int index) const {
+    static const QPixmap none;
+    if (index < 0 || index >= static_cast<int>(FPieceImages.size())) return none;
+    return FPieceImages[index];
+}
