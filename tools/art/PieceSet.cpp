@@ -76,9 +76,9 @@ QImage coverage(const PieceDrawing& d, int cellSize) {
     return a;
 }
 
-void drawPiece(QPainter& p, const PieceDrawing& d, const PieceStyle& s, int cellSize) {
-    const double unit = 100.0 / cellSize; // one pixel in design units
-    const double w = outlinePixels(cellSize) * unit;
+// Draws a piece whose design box is mapped by the painter's transform; `unit` is one device
+// pixel in design units and `w` the contour width in design units.
+void drawPiece(QPainter& p, const PieceDrawing& d, const PieceStyle& s, double unit, double w) {
     auto pen = [](const QColor& c, double width) {
         return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     };
@@ -107,6 +107,15 @@ void drawPiece(QPainter& p, const PieceDrawing& d, const PieceStyle& s, int cell
 
 } // namespace
 
+void PaintPiece(QPainter& p, PieceKind kind, bool white, const QRectF& box, double outlinePx) {
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 100.0, box.height() / 100.0);
+    const double unit = 100.0 / box.width();
+    drawPiece(p, DrawingOf(kind), white ? whiteStyle() : blackStyle(), unit, outlinePx * unit);
+    p.restore();
+}
+
 QImage RenderPieceSet(int cellSize) {
     const int P = cellSize;
     QImage set(6 * P, 4 * P, QImage::Format_RGB32);
@@ -125,7 +134,7 @@ QImage RenderPieceSet(int cellSize) {
                 QPainter p(&cell);
                 p.setRenderHint(QPainter::Antialiasing);
                 setPieceTransform(p, 0, 0, P);
-                drawPiece(p, d, style, P);
+                drawPiece(p, d, style, 100.0 / P, outlinePixels(P) * 100.0 / P);
             }
             const int left = k * P, imageTop = 2 * colour * P, maskTop = imageTop + P;
             for (int y = 0; y < P; ++y) {

@@ -2,9 +2,10 @@
 //   varnock-art pieces --size 40 --out resources/pieces/SETTALVEN40.bmp [--preview FILE.png]
 //   varnock-art preview --set FILE.bmp --out FILE.png
 //   varnock-art check FILE.bmp
-//   varnock-art ui --out resources/
+//   varnock-art ui --out resources/ [--mockup FILE.png]
 #include "IndexedBmp.h"
 #include "PieceSet.h"
+#include "UiArt.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +20,7 @@ int usage() {
     std::fputs("usage: varnock-art pieces --size N --out FILE.bmp [--preview FILE.png]\n"
                "       varnock-art preview --set FILE.bmp --out FILE.png\n"
                "       varnock-art check FILE.bmp\n"
-               "       varnock-art ui --out FOLDER\n",
+               "       varnock-art ui --out FOLDER [--mockup FILE.png]\n",
                stderr);
     return 2;
 }
@@ -65,6 +66,15 @@ bool check(const QStringList& args) {
     return fault.isEmpty() || fail(args.value(2) + ": " + fault);
 }
 
+bool makeUi(const QStringList& args) {
+    const QString out = option(args, "--out");
+    if (out.isEmpty()) return fail("ui needs --out");
+    QString error;
+    if (!WriteUiArt(out, &error)) return fail(error);
+    const QString mockup = option(args, "--mockup");
+    return mockup.isEmpty() || savePng(MainWindowMockup(), mockup);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,6 +86,8 @@ int main(int argc, char* argv[]) {
         ok = makePieces(args);
     else if (command == "preview")
         ok = makePreview(args);
+    else if (command == "ui")
+        ok = makeUi(args);
     else if (command == "check")
         ok = check(args);
     else

@@ -1,0 +1,41 @@
+#include "UiArt.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+bool save(const QImage& image, const QString& folder, const QString& name, QString* error) {
+    const QString file = QDir(folder).filePath(name);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (image.save(file, "PNG")) return true;
+    if (error) *error = QStringLiteral("cannot write ") + file;
+    return false;
+}
+
+} // namespace
+
+bool WriteUiArt(const QString& folder, QString* error) {
+    struct Band {
+        FrameSide side;
+        QSize size;
+        const char* name;
+    };
+    const Band bands[] = {{FrameSide::Top, {536, 15}, "frame/top.png"},
+                          {FrameSide::Bottom, {536, 15}, "frame/bottom.png"},
+                          {FrameSide::Left, {15, 529}, "frame/left.png"},
+                          {FrameSide::Right, {15, 529}, "frame/right.png"}};
+    for (const Band& b : bands)
+        if (!save(FrameBand(b.side, b.size), folder, QString::fromLatin1(b.name), error))
+            return false;
+    if (!save(AppIcon(256), folder, QStringLiteral("icons/varnock.png"), error) ||
+        !save(AppIcon(32), folder, QStringLiteral("icons/varnock32.png"), error) ||
+        !save(AppIcon(16), folder, QStringLiteral("icons/varnock16.png"), error))
+        return false;
+    for (const QString& name : ToolbarNames()) {
+        if (!save(ToolbarImage(name, false), folder, "toolbar/grey/" + name + ".png", error) ||
+            !save(ToolbarImage(name, true), folder, "toolbar/color/" + name + ".png", error))
+            return false;
+    }
+    return true;
+}

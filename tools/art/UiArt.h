@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// The four bands that frame the main window.
+enum class FrameSide { Top, Bottom, Left, Right };
+
+// A frame band: a bevelled slate moulding whose profile runs across the band and stays the same
+// along it (so stretching it along its length changes nothing), with mitred corners at the ends
+// of the top and bottom bands; the top band carries the program's name at its left.
+QImage FrameBand(FrameSide side, QSize size);
+
+// The window icon: a knight on a corner of a board, drawn natively at `size` pixels.
+QImage AppIcon(int size);
+
+// The names of the ten toolbar pictures; each is also the picture's file name.
+QStringList ToolbarNames();
+
+// A 24 × 24 toolbar picture on a transparent background, in colour or in its grey version.
+QImage ToolbarImage(const QString& name, bool colour);
+
+// Writes all the pictures above into `folder` (frame/, icons/, toolbar/grey/, toolbar/color/).
+bool WriteUiArt(const QString& folder, QString* error);
+
+// A picture of the whole main window at its design size, for judging the pictures together.
+QImage MainWindowMockup();
