@@ -1,5 +1,7 @@
 #include "UiArt.h"
 
+#include "PieceSet.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,5 +39,10 @@ bool WriteUiArt(const QString& folder, QString* error) {
             !save(ToolbarImage(name, true), folder, "toolbar/color/" + name + ".png", error))
             return false;
     }
-    return true;
+    // The help pages show the toolbar and the icon too; they ship as a folder of their own.
+    for (const QString& name : ToolbarNames())
+        if (!save(ToolbarImage(name, true), folder, "help/images/" + name + ".png", error))
+            return false;
+    return save(AppIcon(48), folder, QStringLiteral("help/images/varnock48.png"), error) &&
+           save(RenderPieceSet(40), folder, QStringLiteral("help/images/pieceset.png"), error);
 }

@@ -22,7 +22,8 @@ QStringList ToolbarNames();
 // A 24 × 24 toolbar picture on a transparent background, in colour or in its grey version.
 QImage ToolbarImage(const QString& name, bool colour);
 
-// Writes all the pictures above into `folder` (frame/, icons/, toolbar/grey/, toolbar/color/).
+// Writes all the pictures above into `folder` (frame/, icons/, toolbar/grey/, toolbar/color/,
+// and the help's copies in help/images/).
 bool WriteUiArt(const QString& folder, QString* error);
 
 // A picture of the whole main window at its design size, for judging the pictures together.
