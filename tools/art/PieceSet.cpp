@@ -96,13 +96,18 @@ void drawPiece(QPainter& p, const PieceDrawing& d, const PieceStyle& s, double u
         p.strokePath(outer, pen(s.rim, w + 1.5 * unit));
         p.restore();
     }
-    p.strokePath(outer, pen(s.outline, w));
+    // Details stay inside the piece, and the contour goes on last, so that every pixel along the
+    // edge is contour colour whatever ends there.
+    p.save();
+    p.setClipPath(outer);
     for (const QPainterPath& l : d.lines)
         p.strokePath(l, pen(s.detail, w * 0.8));
     for (const QPainterPath& c : d.cuts)
         p.strokePath(c, pen(s.detail, w * 1.2));
     for (const QPainterPath& m : d.marks)
         p.fillPath(m, s.detail);
+    p.restore();
+    p.strokePath(outer, pen(s.outline, w));
 }
 
 } // namespace
