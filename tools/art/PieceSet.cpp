@@ -51,12 +51,11 @@ QPainterPath silhouette(const PieceDrawing& d) {
 // Contour width in pixels: 1.5 px on a 40 px cell, growing slower than the cell so that large
 // sets do not look heavy, never thinner than one pixel.
 double outlinePixels(int cellSize) {
-    return std::max(1.0, cellSize * 0.037);
+    return std::max(1.0, 1.5 * std::sqrt(cellSize / 40.0));
 }
 
-void setPieceTransform(QPainter& p, int left, int top, int cellSize) {
+void setPieceTransform(QPainter& p, int cellSize) {
     p.resetTransform();
-    p.translate(left, top);
     p.scale(cellSize / 100.0, cellSize / 100.0);
 }
 
@@ -66,7 +65,7 @@ QImage coverage(const PieceDrawing& d, int cellSize) {
     a.fill(Qt::transparent);
     QPainter p(&a);
     p.setRenderHint(QPainter::Antialiasing);
-    setPieceTransform(p, 0, 0, cellSize);
+    setPieceTransform(p, cellSize);
     const double w = outlinePixels(cellSize) * 100.0 / cellSize;
     QPen pen(Qt::black, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (const QPainterPath& part : d.parts) {
@@ -138,7 +137,7 @@ QImage RenderPieceSet(int cellSize) {
             {
                 QPainter p(&cell);
                 p.setRenderHint(QPainter::Antialiasing);
-                setPieceTransform(p, 0, 0, P);
+                setPieceTransform(p, P);
                 drawPiece(p, d, style, 100.0 / P, outlinePixels(P) * 100.0 / P);
             }
             const int left = k * P, imageTop = 2 * colour * P, maskTop = imageTop + P;
