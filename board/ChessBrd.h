@@ -14,6 +14,7 @@
 // lets it run and hands its move back through a main-thread call.
 
 #include "ChessRules.h"
+#include "DragImage.h"
 #include "ThreadPriority.h"
 
 #include <QColor>
@@ -323,6 +324,80 @@ protected:
     void SlideX(int x1, int x2, int y, int delay);
     void SlideY(int y1, int y2, int x, int delay);
     void SlideLine(int x1, int y1, int x2, int y2, int delay);
+
+    // --- Qt input: the drag protocol on the control's own events ---------------------
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Escape cancels a drag.
+    void keyPressEvent(QKeyEvent* e) override;
+    // A window that loses the focus cancels a drag.
+    void changeEvent(QEvent* e) override;
+    // Hiding the control cancels a drag.
+    void hideEvent(QHideEvent* e) override;
+    // Turns on hover moves, which drive the resize grip's cursor.
+    void enterEvent(QEnterEvent* e) override;
+
+    // --- Painting helpers -------------------------------------------------------------
+    // The 64 squares' area in the control.
+    QRect BoardArea() const;
+    // The rectangle of screen column c and row r (0..7 from the top-left).
+    QRect ScreenSquare(int c, int r) const;
+    // Screen column and row of a square in the current orientation.
+    void ScreenCell(Square sq, int& c, int& r) const;
+    // The rectangle of a square on screen.
+    QRect SquareRect(Square sq) const;
+    // Opens a painter on the surface (made to fit the control first).
+    bool OpenSurface(QPainter& p);
+    // Fills the painter's clip with the light or dark squares' texture or colour.
+    void PaintSquareColour(QPainter& p, bool light);
+    void PaintGrid(QPainter& p);
+    void PaintPiece(QPainter& p, Square sq, char piece);
+
+    // --- Input and drag helpers ---------------------------------------------------------
+    // Whether a point of the control is on the resize grip.
+    bool InGrip(int x, int y) const;
+    // Keeps an input event for later while a drag step is under way.
+    bool DeferInput(QEvent* e);
+    void ReplayDeferredInput();
+    // Makes the drag pending: the control holds the mouse and the keyboard.
+    void BeginDrag(QPoint pressPoint);
+    // Past the drag distance: the drag is active.
+    void ActivateDrag();
+    // One pointer move of an active drag: DragOver calls and the cursor.
+    void DragTrack(QPoint pt);
+    // Ends a drag at pt: drop when not cancelled and accepted there, else DragCanceled.
+    void FinishDrag(QPoint pt, bool cancelled);
+    // Cancels a drag in progress (focus lost, control hidden).
+    void AbandonDrag();
+    void ReleaseDragInput();
+    // Hides and ends the overlay image.
+    void EndDragImage();
+    // A point of the control in the overlay's window.
+    QPoint DragImagePoint(int x, int y) const;
+    // One step of a slide: the overlay to (x, y), then the pause.
+    void SlideStep(int x, int y, int delay);
+
+    enum class TDragPhase : uint8_t { Idle, Pending, Active };
+    // The moving piece of drags and slides.
+    TDragImage FDragImage;
+    TDragPhase FDragPhase = TDragPhase::Idle;
+    // Where the pending drag was pressed.
+    QPoint FDragStart;
+    // The pointer was over the control at the last drag move.
+    bool FDragInside = false;
+    // The drag cursor is set over the application.
+    bool FDragCursorShown = false;
+    // A drag cancel waits for the drag step under way.
+    bool FAbandonPending = false;
+    // The left button went down on the control (a release there is a click).
+    bool FPressed = false;
+    // Buttons held at the last mouse event.
+    Qt::MouseButtons FMouseButtons;
+    // A drag step is under way; input waits in FDeferredInput.
+    bool FInputBusy = false;
+    std::vector<std::unique_ptr<QEvent>> FDeferredInput;
 
     // ==== End of the view section ===================================================
 

@@ -1,11 +1,93 @@
 // TChessBrd: the slide of a move's piece across the board.
+//
+// The slide runs inside the move, with no event loop: each step moves the
+// overlay image one pixel and puts it on screen at once, then waits out the
+// delay on a millisecond clock.
 
 #include "ChessBrd.h"
 
-void TChessBrd::AnimateMove(Square, Square, int) {}
+#include <chrono>
+#include <cstdlib>
 
-void TChessBrd::SlideX(int, int, int, int) {}
+void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
+    // Step 1. A user drag in progress: its image is ended instead; the next
+    // DragOver lifts the piece again.
+    if (!FDragImage.Dragging() && fromSq != Square::None && toSq != Square::None) {
+        // Step 2.
+        const char piece = FBoard[Ord(fromSq)];
+        FDragImage.SetDragImage(PieceImage(PieceImageIndex(piece)), QPoint());
+        // Step 3. The squares' corners in the window; the from-square, already
+        // drawn empty, goes on screen before the slide starts.
+        int x1, y1, x2, y2;
+        SquareOrigin(fromSq, x1, y1);
+        SquareOrigin(toSq, x2, y2);
+        if (isVisible())
+            repaint(SquareRect(fromSq));
+        const QPoint from = DragImagePoint(x1, y1);
+        const QPoint to = DragImagePoint(x2, y2);
+        FDragImage.DragLock(window(), from);
+        FDragImage.ShowDragImage();
+        // Step 4. A knight goes along its row, then along the destination's column.
+        if (piece == 'n' || piece == 'N') {
+            SlideX(from.x(), to.x(), from.y(), delay);
+            SlideY(from.y(), to.y(), to.x(), delay);
+        } else {
+            SlideLine(from.x(), from.y(), to.x(), to.y(), delay);
+        }
+    }
+    // Step 5.
+    EndDragImage();
+}
 
-void TChessBrd::SlideY(int, int, int, int) {}
+void TChessBrd::SlideStep(int x, int y, int delay) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    FDragImage.DragMove(QPoint(x, y));
+    FDragImage.ShowDragImage();
+    if (delay <= 0)
+        return;
+    const auto pause = std::chrono::milliseconds(delay);
+    while (Clock::now() - start <= pause) {
+    }
+}
 
-void TChessBrd::SlideLine(int, int, int, int, int) {}
+void TChessBrd::SlideX(int x1, int x2, int y, int delay) {
+    const int step = x2 >= x1 ? 1 : -1;
+    for (int x = x1;; x += step) {
+        SlideStep(x, y, delay);
+        if (x == x2)
+            break;
+    }
+}
+
+void TChessBrd::SlideY(int y1, int y2, int x, int delay) {
+    const int step = y2 >= y1 ? 1 : -1;
+    for (int y = y1;; y += step) {
+        SlideStep(x, y, delay);
+        if (y == y2)
+            break;
+    }
+}
+
+void TChessBrd::SlideLine(int x1, int y1, int x2, int y2, int delay) {
+    if (x1 == x2 && y1 == y2)
+        return;
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+    const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+    // One step per pixel of the leading axis; the other follows in double
+    // precision, truncated towards zero.
+    if (std::abs(dy) > std::abs(dx)) {
+        double g = x1;
+        for (int k = 0; k <= std::abs(dy); ++k) {
+            SlideStep(static_cast<int>(g), y1 + k * sy, delay);
+            g += static_cast<double>(dx) / std::abs(dy);
+        }
+    } else {
+        double g = y1;
+        for (int k = 0; k <= std::abs(dx); ++k) {
+            SlideStep(x1 + k * sx, static_cast<int>(g), delay);
+            g += static_cast<double>(dy) / std::abs(dx);
+        }
+    }
+}

@@ -1,16 +1,41 @@
 // TChessBrd: painting of the border, the squares, the lines and the pieces.
+//
+// Everything is drawn into the control's surface at once and the touched area
+// is then scheduled for the screen, so a partial operation leaves the rest of
+// the picture alone and the drawing is there before the next paint event.
 
 #include "ChessBrd.h"
 
+#include <QPainter>
 #include <QTimer>
+
+namespace {
+
+// Draws a bitmap whole and unscaled at every multiple of its size from the
+// control's top-left corner; the painter's clip keeps what shows. Anchoring at
+// the corner lets one texture run on unbroken across all squares of a colour.
+void Tile(QPainter& p, const QImage& bitmap, int w, int h) {
+    p.drawTiledPixmap(QRect(0, 0, w, h), QPixmap::fromImage(bitmap), QPoint(0, 0));
+}
+
+// Numbers and letters of the coordinates, by screen row or column.
+QString RankLabel(int i, bool whiteOnTop) { return QString::number(whiteOnTop ? i + 1 : 8 - i); }
+QChar FileLabel(int i, bool whiteOnTop) {
+    return QChar::fromLatin1(whiteOnTop ? char('H' - i) : char('A' + i));
+}
+
+} // namespace
 
 void TChessBrd::Paint() {
     // Step 1. Nothing is drawn while the control is being loaded.
-    if (FLoading || FDestroying) return;
+    if (FLoading || FDestroying)
+        return;
     // Step 2. The host hears of the paint before anything is drawn.
-    if (OnPaint) OnPaint(this);
+    if (OnPaint)
+        OnPaint(this);
     // Step 3. The first paint cuts the piece set then in force.
-    if (!FPainted) BuildPieceImages();
+    if (!FPainted)
+        BuildPieceImages();
     // Step 4. The square size follows the control's size; the control stays square.
     FInPaint = true;
     ApplySizeRule();
@@ -30,23 +55,35 @@ void TChessBrd::Paint() {
     }
 }
 
-void TChessBrd::DrawBorder() {}
-
-void TChessBrd::DrawSquares() {
-    DrawGrid();
+QRect TChessBrd::BoardArea() const {
+    return QRect(FBoardLeft, FBoardTop, 8 * FSizeOfSquare, 8 * FSizeOfSquare);
 }
 
-void TChessBrd::DrawGrid() {}
+QRect TChessBrd::ScreenSquare(int c, int r) const {
+    return QRect(FBoardLeft + c * FSizeOfSquare, FBoardTop + r * FSizeOfSquare, FSizeOfSquare,
+                 FSizeOfSquare);
+}
 
-void TChessBrd::DrawSquare(Square) {}
+void TChessBrd::ScreenCell(Square sq, int& c, int& r) const {
+    const int q = Ord(sq) - 1;
+    c = q % 8;
+    r = q / 8;
+    if (FWhiteOnTop) {
+        c = 7 - c;
+        r = 7 - r;
+    }
+}
 
-void TChessBrd::DrawPiece(Square, char) {}
+QRect TChessBrd::SquareRect(Square sq) const {
+    int c, r;
+    ScreenCell(sq, c, r);
+    return ScreenSquare(c, r);
+}
 
-void TChessBrd::DrawAllPieces() {}
-
-void TChessBrd::SquareOrigin(Square, int& x, int& y) const {
-    x = FBoardLeft;
-    y = FBoardTop;
+void TChessBrd::SquareOrigin(Square sq, int& x, int& y) const {
+    const QRect rect = SquareRect(sq);
+    x = rect.x();
+    y = rect.y();
 }
 
 bool TChessBrd::IsLightSquare(Square sq) {
@@ -54,6 +91,187 @@ bool TChessBrd::IsLightSquare(Square sq) {
     return q % 2 == (q / 8) % 2;
 }
 
-void TChessBrd::RedrawChanges(const std::string&) {
+bool TChessBrd::OpenSurface(QPainter& p) {
+    EnsureSurface();
+    if (!p.begin(&FSurface))
+        return false;
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    return true;
+}
+
+void TChessBrd::DrawBorder() {
+    QPainter p;
+    if (!OpenSurface(p))
+        return;
+    const int w = width(), h = height();
+    const int b = FSizeOfBorder, s = FSizeOfSquare;
+
+    // Steps 1-2. The ring around the board: texture or colour.
+    p.setClipRegion(QRegion(0, 0, w, h).subtracted(QRegion(BoardArea())));
+    if (HasImage(&FBorderBitmap))
+        Tile(p, FBorderBitmap, w, h);
+    else
+        p.fillRect(QRect(0, 0, w, h), FBorderColor);
+    p.setClipping(false);
+
+    // Steps 3-5. The coordinates, with the font's point size as the label's extent.
+    // A font larger than the border or the squares has no room: its labels would
+    // land far outside the control, so they are not drawn at all.
+    if (!FDisplayCoords.Empty()) {
+        p.setFont(FCoordFont);
+        p.setPen(FCoordFont.Color);
+        const QFontMetrics metrics = p.fontMetrics();
+        const int f = FCoordFont.pointSize() > 0 ? FCoordFont.pointSize() : FCoordFont.pixelSize();
+        const int u = metrics.height() / 4;
+        if (f <= s && f <= b) {
+            const int a = (s - f) / 2;
+            const int bo = (b - f) / 2 + 1;
+            const int ascent = metrics.ascent();
+            // Text placed by its top-left corner.
+            auto label = [&](int x, int y, const QString& text) {
+                p.drawText(x, y + ascent, text);
+            };
+            for (int i = 0; i < 8; ++i) {
+                const QString n = RankLabel(i, FWhiteOnTop);
+                const QString l = FileLabel(i, FWhiteOnTop);
+                if (FDisplayCoords.Contains(CoordEdge::West))
+                    label(bo, b + i * s + a, n);
+                if (FDisplayCoords.Contains(CoordEdge::East))
+                    label(w - b + bo, b + i * s + a, n);
+                if (FDisplayCoords.Contains(CoordEdge::North))
+                    label(b + i * s + a, bo - u, l);
+                if (FDisplayCoords.Contains(CoordEdge::South))
+                    label(b + i * s + a, h - b + bo - u, l);
+            }
+        }
+    }
+
+    // Step 6. The outer frame on the control's edge, the inner one on the first
+    // pixel outside the board.
+    p.setPen(FLineStyle);
+    p.setBrush(Qt::NoBrush);
+    const QPoint outer[] = {{0, 0}, {w - 1, 0}, {w - 1, w - 1}, {0, w - 1}, {0, 0}};
+    p.drawPolyline(outer, 5);
+    const QPoint inner[] = {
+        {b - 1, b - 1}, {w - b, b - 1}, {w - b, w - b}, {b - 1, w - b}, {b - 1, b - 1}};
+    p.drawPolyline(inner, 5);
+    p.end();
+    update(QRegion(0, 0, w, h).subtracted(QRegion(BoardArea())));
+}
+
+void TChessBrd::DrawSquares() {
+    QPainter p;
+    if (!OpenSurface(p))
+        return;
+    // Two clipped passes, dark then light: one fill or one texture per colour.
+    for (int pass = 0; pass < 2; ++pass) {
+        QRegion own;
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 8; ++c)
+                if ((c + r) % 2 == (pass == 1 ? 0 : 1))
+                    own += ScreenSquare(c, r);
+        p.setClipRegion(own);
+        PaintSquareColour(p, pass == 1);
+    }
+    p.setClipping(false);
+    PaintGrid(p);
+    p.end();
+    update(BoardArea());
+}
+
+void TChessBrd::PaintSquareColour(QPainter& p, bool light) {
+    const QImage& bitmap = light ? FSquareLight : FSquareDark;
+    if (HasImage(&bitmap))
+        Tile(p, bitmap, width(), height());
+    else
+        p.fillRect(BoardArea(), light ? FSquareColorLight : FSquareColorDark);
+}
+
+void TChessBrd::PaintGrid(QPainter& p) {
+    if (!FBoardLines)
+        return;
+    QPen pen = FLineStyle;
+    // The platform's lines leave out their last pixel.
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    const int b = FSizeOfBorder, s = FSizeOfSquare;
+    const int far = b + 8 * s;
+    for (int i = 1; i <= 7; ++i) {
+        const int at = b + i * s;
+        p.drawLine(QPoint(at, b), QPoint(at, far - 1));
+        p.drawLine(QPoint(b, at), QPoint(far - 1, at));
+    }
+}
+
+void TChessBrd::DrawGrid() {
+    if (!FBoardLines)
+        return;
+    QPainter p;
+    if (!OpenSurface(p))
+        return;
+    PaintGrid(p);
+    p.end();
+    update(BoardArea());
+}
+
+void TChessBrd::DrawSquare(Square sq) {
+    if (sq == Square::None)
+        return;
+    QPainter p;
+    if (!OpenSurface(p))
+        return;
+    const QRect rect = SquareRect(sq);
+    p.setClipRect(rect);
+    PaintSquareColour(p, IsLightSquare(sq));
+    p.end();
+    update(rect);
+}
+
+void TChessBrd::PaintPiece(QPainter& p, Square sq, char piece) {
+    const QPixmap& image = PieceImage(PieceImageIndex(piece));
+    if (image.isNull())
+        return;
+    // Centred; negative when the image is larger than the square, which it then
+    // overlaps, as nothing is clipped.
+    const int d = (FSizeOfSquare - FPieceSize) / 2;
+    const QRect rect = SquareRect(sq);
+    p.drawPixmap(rect.x() + d, rect.y() + d, image);
+}
+
+void TChessBrd::DrawPiece(Square sq, char piece) {
+    if (sq == Square::None || PieceImageIndex(piece) < 0)
+        return;
+    QPainter p;
+    if (!OpenSurface(p))
+        return;
+    PaintPiece(p, sq, piece);
+    p.end();
+    const int d = (FSizeOfSquare - FPieceSize) / 2;
+    update(QRect(SquareRect(sq).topLeft() + QPoint(d, d), QSize(FPieceSize, FPieceSize)));
+}
+
+void TChessBrd::DrawAllPieces() {
+    QPainter p;
+    if (!OpenSurface(p))
+        return;
+    for (int q = 1; q <= 64; ++q)
+        if (FBoard[q] != ' ')
+            PaintPiece(p, SqOf(q), FBoard[q]);
+    p.end();
+    update();
+}
+
+void TChessBrd::RedrawChanges(const std::string& oldPosition) {
+    // A short string leaves the squares it does not describe unknown: they are
+    // repainted too.
+    for (int q = 1; q <= 64; ++q) {
+        const bool known = q <= static_cast<int>(oldPosition.size());
+        if (known && oldPosition[q - 1] == FBoard[q])
+            continue;
+        DrawSquare(SqOf(q));
+        if (FBoard[q] != ' ')
+            DrawPiece(SqOf(q), FBoard[q]);
+    }
     DrawGrid();
 }
