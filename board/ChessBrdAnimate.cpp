@@ -21,8 +21,7 @@ void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
         int x1, y1, x2, y2;
         SquareOrigin(fromSq, x1, y1);
         SquareOrigin(toSq, x2, y2);
-        if (isVisible())
-            repaint(SquareRect(fromSq));
+        if (isVisible()) repaint(SquareRect(fromSq));
         const QPoint from = DragImagePoint(x1, y1);
         const QPoint to = DragImagePoint(x2, y2);
         FDragImage.DragLock(window(), from);
@@ -44,8 +43,7 @@ void TChessBrd::SlideStep(int x, int y, int delay) {
     const Clock::time_point start = Clock::now();
     FDragImage.DragMove(QPoint(x, y));
     FDragImage.ShowDragImage();
-    if (delay <= 0)
-        return;
+    if (delay <= 0) return;
     const auto pause = std::chrono::milliseconds(delay);
     while (Clock::now() - start <= pause) {
     }
@@ -55,8 +53,7 @@ void TChessBrd::SlideX(int x1, int x2, int y, int delay) {
     const int step = x2 >= x1 ? 1 : -1;
     for (int x = x1;; x += step) {
         SlideStep(x, y, delay);
-        if (x == x2)
-            break;
+        if (x == x2) break;
     }
 }
 
@@ -64,14 +61,12 @@ void TChessBrd::SlideY(int y1, int y2, int x, int delay) {
     const int step = y2 >= y1 ? 1 : -1;
     for (int y = y1;; y += step) {
         SlideStep(x, y, delay);
-        if (y == y2)
-            break;
+        if (y == y2) break;
     }
 }
 
 void TChessBrd::SlideLine(int x1, int y1, int x2, int y2, int delay) {
-    if (x1 == x2 && y1 == y2)
-        return;
+    if (x1 == x2 && y1 == y2) return;
     const int dx = x2 - x1, dy = y2 - y1;
     const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
     const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);

@@ -21,8 +21,7 @@
 namespace {
 
 bool IsSizeCursor(Qt::CursorShape shape) {
-    return shape == Qt::SizeVerCursor || shape == Qt::SizeFDiagCursor ||
-           shape == Qt::SizeHorCursor;
+    return shape == Qt::SizeVerCursor || shape == Qt::SizeFDiagCursor || shape == Qt::SizeHorCursor;
 }
 
 // The side of the resize grip in the bottom-right corner, in pixels.
@@ -36,8 +35,7 @@ Square TChessBrd::SquareAt(int x, int y) const {
     const int s = FSizeOfSquare;
     x -= FBoardLeft;
     y -= FBoardTop;
-    if (s <= 0 || x < 0 || x >= 8 * s || y < 0 || y >= 8 * s)
-        return Square::None;
+    if (s <= 0 || x < 0 || x >= 8 * s || y < 0 || y >= 8 * s) return Square::None;
     int c = std::min(x / s, 7);
     int r = std::min(y / s, 7);
     if (FWhiteOnTop) {
@@ -57,8 +55,7 @@ bool TChessBrd::InGrip(int x, int y) const {
 // event loop run) waits until that step is over, so the protocol sees its
 // events one at a time and in order.
 bool TChessBrd::DeferInput(QEvent* e) {
-    if (!FInputBusy)
-        return false;
+    if (!FInputBusy) return false;
     FDeferredInput.emplace_back(e->clone());
     return true;
 }
@@ -76,8 +73,7 @@ void TChessBrd::ReplayDeferredInput() {
 }
 
 void TChessBrd::mousePressEvent(QMouseEvent* e) {
-    if (DeferInput(e))
-        return;
+    if (DeferInput(e)) return;
     const QPoint pt = e->position().toPoint();
     FMouseButtons = e->buttons();
     FInputBusy = true;
@@ -91,17 +87,14 @@ void TChessBrd::mousePressEvent(QMouseEvent* e) {
 }
 
 void TChessBrd::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (DeferInput(e))
-        return;
-    if (OnDblClick && FDragPhase == TDragPhase::Idle)
-        OnDblClick(this);
+    if (DeferInput(e)) return;
+    if (OnDblClick && FDragPhase == TDragPhase::Idle) OnDblClick(this);
     // The second press of a double click is still a press: it can pick a piece up.
     mousePressEvent(e);
 }
 
 void TChessBrd::mouseMoveEvent(QMouseEvent* e) {
-    if (DeferInput(e))
-        return;
+    if (DeferInput(e)) return;
     const QPoint pt = e->position().toPoint();
     FMouseButtons = e->buttons();
     FInputBusy = true;
@@ -111,28 +104,24 @@ void TChessBrd::mouseMoveEvent(QMouseEvent* e) {
         if (FDragPhase == TDragPhase::Pending &&
             (pt - FDragStart).manhattanLength() >= QApplication::startDragDistance())
             ActivateDrag();
-        if (FDragPhase == TDragPhase::Active)
-            DragTrack(pt);
+        if (FDragPhase == TDragPhase::Active) DragTrack(pt);
     }
     FInputBusy = false;
     ReplayDeferredInput();
 }
 
 void TChessBrd::mouseReleaseEvent(QMouseEvent* e) {
-    if (DeferInput(e))
-        return;
+    if (DeferInput(e)) return;
     const QPoint pt = e->position().toPoint();
     FMouseButtons = e->buttons();
     FInputBusy = true;
     const bool dragging = FDragPhase != TDragPhase::Idle;
     const bool clicked = FPressed && e->button() == Qt::LeftButton;
-    if (e->button() == Qt::LeftButton)
-        FPressed = false;
+    if (e->button() == Qt::LeftButton) FPressed = false;
     if (dragging && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton))
         FinishDrag(pt, false);
     MouseUp(e->button(), e->modifiers(), pt.x(), pt.y());
-    if (!dragging && clicked && rect().contains(pt))
-        Click();
+    if (!dragging && clicked && rect().contains(pt)) Click();
     FInputBusy = false;
     ReplayDeferredInput();
 }
@@ -142,8 +131,7 @@ void TChessBrd::keyPressEvent(QKeyEvent* e) {
         QWidget::keyPressEvent(e);
         return;
     }
-    if (DeferInput(e))
-        return;
+    if (DeferInput(e)) return;
     if (e->key() == Qt::Key_Escape) {
         FInputBusy = true;
         FinishDrag(mapFromGlobal(QCursor::pos()), true);
@@ -154,8 +142,7 @@ void TChessBrd::keyPressEvent(QKeyEvent* e) {
 
 void TChessBrd::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow())
-        AbandonDrag();
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) AbandonDrag();
 }
 
 void TChessBrd::hideEvent(QHideEvent* e) {
@@ -173,55 +160,45 @@ void TChessBrd::enterEvent(QEnterEvent* e) {
 
 void TChessBrd::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
     // Step 1. The host's handler.
-    if (OnMouseDown)
-        OnMouseDown(this, button, shift, x, y);
-    if (button == Qt::LeftButton)
-        FPressed = true;
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    if (button == Qt::LeftButton) FPressed = true;
     // Step 2. A press on a piece picks it up, whoever's it is and whatever the
     // engine does: the drop decides. No drag starts while a move is being played
     // (legality tests let input through then), nor on the resize grip.
     const Square q = SquareAt(x, y);
-    if (q == Square::None || FBoard[Ord(q)] == ' ')
-        return;
-    if (MovePlaying() || (FResizable && InGrip(x, y)))
-        return;
+    if (q == Square::None || FBoard[Ord(q)] == ' ') return;
+    if (MovePlaying() || (FResizable && InGrip(x, y))) return;
     FDragFrom = q;
     BeginDrag(QPoint(x, y));
 }
 
 void TChessBrd::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
     // Step 1. The host's handler.
-    if (OnMouseMove)
-        OnMouseMove(this, shift, x, y);
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
     // Step 2. The cursor to come back to off the grip.
     const Qt::CursorShape current = cursor().shape();
-    if (!IsSizeCursor(current))
-        FSavedCursor = current;
+    if (!IsSizeCursor(current)) FSavedCursor = current;
     // Step 3. The grip.
     if (FResizable && InGrip(x, y)) {
         setCursor(Qt::SizeFDiagCursor);
-        if (FMouseButtons & Qt::LeftButton)
-            FResizing = true;
+        if (FMouseButtons & Qt::LeftButton) FResizing = true;
     } else if (FResizable && !FResizing) {
         setCursor(FSavedCursor);
     }
     // Step 4. Resizing sets the width only; the paint makes the control square.
     if (FResizable && FResizing) {
         const int v = std::clamp(std::max(x, y), FResizeMinSize, FResizeMaxSize);
-        if (v != width())
-            resize(v, height());
+        if (v != width()) resize(v, height());
     }
 }
 
 void TChessBrd::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
-    if (OnMouseUp)
-        OnMouseUp(this, button, shift, x, y);
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
     FResizing = false;
 }
 
 void TChessBrd::Click() {
-    if (OnClick)
-        OnClick(this);
+    if (OnClick) OnClick(this);
 }
 
 void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& accept) {
@@ -255,8 +232,7 @@ void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& 
 
 void TChessBrd::DragDrop(TObject* source, int x, int y) {
     // Step 1. The host's handler.
-    if (OnDragDrop)
-        OnDragDrop(this, source, x, y);
+    if (OnDragDrop) OnDragDrop(this, source, x, y);
     // Step 2.
     EndDragImage();
     // Step 3.
@@ -272,8 +248,7 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
         // must not stay invisible.
         DrawPiece(FDragFrom, FBoard[Ord(FDragFrom)]);
         DrawGrid();
-        if (OnIllegalMove)
-            OnIllegalMove(this, FDragFrom);
+        if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
     }
 }
 
@@ -283,8 +258,7 @@ void TChessBrd::DragCanceled() {
     // Step 2. The piece comes back on its square.
     DrawPiece(FDragFrom, FBoard[Ord(FDragFrom)]);
     // Step 3.
-    if (OnIllegalMove)
-        OnIllegalMove(this, FDragFrom);
+    if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
 }
 
 // --- Drag protocol -------------------------------------------------------------------
@@ -305,8 +279,7 @@ void TChessBrd::BeginDrag(QPoint pressPoint) {
     FDragInside = false;
     grabMouse();
     grabKeyboard();
-    if (OnStartDrag)
-        OnStartDrag(this);
+    if (OnStartDrag) OnStartDrag(this);
 }
 
 void TChessBrd::ActivateDrag() {
@@ -330,10 +303,8 @@ void TChessBrd::DragTrack(QPoint pt) {
 
 void TChessBrd::ReleaseDragInput() {
     FDragPhase = TDragPhase::Idle;
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
-    if (QWidget::keyboardGrabber() == this)
-        releaseKeyboard();
+    if (QWidget::mouseGrabber() == this) releaseMouse();
+    if (QWidget::keyboardGrabber() == this) releaseKeyboard();
     if (FDragCursorShown) {
         FDragCursorShown = false;
         QGuiApplication::restoreOverrideCursor();
@@ -354,15 +325,12 @@ void TChessBrd::FinishDrag(QPoint pt, bool cancelled) {
             dropped = true;
         }
     }
-    if (!dropped)
-        DragCanceled();
-    if (OnEndDrag)
-        OnEndDrag(this, dropped ? this : nullptr, pt.x(), pt.y());
+    if (!dropped) DragCanceled();
+    if (OnEndDrag) OnEndDrag(this, dropped ? this : nullptr, pt.x(), pt.y());
 }
 
 void TChessBrd::AbandonDrag() {
-    if (FDragPhase == TDragPhase::Idle)
-        return;
+    if (FDragPhase == TDragPhase::Idle) return;
     if (FInputBusy) {
         FAbandonPending = true;
         return;

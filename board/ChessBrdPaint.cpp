@@ -19,7 +19,9 @@ void Tile(QPainter& p, const QImage& bitmap, int w, int h) {
 }
 
 // Numbers and letters of the coordinates, by screen row or column.
-QString RankLabel(int i, bool whiteOnTop) { return QString::number(whiteOnTop ? i + 1 : 8 - i); }
+QString RankLabel(int i, bool whiteOnTop) {
+    return QString::number(whiteOnTop ? i + 1 : 8 - i);
+}
 QChar FileLabel(int i, bool whiteOnTop) {
     return QChar::fromLatin1(whiteOnTop ? char('H' - i) : char('A' + i));
 }
@@ -28,14 +30,11 @@ QChar FileLabel(int i, bool whiteOnTop) {
 
 void TChessBrd::Paint() {
     // Step 1. Nothing is drawn while the control is being loaded.
-    if (FLoading || FDestroying)
-        return;
+    if (FLoading || FDestroying) return;
     // Step 2. The host hears of the paint before anything is drawn.
-    if (OnPaint)
-        OnPaint(this);
+    if (OnPaint) OnPaint(this);
     // Step 3. The first paint cuts the piece set then in force.
-    if (!FPainted)
-        BuildPieceImages();
+    if (!FPainted) BuildPieceImages();
     // Step 4. The square size follows the control's size; the control stays square.
     FInPaint = true;
     ApplySizeRule();
@@ -93,8 +92,7 @@ bool TChessBrd::IsLightSquare(Square sq) {
 
 bool TChessBrd::OpenSurface(QPainter& p) {
     EnsureSurface();
-    if (!p.begin(&FSurface))
-        return false;
+    if (!p.begin(&FSurface)) return false;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing, false);
     return true;
@@ -102,8 +100,7 @@ bool TChessBrd::OpenSurface(QPainter& p) {
 
 void TChessBrd::DrawBorder() {
     QPainter p;
-    if (!OpenSurface(p))
-        return;
+    if (!OpenSurface(p)) return;
     const int w = width(), h = height();
     const int b = FSizeOfBorder, s = FSizeOfSquare;
 
@@ -135,12 +132,9 @@ void TChessBrd::DrawBorder() {
             for (int i = 0; i < 8; ++i) {
                 const QString n = RankLabel(i, FWhiteOnTop);
                 const QString l = FileLabel(i, FWhiteOnTop);
-                if (FDisplayCoords.Contains(CoordEdge::West))
-                    label(bo, b + i * s + a, n);
-                if (FDisplayCoords.Contains(CoordEdge::East))
-                    label(w - b + bo, b + i * s + a, n);
-                if (FDisplayCoords.Contains(CoordEdge::North))
-                    label(b + i * s + a, bo - u, l);
+                if (FDisplayCoords.Contains(CoordEdge::West)) label(bo, b + i * s + a, n);
+                if (FDisplayCoords.Contains(CoordEdge::East)) label(w - b + bo, b + i * s + a, n);
+                if (FDisplayCoords.Contains(CoordEdge::North)) label(b + i * s + a, bo - u, l);
                 if (FDisplayCoords.Contains(CoordEdge::South))
                     label(b + i * s + a, h - b + bo - u, l);
             }
@@ -162,15 +156,13 @@ void TChessBrd::DrawBorder() {
 
 void TChessBrd::DrawSquares() {
     QPainter p;
-    if (!OpenSurface(p))
-        return;
+    if (!OpenSurface(p)) return;
     // Two clipped passes, dark then light: one fill or one texture per colour.
     for (int pass = 0; pass < 2; ++pass) {
         QRegion own;
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c)
-                if ((c + r) % 2 == (pass == 1 ? 0 : 1))
-                    own += ScreenSquare(c, r);
+                if ((c + r) % 2 == (pass == 1 ? 0 : 1)) own += ScreenSquare(c, r);
         p.setClipRegion(own);
         PaintSquareColour(p, pass == 1);
     }
@@ -189,38 +181,33 @@ void TChessBrd::PaintSquareColour(QPainter& p, bool light) {
 }
 
 void TChessBrd::PaintGrid(QPainter& p) {
-    if (!FBoardLines)
-        return;
+    if (!FBoardLines) return;
     QPen pen = FLineStyle;
-    // The platform's lines leave out their last pixel.
+    // A flat cap leaves out the line's last pixel, as the lines stop at the frame.
     pen.setCapStyle(Qt::FlatCap);
     p.setPen(pen);
     const int b = FSizeOfBorder, s = FSizeOfSquare;
     const int far = b + 8 * s;
     for (int i = 1; i <= 7; ++i) {
         const int at = b + i * s;
-        p.drawLine(QPoint(at, b), QPoint(at, far - 1));
-        p.drawLine(QPoint(b, at), QPoint(far - 1, at));
+        p.drawLine(QPoint(at, b), QPoint(at, far));
+        p.drawLine(QPoint(b, at), QPoint(far, at));
     }
 }
 
 void TChessBrd::DrawGrid() {
-    if (!FBoardLines)
-        return;
+    if (!FBoardLines) return;
     QPainter p;
-    if (!OpenSurface(p))
-        return;
+    if (!OpenSurface(p)) return;
     PaintGrid(p);
     p.end();
     update(BoardArea());
 }
 
 void TChessBrd::DrawSquare(Square sq) {
-    if (sq == Square::None)
-        return;
+    if (sq == Square::None) return;
     QPainter p;
-    if (!OpenSurface(p))
-        return;
+    if (!OpenSurface(p)) return;
     const QRect rect = SquareRect(sq);
     p.setClipRect(rect);
     PaintSquareColour(p, IsLightSquare(sq));
@@ -230,8 +217,7 @@ void TChessBrd::DrawSquare(Square sq) {
 
 void TChessBrd::PaintPiece(QPainter& p, Square sq, char piece) {
     const QPixmap& image = PieceImage(PieceImageIndex(piece));
-    if (image.isNull())
-        return;
+    if (image.isNull()) return;
     // Centred; negative when the image is larger than the square, which it then
     // overlaps, as nothing is clipped.
     const int d = (FSizeOfSquare - FPieceSize) / 2;
@@ -240,11 +226,9 @@ void TChessBrd::PaintPiece(QPainter& p, Square sq, char piece) {
 }
 
 void TChessBrd::DrawPiece(Square sq, char piece) {
-    if (sq == Square::None || PieceImageIndex(piece) < 0)
-        return;
+    if (sq == Square::None || PieceImageIndex(piece) < 0) return;
     QPainter p;
-    if (!OpenSurface(p))
-        return;
+    if (!OpenSurface(p)) return;
     PaintPiece(p, sq, piece);
     p.end();
     const int d = (FSizeOfSquare - FPieceSize) / 2;
@@ -253,11 +237,9 @@ void TChessBrd::DrawPiece(Square sq, char piece) {
 
 void TChessBrd::DrawAllPieces() {
     QPainter p;
-    if (!OpenSurface(p))
-        return;
+    if (!OpenSurface(p)) return;
     for (int q = 1; q <= 64; ++q)
-        if (FBoard[q] != ' ')
-            PaintPiece(p, SqOf(q), FBoard[q]);
+        if (FBoard[q] != ' ') PaintPiece(p, SqOf(q), FBoard[q]);
     p.end();
     update();
 }
@@ -267,11 +249,9 @@ void TChessBrd::RedrawChanges(const std::string& oldPosition) {
     // repainted too.
     for (int q = 1; q <= 64; ++q) {
         const bool known = q <= static_cast<int>(oldPosition.size());
-        if (known && oldPosition[q - 1] == FBoard[q])
-            continue;
+        if (known && oldPosition[q - 1] == FBoard[q]) continue;
         DrawSquare(SqOf(q));
-        if (FBoard[q] != ' ')
-            DrawPiece(SqOf(q), FBoard[q]);
+        if (FBoard[q] != ' ') DrawPiece(SqOf(q), FBoard[q]);
     }
     DrawGrid();
 }

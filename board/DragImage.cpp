@@ -28,19 +28,19 @@ private:
     QPixmap FImage;
 };
 
-TDragImage::~TDragImage() { delete FOverlay.data(); }
+TDragImage::~TDragImage() {
+    delete FOverlay.data();
+}
 
 void TDragImage::SetDragImage(const QPixmap& image, QPoint hotSpot) {
     FImage = image;
     FHotSpot = hotSpot;
     FDragging = true;
-    if (FOverlay)
-        FOverlay->SetImage(FImage);
+    if (FOverlay) FOverlay->SetImage(FImage);
 }
 
 void TDragImage::DragLock(QWidget* window, QPoint pt) {
-    if (!window)
-        return;
+    if (!window) return;
     if (FWindow != window || !FOverlay) {
         delete FOverlay.data();
         FWindow = window;
@@ -59,24 +59,20 @@ void TDragImage::DragMove(QPoint pt) {
     if (FOverlay) {
         const QRect old = FOverlay->geometry();
         FOverlay->move(pt - FHotSpot);
-        if (!FOverlay->isHidden())
-            Flush(old.united(FOverlay->geometry()));
+        if (!FOverlay->isHidden()) Flush(old.united(FOverlay->geometry()));
     }
-    if (OnMoved)
-        OnMoved(pt);
+    if (OnMoved) OnMoved(pt);
 }
 
 void TDragImage::ShowDragImage() {
-    if (!FOverlay || !FOverlay->isHidden())
-        return;
+    if (!FOverlay || !FOverlay->isHidden()) return;
     FOverlay->raise();
     FOverlay->show();
     Flush(FOverlay->geometry());
 }
 
 void TDragImage::HideDragImage() {
-    if (!FOverlay || FOverlay->isHidden())
-        return;
+    if (!FOverlay || FOverlay->isHidden()) return;
     FOverlay->hide();
     Flush(FOverlay->geometry());
 }
@@ -86,13 +82,16 @@ void TDragImage::EndDrag() {
     FDragging = false;
 }
 
-void TDragImage::DragUnlock() { HideDragImage(); }
+void TDragImage::DragUnlock() {
+    HideDragImage();
+}
 
-bool TDragImage::Visible() const { return FOverlay && !FOverlay->isHidden(); }
+bool TDragImage::Visible() const {
+    return FOverlay && !FOverlay->isHidden();
+}
 
 // Brings the window's area on screen now: the slide runs no event loop, so a
 // scheduled update would only show when the whole slide is over.
 void TDragImage::Flush(const QRect& area) {
-    if (FWindow && FWindow->isVisible())
-        FWindow->repaint(area);
+    if (FWindow && FWindow->isVisible()) FWindow->repaint(area);
 }

@@ -40,8 +40,10 @@ int main(int argc, char** argv) {
         return board->Surface().save(cli.value("save")) ? 0 : 1;
     }
     if (cli.isSet("demo")) {
-        static const Square moves[][2] = {{Square::E2, Square::E4}, {Square::E7, Square::E5},
-                                          {Square::G1, Square::F3}, {Square::B8, Square::C6},
+        static const Square moves[][2] = {{Square::E2, Square::E4},
+                                          {Square::E7, Square::E5},
+                                          {Square::G1, Square::F3},
+                                          {Square::B8, Square::C6},
                                           {Square::F1, Square::B5}};
         auto* timer = new QTimer(&window);
         int next = 0;

@@ -1,0 +1,47 @@
+#pragma once
+// Shared by the view tests: an application object, a board that opens the
+// view's internals to the tests, and pixel helpers.
+
+#include "ChessBrd.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <string>
+
+// The application the widgets need, created once.
+void EnsureApplication();
+
+// The control with its view internals reachable from the tests.
+class TViewBoard : public TChessBrd {
+public:
+    using TChessBrd::AnimateMove;
+    using TChessBrd::DrawGrid;
+    using TChessBrd::DrawPiece;
+    using TChessBrd::DrawSquare;
+    using TChessBrd::FBoard;
+    using TChessBrd::FDragFrom;
+    using TChessBrd::FDragImage;
+    using TChessBrd::FDragTo;
+    using TChessBrd::FEngine;
+    using TChessBrd::FSurface;
+    using TChessBrd::IsLightSquare;
+    using TChessBrd::SlideLine;
+    using TChessBrd::SlideX;
+    using TChessBrd::SquareAt;
+    using TChessBrd::SquareOrigin;
+
+    // The board's picture as an image.
+    QImage Picture() const { return Surface().toImage(); }
+    QRgb Pixel(int x, int y) const { return Picture().pixel(x, y); }
+    // Centre of a square on screen.
+    QPoint Centre(Square sq) const;
+};
+
+// Opaque colour of a QColor, as QImage::pixel gives it.
+inline QRgb Rgb(const QColor& c) {
+    return c.rgb() | 0xFF000000u;
+}
+
+// A position string with only the given pieces (square, letter) on it.
+std::string PositionWith(std::initializer_list<std::pair<Square, char>> pieces);
