@@ -4,6 +4,7 @@
 //   --square N         square side in pixels (default 57)
 //   --save FILE        paint once, write the control's picture to FILE and quit
 //   --demo             play a few moves by themselves, sliding
+//   --delay MS         pause after each pixel of a slide (default 2)
 
 #include "ChessBrd.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     cli.addOption({"square", "Square side in pixels.", "N", "57"});
     cli.addOption({"save", "Write the control's picture to FILE and quit.", "FILE"});
     cli.addOption({"demo", "Play a few moves by themselves."});
+    cli.addOption({"delay", "Pause after each pixel of a slide, in ms.", "MS", "2"});
     cli.process(app);
 
     QWidget window;
@@ -29,8 +31,11 @@ int main(int argc, char** argv) {
     board->SetDisplayCoords({CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
     board->SetBoardLines(true);
     board->SetWhiteOnTop(cli.isSet("white-on-top"));
-    board->SetSizeOfSquare(cli.value("square").toInt());
-    board->SetAnimationDelay(2);
+    // The size rule derives the square from the control's size.
+    const int side = 8 * cli.value("square").toInt() + 2 * board->SizeOfBorder();
+    board->resize(side, side);
+    board->Repaint();
+    board->SetAnimationDelay(cli.value("delay").toInt());
     board->SetResizable(true);
     board->move(12, 12);
     window.resize(board->width() + 24, board->width() + 24);
