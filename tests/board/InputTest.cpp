@@ -328,4 +328,73 @@ TEST_F(InputTest, GripDragSetsTheWidthWithinItsLimits) {
     EXPECT_EQ(events, "");
 }
 
+TEST_F(InputTest, HidingTheControlCancels) {
+    Press(board->Centre(Square::E2));
+    MoveTo(board->Centre(Square::E4));
+    board->hide();
+    EXPECT_EQ(events, "Illegal(E2)");
+    EXPECT_FALSE(Grabbed());
+    EXPECT_FALSE(board->FDragImage.Visible());
+}
+
+TEST_F(InputTest, LosingTheFocusCancels) {
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    Press(board->Centre(Square::E2));
+    MoveTo(board->Centre(Square::E4));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // The control hears of it through the event loop.
+    for (int i = 0; i < 100 && events.empty(); ++i)
+        QTest::qWait(10);
+    EXPECT_EQ(events, "Illegal(E2)");
+    EXPECT_FALSE(board->FDragImage.Visible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// A legality test lets the event loop run: a press that comes in while the drop
+// is being judged must wait, not pick up another piece under the drop.
+TEST_F(InputTest, InputDuringALegalityTestWaitsItsTurn) {
+    const QPoint e2 = board->Centre(Square::E2), e4 = board->Centre(Square::E4);
+    const QPoint d2 = board->Centre(Square::D2);
+    Press(e2);
+    MoveTo(e4);
+    QCoreApplication::postEvent(board.get(), new QMouseEvent(QEvent::MouseButtonPress, d2,
+                                                             board->mapToGlobal(d2), Qt::LeftButton,
+                                                             Qt::LeftButton, Qt::NoModifier));
+    Release(e4);
+    EXPECT_EQ(events, "Legal(E2,E4)");
+    EXPECT_EQ(board->PieceAt(Square::E4), 'P');
+    // The waiting press came after the drop: it picked up the D2 pawn.
+    EXPECT_EQ(board->FDragFrom, Square::D2);
+    EXPECT_TRUE(Grabbed());
+    Release(d2);
+    EXPECT_EQ(events, "Legal(E2,E4) Illegal(D2)");
+}
+
+TEST_F(InputTest, NoPickUpWhileAMoveIsBeingPlayed) {
+    bool grabbedDuringMove = true;
+    board->OnLegalMove = [&](TObject*, Square, Square) {
+        Press(board->Centre(Square::D2));
+        grabbedDuringMove = Grabbed();
+        Release(board->Centre(Square::D2));
+    };
+    board->SetAnimateMoves(false);
+    ASSERT_TRUE(board->MakeMove(Square::E2, Square::E4));
+    EXPECT_FALSE(grabbedDuringMove);
+    EXPECT_EQ(events, "");
+}
+
+TEST_F(InputTest, ADropRefusedAtTheLastMomentPutsThePieceBack) {
+    const QImage before = board->Picture();
+    // The host's drop handler changes the turn: the move is refused after the
+    // drop was accepted, and the lifted pawn must come back.
+    board->OnDragDrop = [&](TObject*, TObject*, int, int) { board->SetWhiteToMove(false); };
+    Drag(Square::E2, Square::E4);
+    EXPECT_EQ(events, "Illegal(E2)");
+    EXPECT_EQ(board->Picture(), before);
+}
+
 } // namespace
