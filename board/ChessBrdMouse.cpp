@@ -162,12 +162,18 @@ void TChessBrd::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
     // Step 1. The host's handler.
     if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
     if (button == Qt::LeftButton) FPressed = true;
+    // A left press on the grip starts the resize at once: a quick pull may leave
+    // the grip before the first move is seen.
+    if (FResizable && button == Qt::LeftButton && InGrip(x, y)) {
+        FResizing = true;
+        return;
+    }
     // Step 2. A press on a piece picks it up, whoever's it is and whatever the
     // engine does: the drop decides. No drag starts while a move is being played
-    // (legality tests let input through then), nor on the resize grip.
+    // (legality tests let input through then).
     const Square q = SquareAt(x, y);
     if (q == Square::None || FBoard[Ord(q)] == ' ') return;
-    if (MovePlaying() || (FResizable && InGrip(x, y))) return;
+    if (MovePlaying()) return;
     FDragFrom = q;
     BeginDrag(QPoint(x, y));
 }

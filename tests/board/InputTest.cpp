@@ -310,7 +310,6 @@ TEST_F(InputTest, GripDragSetsTheWidthWithinItsLimits) {
     for (const Case& c : {Case{{300, 250}, 300}, Case{{50, 50}, 100}, Case{{2000, 10}, 1000}}) {
         const QPoint grip(board->width() - 5, board->height() - 5);
         QTest::mousePress(board.get(), Qt::LeftButton, {}, grip);
-        MoveTo(grip);
         log.widths.clear();
         MoveTo(c.to);
         ASSERT_FALSE(log.widths.empty()) << c.to.x() << "," << c.to.y();
@@ -321,6 +320,14 @@ TEST_F(InputTest, GripDragSetsTheWidthWithinItsLimits) {
         EXPECT_EQ(board->width(), board->height());
         EXPECT_EQ(board->width(), 8 * board->SizeOfSquare() + 48);
     }
+    // A move with the button held that reaches the grip starts the resize too.
+    QTest::mousePress(board.get(), Qt::LeftButton, {}, QPoint(100, 10));
+    MoveTo(QPoint(board->width() - 2, board->height() - 2));
+    log.widths.clear();
+    MoveTo(QPoint(450, 450));
+    ASSERT_FALSE(log.widths.empty());
+    EXPECT_EQ(log.widths.front(), 450);
+    QTest::mouseRelease(board.get(), Qt::LeftButton, {}, QPoint(450, 450));
     // After the release, moving does not resize any more.
     log.widths.clear();
     Hover(QPoint(700, 700));
