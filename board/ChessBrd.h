@@ -387,8 +387,8 @@ protected:
     QPoint FDragStart;
     // The pointer was over the control at the last drag move.
     bool FDragInside = false;
-    // The drag cursor is set over the application.
-    bool FDragCursorShown = false;
+    // The pointer's shape while a drag is active.
+    TDragCursor FDragCursorShape;
     // A drag cancel waits for the drag step under way.
     bool FAbandonPending = false;
     // The left button went down on the control (a release there is a click).

@@ -12,7 +12,6 @@
 #include "ChessBrd.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -290,8 +289,7 @@ void TChessBrd::BeginDrag(QPoint pressPoint) {
 
 void TChessBrd::ActivateDrag() {
     FDragPhase = TDragPhase::Active;
-    FDragCursorShown = true;
-    QGuiApplication::setOverrideCursor(Qt::ForbiddenCursor);
+    FDragCursorShape.Show(Qt::ForbiddenCursor);
 }
 
 void TChessBrd::DragTrack(QPoint pt) {
@@ -303,18 +301,15 @@ void TChessBrd::DragTrack(QPoint pt) {
         DragOver(this, pt.x(), pt.y(), dsDragLeave, accept);
     FDragInside = inside;
     // A drop step may have ended the drag meanwhile.
-    if (FDragCursorShown && FDragPhase == TDragPhase::Active)
-        QGuiApplication::changeOverrideCursor(inside && accept ? FDragCursor : Qt::ForbiddenCursor);
+    if (FDragPhase == TDragPhase::Active)
+        FDragCursorShape.Show(inside && accept ? FDragCursor : Qt::ForbiddenCursor);
 }
 
 void TChessBrd::ReleaseDragInput() {
     FDragPhase = TDragPhase::Idle;
     if (QWidget::mouseGrabber() == this) releaseMouse();
     if (QWidget::keyboardGrabber() == this) releaseKeyboard();
-    if (FDragCursorShown) {
-        FDragCursorShown = false;
-        QGuiApplication::restoreOverrideCursor();
-    }
+    FDragCursorShape.Restore();
 }
 
 void TChessBrd::FinishDrag(QPoint pt, bool cancelled) {

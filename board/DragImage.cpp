@@ -1,5 +1,6 @@
 #include "DragImage.h"
 
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -94,4 +95,19 @@ bool TDragImage::Visible() const {
 // scheduled update would only show when the whole slide is over.
 void TDragImage::Flush(const QRect& area) {
     if (FWindow && FWindow->isVisible()) FWindow->repaint(area);
+}
+
+void TDragCursor::Show(Qt::CursorShape shape) {
+    if (FShown) {
+        QGuiApplication::changeOverrideCursor(shape);
+        return;
+    }
+    QGuiApplication::setOverrideCursor(shape);
+    FShown = true;
+}
+
+void TDragCursor::Restore() {
+    if (!FShown) return;
+    FShown = false;
+    QGuiApplication::restoreOverrideCursor();
 }

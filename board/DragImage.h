@@ -52,3 +52,22 @@ private:
     QPoint FPos;
     bool FDragging = false;
 };
+
+// The pointer's shape over the whole application while a drag is active; a
+// control destroyed mid-drag gives the shape back.
+class TDragCursor {
+public:
+    TDragCursor() = default;
+    ~TDragCursor() { Restore(); }
+    TDragCursor(const TDragCursor&) = delete;
+    TDragCursor& operator=(const TDragCursor&) = delete;
+
+    // Sets the shape, or changes it when one is set already.
+    void Show(Qt::CursorShape shape);
+    // Gives back the application's own cursor.
+    void Restore();
+    bool Shown() const { return FShown; }
+
+private:
+    bool FShown = false;
+};

@@ -44,7 +44,7 @@ protected:
         board->FDragImage.OnMoved = [this](QPoint) { ++overlayMoves; };
     }
     void TearDown() override {
-        board->FEngine->FThinking = false;
+        if (board) board->FEngine->FThinking = false;
         board.reset();
     }
     // Lets the idle worker finish its first pass, so nothing changes under a test.
@@ -402,6 +402,14 @@ TEST_F(InputTest, ADropRefusedAtTheLastMomentPutsThePieceBack) {
     Drag(Square::E2, Square::E4);
     EXPECT_EQ(events, "Illegal(E2)");
     EXPECT_EQ(board->Picture(), before);
+}
+
+TEST_F(InputTest, AControlDestroyedMidDragGivesTheCursorBack) {
+    Press(board->Centre(Square::E2));
+    MoveTo(board->Centre(Square::E4));
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    board.reset();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace
