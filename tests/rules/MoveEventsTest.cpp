@@ -356,6 +356,20 @@ TEST(MoveExecution, AfterThreefoldEveryMoveIsRefused) {
     EXPECT_EQ(rules.Position(), StartPosition);
 }
 
+TEST(MoveExecution, NoCastlingWithARookThatReachedTheCornerLater) {
+    // The knight takes the rook on h8; another black rook takes the knight
+    // there. Castling with that rook is refused.
+    TChessRules rules;
+    Load(rules, "4k2r/8/6N1/8/8/8/7r/4K3 w k - 0 1");
+    ASSERT_TRUE(Play(rules, {"g6h8", "h2h8", "e1d1"}));
+    EXPECT_EQ(rules.PieceAt(Square::H8), 'r');
+    EXPECT_FALSE(rules.CastlingAllowed().Contains(CanStillCastle::BlackKingSide));
+    EXPECT_FALSE(rules.IsLegal(Square::E8, Square::G8));
+    // Its own home square kept the right: the rook that never left castles.
+    Load(rules, "4k2r/8/8/8/8/8/8/4K3 b k - 0 1");
+    EXPECT_TRUE(rules.IsLegal(Square::E8, Square::G8));
+}
+
 TEST(Promotion, HandlerChoiceIsKeptForLaterPromotions) {
     TChessRules rules;
     Load(rules, "8/P6k/8/8/8/8/p6K/8 w - - 0 1");

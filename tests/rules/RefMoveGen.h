@@ -1,0 +1,31 @@
+#pragma once
+// A plain legal-move generator of standard chess, written separately from the
+// rules core so the tests can hold the rules against it. Slow and simple:
+// generate pseudo-legal moves, keep those that leave the own king safe.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct RefPosition {
+    char Sq[64]; // index rank * 8 + file, rank 0 = rank 1; ' ' empty
+    bool White = true;
+    bool CastleK = false, CastleQ = false, Castlek = false, Castleq = false;
+    int EpSquare = -1; // square passed over by the last double step, or -1
+};
+
+struct RefMove {
+    int From, To;
+    char Promotion = 0; // 'n', 'b', 'r', 'q' or 0
+};
+
+// Reads the first four FEN fields; false on anything malformed.
+bool RefFromFen(const std::string& fen, RefPosition& pos);
+// Placement, side, castling, en passant (no counters).
+std::string RefFen(const RefPosition& pos);
+std::string RefUci(const RefMove& m);
+std::vector<RefMove> RefLegalMoves(const RefPosition& pos);
+// The position after a move. The en-passant square is set after every double
+// step, whether or not a capture is possible.
+RefPosition RefPlay(const RefPosition& pos, const RefMove& m);
+uint64_t RefPerft(const RefPosition& pos, int depth);
