@@ -91,7 +91,7 @@ public:
 
     // Smallest and largest square side the size rule gives, in pixels.
     static constexpr int MinSquareSize = 4;
-    static constexpr int MaxSquareSize = 500;
+    static constexpr int MaxSquareSize = 300;
     // Largest border width taken by SizeOfBorder.
     static constexpr int MaxBorderSize = 500;
 
@@ -450,6 +450,9 @@ protected:
     bool FCustomEngine = false;
     // Held while the worker's move is being played: StopThinking must not wait then.
     bool FDelivering = false;
+    // The board refused the worker's last move (the game is over, or repeated
+    // three times): the worker is not sent to search the same position again.
+    bool FDeliveryRefused = false;
     // The worker is held because it was not the computer's turn; a move wakes it.
     bool FEngineIdle = false;
     // Counts StopThinking calls, so a move that held a searching worker can tell

@@ -96,10 +96,14 @@ void TChessBrd::StopThinking() {
 void TChessBrd::EnginePassDone() {
     FEngine->FThinking = false;
     FEngine->Suspend();
+    const bool refused = FDeliveryRefused;
+    FDeliveryRefused = false;
     if (FEngine->FStopSearch) return;
     // An idle worker sleeps instead of polling; a move, a StartThinking or a
-    // change of the computer's sides lets it go again.
-    if (ComputersTurn())
+    // change of the computer's sides lets it go again. So does a worker whose
+    // move was refused: searching the same position again would give the same
+    // move, over and over.
+    if (ComputersTurn() && !refused)
         StartThinking();
     else
         FEngineIdle = true;
@@ -107,7 +111,7 @@ void TChessBrd::EnginePassDone() {
 
 void TChessBrd::DeliverEngineMove(Square oldSq, Square newSq) {
     TFlagGuard delivering(FDelivering);
-    MakeMove(oldSq, newSq);
+    FDeliveryRefused = !MakeMove(oldSq, newSq);
 }
 
 bool TChessBrd::MakeMove(Square oldSq, Square newSq) {

@@ -56,6 +56,11 @@ void TChessThread::Resume() {
     FHoldCv.notify_all();
 }
 
+bool TChessThread::Waiting() const {
+    std::lock_guard lock(FMutex);
+    return FPendingCall != nullptr && !FCallDone;
+}
+
 bool TChessThread::Terminated() const {
     std::lock_guard lock(FMutex);
     return FTerminated;

@@ -68,8 +68,12 @@ public:
     // the wait was abandoned because the thread object is being destroyed.
     bool Synchronize(const std::function<void()>& call);
 
-    // Passes the worker has run since it was created (tests watch the idle worker).
+    // Passes the worker has run since it was created.
     unsigned long Passes() const { return FPasses.load(); }
+    // The worker waits in Synchronize for a call not yet run on the owner's thread.
+    bool Waiting() const;
+    // The operating system's id of the worker thread (0 before it has started).
+    long OsThreadId() const { return FOsThreadId.load(); }
 
 private:
     // The worker's loop.

@@ -1,0 +1,269 @@
+// The worker thread and its hand-off: the computer's answers, stopping and
+// starting, a mate announced from inside the delivery, the idle worker, and
+// destroying a board whatever its worker is doing.
+
+#include "BoardTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+// Black to move in 1. f3 e5 2. g4: Qd8-h4 mates.
+const std::string FoolsMateToPlay = "rnbqkbnr"
+                                    "pppp ppp"
+                                    "        "
+                                    "    p   "
+                                    "      P "
+                                    "     P  "
+                                    "PPPPP  P"
+                                    "RNBQKBNR";
+
+class BoardEngine : public testing::Test {
+protected:
+    BoardEngine() {
+        FBoard.OnLegalMove = [this](TObject*, Square from, Square to) {
+            FMoves.push_back({from, to});
+        };
+    }
+
+    // Ends with the first paint, which starts the computer.
+    void FirstPaint() {
+        FBoard.Repaint();
+        ASSERT_TRUE(FBoard.FPainted);
+    }
+    // Waits until the worker is held and has stopped running passes.
+    void ExpectWorkerAtRest() {
+        ASSERT_TRUE(WaitUntil([&] { return FBoard.Engine().Suspended(); }));
+        const unsigned long passes = FBoard.Engine().Passes();
+        RunEventLoop(100);
+        EXPECT_EQ(FBoard.Engine().Passes(), passes);
+        EXPECT_TRUE(FBoard.Engine().Suspended());
+    }
+
+    struct TMove {
+        Square From, To;
+    };
+    TProbeBoard FBoard;
+    std::vector<TMove> FMoves;
+};
+
+TEST_F(BoardEngine, ComputerAnswersTheUsersMove) {
+    FBoard.SetSearchDepth(2);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.WhiteToMove(); }));
+    ASSERT_EQ(FMoves.size(), 2u);
+    EXPECT_EQ(FMoves[0].From, Square::E2);
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0) << "Black answered";
+    EXPECT_EQ(FBoard.CurrentMove(), 2);
+    EXPECT_FALSE(FBoard.Thinking());
+    ExpectWorkerAtRest();
+}
+
+TEST_F(BoardEngine, ComputerAnswersAMoveTheHostMakesDirectly) {
+    FBoard.SetSearchDepth(1);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ExpectWorkerAtRest();
+    ASSERT_TRUE(FBoard.MakeMove(Square::D2, Square::D4));
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.WhiteToMove(); }));
+    EXPECT_EQ(FMoves.size(), 2u);
+}
+
+TEST_F(BoardEngine, ComputerPlayingBothSidesKeepsPlaying) {
+    FBoard.SetSearchDepth(1);
+    FBoard.SetComputerPlaysWhite(true);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() >= 6; }));
+    FBoard.StopThinking();
+    const size_t played = FMoves.size();
+    EXPECT_FALSE(FBoard.Thinking());
+    ExpectWorkerAtRest();
+    EXPECT_EQ(FMoves.size(), played);
+}
+
+TEST_F(BoardEngine, SettingTheComputersSideStartsASearchOnlyOnItsTurn) {
+    FBoard.SetSearchDepth(1);
+    FirstPaint();
+    FBoard.SetComputerPlaysBlack(true);
+    ExpectWorkerAtRest();
+    EXPECT_TRUE(FMoves.empty()) << "White to move: nothing happens";
+
+    FBoard.SetComputerPlaysBlack(false);
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    ExpectWorkerAtRest();
+    EXPECT_EQ(FMoves.size(), 1u);
+    FBoard.SetComputerPlaysBlack(true);
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
+}
+
+TEST_F(BoardEngine, StopMoveDuringASearchDeliversNothingAndStartSearchesAfresh) {
+    ASSERT_TRUE(FBoard.MakeMove(Square::E2, Square::E4));
+    FMoves.clear();
+    FirstPaint();
+    FBoard.SetSearchDepth(8); // seconds of search: the stop comes first
+    FBoard.SetComputerPlaysBlack(true);
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.Thinking(); }));
+    const std::string before = FBoard.Position();
+
+    FBoard.StopThinking();
+    EXPECT_FALSE(FBoard.Thinking());
+    EXPECT_TRUE(FBoard.Engine().Suspended());
+    RunEventLoop(200);
+    EXPECT_TRUE(FMoves.empty());
+    EXPECT_EQ(FBoard.Position(), before);
+    EXPECT_FALSE(FBoard.WhiteToMove());
+
+    // "Move": a new search, which reads the depth in force now.
+    FBoard.SetSearchDepth(1);
+    FBoard.StartThinking();
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 1; }));
+    EXPECT_TRUE(FBoard.WhiteToMove());
+}
+
+TEST_F(BoardEngine, EngineMateAnnouncedWithAStopInsideTheDeliveryDoesNotDeadlock) {
+    FBoard.SetPosition(FoolsMateToPlay);
+    FBoard.SetWhiteToMove(false);
+    FBoard.SetSearchDepth(2);
+    std::string order;
+    FBoard.OnCheck = [&](TObject*, Square, Square) { order += "check "; };
+    FBoard.OnMate = [&](TObject*, Square from, Square to) {
+        order += "mate ";
+        EXPECT_EQ(from, Square::D8);
+        EXPECT_EQ(to, Square::H4);
+        FBoard.StopThinking(); // as the application's announcement does
+        order += "stopped ";
+    };
+    FirstPaint();
+    FBoard.SetComputerPlaysBlack(true);
+    ASSERT_TRUE(WaitUntil([&] { return !order.empty() && FBoard.Engine().Suspended(); }));
+    EXPECT_EQ(order, "check mate stopped ");
+    EXPECT_EQ(FBoard.PieceAt(Square::H4), 'q');
+    EXPECT_FALSE(FBoard.Thinking());
+    ExpectWorkerAtRest();
+}
+
+TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
+    // The user mates the computer: its side has no move, so the board refuses
+    // whatever the search leaves; the worker must not search it over and over.
+    FBoard.SetPosition(FoolsMateToPlay);
+    FBoard.SetWhiteToMove(false);
+    FBoard.SetComputerPlaysWhite(true);
+    int mates = 0;
+    FBoard.OnMate = [&](TObject*, Square, Square) {
+        ++mates;
+        FBoard.StopThinking();
+    };
+    FirstPaint();
+    ASSERT_TRUE(FBoard.EnterMove(Square::D8, Square::H4));
+    EXPECT_EQ(mates, 1);
+    ExpectWorkerAtRest();
+    EXPECT_EQ(FMoves.size(), 1u);
+
+    FBoard.NewGame(); // stops the worker although the mate is still announced
+    EXPECT_TRUE(FBoard.Engine().Suspended());
+    EXPECT_FALSE(FBoard.Thinking());
+    FBoard.StartThinking(); // the computer (White) opens the new game
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 1);
+}
+
+TEST_F(BoardEngine, IdleBoardUsesNextToNoCpu) {
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    RunEventLoop(100);
+    const unsigned long passes = FBoard.Engine().Passes();
+    const double cpu = ProcessCpuSeconds();
+    RunEventLoop(1000);
+    const double used = ProcessCpuSeconds() - cpu;
+    RecordProperty("idle_cpu_ms", static_cast<int>(used * 1000));
+    std::printf("idle board: %.1f ms CPU over 1 s\n", used * 1000);
+    EXPECT_LT(used, 0.15);
+    EXPECT_EQ(FBoard.Engine().Passes(), passes);
+}
+
+TEST_F(BoardEngine, PriorityReachesTheWorkerThread) {
+#if defined(__linux__)
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.Engine().OsThreadId() != 0; }));
+    const int base = getpriority(PRIO_PROCESS, 0);
+    const auto tid = static_cast<id_t>(FBoard.Engine().OsThreadId());
+    FBoard.SetThinkingPriority(tpLower);
+    EXPECT_EQ(FBoard.ThinkingPriority(), tpLower);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), std::min(base + 5, 19));
+    FBoard.SetThinkingPriority(tpIdle);
+    EXPECT_EQ(getpriority(PRIO_PROCESS, tid), 19);
+#else
+    GTEST_SKIP() << "thread priorities are set on Linux only";
+#endif
+}
+
+// --- Destruction ------------------------------------------------------------------
+
+// A board whose worker has been released (without running the event loop):
+// it searches when computersTurn, else it ends its pass at once.
+std::unique_ptr<TProbeBoard> BoardWithWorker(bool computersTurn, int depth) {
+    auto board = std::make_unique<TProbeBoard>();
+    board->SetSearchDepth(depth);
+    board->SetComputerPlaysWhite(computersTurn);
+    return board;
+}
+
+void SpinUntil(const std::function<bool()>& pred) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!pred() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(pred());
+}
+
+TEST(BoardDestruction, WhileTheWorkerSearches) {
+    auto board = BoardWithWorker(true, 8);
+    SpinUntil([&] { return board->Thinking(); });
+    board.reset();
+    RunEventLoop(20);
+}
+
+TEST(BoardDestruction, WhileTheWorkerWaitsToDeliverItsMove) {
+    auto board = BoardWithWorker(true, 1);
+    bool delivered = false;
+    board->OnLegalMove = [&](TObject*, Square, Square) { delivered = true; };
+    SpinUntil([&] { return board->Engine().Waiting(); });
+    EXPECT_FALSE(board->Thinking());
+    board.reset();
+    RunEventLoop(20); // the queued delivery went with the board
+    EXPECT_FALSE(delivered);
+}
+
+TEST(BoardDestruction, WhileTheWorkerWaitsToEndItsPass) {
+    auto board = BoardWithWorker(false, 1);
+    board->StartThinking();
+    SpinUntil([&] { return board->Engine().Waiting(); });
+    board.reset();
+    RunEventLoop(20);
+}
+
+TEST(BoardDestruction, WhileTheWorkerIsHeld) {
+    auto board = BoardWithWorker(false, 1);
+    board->Repaint();
+    ASSERT_TRUE(WaitUntil([&] { return board->Engine().Suspended(); }));
+    board.reset();
+}
+
+TEST(BoardDestruction, NewBoardNeverStarted) {
+    auto board = std::make_unique<TProbeBoard>();
+    EXPECT_TRUE(board->Engine().Suspended());
+    EXPECT_EQ(board->Engine().Passes(), 0u);
+}
+
+} // namespace
