@@ -1,0 +1,43 @@
+#pragma once
+// The fixed texts of the game's narration and of the program's messages.
+// They are written into game files with the narration, so they stay plain
+// literals, never translated: a game saved in one language must read the same
+// in another.
+
+namespace Narration {
+
+// Side words: the side that has just moved.
+inline constexpr const char* White = "White";
+inline constexpr const char* Black = "Black";
+
+// Move text: side + " " + from-square + " to " + to-square.
+inline constexpr const char* SideSeparator = " ";
+inline constexpr const char* To = " to ";
+
+// Suffixes appended to the move text, one line per event.
+inline constexpr const char* Capture = " Capture "; // followed by the captured piece's name
+inline constexpr const char* Promotion = " Promotion";
+inline constexpr const char* Castle = " Castle";
+inline constexpr const char* Check = " Check";
+inline constexpr const char* CheckMate = " Check Mate";
+inline constexpr const char* StaleMate = " Stale Mate";
+
+// Piece names, by upper-case piece letter.
+inline constexpr const char* Pawn = "Pawn";
+inline constexpr const char* Rook = "Rook";
+inline constexpr const char* Knight = "Knight";
+inline constexpr const char* Bishop = "Bishop";
+inline constexpr const char* Queen = "Queen";
+inline constexpr const char* King = "King";
+inline constexpr const char* Unknown = "Unknown"; // any other piece letter or square value
+
+// Square name of the absent square.
+inline constexpr const char* NoSquare = "None";
+
+// Messages shown in the message window.
+inline constexpr const char* MsgCheckMate = "Check Mate";
+inline constexpr const char* MsgStaleMate = "Stale Mate";
+inline constexpr const char* MsgIllegalMove = "That Move Is Illegal";
+inline constexpr const char* MsgHelpMissing = "Help File Missing";
+
+} // namespace Narration

@@ -1,0 +1,55 @@
+#include "uMSG.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+TfrmMSG::TfrmMSG(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint) {
+    setObjectName("frmMSG");
+    setWindowTitle(tr("Message"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(0, 0, 257, 106);
+
+    lblMsg = new QLabel(this);
+    lblMsg->setObjectName("lblMsg");
+    lblMsg->setGeometry(14, 10, 227, 86);
+    lblMsg->setAlignment(Qt::AlignCenter);
+    lblMsg->setWordWrap(true);
+
+    Button1 = new QPushButton(tr("&OK"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(98, 109, 61, 20);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The window is as large as its content, and the content has a fixed place.
+    setFixedSize(257, 129);
+}
+
+void TfrmMSG::SetColors(const QColor& windowColor, const QColor& fontColor) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, windowColor);
+    setPalette(p);
+    QPalette lp = lblMsg->palette();
+    lp.setColor(QPalette::WindowText, fontColor);
+    lblMsg->setPalette(lp);
+}
+
+void TfrmMSG::SetText(const QString& text) {
+    lblMsg->setText(text);
+}
+
+QString TfrmMSG::Text() const {
+    return lblMsg->text();
+}

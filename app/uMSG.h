@@ -1,0 +1,25 @@
+#pragma once
+// The message window: one modal message with an OK button, in the skin's colours.
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TfrmMSG : public QDialog {
+    Q_OBJECT
+public:
+    // A hidden message window over `parent` (centred over it when shown).
+    explicit TfrmMSG(QWidget* parent = nullptr);
+
+    // Background of the window and colour of the message text.
+    void SetColors(const QColor& windowColor, const QColor& fontColor);
+    // The message shown.
+    void SetText(const QString& text);
+    QString Text() const;
+
+    QFrame* Bevel1;
+    QLabel* lblMsg;
+    QPushButton* Button1; // "&OK": closes the window with the OK result
+};

@@ -1,0 +1,233 @@
+#include "uMain.h"
+
+#include "FrameBand.h"
+#include "PlacementStore.h"
+#include "uLog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+#include <QWindow>
+
+void InitAppResources();
+
+TfrmMain* frmMain = nullptr;
+TfrmLog* frmLog = nullptr;
+
+namespace {
+// Design size of the area inside the frame, holding the toolbar and the board.
+constexpr QSize Panel1Size(506, 529);
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    InitAppResources();
+    setObjectName("frmMain");
+    setWindowTitle("Varnock");
+    QIcon icon;
+    for (const char* name :
+         {":/icons/varnock16.png", ":/icons/varnock32.png", ":/icons/varnock.png"})
+        icon.addFile(name);
+    setWindowIcon(icon);
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+    setAutoFillBackground(true);
+
+    Beep = [] { QApplication::beep(); };
+    OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    StartSystemMove = [](QWindow* window) { return window && window->startSystemMove(); };
+    CommandLine = QCoreApplication::arguments().mid(1);
+    ExecutablePath = QCoreApplication::applicationFilePath();
+
+    BuildFrame();
+    BuildToolbar();
+    BuildBoard();
+
+    // The window is exactly as large as the frame and its content.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    frmMain = this;
+    FPlacement = new TPlacementStore(this, "Varnock");
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    if (frmMain == this) frmMain = nullptr;
+    if (frmLog == FLogWindow) frmLog = nullptr;
+}
+
+void TfrmMain::BuildFrame() {
+    imgTop = new TFrameBand(TFrameBand::Edge::Top, this);
+    imgLeft = new TFrameBand(TFrameBand::Edge::Left, this);
+    imgRight = new TFrameBand(TFrameBand::Edge::Right, this);
+    imgBottom = new TFrameBand(TFrameBand::Edge::Bottom, this);
+    imgTop->setObjectName("imgTop");
+    imgLeft->setObjectName("imgLeft");
+    imgRight->setObjectName("imgRight");
+    imgBottom->setObjectName("imgBottom");
+    imgTop->SetPicture(QPixmap(":/frame/top.png"));
+    imgLeft->SetPicture(QPixmap(":/frame/left.png"));
+    imgRight->SetPicture(QPixmap(":/frame/right.png"));
+    imgBottom->SetPicture(QPixmap(":/frame/bottom.png"));
+
+    for (TFrameBand* band : {imgTop, imgLeft, imgRight})
+        band->OnMouseDown = [this](TFrameBand* s, Qt::MouseButton b, QPoint p) {
+            imgTopMouseDown(s, b, p);
+        };
+    imgBottom->OnClick = [this](TFrameBand* s) { imgBottomClick(s); };
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFixedSize(Panel1Size);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    grid->addWidget(imgTop, 0, 0, 1, 3);
+    grid->addWidget(imgLeft, 1, 0);
+    grid->addWidget(Panel1, 1, 1);
+    grid->addWidget(imgRight, 1, 2);
+    grid->addWidget(imgBottom, 2, 0, 1, 3);
+}
+
+void TfrmMain::FormCreate() {
+    FirstShow = true;
+    GameLog.clear();
+    FLogWindow = new TfrmLog(this);
+    frmLog = FLogWindow;
+    FLogPlacement = new TPlacementStore(FLogWindow, "Varnock/Log");
+    FSkin = TSkinRec::Initial();
+}
+
+void TfrmMain::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+void TfrmMain::FormShow() {
+    if (!FirstShow) {
+        sysChess->Repaint();
+        return;
+    }
+    FirstShow = false;
+    // Start-up steps run without the user's command: a failure leaves the
+    // program running with whatever state was reached.
+    try {
+        LoadConfig();
+    } catch (...) {
+    }
+    try {
+        ApplyOptions();
+    } catch (...) {
+    }
+    OpenCommandLineFile();
+}
+
+void TfrmMain::OpenCommandLineFile() {
+    if (CommandLine.isEmpty()) return;
+    const QString argument = CommandLine.first();
+    const QString extension = QFileInfo(argument).suffix().toLower();
+    try {
+        if (extension == "vkgame") {
+            LoadGame(argument);
+        } else if (extension == "vksf") {
+            // The skin stays chosen for later starts.
+            FOptions.Skin = argument;
+            LoadSkin(argument);
+            SaveConfig();
+        }
+    } catch (...) {
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent* e) {
+    FormClose();
+    e->accept();
+}
+
+void TfrmMain::FormClose() {
+    try {
+        SaveConfig();
+    } catch (...) {
+    }
+    // The log window is not closed with the program, so its place is taken now.
+    if (FLogWindow->isVisible()) FLogPlacement->Save();
+}
+
+void TfrmMain::ApplySkinColors() {
+    const QColor main = ColorToQColor(FSkin.MainColor);
+    const QColor text = ColorToQColor(FSkin.MainFontColor);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, main);
+    p.setColor(QPalette::WindowText, text);
+    setPalette(p);
+    FLogWindow->SetColors(main, text);
+}
+
+void TfrmMain::BuildBoard() {
+    sysChess = new TChessBrd(Panel1);
+    sysChess->setObjectName("sysChess");
+
+    // The design settings go in as a stored form would load them: nothing is
+    // painted and the computer is not started until they are all in.
+    sysChess->SetLoading(true);
+    sysChess->setGeometry(0, 24, 504, 504);
+    sysChess->SetAnimateMoves(true);
+    sysChess->SetAnimationDelay(1);
+    sysChess->SetBoardLines(true);
+    sysChess->SetBorderColor(Qt::black);
+    sysChess->SetCastlingAllowed(CastleSet::All());
+    sysChess->SetComputerPlaysBlack(true);
+    sysChess->SetComputerPlaysWhite(false);
+    QFont coordFont("Arial");
+    coordFont.setPixelSize(9);
+    sysChess->SetCoordFont(TFont(coordFont, Qt::white));
+    sysChess->SetDisplayCoords(
+        CoordSet{CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
+    sysChess->SetCustomEngine(false);
+    sysChess->SetPosition(StartPosition);
+    sysChess->SetResizable(false);
+    sysChess->SetResizeMinSize(100);
+    sysChess->SetResizeMaxSize(1000);
+    sysChess->SetSearchDepth(3);
+    // The border before the square size, on a control already at its final
+    // size, so the size rule keeps 57-pixel squares.
+    sysChess->SetSizeOfBorder(24);
+    sysChess->SetSizeOfSquare(57);
+    sysChess->SetSquareColorDark(QColor(0x80, 0x80, 0x80));
+    sysChess->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
+    sysChess->SetWhiteOnTop(false);
+    sysChess->SetWhiteToMove(true);
+    sysChess->SetThinkingPriority(tpNormal);
+    sysChess->SetLoading(false);
+    sysChess->raise();
+
+    ConnectBoardEvents();
+}
+
+void TfrmMain::ConnectBoardEvents() {
+    sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
+    sysChess->OnCapture = [this](TObject* s, Square o, Square n, char p) {
+        sysChessCapture(s, o, n, p);
+    };
+    sysChess->OnPromotion = [this](TObject* s, Square o, Square n, char& p) {
+        sysChessPromotion(s, o, n, p);
+    };
+    sysChess->OnCastle = [this](TObject* s, Square o, Square n) { sysChessCastle(s, o, n); };
+    sysChess->OnCheck = [this](TObject* s, Square o, Square n) { sysChessCheck(s, o, n); };
+    sysChess->OnMate = [this](TObject* s, Square o, Square n) { sysChessMate(s, o, n); };
+    sysChess->OnStaleMate = [this](TObject* s, Square o, Square n) { sysChessStaleMate(s, o, n); };
+    sysChess->OnIllegalMove = [this](TObject* s, Square q) { sysChessIllegalMove(s, q); };
+    sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
+        sysChessCalculateMove(s, o, n);
+    };
+}

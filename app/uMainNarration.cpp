@@ -1,0 +1,130 @@
+// The narration of the game: every board event becomes a line of GameLog,
+// shown in the log window; the end of a game and a refused move are also
+// announced in the message window.
+#include "uMain.h"
+
+#include "NarrationTexts.h"
+#include "uLog.h"
+#include "uMSG.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <array>
+#include <cctype>
+
+namespace {
+
+// The screen-wide cursor: a shape shown over every window, or none, so that
+// each control shows its own cursor again.
+void SetScreenCursor(std::optional<Qt::CursorShape> shape) {
+    if (!shape) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    } else if (QApplication::overrideCursor()) {
+        QApplication::changeOverrideCursor(QCursor(*shape));
+    } else {
+        QApplication::setOverrideCursor(QCursor(*shape));
+    }
+}
+
+} // namespace
+
+QString TfrmMain::PieceName(char Piece) {
+    switch (std::toupper(static_cast<unsigned char>(Piece))) {
+    case 'P':
+        return Narration::Pawn;
+    case 'R':
+        return Narration::Rook;
+    case 'N':
+        return Narration::Knight;
+    case 'B':
+        return Narration::Bishop;
+    case 'Q':
+        return Narration::Queen;
+    case 'K':
+        return Narration::King;
+    default:
+        return Narration::Unknown;
+    }
+}
+
+QString TfrmMain::SquareName(Square Sq) {
+    const int ordinal = Ord(Sq);
+    if (ordinal == 0) return Narration::NoSquare;
+    if (ordinal > 64) return Narration::Unknown;
+    const int file = (ordinal - 1) % 8;     // 0 for the A file
+    const int rank = 8 - (ordinal - 1) / 8; // 8 for the first row
+    return QString(QChar('A' + file)) + QChar('0' + rank);
+}
+
+QString TfrmMain::MoveText(Square oldSq, Square newSq) const {
+    // Every event of a move comes after the piece has arrived, so the piece
+    // on the destination names the side that moved.
+    const char* side = sysChess->PieceColor(newSq) == 1 ? Narration::White : Narration::Black;
+    return QString(side) + Narration::SideSeparator + SquareName(oldSq) + Narration::To +
+           SquareName(newSq);
+}
+
+void TfrmMain::RefreshLog() {
+    LogWindow()->SetLines(GameLog);
+}
+
+void TfrmMain::ShowMsg(const QString& Text) {
+    TfrmMSG msg(this);
+    msg.SetColors(ColorToQColor(FSkin.MainColor), ColorToQColor(FSkin.MainFontColor));
+    msg.SetText(Text);
+    if (OnMessageShowing) OnMessageShowing(msg);
+    msg.exec();
+}
+
+void TfrmMain::sysChessLegalMove(TObject*, Square oldSq, Square newSq) {
+    GameLog << MoveText(oldSq, newSq);
+    RefreshLog();
+    SetScreenCursor(std::nullopt);
+}
+
+void TfrmMain::sysChessCapture(TObject*, Square oldSq, Square newSq, char CapturedPiece) {
+    GameLog << MoveText(oldSq, newSq) + Narration::Capture + PieceName(CapturedPiece);
+    RefreshLog();
+    Beep();
+}
+
+void TfrmMain::sysChessPromotion(TObject*, Square oldSq, Square newSq, char&) {
+    // The promotion piece is left as the board offers it.
+    GameLog << MoveText(oldSq, newSq) + Narration::Promotion;
+    RefreshLog();
+}
+
+void TfrmMain::sysChessCastle(TObject*, Square oldSq, Square newSq) {
+    GameLog << MoveText(oldSq, newSq) + Narration::Castle;
+    RefreshLog();
+}
+
+void TfrmMain::sysChessCheck(TObject*, Square oldSq, Square newSq) {
+    GameLog << MoveText(oldSq, newSq) + Narration::Check;
+    RefreshLog();
+}
+
+void TfrmMain::sysChessMate(TObject*, Square oldSq, Square newSq) {
+    // The mate line reaches the log window at its next refresh; the message
+    // comes first.
+    GameLog << MoveText(oldSq, newSq) + Narration::CheckMate;
+    ShowMsg(Narration::MsgCheckMate);
+    sysChess->StopThinking();
+}
+
+void TfrmMain::sysChessStaleMate(TObject*, Square oldSq, Square newSq) {
+    GameLog << MoveText(oldSq, newSq) + Narration::StaleMate;
+    ShowMsg(Narration::MsgStaleMate);
+    sysChess->StopThinking();
+}
+
+void TfrmMain::sysChessIllegalMove(TObject*, Square) {
+    ShowMsg(Narration::MsgIllegalMove);
+    Beep();
+}
+
+void TfrmMain::sysChessCalculateMove(TObject*, Square&, Square&) {
+    // The shell has no engine of its own: it only shows that one is awaited.
+    SetScreenCursor(Qt::WaitCursor);
+}

@@ -1,0 +1,128 @@
+// The toolbar: ten commands, each a flat button that shows its grey picture
+// normally and its coloured picture under the mouse.
+#include "uMain.h"
+
+#include "PlacementStore.h"
+#include "uLog.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QToolButton>
+
+namespace {
+
+constexpr QSize ButtonSize(26, 25);
+
+// A button's two pictures: grey at rest, coloured under the mouse.
+QIcon ToolbarIcon(const QString& name) {
+    QIcon icon;
+    icon.addPixmap(QPixmap(":/toolbar/grey/" + name + ".png"), QIcon::Normal);
+    icon.addPixmap(QPixmap(":/toolbar/color/" + name + ".png"), QIcon::Active);
+    return icon;
+}
+
+QFrame* NewSeparator(QWidget* parent) {
+    auto* s = new QFrame(parent);
+    s->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    s->setFixedSize(8, ButtonSize.height() - 4);
+    return s;
+}
+
+} // namespace
+
+void TfrmMain::BuildToolbar() {
+    tbMain = new QWidget(Panel1);
+    tbMain->setObjectName("tbMain");
+    auto* row = new QHBoxLayout(tbMain);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto add = [&](QToolButton*& button, const char* objectName, const QString& hint,
+                   const QString& picture, void (TfrmMain::*handler)()) {
+        button = new QToolButton(tbMain);
+        button->setObjectName(objectName);
+        button->setToolTip(hint);
+        button->setAutoRaise(true);
+        button->setFixedSize(ButtonSize);
+        button->setFocusPolicy(Qt::NoFocus);
+        const QIcon icon = ToolbarIcon(picture);
+        button->setIcon(icon);
+        const QList<QSize> sizes = icon.availableSizes();
+        if (!sizes.isEmpty()) button->setIconSize(sizes.first());
+        connect(button, &QToolButton::clicked, this, handler);
+        row->addWidget(button);
+    };
+
+    add(btnNew, "btnNew", tr("New Game"), "new", &TfrmMain::btnNewClick);
+    add(btnOpen, "btnOpen", tr("Open Game"), "open", &TfrmMain::btnOpenClick);
+    add(btnSave, "btnSave", tr("Save Game"), "save", &TfrmMain::btnSaveClick);
+    row->addWidget(NewSeparator(tbMain));
+    add(btnLog, "btnLog", tr("View/Hide Log Window"), "log", &TfrmMain::btnLogClick);
+    btnLog->setCheckable(true);
+    add(btnSkin, "btnSkin", tr("Skin Editor"), "skin", &TfrmMain::btnSkinClick);
+    add(btnOptions, "btnOptions", tr("View Set Options"), "options", &TfrmMain::btnOptionsClick);
+    row->addWidget(NewSeparator(tbMain));
+    add(btnThink, "btnThink", tr("Move"), "move", &TfrmMain::btnThinkClick);
+    add(btnStopThinking, "btnStopThinking", tr("Stop Move"), "stop",
+        &TfrmMain::btnStopThinkingClick);
+    row->addWidget(NewSeparator(tbMain));
+    add(btnHelp, "btnHelp", tr("Help / About"), "help", &TfrmMain::btnHelpClick);
+    add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
+    row->addStretch(1);
+
+    tbMain->setGeometry(0, 0, Panel1->width(), ButtonSize.height());
+}
+
+void TfrmMain::btnNewClick() {
+    // The board's reset stops the engine and nothing restarts it: with the
+    // computer playing White the new game begins at "Move".
+    sysChess->NewGame();
+    GameLog.clear();
+    RefreshLog();
+}
+
+void TfrmMain::btnOpenClick() {
+    // Game files are not read yet. When they are: run the "Open Game" dialog
+    // and LoadGame the chosen file.
+}
+
+void TfrmMain::btnSaveClick() {
+    // Game files are not written yet. When they are: run the "Save Game"
+    // dialog and SaveGame to the chosen file.
+}
+
+void TfrmMain::btnLogClick() {
+    TfrmLog* log = LogWindow();
+    if (log->isVisible())
+        log->hide();
+    else
+        log->show();
+    // The button shows the window's state after the command, whatever it showed before.
+    btnLog->setChecked(log->isVisible());
+}
+
+void TfrmMain::btnSkinClick() {
+    // The skin editor is not built yet. When it is: hold the engine
+    // (StopThinking), run the editor modally, then stop its preview board's
+    // engine and destroy it. Until then the command leaves the game alone.
+}
+
+void TfrmMain::btnOptionsClick() {
+    // The options dialog is not built yet. When it is: hold the engine
+    // (StopThinking), fill the dialog from FOptions, run it modally, then
+    // SaveConfig whichever button closed it. Until then the command leaves
+    // the game alone.
+}
+
+void TfrmMain::btnThinkClick() {
+    sysChess->StartThinking();
+}
+
+void TfrmMain::btnStopThinkingClick() {
+    sysChess->StopThinking();
+}
+
+void TfrmMain::btnCloseClick() {
+    close();
+}

@@ -1,0 +1,132 @@
+// The message window and the log window.
+#include "ShellFixture.h"
+
+#include "uLog.h"
+#include "uMSG.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class WindowsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        OpenMainWindow();
+        w->sysChess->SetComputerPlaysBlack(false);
+    }
+};
+
+TEST_F(WindowsTest, MessageWindowShowsTheTextModallyInTheSkinsColours) {
+    w->FSkin.MainColor = 0x00204060;     // $00BBGGRR
+    w->FSkin.MainFontColor = 0x0000FF00; // lime
+    w->ShowMsg("A rather long message that has to be wrapped over several lines of the label");
+    ASSERT_EQ(Messages.size(), 1u);
+    const ShownMessage& m = Messages[0];
+    EXPECT_EQ(m.Text,
+              "A rather long message that has to be wrapped over several lines of the label");
+    EXPECT_EQ(m.Title, "Message");
+    EXPECT_EQ(m.Size, QSize(257, 129));
+    EXPECT_TRUE(m.Modal);
+    EXPECT_TRUE(m.OnTop);
+    EXPECT_EQ(m.ButtonText, "&OK");
+    EXPECT_EQ(m.Alignment, Qt::AlignCenter);
+    EXPECT_TRUE(m.WordWrap);
+    EXPECT_EQ(m.WindowColor, QColor(0x60, 0x40, 0x20));
+    EXPECT_EQ(m.TextColor, QColor(0x00, 0xFF, 0x00));
+}
+
+TEST_F(WindowsTest, MessageWindowInitialColoursAreTheDesktops) {
+    w->ShowMsg("x");
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].WindowColor, QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(Messages[0].TextColor, QApplication::palette().color(QPalette::WindowText));
+}
+
+TEST_F(WindowsTest, MessageWindowIsGoneOnceClosed) {
+    w->ShowMsg("first");
+    w->ShowMsg("second");
+    EXPECT_EQ(Messages.size(), 2u);
+    EXPECT_TRUE(w->findChildren<TfrmMSG*>().isEmpty());
+}
+
+TEST_F(WindowsTest, ShowMsgReturnsOnlyAfterTheUserClosedTheWindow) {
+    bool closedBeforeReturn = false;
+    w->OnMessageShowing = [&](TfrmMSG& m) {
+        QTimer::singleShot(20, &m, [&] {
+            closedBeforeReturn = true;
+            m.Button1->click();
+        });
+    };
+    w->ShowMsg("wait");
+    EXPECT_TRUE(closedBeforeReturn);
+}
+
+TEST_F(WindowsTest, LogWindowDesign) {
+    TfrmLog* log = w->LogWindow();
+    EXPECT_FALSE(log->isVisible());
+    EXPECT_EQ(log->windowTitle(), "Log");
+    EXPECT_TRUE(log->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(log->windowType(), Qt::Tool);
+    EXPECT_EQ(log->size(), QSize(320, 367));
+    EXPECT_EQ(log->lbLog->parentWidget(), log);
+}
+
+TEST_F(WindowsTest, EmptyLogHasNoSelectedLine) {
+    w->GameLog = {"White E2 to E4"};
+    w->RefreshLog();
+    w->GameLog.clear();
+    w->RefreshLog();
+    EXPECT_EQ(w->LogWindow()->lbLog->count(), 0);
+    EXPECT_TRUE(w->LogWindow()->lbLog->selectedItems().isEmpty());
+}
+
+TEST_F(WindowsTest, RefreshRebuildsTheListFromTheNarration) {
+    w->LogWindow()->lbLog->addItem("stray line");
+    w->GameLog = {"one", "two", "three"};
+    w->RefreshLog();
+    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    EXPECT_EQ(w->LogWindow()->lbLog->currentRow(), 2);
+    ASSERT_EQ(w->LogWindow()->lbLog->selectedItems().size(), 1);
+    EXPECT_EQ(w->LogWindow()->lbLog->selectedItems()[0]->text(), "three");
+}
+
+TEST_F(WindowsTest, LastLineIsScrolledIntoView) {
+    for (int i = 0; i < 200; ++i)
+        w->GameLog << QString("line %1").arg(i);
+    w->LogWindow()->show();
+    w->RefreshLog();
+    QListWidget* list = w->LogWindow()->lbLog;
+    QTest::qWait(10);
+    const QRect last = list->visualItemRect(list->item(199));
+    EXPECT_TRUE(list->viewport()->rect().contains(last)) << last.y();
+}
+
+TEST_F(WindowsTest, ClosingTheLogWindowOnlyHidesIt) {
+    w->GameLog = {"White E2 to E4", "Black E7 to E5"};
+    w->RefreshLog();
+    TfrmLog* log = w->LogWindow();
+    log->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(log));
+    EXPECT_TRUE(log->close());
+    EXPECT_FALSE(log->isVisible());
+    EXPECT_EQ(w->LogWindow(), log);
+    // Hiding and showing again keeps the content.
+    log->show();
+    EXPECT_EQ(log->Lines(), w->GameLog);
+    EXPECT_EQ(log->lbLog->currentRow(), 1);
+}
+
+TEST_F(WindowsTest, LogListTakesTheGivenColours) {
+    w->LogWindow()->SetColors(QColor(1, 2, 3), QColor(200, 100, 50));
+    const QPalette p = w->LogWindow()->lbLog->palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Base), QColor(1, 2, 3));
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(200, 100, 50));
+}
+
+} // namespace

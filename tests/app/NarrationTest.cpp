@@ -1,0 +1,218 @@
+// Every board event narrated: the lines, their order, the messages and beeps.
+#include "ShellFixture.h"
+
+#include "uLog.h"
+
+#include <QApplication>
+#include <QListWidget>
+
+namespace {
+
+class NarrationTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        OpenMainWindow();
+        // Both sides played by hand here; slides would only slow the tests down.
+        w->sysChess->SetComputerPlaysBlack(false);
+        w->sysChess->SetComputerPlaysWhite(false);
+        w->sysChess->SetAnimateMoves(false);
+        Trace.clear();
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> out;
+        for (const QString& l : w->GameLog)
+            out.push_back(l.toStdString());
+        return out;
+    }
+    // The last n lines of the narration.
+    std::vector<std::string> Last(size_t n) const {
+        auto all = Lines();
+        return {all.end() - std::ptrdiff_t(std::min(n, all.size())), all.end()};
+    }
+};
+
+struct GameCase {
+    const char* name;
+    const char* setup; // pieces for a set-up position, or nullptr for the start
+    bool whiteToMove;
+    const char* moves;
+    std::vector<std::string> lastLines;
+    std::vector<std::string> trace; // messages and beeps during the moves
+};
+
+class NarrationGames : public NarrationTest, public ::testing::WithParamInterface<GameCase> {};
+
+TEST_P(NarrationGames, LinesMessagesAndBeeps) {
+    const GameCase& c = GetParam();
+    if (c.setup) SetPosition(c.setup, c.whiteToMove);
+    Trace.clear();
+    w->GameLog.clear();
+    Play(c.moves);
+    EXPECT_EQ(Last(c.lastLines.size()), c.lastLines);
+    EXPECT_EQ(Trace, c.trace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, NarrationGames,
+    ::testing::Values(
+        GameCase{"PawnStep", nullptr, true, "e2e4", {"White E2 to E4"}, {}},
+        GameCase{
+            "BlackReply", nullptr, true, "e2e4 e7e5", {"White E2 to E4", "Black E7 to E5"}, {}},
+        GameCase{"Capture",
+                 nullptr,
+                 true,
+                 "e2e4 d7d5 e4d5",
+                 {"White E4 to D5", "White E4 to D5 Capture Pawn"},
+                 {"beep"}},
+        GameCase{"BlackCapturesKnight",
+                 nullptr,
+                 true,
+                 "g1f3 e7e5 f3e5 d8e7 a2a3 e7e5",
+                 {"Black E7 to E5", "Black E7 to E5 Capture Knight"},
+                 {"beep", "beep"}},
+        GameCase{"MoveToC1", nullptr, true, "d2d3 a7a6 c1d2 a6a5 d2c1", {"White D2 to C1"}, {}},
+        GameCase{"Check",
+                 nullptr,
+                 true,
+                 "e2e4 f7f5 d1h5",
+                 {"White D1 to H5", "White D1 to H5 Check"},
+                 {}},
+        GameCase{"CastleKingSide",
+                 nullptr,
+                 true,
+                 "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 e1g1",
+                 {"White E1 to G1", "White E1 to G1 Castle"},
+                 {}},
+        GameCase{"CastleQueenSideBlack",
+                 "ra8 ke8 Ke1 Pa2",
+                 false,
+                 "e8c8",
+                 {"Black E8 to C8", "Black E8 to C8 Castle"},
+                 {}},
+        GameCase{"EnPassant",
+                 nullptr,
+                 true,
+                 "e2e4 a7a6 e4e5 d7d5 e5d6",
+                 {"White E5 to D6", "White E5 to D6 Capture Pawn"},
+                 {"beep"}},
+        GameCase{"Promotion",
+                 "Ke1 Pb7 kh5",
+                 true,
+                 "b7b8",
+                 {"White B7 to B8", "White B7 to B8 Promotion"},
+                 {}},
+        GameCase{"CapturePromotion",
+                 "Ke1 Pb7 kh5 ra8",
+                 true,
+                 "b7a8",
+                 {"White B7 to A8", "White B7 to A8 Capture Rook", "White B7 to A8 Promotion"},
+                 {"beep"}},
+        GameCase{"BlackMate",
+                 nullptr,
+                 true,
+                 "f2f3 e7e5 g2g4 d8h4",
+                 {"Black D8 to H4", "Black D8 to H4 Check", "Black D8 to H4 Check Mate"},
+                 {"msg Check Mate"}},
+        GameCase{"CaptureMate",
+                 nullptr,
+                 true,
+                 "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7",
+                 {"White H5 to F7", "White H5 to F7 Capture Pawn", "White H5 to F7 Check",
+                  "White H5 to F7 Check Mate"},
+                 {"beep", "msg Check Mate"}},
+        GameCase{"StaleMate",
+                 "Kf7 Qg5 kh8",
+                 true,
+                 "g5g6",
+                 {"White G5 to G6", "White G5 to G6 Stale Mate"},
+                 {"msg Stale Mate"}}),
+    [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
+    Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
+    ASSERT_EQ(Messages.size(), 1u);
+    const ShownMessage& m = Messages[0];
+    EXPECT_EQ(m.Text, "Check Mate");
+    // The check line is in the window, the mate line only in the narration.
+    EXPECT_EQ(m.LogLines.last(), "White H5 to F7 Check");
+    EXPECT_EQ(m.LogLines.size() + 1, m.GameLogSize);
+    EXPECT_EQ(w->GameLog.last(), "White H5 to F7 Check Mate");
+    EXPECT_EQ(w->LogWindow()->Lines().last(), "White H5 to F7 Check");
+    // The next refresh brings it.
+    w->RefreshLog();
+    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+}
+
+TEST_F(NarrationTest, StaleMateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
+    SetPosition("Kf7 Qg5 kh8", true);
+    Play("g5g6");
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].LogLines, QStringList{"White G5 to G6"});
+    EXPECT_EQ(w->LogWindow()->Lines(), QStringList{"White G5 to G6"});
+}
+
+TEST_F(NarrationTest, EveryNarratedLineReachesTheLogWindowWithTheLastSelected) {
+    Play("e2e4 d7d5 e4d5");
+    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    // Move, move, move and capture.
+    EXPECT_EQ(w->LogWindow()->lbLog->currentRow(), 3);
+    EXPECT_TRUE(w->LogWindow()->lbLog->item(3)->isSelected());
+}
+
+TEST_F(NarrationTest, IllegalMoveIsAnnouncedThenBeepsAndAddsNoLine) {
+    Play("e2e4");
+    Trace.clear();
+    w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
+    EXPECT_EQ(w->GameLog, QStringList{"White E2 to E4"});
+}
+
+TEST_F(NarrationTest, ComputerAwaitedShowsTheHourglassUntilTheNextMove) {
+    Square from = Square::None, to = Square::None;
+    w->sysChess->OnCalculateMove(w->sysChess, from, to);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    // No move is supplied.
+    EXPECT_EQ(from, Square::None);
+    EXPECT_EQ(to, Square::None);
+    // Asked again, the hourglass is not stacked twice.
+    w->sysChess->OnCalculateMove(w->sysChess, from, to);
+    Play("e2e4");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(NarrationTest, PromotionLeavesTheBoardsPieceChoice) {
+    SetPosition("Ke1 Pb7 kh5", true);
+    Play("b7b8");
+    EXPECT_EQ(w->sysChess->PieceAt(Sq("b8")), 'Q');
+}
+
+TEST(NarrationNames, PieceNames) {
+    const std::vector<std::pair<char, const char*>> cases = {
+        {'P', "Pawn"},   {'p', "Pawn"},   {'R', "Rook"},    {'r', "Rook"},    {'N', "Knight"},
+        {'n', "Knight"}, {'B', "Bishop"}, {'b', "Bishop"},  {'Q', "Queen"},   {'q', "Queen"},
+        {'K', "King"},   {'k', "King"},   {' ', "Unknown"}, {'x', "Unknown"}, {'\0', "Unknown"}};
+    for (const auto& [letter, name] : cases)
+        EXPECT_EQ(TfrmMain::PieceName(letter), name) << "letter '" << letter << "'";
+}
+
+TEST(NarrationNames, SquareNames) {
+    const std::vector<std::pair<int, const char*>> cases = {
+        {0, "None"}, {1, "A8"},  {2, "B8"},  {8, "H8"},  {9, "A7"},       {37, "E4"},
+        {53, "E2"},  {57, "A1"}, {59, "C1"}, {64, "H1"}, {65, "Unknown"}, {255, "Unknown"}};
+    for (const auto& [ordinal, name] : cases)
+        EXPECT_EQ(TfrmMain::SquareName(static_cast<Square>(ordinal)), name) << ordinal;
+}
+
+TEST(NarrationNames, EverySquareNamedByFileAndRank) {
+    for (int ordinal = 1; ordinal <= 64; ++ordinal) {
+        const Square sq = SqOf(ordinal);
+        const QString expected = QString(QChar('A' + TChessRules::FileOf(sq) - 1)) +
+                                 QString::number(TChessRules::RankOf(sq));
+        EXPECT_EQ(TfrmMain::SquareName(sq), expected);
+    }
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// A main window driven headless: message windows close themselves, beeps and
+// documents opened are recorded, and the file operations report their calls.
+
+#include "uMSG.h"
+#include "uMain.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The main window with its file operations recorded (and made to fail on demand).
+class TRecordingMain : public TfrmMain {
+public:
+    std::vector<std::string>* Calls = nullptr;
+    // Name of an operation that throws instead of running ("LoadSkin"...).
+    std::string Failing;
+
+    void LoadConfig() override;
+    void SaveConfig() override;
+    void ApplyOptions() override;
+    void LoadGame(const QString& FileName) override;
+    void SaveGame(const QString& FileName) override;
+    void LoadSkin(const QString& FileName) override;
+
+private:
+    void Record(const std::string& call);
+};
+
+// What a message window looked like while it was shown.
+struct ShownMessage {
+    QString Text;
+    QString Title;
+    QSize Size;
+    bool Modal = false;
+    bool OnTop = false;
+    QColor WindowColor;
+    QColor TextColor;
+    QString ButtonText;
+    Qt::Alignment Alignment;
+    bool WordWrap = false;
+    QStringList LogLines; // the log window's lines at that moment
+    qsizetype GameLogSize = 0;
+};
+
+class ShellTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds and shows the main window (running its first-show steps).
+    void OpenMainWindow(const QStringList& commandLine = {});
+    // Plays moves given as "e2e4 e7e5 ..." through the board's move execution.
+    void Play(const char* moves);
+    // Sets a position from pieces placed as "Ke1 Pb7 kh5" (others empty).
+    void SetPosition(const char* pieces, bool whiteToMove);
+
+    // Square of a name like "e2".
+    static Square Sq(const char* name);
+
+    std::unique_ptr<TRecordingMain> w;
+    std::vector<std::string> Trace; // calls, messages and beeps, in order
+    std::vector<ShownMessage> Messages;
+    std::vector<QUrl> Opened;
+};
+
+// Processes events until `done` holds or `ms` milliseconds have passed.
+bool WaitFor(const std::function<bool()>& done, int ms);
