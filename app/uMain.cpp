@@ -104,6 +104,9 @@ void TfrmMain::FormCreate() {
     GameLog.clear();
     FLogWindow = new TfrmLog(this);
     frmLog = FLogWindow;
+    // Centred at first; afterwards wherever the user last left it.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        FLogWindow->move(screen->availableGeometry().center() - FLogWindow->rect().center());
     FLogPlacement = new TPlacementStore(FLogWindow, "Varnock/Log");
     FSkin = TSkinRec::Initial();
 }

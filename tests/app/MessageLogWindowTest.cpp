@@ -5,9 +5,11 @@
 #include "uMSG.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -75,6 +77,14 @@ TEST_F(WindowsTest, LogWindowDesign) {
     EXPECT_EQ(log->windowType(), Qt::Tool);
     EXPECT_EQ(log->size(), QSize(320, 367));
     EXPECT_EQ(log->lbLog->parentWidget(), log);
+}
+
+TEST_F(WindowsTest, LogWindowFirstOpensCentredOnTheScreen) {
+    TfrmLog* log = w->LogWindow();
+    log->show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Within the thickness of a window frame.
+    EXPECT_LE((log->frameGeometry().center() - screen.center()).manhattanLength(), 12);
 }
 
 TEST_F(WindowsTest, EmptyLogHasNoSelectedLine) {

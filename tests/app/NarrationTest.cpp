@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -213,6 +214,60 @@ TEST(NarrationNames, EverySquareNamedByFileAndRank) {
                                  QString::number(TChessRules::RankOf(sq));
         EXPECT_EQ(TfrmMain::SquareName(sq), expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The user's mouse on the main window's board, and the computer answering.
+class UserPlayTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        OpenMainWindow(); // the options in force: the computer plays Black, depth 1
+        Trace.clear();
+    }
+    // Centre of a square in the board's pixels, White at the bottom.
+    QPoint Centre(const char* name) const {
+        const Square sq = Sq(name);
+        const int s = w->sysChess->SizeOfSquare(), border = w->sysChess->SizeOfBorder();
+        return {border + (TChessRules::FileOf(sq) - 1) * s + s / 2,
+                border + (8 - TChessRules::RankOf(sq)) * s + s / 2};
+    }
+    void Drag(const char* from, const char* to) {
+        const QPoint a = Centre(from), b = Centre(to);
+        QTest::mousePress(w->sysChess, Qt::LeftButton, {}, a);
+        for (int step = 1; step <= 4; ++step)
+            QTest::mouseMove(w->sysChess, a + (b - a) * step / 4);
+        QTest::mouseRelease(w->sysChess, Qt::LeftButton, {}, b);
+    }
+};
+
+TEST_F(UserPlayTest, DraggedMoveAndTheComputersAnswerAreNarrated) {
+    Drag("e2", "e4");
+    ASSERT_FALSE(w->GameLog.isEmpty());
+    EXPECT_EQ(w->GameLog[0], "White E2 to E4");
+    ASSERT_TRUE(WaitFor([&] { return w->sysChess->WhiteToMove(); }, 20000));
+    ASSERT_EQ(w->GameLog.size(), 2);
+    EXPECT_TRUE(w->GameLog[1].startsWith("Black ")) << w->GameLog[1].toStdString();
+    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(UserPlayTest, PieceClickedWithoutDraggingIsRefusedWithMessageAndBeep) {
+    const QPoint e2 = Centre("e2");
+    QTest::mousePress(w->sysChess, Qt::LeftButton, {}, e2);
+    QTest::mouseRelease(w->sysChess, Qt::LeftButton, {}, e2);
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
+    EXPECT_TRUE(w->GameLog.isEmpty());
+    EXPECT_EQ(w->sysChess->Position(), StartPosition);
+}
+
+TEST_F(UserPlayTest, PieceDroppedWhereItMayNotGoAddsNoLine) {
+    Drag("e2", "e5");
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
+    EXPECT_TRUE(w->GameLog.isEmpty());
 }
 
 } // namespace
