@@ -270,4 +270,21 @@ TEST_F(UserPlayTest, PieceDroppedWhereItMayNotGoAddsNoLine) {
     EXPECT_TRUE(w->GameLog.isEmpty());
 }
 
+TEST_F(UserPlayTest, ComputersMateIsAnnouncedWhileItsMoveIsDelivered) {
+    // Black, the computer, has a mate in one; announcing it stops the engine
+    // from inside the delivery of the engine's own move.
+    w->sysChess->SetComputerPlaysBlack(false);
+    Play("f2f3 e7e5 g2g4");
+    Trace.clear();
+    w->sysChess->SetComputerPlaysBlack(true);
+    ASSERT_TRUE(WaitFor([&] { return !Messages.empty(); }, 20000));
+    EXPECT_EQ(Messages[0].Text, "Check Mate");
+    EXPECT_EQ(w->GameLog.last(), "Black D8 to H4 Check Mate");
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Check Mate"}));
+    // Nothing moves afterwards, and the engine is held.
+    QTest::qWait(300);
+    EXPECT_FALSE(w->sysChess->Thinking());
+    EXPECT_EQ(w->GameLog.size(), 6);
+}
+
 } // namespace
