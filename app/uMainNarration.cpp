@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <array>
 #include <cctype>
+#include <optional>
 
 namespace {
 
