@@ -36,8 +36,10 @@ play)
     ;;
 test)
     install_missing
+    # Test discovery runs the test programs at build time: keep them headless too.
+    export QT_QPA_PLATFORM=offscreen
     build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)"
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
 *)
     echo "usage: $0 play|test" >&2
