@@ -1,0 +1,83 @@
+#pragma once
+// Helpers shared by the engine tests: positions from FEN, searches with a
+// fixed depth, and a deterministic supply of varied positions.
+
+#include "ChessSearch.h"
+#include "ReferenceSearch.h"
+#include "UciPosition.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+// A position plus the depth a search reads, kept alive while an engine points at it.
+struct TestPosition {
+    TUciPosition Position;
+    int Depth = 1;
+
+    static TestPosition FromFen(const std::string& fen) {
+        TestPosition p;
+        std::string error;
+        EXPECT_TRUE(ParseFen(fen, p.Position, error)) << fen << ": " << error;
+        return p;
+    }
+
+    // Points any engine (fast or reference) at this position and loads it.
+    template <class Engine> void Load(Engine& engine) {
+        Attach(engine);
+        engine.LoadPosition();
+    }
+    template <class Engine> void Attach(Engine& engine) {
+        engine.FBoardRef = Position.Board.data();
+        engine.FWhiteToMoveRef = &Position.WhiteToMove;
+        engine.FCastlingRef = &Position.Castling;
+        engine.FEnPassantRef = &Position.EnPassant;
+        engine.FSearchDepthRef = &Depth;
+    }
+};
+
+// Engine squares by name: Sq("e2") = 52.
+inline int Sq(const char* name) {
+    return (8 - (name[1] - '0')) * 8 + (name[0] - 'a');
+}
+
+// Board positions reached by random legal games from a few openings, so that
+// castling rights, en-passant squares, promotions and checks all turn up.
+inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int minPlies,
+                                                int maxPlies) {
+    std::vector<std::string> out;
+    std::mt19937 random(seed);
+    auto engine = std::make_unique<TChessSearch>();
+    while (int(out.size()) < count) {
+        TUciPosition position;
+        std::string error;
+        ParseFen(StartFen, position, error);
+        int plies = minPlies + int(random() % uint32_t(maxPlies - minPlies + 1));
+        bool ended = false;
+        for (int ply = 0; ply < plies && !ended; ++ply) {
+            AttachPosition(*engine, position, nullptr);
+            engine->LoadPosition();
+            engine->GenerateMoves();
+            std::vector<EngineMove> legal;
+            for (int i = engine->FListStart[0]; i < engine->FListEnd[0]; ++i) {
+                EngineMove m = engine->FMoveList[i].Move;
+                if (engine->DoMove(m)) {
+                    engine->UndoMove();
+                    legal.push_back(m);
+                }
+            }
+            if (legal.empty()) {
+                ended = true;
+                break;
+            }
+            EngineMove m = legal[random() % legal.size()];
+            ApplyMove(*engine, position, MoveText(m), error);
+        }
+        if (!ended) out.push_back(position.Fen());
+    }
+    return out;
+}
