@@ -124,6 +124,8 @@ public:
     bool FFollowPV = false;
 
     // --- Evaluation state ---
+    // Written by PrepareEvaluation only: Evaluate also relies on sums and pawn
+    // scores derived from it.
     std::array<std::array<std::array<int32_t, 64>, 6>, 2> FValueTable{};
 
 private:
@@ -131,9 +133,27 @@ private:
     std::array<std::array<uint64_t, 6>, 2> FPieceBB{};
     std::array<uint64_t, 2> FColorBB{};
     uint64_t FOccupiedBB = 0;
+    // Sum of FValueTable over each colour's pieces, kept up to date by every
+    // change of a square; rebuilt by PrepareEvaluation.
+    std::array<int32_t, 2> FValueSum{};
+    std::array<std::array<int32_t, 2>, MaxPly> FSumStack{};
 
     uint64_t FNodes = 0;
     int32_t FLastScore = 0;
+
+    // Pawn-structure scores (White's minus Black's) and the files holding pawns,
+    // remembered per pawn placement for the current search's tables.
+    struct PawnEntry {
+        uint64_t White = 0;
+        uint64_t Black = 0;
+        uint32_t Generation = 0; // valid when equal to FPawnGeneration
+        int32_t Score = 0;
+        uint8_t Files[2] = {0, 0};
+    };
+    static constexpr int PawnCacheBits = 12;
+    mutable std::array<PawnEntry, size_t(1) << PawnCacheBits> FPawnCache{};
+    uint32_t FPawnGeneration = 0;
+    PawnEntry ScorePawns(uint64_t whitePawns, uint64_t blackPawns) const;
 
     // Constant tables.
     std::array<int32_t, 64> FMailbox64{};
@@ -144,6 +164,8 @@ private:
     std::array<std::array<std::array<uint8_t, 7>, 8>, 64> FRay{};
     std::array<std::array<uint8_t, 8>, 64> FRayLength{};
     std::array<std::array<uint64_t, 8>, 64> FRayMask{};
+    // Steps from one square to another along a queen line (0 when not on one).
+    std::array<std::array<uint8_t, 64>, 64> FRayDistance{};
     std::array<uint64_t, 64> FDiagonalMask{};
     std::array<uint64_t, 64> FStraightMask{};
     // Knight and king targets in generation order.
@@ -156,12 +178,36 @@ private:
     // Squares from which a pawn of the colour attacks the square.
     std::array<std::array<uint64_t, 64>, 2> FPawnAttackers{};
 
+    // What a ply knows about its side's king: pinned pieces and checks, so
+    // that DoMove can refuse a move without making it.
+    struct PlyInfo {
+        enum { NoKing, OneKing, FullTest } Mode = FullTest;
+        int King = -1;
+        int Checkers = 0;
+        uint64_t Pinned = 0;
+        uint64_t CheckMask = 0; // squares a non-king move must reach when in check
+    };
+    std::array<PlyInfo, MaxPly + 1> FPlyInfo{};
+    std::array<bool, MaxPly + 1> FPlyInfoValid{};
+    // Squares strictly between two squares on a line, and the whole line.
+    std::array<std::array<uint64_t, 64>, 64> FBetween{};
+    std::array<std::array<uint64_t, 64>, 64> FLine{};
+
+    void PreparePlyInfo();
+    bool LeavesKingSafe(int from, int to);
+    bool AttackedThrough(int sq, int c, uint64_t occupied) const;
     void PutPiece(int sq, int color, int piece);
     void ClearSquare(int sq);
     bool SliderAttack(int sq, int direction, uint64_t attackers) const;
     void GeneratePieces(bool capturesOnly);
+    template <int Side, bool CapturesOnly> void GenerateSide();
+    template <int Side, bool CapturesOnly> void GeneratePawn(int s);
+    template <int Side> void AddPawnMove(int from, int to, int flags);
     void GenerateEnPassant();
-    void GenerateSlides(int from, const int* directions, int count, bool capturesOnly);
-    void GenerateSteps(int from, const uint8_t* targets, int count, bool capturesOnly);
+    void AddPieceMove(int from, int to, bool capture);
+    void GenerateSlides(int from, const int* directions, int count, uint64_t mask,
+                        bool capturesOnly);
+    void GenerateSteps(int from, const uint8_t* targets, int count, uint64_t mask,
+                       bool capturesOnly);
     uint64_t PerftNode(int depth);
 };

@@ -18,12 +18,6 @@ constexpr uint64_t Bit(int sq) {
     return uint64_t(1) << sq;
 }
 
-int PopLowest(uint64_t& bits) {
-    int sq = std::countr_zero(bits);
-    bits &= bits - 1;
-    return sq;
-}
-
 } // namespace
 
 // --- Loading ---
@@ -36,7 +30,9 @@ int TChessSearch::LetterColor(int ordinal) const {
     return -1;
 }
 
-void TChessSearch::PutPiece(int sq, int color, int piece) {
+// Square updates run for every move made and taken back: always inline them.
+[[gnu::always_inline]] inline void TChessSearch::PutPiece(int sq, int color, int piece) {
+    FValueSum[color] += FValueTable[color][piece][sq];
     FColor[sq] = color;
     FPiece[sq] = piece;
     FPieceBB[color][piece] |= Bit(sq);
@@ -44,9 +40,10 @@ void TChessSearch::PutPiece(int sq, int color, int piece) {
     FOccupiedBB |= Bit(sq);
 }
 
-void TChessSearch::ClearSquare(int sq) {
+[[gnu::always_inline]] inline void TChessSearch::ClearSquare(int sq) {
     int color = FColor[sq];
     if (color == ccEmpty) return;
+    FValueSum[color] -= FValueTable[color][FPiece[sq]][sq];
     FPieceBB[color][FPiece[sq]] &= ~Bit(sq);
     FColorBB[color] &= ~Bit(sq);
     FOccupiedBB &= ~Bit(sq);
@@ -59,6 +56,7 @@ void TChessSearch::LoadPosition() {
         byColor.fill(0);
     FColorBB.fill(0);
     FOccupiedBB = 0;
+    FValueSum.fill(0);
     FColor.fill(ccEmpty);
     FPiece.fill(pcEmpty);
 
@@ -119,6 +117,7 @@ void TChessSearch::LoadPosition() {
 
     FPly = 0;
     FListStart[0] = 0;
+    FPlyInfoValid.fill(false);
 }
 
 // --- Generation ---
@@ -147,104 +146,172 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     ++end;
 }
 
-void TChessSearch::GenerateSteps(int from, const uint8_t* targets, int count, bool capturesOnly) {
+// Appends a move of a piece other than a pawn: no promotion to consider.
+[[gnu::always_inline]] inline void TChessSearch::AddPieceMove(int from, int to, bool capture) {
+    int& end = FListEnd[FPly];
+    if (end >= MaxMoveList) return;
+    MoveEntry& e = FMoveList[end++];
+    e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
+    e.Score = capture ? 1000000 + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+}
+
+// Knight and king: targets in table order, empty squares unless captures only.
+[[gnu::always_inline]] inline void TChessSearch::GenerateSteps(int from, const uint8_t* targets,
+                                                               int count, uint64_t mask,
+                                                               bool capturesOnly) {
+    const uint64_t enemy = FColorBB[FXSide];
+    if (capturesOnly && (mask & enemy) == 0) return;
+    const uint64_t wanted = capturesOnly ? enemy : ~FColorBB[FSide];
     for (int i = 0; i < count; ++i) {
         int t = targets[i];
-        int color = FColor[t];
-        if (color == ccEmpty) {
-            if (!capturesOnly) AddMove(from, t, 0);
-        } else if (color == FXSide) {
-            AddMove(from, t, mfCapture);
-        }
+        if (wanted & Bit(t)) AddPieceMove(from, t, (enemy & Bit(t)) != 0);
     }
 }
 
-void TChessSearch::GenerateSlides(int from, const int* directions, int count, bool capturesOnly) {
+// Bishop, rook, queen: per direction the empty squares nearest first, then the
+// enemy piece that ends the ray.
+[[gnu::always_inline]] inline void TChessSearch::GenerateSlides(int from, const int* directions,
+                                                                int count, uint64_t mask,
+                                                                bool capturesOnly) {
+    const uint64_t enemy = FColorBB[FXSide];
+    if (capturesOnly && (mask & enemy) == 0) return;
     for (int i = 0; i < count; ++i) {
-        int d = directions[i];
-        const uint8_t* ray = FRay[from][d].data();
-        int length = FRayLength[from][d];
-        if (capturesOnly) {
-            // Only the first piece on the ray matters.
-            uint64_t all = FRayMask[from][d] & FOccupiedBB;
-            if (all == 0) continue;
-            int t = d >= 4 ? std::countr_zero(all) : 63 - std::countl_zero(all);
-            if (FColor[t] == FXSide) AddMove(from, t, mfCapture);
-            continue;
+        const int d = directions[i];
+        const uint64_t blockers = FRayMask[from][d] & FOccupiedBB;
+        int free = FRayLength[from][d];
+        int blocker = -1;
+        if (blockers) {
+            blocker = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+            free = FRayDistance[from][blocker] - 1;
         }
-        for (int k = 0; k < length; ++k) {
-            int t = ray[k];
-            int color = FColor[t];
-            if (color == ccEmpty) {
-                AddMove(from, t, 0);
-                continue;
+        if (!capturesOnly) {
+            const uint8_t* ray = FRay[from][d].data();
+            for (int k = 0; k < free; ++k)
+                AddPieceMove(from, ray[k], false);
+        }
+        if (blocker >= 0 && (enemy & Bit(blocker))) AddPieceMove(from, blocker, true);
+    }
+}
+
+// A pawn's moves; its promotions when it reaches the far rank.
+template <int Side>
+[[gnu::always_inline]] inline void TChessSearch::AddPawnMove(int from, int to, int flags) {
+    if (Side == ccWhite ? to <= 7 : to >= 56) {
+        AddPromotions(from, to, flags);
+        return;
+    }
+    int& end = FListEnd[FPly];
+    if (end >= MaxMoveList) return;
+    MoveEntry& e = FMoveList[end++];
+    e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
+    e.Score = (flags & mfCapture) ? 1000000 + 10 * FPiece[to] : FHistory[from][to];
+}
+
+template <int Side, bool CapturesOnly>
+[[gnu::always_inline]] inline void TChessSearch::GeneratePawn(int s) {
+    constexpr int Enemy = 1 - Side;
+    constexpr int Forward = Side == ccWhite ? -8 : 8;
+    // Left and right as seen from White: towards file a, towards file h.
+    constexpr int TowardsA = Side == ccWhite ? -9 : 7;
+    constexpr int TowardsH = Side == ccWhite ? -7 : 9;
+    const int file = EngineFile(s);
+    if (file != 0 && FColor[s + TowardsA] == Enemy)
+        AddPawnMove<Side>(s, s + TowardsA, mfPawnMove | mfCapture);
+    if (file != 7 && FColor[s + TowardsH] == Enemy)
+        AddPawnMove<Side>(s, s + TowardsH, mfPawnMove | mfCapture);
+    if (FColor[s + Forward] != ccEmpty) return;
+    if (!CapturesOnly) {
+        AddPawnMove<Side>(s, s + Forward, mfPawnMove);
+        const bool home = Side == ccWhite ? s >= 48 : s <= 15;
+        if (home && FColor[s + 2 * Forward] == ccEmpty)
+            AddPawnMove<Side>(s, s + 2 * Forward, mfPawnMove | mfDoublePush);
+    } else if (Side == ccWhite ? s <= 15 : s >= 48) {
+        AddPawnMove<Side>(s, s + Forward, mfPawnMove);
+    }
+}
+
+// Every piece of the side to move in square order. For captures only, the
+// pieces that cannot capture anything are left out before the walk.
+template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
+    using namespace EngineTables;
+    constexpr uint64_t FileA = 0x0101010101010101ull;
+    constexpr uint64_t FileH = FileA << 7;
+    constexpr uint64_t Rank7 = 0x000000000000FF00ull; // engine squares 8..15
+    constexpr uint64_t Rank2 = 0x00FF000000000000ull; // engine squares 48..55
+    const auto& own = FPieceBB[Side];
+    const uint64_t enemy = FColorBB[1 - Side];
+    const uint64_t empty = ~FOccupiedBB;
+
+    // A pawn on its own last rank has nowhere to go.
+    uint64_t pawns = own[pcPawn] & (Side == ccWhite ? ~uint64_t(0xFF) : ~(uint64_t(0xFF) << 56));
+    uint64_t pieces = FColorBB[Side] & ~own[pcPawn];
+    if (CapturesOnly) {
+        if (Side == ccWhite)
+            pawns &= ((enemy << 9) & ~FileA) | ((enemy << 7) & ~FileH) | (Rank7 & (empty << 8));
+        else
+            pawns &= ((enemy >> 7) & ~FileA) | ((enemy >> 9) & ~FileH) | (Rank2 & (empty >> 8));
+        uint64_t candidates = 0;
+        for (uint64_t bits = pieces; bits; bits &= bits - 1) {
+            const int s = std::countr_zero(bits);
+            uint64_t reach = 0;
+            switch (FPiece[s]) {
+            case pcKnight:
+                reach = FKnightMask[s];
+                break;
+            case pcBishop:
+                reach = FDiagonalMask[s];
+                break;
+            case pcRook:
+                reach = FStraightMask[s];
+                break;
+            case pcQueen:
+                reach = FDiagonalMask[s] | FStraightMask[s];
+                break;
+            case pcKing:
+                reach = FKingMask[s];
+                break;
+            default:
+                break;
             }
-            if (color == FXSide) AddMove(from, t, mfCapture);
+            if (reach & enemy) candidates |= Bit(s);
+        }
+        pieces = candidates;
+    }
+
+    for (uint64_t bits = pawns | pieces; bits; bits &= bits - 1) {
+        const int s = std::countr_zero(bits);
+        switch (FPiece[s]) {
+        case pcPawn:
+            GeneratePawn<Side, CapturesOnly>(s);
+            break;
+        case pcKnight:
+            GenerateSteps(s, FKnightTarget[s].data(), FKnightCount[s], FKnightMask[s],
+                          CapturesOnly);
+            break;
+        case pcBishop:
+            GenerateSlides(s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
+            break;
+        case pcRook:
+            GenerateSlides(s, RookDirections.data(), 4, FStraightMask[s], CapturesOnly);
+            break;
+        case pcQueen:
+            GenerateSlides(s, QueenDirections.data(), 8, FDiagonalMask[s] | FStraightMask[s],
+                           CapturesOnly);
+            break;
+        case pcKing:
+            GenerateSteps(s, FKingTarget[s].data(), FKingCount[s], FKingMask[s], CapturesOnly);
+            break;
+        default:
             break;
         }
     }
 }
 
 void TChessSearch::GeneratePieces(bool capturesOnly) {
-    using namespace EngineTables;
-    uint64_t own = FColorBB[FSide];
-    while (own) {
-        int s = PopLowest(own);
-        switch (FPiece[s]) {
-        case pcPawn: {
-            int file = EngineFile(s);
-            if (FSide == ccWhite) {
-                if (s <= 7) break; // on its last rank: nowhere to go
-                if (file != 0 && FColor[s - 9] == ccBlack)
-                    AddMove(s, s - 9, mfPawnMove | mfCapture);
-                if (file != 7 && FColor[s - 7] == ccBlack)
-                    AddMove(s, s - 7, mfPawnMove | mfCapture);
-                if (FColor[s - 8] == ccEmpty) {
-                    if (!capturesOnly) {
-                        AddMove(s, s - 8, mfPawnMove);
-                        if (s >= 48 && FColor[s - 16] == ccEmpty)
-                            AddMove(s, s - 16, mfPawnMove | mfDoublePush);
-                    } else if (s <= 15) {
-                        AddMove(s, s - 8, mfPawnMove);
-                    }
-                }
-            } else {
-                if (s >= 56) break;
-                if (file != 0 && FColor[s + 7] == ccWhite)
-                    AddMove(s, s + 7, mfPawnMove | mfCapture);
-                if (file != 7 && FColor[s + 9] == ccWhite)
-                    AddMove(s, s + 9, mfPawnMove | mfCapture);
-                if (FColor[s + 8] == ccEmpty) {
-                    if (!capturesOnly) {
-                        AddMove(s, s + 8, mfPawnMove);
-                        if (s <= 15 && FColor[s + 16] == ccEmpty)
-                            AddMove(s, s + 16, mfPawnMove | mfDoublePush);
-                    } else if (s >= 48) {
-                        AddMove(s, s + 8, mfPawnMove);
-                    }
-                }
-            }
-            break;
-        }
-        case pcKnight:
-            GenerateSteps(s, FKnightTarget[s].data(), FKnightCount[s], capturesOnly);
-            break;
-        case pcBishop:
-            GenerateSlides(s, BishopDirections.data(), 4, capturesOnly);
-            break;
-        case pcRook:
-            GenerateSlides(s, RookDirections.data(), 4, capturesOnly);
-            break;
-        case pcQueen:
-            GenerateSlides(s, QueenDirections.data(), 8, capturesOnly);
-            break;
-        case pcKing:
-            GenerateSteps(s, FKingTarget[s].data(), FKingCount[s], capturesOnly);
-            break;
-        default:
-            break;
-        }
-    }
+    if (FSide == ccWhite)
+        capturesOnly ? GenerateSide<ccWhite, true>() : GenerateSide<ccWhite, false>();
+    else
+        capturesOnly ? GenerateSide<ccBlack, true>() : GenerateSide<ccBlack, false>();
 }
 
 void TChessSearch::GenerateEnPassant() {
@@ -330,6 +397,81 @@ bool TChessSearch::InCheck(int c) const {
 
 // --- Making and taking back moves ---
 
+bool TChessSearch::AttackedThrough(int sq, int c, uint64_t occupied) const {
+    const auto& pieces = FPieceBB[c];
+    if (FPawnAttackers[c][sq] & pieces[pcPawn]) return true;
+    if (FKnightMask[sq] & pieces[pcKnight]) return true;
+    if (FKingMask[sq] & pieces[pcKing]) return true;
+    auto slider = [&](int d, uint64_t attackers) {
+        uint64_t blockers = FRayMask[sq][d] & occupied;
+        if (blockers == 0) return false;
+        int nearest = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+        return (attackers & Bit(nearest)) != 0;
+    };
+    const uint64_t diagonal = pieces[pcBishop] | pieces[pcQueen];
+    if ((diagonal & FDiagonalMask[sq]) &&
+        (slider(0, diagonal) || slider(2, diagonal) || slider(5, diagonal) || slider(7, diagonal)))
+        return true;
+    const uint64_t straight = pieces[pcRook] | pieces[pcQueen];
+    return (straight & FStraightMask[sq]) && (slider(1, straight) || slider(3, straight) ||
+                                              slider(4, straight) || slider(6, straight));
+}
+
+void TChessSearch::PreparePlyInfo() {
+    PlyInfo& info = FPlyInfo[FPly];
+    FPlyInfoValid[FPly] = true;
+    info = PlyInfo{};
+    const uint64_t kings = FPieceBB[FSide][pcKing];
+    if (kings == 0) {
+        info.Mode = PlyInfo::NoKing;
+        return;
+    }
+    if (kings & (kings - 1)) {
+        info.Mode = PlyInfo::FullTest;
+        return;
+    }
+    info.Mode = PlyInfo::OneKing;
+    const int king = std::countr_zero(kings);
+    info.King = king;
+    const auto& enemy = FPieceBB[FXSide];
+    const uint64_t own = FColorBB[FSide];
+
+    uint64_t checkers = (FPawnAttackers[FXSide][king] & enemy[pcPawn]) |
+                        (FKnightMask[king] & enemy[pcKnight]) | (FKingMask[king] & enemy[pcKing]);
+    uint64_t checkMask = checkers;
+    const uint64_t diagonal = enemy[pcBishop] | enemy[pcQueen];
+    const uint64_t straight = enemy[pcRook] | enemy[pcQueen];
+    const bool lined = ((diagonal & FDiagonalMask[king]) | (straight & FStraightMask[king])) != 0;
+    for (int d = 0; lined && d < 8; ++d) {
+        const uint64_t sliders = (d == 0 || d == 2 || d == 5 || d == 7) ? diagonal : straight;
+        if ((FRayMask[king][d] & sliders) == 0) continue;
+        uint64_t blockers = FRayMask[king][d] & FOccupiedBB;
+        int first = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+        if (sliders & Bit(first)) {
+            checkers |= Bit(first);
+            checkMask |= Bit(first) | FBetween[king][first];
+            continue;
+        }
+        if ((own & Bit(first)) == 0) continue;
+        blockers &= ~Bit(first);
+        if (blockers == 0) continue;
+        int second = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
+        if (sliders & Bit(second)) info.Pinned |= Bit(first);
+    }
+    info.Checkers = std::popcount(checkers);
+    info.CheckMask = info.Checkers ? checkMask : ~uint64_t(0);
+}
+
+[[gnu::always_inline]] inline bool TChessSearch::LeavesKingSafe(int from, int to) {
+    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
+    const PlyInfo& info = FPlyInfo[FPly];
+    if (info.Mode == PlyInfo::NoKing) return true;
+    if (from == info.King) return !AttackedThrough(to, FXSide, FOccupiedBB ^ Bit(from));
+    if (info.Checkers > 1) return false;
+    if ((info.Pinned & Bit(from)) && (FLine[info.King][from] & Bit(to)) == 0) return false;
+    return (info.CheckMask & Bit(to)) != 0;
+}
+
 bool TChessSearch::DoMove(EngineMove m) {
     const int from = m.From;
     const int to = m.To;
@@ -361,6 +503,14 @@ bool TChessSearch::DoMove(EngineMove m) {
     }
     assert(FPly < MaxPly);
 
+    // Ordinary moves are tested before they are made: pins and checks known
+    // for this ply tell whether the own king would be left attacked, which is
+    // what making the move and testing the king would find.
+    const bool tested = (m.Flags & (mfCastle | mfEnPassant)) == 0 &&
+                        (FPlyInfoValid[FPly] || (PreparePlyInfo(), true)) &&
+                        FPlyInfo[FPly].Mode != PlyInfo::FullTest;
+    if (tested && !LeavesKingSafe(from, to)) return false;
+
     // 2. Save what the undo needs.
     FUndo[FPly] = UndoRecord{m, FPiece[to], FCastle, FEpSquare};
     ++FPly;
@@ -369,11 +519,28 @@ bool TChessSearch::DoMove(EngineMove m) {
     FCastle &= FCastleMask[from] & FCastleMask[to];
     FEpSquare = (m.Flags & mfDoublePush) ? (FSide == ccWhite ? to + 8 : to - 8) : -1;
 
-    // 5. Move the piece.
-    int piece = (m.Flags & mfPromotion) ? m.Promote : FPiece[from];
-    ClearSquare(to);
-    ClearSquare(from);
-    PutPiece(to, FSide, piece);
+    // 5. Move the piece (bitboards flipped in place, value sums saved for the undo).
+    FSumStack[FPly - 1] = FValueSum;
+    const int side = FSide;
+    const int moving = FPiece[from];
+    const int piece = (m.Flags & mfPromotion) ? m.Promote : moving;
+    const uint64_t fromBit = Bit(from), toBit = Bit(to);
+    const int victimColor = FColor[to];
+    if (victimColor != ccEmpty) {
+        const int victim = FPiece[to];
+        FPieceBB[victimColor][victim] ^= toBit;
+        FColorBB[victimColor] ^= toBit;
+        FValueSum[victimColor] -= FValueTable[victimColor][victim][to];
+    }
+    FPieceBB[side][moving] ^= fromBit;
+    FPieceBB[side][piece] ^= toBit;
+    FColorBB[side] ^= fromBit | toBit;
+    FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
+    FValueSum[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
+    FColor[to] = side;
+    FPiece[to] = piece;
+    FColor[from] = ccEmpty;
+    FPiece[from] = pcEmpty;
 
     // 6. The pawn taken en passant, the castling rook.
     if (m.Flags & mfEnPassant) ClearSquare(FSide == ccWhite ? to + 8 : to - 8);
@@ -387,10 +554,11 @@ bool TChessSearch::DoMove(EngineMove m) {
     // 7.-8. Pass the turn; a move that leaves the own king attacked is taken back.
     FXSide = FSide;
     FSide = 1 - FSide;
-    if (InCheck(FXSide)) {
+    if (!tested && InCheck(FXSide)) {
         UndoMove();
         return false;
     }
+    FPlyInfoValid[FPly] = false;
     ++FNodes;
     return true;
 }
@@ -406,11 +574,25 @@ void TChessSearch::UndoMove() {
     const int to = u.Move.To;
     const int flags = u.Move.Flags;
 
-    int piece = (flags & mfPromotion) ? pcPawn : FPiece[to];
-    ClearSquare(to);
-    ClearSquare(from);
-    PutPiece(from, FSide, piece);
-    if (u.Captured != pcEmpty) PutPiece(to, FXSide, u.Captured);
+    const int side = FSide;
+    const int standing = FPiece[to];
+    const int piece = (flags & mfPromotion) ? pcPawn : standing;
+    const uint64_t fromBit = Bit(from), toBit = Bit(to);
+    FPieceBB[side][standing] ^= toBit;
+    FPieceBB[side][piece] ^= fromBit;
+    FColorBB[side] ^= fromBit | toBit;
+    FColor[from] = side;
+    FPiece[from] = piece;
+    if (u.Captured != pcEmpty) {
+        FPieceBB[FXSide][u.Captured] ^= toBit;
+        FColorBB[FXSide] ^= toBit;
+        FColor[to] = FXSide;
+        FPiece[to] = u.Captured;
+    } else {
+        FColor[to] = ccEmpty;
+        FPiece[to] = pcEmpty;
+    }
+    FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
 
     if (flags & mfCastle) {
         int rookHome = to == 62 ? 63 : to == 58 ? 56 : to == 6 ? 7 : 0;
@@ -424,6 +606,7 @@ void TChessSearch::UndoMove() {
         ClearSquare(taken);
         PutPiece(taken, FXSide, pcPawn);
     }
+    FValueSum = FSumStack[FPly];
 }
 
 // --- Perft ---

@@ -9,6 +9,12 @@
 void TChessSearch::PrepareEvaluation() {
     using namespace EngineTables;
 
+    // New tables make every remembered pawn score stale.
+    if (++FPawnGeneration == 0) {
+        FPawnCache.fill(PawnEntry{});
+        FPawnGeneration = 1;
+    }
+
     // 1.-2. Material plus placement, read at the mirrored square for Black.
     for (int c = ccWhite; c <= ccBlack; ++c) {
         for (auto& squares : FValueTable[c])
@@ -45,61 +51,88 @@ void TChessSearch::PrepareEvaluation() {
                 FValueTable[c][pcPawn][s] += QueenSideShelter[sp];
         }
     }
+
+    for (int c = ccWhite; c <= ccBlack; ++c) {
+        FValueSum[c] = 0;
+        for (int p = pcPawn; p <= pcKing; ++p) {
+            uint64_t bits = FPieceBB[c][p];
+            while (bits) {
+                FValueSum[c] += FValueTable[c][p][std::countr_zero(bits)];
+                bits &= bits - 1;
+            }
+        }
+    }
 }
 
-int32_t TChessSearch::Evaluate() const {
+TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t blackPawns) const {
+    const uint64_t pawnSets[2] = {whitePawns, blackPawns};
+    PawnEntry entry;
+    entry.White = whitePawns;
+    entry.Black = blackPawns;
+    entry.Generation = FPawnGeneration;
+
     // 1. Pawns per file, file f at index f + 1 so that both edge files have an
     //    empty neighbour.
     int pawns[2][10] = {};
     for (int c = ccWhite; c <= ccBlack; ++c) {
-        uint64_t bits = FPieceBB[c][pcPawn];
+        uint64_t bits = pawnSets[c];
         while (bits) {
-            ++pawns[c][EngineFile(std::countr_zero(bits)) + 1];
+            int file = EngineFile(std::countr_zero(bits));
+            ++pawns[c][file + 1];
+            entry.Files[c] |= uint8_t(1u << file);
             bits &= bits - 1;
         }
     }
 
+    // 3. Doubled, isolated and passed pawns.
     int32_t score[2] = {0, 0};
     for (int c = ccWhite; c <= ccBlack; ++c) {
         const int o = 1 - c;
-        const auto& values = FValueTable[c];
-
-        // 2. Prepared values of every piece.
-        for (int p = pcKnight; p <= pcKing; ++p) {
-            uint64_t bits = FPieceBB[c][p];
-            while (bits) {
-                score[c] += values[p][std::countr_zero(bits)];
-                bits &= bits - 1;
-            }
-        }
-
-        // 3. Pawns: doubled, isolated, passed.
-        uint64_t bits = FPieceBB[c][pcPawn];
+        uint64_t bits = pawnSets[c];
         while (bits) {
             int s = std::countr_zero(bits);
             bits &= bits - 1;
             int k = EngineFile(s) + 1;
-            int32_t value = values[pcPawn][s];
-            score[c] += value;
             if (pawns[c][k] > 1) score[c] -= 5;
             if (pawns[c][k - 1] == 0 && pawns[c][k + 1] == 0) {
                 score[c] -= 20;
                 if (pawns[o][k] == 0) score[c] -= 10;
             }
             if (pawns[o][k - 1] == 0 && pawns[o][k] == 0 && pawns[o][k + 1] == 0)
-                score[c] += 2 * value;
+                score[c] += 2 * FValueTable[c][pcPawn][s];
         }
+    }
+    entry.Score = score[ccWhite] - score[ccBlack];
+    return entry;
+}
 
-        // 4. Rooks on files without own pawns, more without any pawn.
-        bits = FPieceBB[c][pcRook];
+int32_t TChessSearch::Evaluate() const {
+    // Pawn terms depend only on where the pawns stand (and on the tables of
+    // this search), so they are remembered per pawn placement.
+    const uint64_t whitePawns = FPieceBB[ccWhite][pcPawn];
+    const uint64_t blackPawns = FPieceBB[ccBlack][pcPawn];
+    const uint64_t key =
+        (whitePawns * 0x9E3779B97F4A7C15ull) ^ (blackPawns * 0xC2B2AE3D27D4EB4Full);
+    PawnEntry& entry = FPawnCache[key >> (64 - PawnCacheBits)];
+    if (entry.Generation != FPawnGeneration || entry.White != whitePawns ||
+        entry.Black != blackPawns)
+        entry = ScorePawns(whitePawns, blackPawns);
+
+    // 2. Prepared values of every piece, summed as the pieces move.
+    int32_t score = FValueSum[ccWhite] - FValueSum[ccBlack] + entry.Score;
+
+    // 4. Rooks on files without own pawns, more without any pawn.
+    for (int c = ccWhite; c <= ccBlack; ++c) {
+        const int32_t sign = c == ccWhite ? 1 : -1;
+        uint64_t bits = FPieceBB[c][pcRook];
         while (bits) {
-            int k = EngineFile(std::countr_zero(bits)) + 1;
+            const uint8_t file = uint8_t(1u << EngineFile(std::countr_zero(bits)));
             bits &= bits - 1;
-            if (pawns[c][k] == 0) {
-                score[c] += 10;
-                if (pawns[o][k] == 0) score[c] += 5;
+            if ((entry.Files[c] & file) == 0) {
+                score += sign * 10;
+                if ((entry.Files[1 - c] & file) == 0) score += sign * 5;
             }
         }
     }
-    return score[FSide] - score[FXSide];
+    return FSide == ccWhite ? score : -score;
 }

@@ -49,15 +49,17 @@ void TChessSearch::OrderPVMove() {
 }
 
 void TChessSearch::PickMove(int i) {
-    int32_t best = -1;
-    int bestIndex = i;
+    // The first entry holding the highest score wins. Finding the highest
+    // score first and then its first holder gives the same entry, and the
+    // first pass has no branches.
     const int end = FListEnd[FPly];
-    for (int j = i; j < end; ++j) {
-        if (FMoveList[j].Score > best) {
-            best = FMoveList[j].Score;
-            bestIndex = j;
-        }
-    }
+    int32_t best = -1;
+    for (int j = i; j < end; ++j)
+        best = std::max(best, FMoveList[j].Score);
+    if (best <= -1) return; // nothing beats the starting score of -1
+    int bestIndex = i;
+    while (FMoveList[bestIndex].Score != best)
+        ++bestIndex;
     if (bestIndex != i) std::swap(FMoveList[i], FMoveList[bestIndex]);
 }
 

@@ -38,6 +38,7 @@ void TChessSearch::InitTables() {
             uint64_t mask = 0;
             for (int t = step(s, DirectionStep[d]); t != -1; t = step(t, DirectionStep[d])) {
                 FRay[s][d][n++] = uint8_t(t);
+                FRayDistance[s][t] = uint8_t(n);
                 mask |= uint64_t(1) << t;
             }
             FRayLength[s][d] = uint8_t(n);
@@ -72,6 +73,19 @@ void TChessSearch::InitTables() {
         // from file h). Record, for each target, the squares it is attacked from.
         FPawnAttackers[ccWhite][s] = 0;
         FPawnAttackers[ccBlack][s] = 0;
+    }
+    // Lines and the squares between, from the ray walks.
+    for (int a = 0; a < 64; ++a) {
+        for (int d = 0; d < 8; ++d) {
+            uint64_t between = 0;
+            for (int k = 0; k < FRayLength[a][d]; ++k) {
+                int b = FRay[a][d][k];
+                FBetween[a][b] = between;
+                int opposite = 7 - d; // the directions are listed symmetrically
+                FLine[a][b] = FRayMask[a][d] | FRayMask[a][opposite] | (uint64_t(1) << a);
+                between |= uint64_t(1) << b;
+            }
+        }
     }
     for (int p = 0; p < 64; ++p) {
         int file = EngineFile(p);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <sstream>
 
 namespace {
@@ -116,13 +117,15 @@ TEST_F(EngineEval, CastlingInsideTheTreeKeepsTheRootTables) {
     ASSERT_TRUE(Engine->DoMove(castle));
     const int32_t afterCastling = Engine->Evaluate();
 
-    // The castled position scored with the root's tables, then with its own.
-    auto castled = std::make_unique<TChessSearch>();
+    // The castled position scored with the root's tables (by the plain
+    // transcription, which reads the table directly), then with its own.
+    auto castled = std::make_unique<reference::TChessSearch>();
     TestPosition position = TestPosition::FromFen("q3k2r/r7/8/8/8/8/5PPP/5RK1 b - - 0 1");
     position.Load(*castled);
     castled->PrepareEvaluation();
     const int32_t ownTables = castled->Evaluate();
-    castled->FValueTable = Engine->FValueTable;
+    static_assert(sizeof castled->FValueTable == sizeof Engine->FValueTable);
+    std::memcpy(castled->FValueTable, Engine->FValueTable.data(), sizeof castled->FValueTable);
     EXPECT_EQ(castled->Evaluate(), afterCastling);
     // Its own tables would shelter three passed pawns: 20 each, counted three times.
     EXPECT_EQ(ownTables, afterCastling - 3 * 20 * 3);

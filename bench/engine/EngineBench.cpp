@@ -1,0 +1,184 @@
+// Speed of the engine against the plain transcription, measured in one run:
+// perft (moves made per second) and the bench searches (nodes per second),
+// then the start position to depth 6. Times are CPU times of this process, so
+// other work on the machine disturbs the ratio little. The summary at the end
+// prints both rates and their ratio and checks that both engines made the same
+// number of moves.
+
+#include "BenchPositions.h"
+#include "ChessSearch.h"
+#include "ReferenceSearch.h"
+#include "UciPosition.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Search depth of the comparison: deep enough to be a real search, shallow
+// enough for the transcription to finish in seconds.
+constexpr int CompareDepth = 4;
+
+struct PerftJob {
+    const char* Fen;
+    int Depth;
+};
+const PerftJob PerftJobs[] = {
+    {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", 4},
+    {"r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1", 3},
+    {"8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1", 4},
+    {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 3},
+};
+
+std::vector<TUciPosition> Positions(const std::vector<const char*>& fens) {
+    std::vector<TUciPosition> out;
+    for (const char* fen : fens) {
+        TUciPosition p;
+        std::string error;
+        if (ParseFen(fen, p, error)) out.push_back(p);
+    }
+    return out;
+}
+
+template <class Engine> void Attach(Engine& e, const TUciPosition& p, const int* depth) {
+    e.FBoardRef = p.Board.data();
+    e.FWhiteToMoveRef = &p.WhiteToMove;
+    e.FCastlingRef = &p.Castling;
+    e.FEnPassantRef = &p.EnPassant;
+    e.FSearchDepthRef = depth;
+}
+
+// Moves made (successful DoMove calls) by one pass over the perft jobs.
+template <class Engine> uint64_t PerftPass(Engine& e, const std::vector<TUciPosition>& ps) {
+    uint64_t made = 0;
+    for (size_t i = 0; i < ps.size(); ++i) {
+        Attach(e, ps[i], nullptr);
+        e.LoadPosition();
+        e.Perft(PerftJobs[i].Depth);
+        made += e.Nodes();
+    }
+    return made;
+}
+
+// Nodes of one pass over the bench positions, each a new game.
+template <class Engine>
+uint64_t SearchPass(Engine& e, const std::vector<TUciPosition>& ps, const int* depth) {
+    uint64_t nodes = 0;
+    for (const TUciPosition& p : ps) {
+        Attach(e, p, depth);
+        e.ClearPV();
+        e.RunSearch();
+        nodes += e.Nodes();
+    }
+    return nodes;
+}
+
+template <class Engine> void BM_Perft(benchmark::State& state) {
+    auto engine = std::make_unique<Engine>();
+    std::vector<const char*> fens;
+    for (const PerftJob& j : PerftJobs)
+        fens.push_back(j.Fen);
+    const std::vector<TUciPosition> ps = Positions(fens);
+    uint64_t made = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(made = PerftPass(*engine, ps));
+    state.SetItemsProcessed(int64_t(made) * state.iterations());
+    state.counters["moves"] = double(made);
+}
+
+template <class Engine> void BM_Search(benchmark::State& state) {
+    auto engine = std::make_unique<Engine>();
+    const std::vector<TUciPosition> ps =
+        Positions(std::vector<const char*>(BenchPositions.begin(), BenchPositions.end()));
+    const int depth = int(state.range(0));
+    uint64_t nodes = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nodes = SearchPass(*engine, ps, &depth));
+    state.SetItemsProcessed(int64_t(nodes) * state.iterations());
+    state.counters["moves"] = double(nodes);
+}
+
+void BM_StartDepth6(benchmark::State& state) {
+    auto engine = std::make_unique<TChessSearch>();
+    const std::vector<TUciPosition> ps = Positions({StartFen});
+    const int depth = 6;
+    uint64_t nodes = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nodes = SearchPass(*engine, ps, &depth));
+    state.SetItemsProcessed(int64_t(nodes) * state.iterations());
+    state.counters["nodes"] = double(nodes);
+}
+
+BENCHMARK_TEMPLATE(BM_Perft, TChessSearch)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Perft, reference::TChessSearch)
+    ->Name("Perft/reference")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Search, TChessSearch)
+    ->Name("Search/fast")
+    ->Arg(CompareDepth)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Search, reference::TChessSearch)
+    ->Name("Search/reference")
+    ->Arg(CompareDepth)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartDepth6)->Name("StartDepth6/fast")->Unit(benchmark::kMillisecond);
+
+// Keeps each run's rate and time for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> Rate;    // items per second
+    std::map<std::string, double> Seconds; // CPU time per iteration
+    std::map<std::string, double> Moves;   // moves made per pass
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            std::string name = run.benchmark_name();
+            auto it = run.counters.find("items_per_second");
+            if (it != run.counters.end()) Rate[name] = it->second;
+            auto moves = run.counters.find("moves");
+            if (moves != run.counters.end()) Moves[name] = moves->second;
+            Seconds[name] =
+                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+std::string Key(const std::map<std::string, double>& m, const std::string& prefix) {
+    for (const auto& [name, value] : m)
+        if (name.rfind(prefix, 0) == 0) return name;
+    return prefix;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto line = [&](const char* what, const std::string& fast, const std::string& slow) {
+        std::string f = Key(reporter.Rate, fast), s = Key(reporter.Rate, slow);
+        if (!reporter.Rate.count(f) || !reporter.Rate.count(s)) return;
+        double rf = reporter.Rate[f], rs = reporter.Rate[s];
+        std::printf("%-8s fast %12.0f /s   reference %12.0f /s   ratio %6.1fx", what, rf, rs,
+                    rf / rs);
+        auto nf = static_cast<uint64_t>(reporter.Moves[f]);
+        auto ns = static_cast<uint64_t>(reporter.Moves[s]);
+        std::printf("   moves per pass %llu / %llu %s\n", static_cast<unsigned long long>(nf),
+                    static_cast<unsigned long long>(ns), nf == ns ? "(same)" : "(DIFFERENT)");
+    };
+    std::printf("\nSummary (CPU time):\n");
+    line("perft", "Perft/fast", "Perft/reference");
+    line("search", "Search/fast", "Search/reference");
+    std::string d6 = Key(reporter.Seconds, "StartDepth6/fast");
+    if (reporter.Seconds.count(d6))
+        std::printf("start position to depth 6: %.3f s\n", reporter.Seconds[d6]);
+    return 0;
+}
