@@ -64,10 +64,12 @@ public:
     void NewGame();
 
     // --- Legality -----------------------------------------------------------
-    // Whether oldSq -> newSq is legal for the side to move.
+    // Whether oldSq -> newSq is legal for the side to move. Never legal once the
+    // position is a threefold repetition. Lets pending messages through once.
     bool IsLegal(Square oldSq, Square newSq);
     // Whether that king would be attacked after the piece on oldSq is put on
-    // newSq (oldSq == newSq asks about the current board).
+    // newSq (oldSq == newSq asks about the current board). A pawn taken en
+    // passant by that move is off the board for the test.
     bool WhiteKingAttacked(Square oldSq, Square newSq) const;
     bool BlackKingAttacked(Square oldSq, Square newSq) const;
     bool PawnMoveOK(Square oldSq, Square newSq) const;
@@ -76,20 +78,27 @@ public:
     bool RookMoveOK(Square oldSq, Square newSq) const;
     bool QueenMoveOK(Square oldSq, Square newSq) const;
     bool KingMoveOK(Square oldSq, Square newSq) const;
-    // The side to move has at least one legal move.
+    // The side to move has at least one legal move (False after a threefold
+    // repetition). The repetition test and its message processing run once.
     bool SideCanMove();
-    // The current position has occurred at least twice before in the history.
+    // The history entry of the current move and side has occurred at least twice
+    // before (board strings only, either side to move). An entry not yet written
+    // repeats nothing. Processes pending messages first, never nested.
     bool IsThreefold();
 
     // --- Move execution -----------------------------------------------------
     // Plays the move if legal and fires the game events; False (nothing fired,
-    // nothing changed) when refused or when another move is being played.
+    // nothing changed) when refused or when another move is being entered or
+    // played. A capture on a rook's corner closes that corner's castling right.
     bool MakeMove(Square oldSq, Square newSq);
     // The user's move: StopThinking, MakeMove, clear the stop request, StartThinking.
+    // Refused at once (no stop, no start) while another move is being played.
     bool EnterMove(Square oldSq, Square newSq);
-    // Turns the pawn on sq into the promotion piece of its rank's colour.
+    // Turns the pawn on sq into the promotion piece of its rank's colour. An
+    // OnPromotion answer other than q, r, b, n (either case) is not taken.
     void PromotePawn(Square sq);
-    // True while MakeMove is playing a move (events of that move included).
+    // True while a move is being played (its events included) and while
+    // EnterMove stops the engine before playing it.
     bool MovePlaying() const { return FMovePlaying; }
 
     // History entry of move number `move` (1-based); side 0 White, 1 Black.

@@ -365,7 +365,7 @@ TEST(MoveExecution, NoCastlingWithARookThatReachedTheCornerLater) {
     EXPECT_EQ(rules.PieceAt(Square::H8), 'r');
     EXPECT_FALSE(rules.CastlingAllowed().Contains(CanStillCastle::BlackKingSide));
     EXPECT_FALSE(rules.IsLegal(Square::E8, Square::G8));
-    // Its own home square kept the right: the rook that never left castles.
+    // Without the captures the same rook castles.
     Load(rules, "4k2r/8/8/8/8/8/8/4K3 b k - 0 1");
     EXPECT_TRUE(rules.IsLegal(Square::E8, Square::G8));
 }
