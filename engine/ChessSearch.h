@@ -194,6 +194,8 @@ private:
     std::array<std::array<uint64_t, 64>, 64> FLine{};
 
     void PreparePlyInfo();
+    // InCheck(FSide), answered from (and filling) the ply's king information.
+    bool SideToMoveInCheck();
     bool LeavesKingSafe(int from, int to);
     bool AttackedThrough(int sq, int c, uint64_t occupied) const;
     void PutPiece(int sq, int color, int piece);

@@ -458,8 +458,15 @@ void TChessSearch::PreparePlyInfo() {
         int second = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
         if (sliders & Bit(second)) info.Pinned |= Bit(first);
     }
-    info.Checkers = std::popcount(checkers);
+    info.Checkers = checkers == 0 ? 0 : (checkers & (checkers - 1)) == 0 ? 1 : 2;
     info.CheckMask = info.Checkers ? checkMask : ~uint64_t(0);
+}
+
+bool TChessSearch::SideToMoveInCheck() {
+    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
+    const PlyInfo& info = FPlyInfo[FPly];
+    if (info.Mode == PlyInfo::OneKing) return info.Checkers > 0;
+    return InCheck(FSide);
 }
 
 [[gnu::always_inline]] inline bool TChessSearch::LeavesKingSafe(int from, int to) {

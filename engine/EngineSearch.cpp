@@ -5,6 +5,10 @@
 #include "ChessSearch.h"
 
 #include <algorithm>
+#include <cstddef>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <utility>
 
 void TChessSearch::ClearPV() {
@@ -49,16 +53,34 @@ void TChessSearch::OrderPVMove() {
 }
 
 void TChessSearch::PickMove(int i) {
-    // The first entry holding the highest score wins. Finding the highest
-    // score first and then its first holder gives the same entry, and the
-    // first pass has no branches.
+    // The first entry holding the highest score wins (a score must beat -1).
+    // Finding the highest score first and then its first holder gives that
+    // entry; the first pass compares four entries at a time.
     const int end = FListEnd[FPly];
+    const MoveEntry* list = FMoveList.data();
     int32_t best = -1;
-    for (int j = i; j < end; ++j)
-        best = std::max(best, FMoveList[j].Score);
-    if (best <= -1) return; // nothing beats the starting score of -1
+    int j = i;
+#if defined(__SSE2__)
+    static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
+    if (end - j >= 8) {
+        __m128i top = _mm_set1_epi32(-1);
+        for (; j + 4 <= end; j += 4) {
+            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + j));
+            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + j + 2));
+            const __m128i scores = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i greater = _mm_cmpgt_epi32(scores, top);
+            top = _mm_or_si128(_mm_and_si128(greater, scores), _mm_andnot_si128(greater, top));
+        }
+        alignas(16) int32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
+        best = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+    }
+#endif
+    for (; j < end; ++j)
+        best = std::max(best, list[j].Score);
+    if (best <= -1) return;
     int bestIndex = i;
-    while (FMoveList[bestIndex].Score != best)
+    while (list[bestIndex].Score != best)
         ++bestIndex;
     if (bestIndex != i) std::swap(FMoveList[i], FMoveList[bestIndex]);
 }
@@ -76,7 +98,7 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     FPVLength[FPly] = FPly;
 
     // 3.-5. A side in check looks one ply further.
-    const bool inCheck = InCheck(FSide);
+    const bool inCheck = SideToMoveInCheck();
     if (inCheck) ++depth;
     GenerateMoves();
     if (FFollowPV) OrderPVMove();
@@ -112,7 +134,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     if (FPly >= MaxPly - 1) return Evaluate();
 
     // 1.-2. In check every move is tried; otherwise the side may stand pat.
-    const bool inCheck = InCheck(FSide);
+    const bool inCheck = SideToMoveInCheck();
     if (inCheck) {
         GenerateMoves();
     } else {

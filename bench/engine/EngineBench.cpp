@@ -21,9 +21,8 @@
 
 namespace {
 
-// Search depth of the comparison: deep enough to be a real search, shallow
-// enough for the transcription to finish in seconds.
-constexpr int CompareDepth = 4;
+// Search depth of the comparison: that of the bench.
+constexpr int CompareDepth = BenchDepth;
 
 struct PerftJob {
     const char* Fen;

@@ -83,6 +83,27 @@ void CompareTree(TChessSearch& fast, reference::TChessSearch& slow, int depth,
     }
 }
 
+// A board the front end would refuse, set up cell by cell: extra or missing
+// kings, pawns on their last rank, rights and en-passant squares that do not fit.
+TestPosition RawPosition(const std::string& placement, bool white, uint8_t castling,
+                         uint8_t enPassant) {
+    TestPosition p;
+    int sq = 0;
+    for (char c : placement) {
+        if (c == '/') continue;
+        if (c >= '1' && c <= '8') {
+            sq += c - '0';
+            continue;
+        }
+        p.Position.Board[sq + 1] = c;
+        ++sq;
+    }
+    p.Position.WhiteToMove = white;
+    p.Position.Castling = castling;
+    p.Position.EnPassant = enPassant;
+    return p;
+}
+
 class EngineAgreement : public ::testing::Test {
 protected:
     std::unique_ptr<TChessSearch> Fast = std::make_unique<TChessSearch>();
@@ -131,6 +152,49 @@ TEST_F(EngineAgreement, SearchesAgreeMoveForMoveScoreForScoreNodeForNode) {
         }
     }
     EXPECT_GE(compared, 250);
+}
+
+TEST_F(EngineAgreement, PositionsTheFrontEndRefusesAgreeToo) {
+    struct Case {
+        const char* Placement;
+        bool White;
+        uint8_t Castling, EnPassant;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/8/8/8/8/R3K2K", true, 15, 0},         // two white kings
+        {"k6k/8/8/8/8/8/4q3/R3K2R", false, 15, 0},      // two black kings, black to move
+        {"8/8/8/3q4/8/8/8/R3K2R", true, 15, 0},         // no black king
+        {"rnbqkbnr/pppppppp/8/8/8/8/8/8", true, 15, 0}, // no white king at all
+        {"P3k2P/8/8/8/8/8/8/p3K2p", true, 0, 0},        // pawns on their last rank
+        {"P3k2P/8/8/8/8/8/8/p3K2p", false, 0, 0},
+        {"r3k2r/8/8/8/8/8/8/R3K2R", true, 15, 21}, // e6 with nothing behind
+        {"4k3/8/8/3pP3/8/8/8/4K3", true, 0, 20},   // d6 behind d5: valid
+        {"4k3/8/8/8/8/8/8/4K3", true, 0, 64},      // h1
+        {"r3k2r/8/8/8/8/8/8/4K2R", true, 15, 0},   // queen-side rights without rooks
+        {"4k3/4r3/8/8/8/8/8/4K3", true, 0, 0},     // the side to move in check
+        {"4k3/4R3/8/8/8/8/8/4K3", true, 0, 0},     // the side not to move in check
+    };
+    for (const Case& c : cases) {
+        TestPosition position = RawPosition(c.Placement, c.White, c.Castling, c.EnPassant);
+        position.Load(*Fast);
+        position.Load(*Slow);
+        Fast->PrepareEvaluation();
+        Slow->PrepareEvaluation();
+        CompareTree(*Fast, *Slow, 3, c.Placement);
+        if (HasFatalFailure()) return;
+        Fast->ClearPV();
+        Slow->ClearPV();
+        for (int depth = 1; depth <= 3; ++depth) {
+            position.Depth = depth;
+            position.Attach(*Fast);
+            position.Attach(*Slow);
+            Fast->RunSearch();
+            Slow->RunSearch();
+            ASSERT_EQ(Fast->BestMove(), Slow->BestMove()) << c.Placement << " depth " << depth;
+            ASSERT_EQ(Fast->LastScore(), Slow->LastScore()) << c.Placement << " depth " << depth;
+            ASSERT_EQ(Fast->Nodes(), Slow->Nodes()) << c.Placement << " depth " << depth;
+        }
+    }
 }
 
 } // namespace
