@@ -187,6 +187,8 @@ private:
         uint64_t Pinned = 0;
         uint64_t CheckMask = 0; // squares a non-king move must reach when in check
     };
+    // Valid from its computation until the position at that ply is replaced:
+    // loading clears every entry, a successful DoMove the entry of the new ply.
     std::array<PlyInfo, MaxPly + 1> FPlyInfo{};
     std::array<bool, MaxPly + 1> FPlyInfoValid{};
     // Squares strictly between two squares on a line, and the whole line.
