@@ -188,9 +188,9 @@ public:
     // Plays a move (see TChessRules::MakeMove). A worker that is searching is
     // held while the board changes; an idle worker is woken by the move, so the
     // computer answers when the move gives it the turn.
-    bool MakeMove(Square oldSq, Square newSq);
+    bool MakeMove(Square oldSq, Square newSq) override;
     // Castling rights, written with the worker held.
-    void SetCastlingAllowed(CastleSet value);
+    void SetCastlingAllowed(CastleSet value) override;
 
     // --- Loading ------------------------------------------------------------
     // While set, nothing is painted and the computer is not started.

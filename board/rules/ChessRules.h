@@ -35,7 +35,7 @@ public:
     bool WhiteToMove() const { return FWhiteToMove; }
     void SetWhiteToMove(bool value);
     CastleSet CastlingAllowed() const { return FCastlingAllowed; }
-    void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+    virtual void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
     Square EnPassant() const { return FEnPassant; }
     // Only squares of rank 3 or 6 are taken; anything else is ignored.
     void SetEnPassant(Square value);
@@ -90,7 +90,7 @@ public:
     // Plays the move if legal and fires the game events; False (nothing fired,
     // nothing changed) when refused or when another move is being entered or
     // played. A capture on a rook's corner closes that corner's castling right.
-    bool MakeMove(Square oldSq, Square newSq);
+    virtual bool MakeMove(Square oldSq, Square newSq);
     // The user's move: StopThinking, MakeMove, clear the stop request, StartThinking.
     // Refused at once (no stop, no start) while another move is being played.
     bool EnterMove(Square oldSq, Square newSq);

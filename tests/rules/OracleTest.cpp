@@ -84,9 +84,11 @@ TEST_P(OraclePerftTest, OracleMatchesKnownCounts) {
     const PerftCase& c = GetParam();
     RefPosition pos;
     ASSERT_TRUE(RefFromFen(c.Fen, pos));
-    for (int depth = 1; depth <= 4; ++depth)
-        if (c.Nodes[depth - 1] != 0 && (depth < 4 || c.Nodes[3] < 200000))
+    for (int depth = 1; depth <= 4; ++depth) {
+        if (c.Nodes[depth - 1] != 0 && (depth < 4 || c.Nodes[3] < 200000)) {
             EXPECT_EQ(RefPerft(pos, depth), c.Nodes[depth - 1]) << "depth " << depth;
+        }
+    }
 }
 
 // Walks the tree two plies deep: at every node the checker prints exactly the

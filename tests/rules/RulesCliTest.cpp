@@ -84,8 +84,9 @@ TEST(RulesCli, ErrorsAndExitStatus) {
         const CliResult r = RunCli(c.Args);
         EXPECT_EQ(r.Status, c.Status) << r.Err;
         EXPECT_NE(r.Err.find(c.ErrorPart), std::string::npos) << r.Err;
-        if (c.ErrorPart != std::string("usage"))
+        if (c.ErrorPart != std::string("usage")) {
             EXPECT_EQ(std::count(r.Err.begin(), r.Err.end(), '\n'), 1) << r.Err;
+        }
     }
     // Events of the moves before the illegal one are still printed, no FEN.
     const CliResult r = RunCli({"play", kStartFen, "e2e4", "e2e4"});
