@@ -67,6 +67,9 @@ public:
     void OrderPVMove();
     // Brings the best-scored remaining move of the ply to index i.
     void PickMove(int i);
+    // m raised alpha at this ply: it heads this ply's line, followed by the
+    // line found below it.
+    void SavePV(EngineMove m);
 
     // --- Board ---
 

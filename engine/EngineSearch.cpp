@@ -17,6 +17,13 @@ void TChessSearch::ClearPV() {
     FPVLength.fill(0);
 }
 
+inline void TChessSearch::SavePV(EngineMove m) {
+    FPV[FPly][FPly] = m;
+    for (int j = FPly + 1; j < FPVLength[FPly + 1]; ++j)
+        FPV[FPly][j] = FPV[FPly + 1][j];
+    FPVLength[FPly] = FPVLength[FPly + 1];
+}
+
 void TChessSearch::RunSearch() {
     // 1.-4. A fresh position, evaluation and history; the lines are kept.
     LoadPosition();
@@ -118,10 +125,7 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
         history = std::min(history + depth, HistoryLimit);
         if (x >= beta) return beta;
         alpha = x;
-        FPV[FPly][FPly] = m;
-        for (int j = FPly + 1; j < FPVLength[FPly + 1]; ++j)
-            FPV[FPly][j] = FPV[FPly + 1][j];
-        FPVLength[FPly] = FPVLength[FPly + 1];
+        SavePV(m);
     }
 
     // 7. No legal move: mated or stalemated.
@@ -157,10 +161,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
         if (x <= alpha) continue;
         if (x >= beta) return beta;
         alpha = x;
-        FPV[FPly][FPly] = m;
-        for (int j = FPly + 1; j < FPVLength[FPly + 1]; ++j)
-            FPV[FPly][j] = FPV[FPly + 1][j];
-        FPVLength[FPly] = FPVLength[FPly + 1];
+        SavePV(m);
     }
 
     // 4. Mated in the quiescence search.

@@ -18,15 +18,6 @@ constexpr int DefaultDepth = 5;
 constexpr int MaxGoDepth = 30;
 constexpr int MaxPerftDepth = 10;
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    std::string word;
-    while (in >> word)
-        out.push_back(word);
-    return out;
-}
-
 bool ParseInt(const std::string& text, int low, int high, int& value) {
     try {
         size_t used = 0;

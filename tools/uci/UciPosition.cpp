@@ -7,9 +7,7 @@
 #include <sstream>
 #include <vector>
 
-namespace {
-
-std::vector<std::string> Fields(const std::string& text) {
+std::vector<std::string> Words(const std::string& text) {
     std::istringstream in(text);
     std::vector<std::string> out;
     std::string word;
@@ -17,6 +15,8 @@ std::vector<std::string> Fields(const std::string& text) {
         out.push_back(word);
     return out;
 }
+
+namespace {
 
 int ParseSquare(const std::string& text) {
     if (text.size() != 2 || text[0] < 'a' || text[0] > 'h' || text[1] < '1' || text[1] > '8')
@@ -82,7 +82,7 @@ std::string TUciPosition::Fen() const {
 }
 
 bool ParseFen(const std::string& fen, TUciPosition& out, std::string& error) {
-    const std::vector<std::string> f = Fields(fen);
+    const std::vector<std::string> f = Words(fen);
     if (f.size() < 4 || f.size() > 6) {
         error = "FEN needs 4 to 6 fields";
         return false;

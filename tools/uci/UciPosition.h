@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TUciPosition {
     // Cells 1..64: squares a8..h1 as piece letters or blanks; 0 and 65 unused.
@@ -35,6 +36,9 @@ void AttachPosition(TChessSearch& engine, const TUciPosition& position, const in
 // Plays a move such as "e2e4" or "e7e8q" when it is legal in the position.
 bool ApplyMove(TChessSearch& engine, TUciPosition& position, const std::string& text,
                std::string& error);
+
+// The blank-separated words of a line of input.
+std::vector<std::string> Words(const std::string& text);
 
 // Coordinate notation of an engine move ("0000" for the empty move).
 std::string MoveText(EngineMove move);
