@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
 
@@ -42,8 +44,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     Beep = [] { QApplication::beep(); };
     OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     StartSystemMove = [](QWindow* window) { return window && window->startSystemMove(); };
+    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
+    UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 
     BuildFrame();
     BuildToolbar();

@@ -4,11 +4,13 @@
 
 #include "PlacementStore.h"
 #include "uLog.h"
+#include "uOptions.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
+#include <exception>
 
 namespace {
 
@@ -109,10 +111,19 @@ void TfrmMain::btnSkinClick() {
 }
 
 void TfrmMain::btnOptionsClick() {
-    // The options dialog is not built yet. When it is: hold the engine
-    // (StopThinking), fill the dialog from FOptions, run it modally, then
-    // SaveConfig whichever button closed it. Until then the command leaves
-    // the game alone.
+    // The engine holds while the options change; OK and Apply restart it
+    // through the side setters, Cancel leaves it stopped.
+    sysChess->StopThinking();
+    TfrmOptions frmOptions(*this);
+    frmOptions.LoadFromMain();
+    if (OnOptionsShowing) OnOptionsShowing(frmOptions);
+    frmOptions.exec();
+    // Whichever button closed the dialog, the options in force are kept.
+    try {
+        SaveConfig();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void TfrmMain::btnThinkClick() {
