@@ -107,8 +107,7 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
         feSkinBeforeDialog(s, n, a);
     };
 
-    // Centred over the main window.
-    move(main.geometry().center() - rect().center());
+    // A dialog with a parent opens centred over it (frames included).
     FormCreate();
 }
 

@@ -22,6 +22,8 @@ public:
 
     int Value() const;
     void SetValue(int value);
+    // The edit that holds the text.
+    using QAbstractSpinBox::lineEdit;
 
     void stepBy(int steps) override;
 

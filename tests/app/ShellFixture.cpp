@@ -80,6 +80,10 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         Opened.push_back(url);
         return true;
     };
+    w->ShowError = [this](const QString& text) {
+        Errors.push_back(text);
+        Trace.push_back("error");
+    };
     w->OnMessageShowing = [this](TfrmMSG& m) {
         ShownMessage s;
         s.Text = m.Text();
