@@ -146,7 +146,7 @@ void TBigIniFile::Read() {
     }
     const std::uintmax_t size = fs::file_size(FFileName, ec);
     if (!ec && size > MaxFileSize) {
-        FReadFailed = true;
+        FReadFailed = FTooLarge = true;
         Fail("\"" + FFileName + "\" is larger than 16 MB");
         return;
     }
@@ -167,7 +167,7 @@ void TBigIniFile::Read() {
     }
     text.resize(size_t(in.gcount()));
     if (text.size() > MaxFileSize) {
-        FReadFailed = true;
+        FReadFailed = FTooLarge = true;
         Fail("\"" + FFileName + "\" is larger than 16 MB");
         return;
     }

@@ -53,6 +53,8 @@ public:
     const std::string& FileName() const { return FFileName; }
     // The file existed but could not be read, or was too large.
     bool ReadFailed() const { return FReadFailed; }
+    // The file was refused for its size (ReadFailed is set too).
+    bool TooLarge() const { return FTooLarge; }
     // What went wrong last, with the system's reason; empty when nothing did.
     const std::string& Error() const { return FError; }
     // A value changed since the file was read or last written.
@@ -155,6 +157,7 @@ private:
     std::string FFileName;
     std::string FError;
     bool FReadFailed = false;
+    bool FTooLarge = false;
     bool FModified = false;
     // The file's text as last read (in the form it would be written) or
     // written: when the text comes back to it, nothing is written.

@@ -265,6 +265,7 @@ TEST(BigIni, RefusesLargeFilesAndNeverWritesOverThem) {
     const std::string path = dir.File("big.ini", big);
     TBigIniFile ini(path);
     EXPECT_TRUE(ini.ReadFailed());
+    EXPECT_TRUE(ini.TooLarge());
     EXPECT_NE(ini.Error().find("larger than 16 MB"), std::string::npos) << ini.Error();
     ini.WriteString("A", "k", "v");
     EXPECT_FALSE(ini.UpdateFile());
@@ -357,6 +358,7 @@ TEST(BigIni, UnreadableFileIsReportedAndKept) {
     MakeFolder(folder);
     TBigIniFile ini(folder);
     EXPECT_TRUE(ini.ReadFailed());
+    EXPECT_FALSE(ini.TooLarge());
     EXPECT_NE(ini.Error().find("Is a directory"), std::string::npos) << ini.Error();
     ini.WriteString("A", "k", "v");
     EXPECT_FALSE(ini.UpdateFile());
