@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -149,6 +151,74 @@ TEST(BigIni, WriteRules) {
         TBigIniFile again(path);
         EXPECT_EQ(again.Text(), c.Expected) << c.Name;
     }
+}
+
+// Many sections and keys, written, replaced and deleted at random, against a
+// plain model of the rules: the indexes must find every key through their
+// growth and the deletes.
+TEST(BigIni, AgreesWithAModelOverManyChanges) {
+    struct Section {
+        std::string Name;
+        std::vector<std::pair<std::string, std::string>> Entries;
+    };
+    std::vector<Section> model;
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    auto modelText = [&] {
+        std::string t;
+        for (const Section& sec : model) {
+            if (sec.Entries.empty()) continue;
+            t += "[" + sec.Name + "]\n";
+            for (const auto& [k, v] : sec.Entries)
+                t += k + "=" + v + "\n";
+            t += "\n";
+        }
+        return t;
+    };
+    TempFolder dir;
+    const std::string path = dir.Path("many.ini");
+    TBigIniFile ini(path);
+    std::mt19937 random(12345);
+    for (int step = 0; step < 40000; ++step) {
+        std::string section = "Sec" + std::to_string(random() % 300);
+        std::string key = "Key" + std::to_string(random() % 60);
+        if (random() % 2) section[0] = 's';
+        if (random() % 2) key[1] = 'E';
+        auto sec = std::find_if(model.begin(), model.end(),
+                                [&](const Section& x) { return same(x.Name, section); });
+        const unsigned op = random() % 4;
+        if (op == 0) {
+            ini.DeleteKey(section, key);
+            if (sec != model.end())
+                std::erase_if(sec->Entries, [&](const auto& e) { return same(e.first, key); });
+            continue;
+        }
+        const std::string value = std::to_string(step);
+        ini.WriteString(section, key, value);
+        if (sec == model.end()) {
+            model.push_back({section, {}});
+            sec = model.end() - 1;
+        }
+        auto e = std::find_if(sec->Entries.begin(), sec->Entries.end(),
+                              [&](const auto& x) { return same(x.first, key); });
+        if (e == sec->Entries.end())
+            sec->Entries.push_back({key, value});
+        else
+            *e = {key, value};
+    }
+    const std::string expected = modelText();
+    EXPECT_EQ(ini.Text(), expected);
+    for (const Section& sec : model)
+        for (const auto& [k, v] : sec.Entries)
+            ASSERT_EQ(ini.ReadString(sec.Name, k, "?"), v) << sec.Name << "/" << k;
+    ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
+    TBigIniFile again(path);
+    EXPECT_EQ(again.Text(), expected);
 }
 
 TEST(BigIni, NumberedListRead) {
