@@ -170,7 +170,9 @@ void TBigIniFile::Parse(std::string_view text) {
         const size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // CRs before the LF belong to the line end, so a value never keeps one.
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         line = CutUtf8(line, MaxLine);
 
         const std::string_view trimmed = TrimBlanks(line);
@@ -302,6 +304,9 @@ std::string TBigIniFile::MakeLine(std::string_view key, std::string_view value,
     line.reserve(key.size() + 1 + value.size());
     line.append(key).append(1, '=').append(value);
     line.resize(CutUtf8(line, MaxLine).size());
+    // A final CR would read back as part of the line end.
+    while (line.size() > keyLength + 1u && line.back() == '\r')
+        line.pop_back();
     return line;
 }
 

@@ -17,8 +17,9 @@
 //   order, one empty line. A section without entries is not written.
 // - Every line read or written, and the file name, is at most MaxLine bytes;
 //   longer ones are cut, never inside a UTF-8 character.
-// - LF or CRLF ends a line on read (a leading UTF-8 byte-order mark is
-//   skipped); LF is written, and the text is kept as the bytes it was given.
+// - LF or CRLF ends a line on read (any CRs before the LF belong to the line
+//   end, and a leading UTF-8 byte-order mark is skipped); LF is written, and
+//   a value's final CRs are dropped. Text is kept as the bytes it was given.
 
 #include <cstddef>
 #include <cstdint>

@@ -38,6 +38,7 @@ TEST(BigIni, ReadRules) {
         {"key around = is trimmed", "[A]\n  k  =v\n", "A", "k", "v"},
         {"empty value", "[A]\nk=\n", "A", "k", ""},
         {"CRLF line ends", "[A]\r\nk=v\r\nm=w\r\n", "A", "m", "w"},
+        {"all CRs before the LF end the line", "[A]\nk=v \r\r\n", "A", "k", "v "},
         {"no final line end", "[A]\nk=v", "A", "k", "v"},
         {"byte-order mark skipped", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v"},
         {"header with blanks", "  [ A ]  \nk=v\n", "A", "k", "v"},
@@ -116,6 +117,8 @@ TEST(BigIni, WriteRules) {
          [](auto& i) { i.WriteString("GAME", "b", "2"); }, "[Game]\na=1\nb=2\n\n"},
         {"key line takes the latest key name", "[A]\nkey=1\nz=0\n",
          [](auto& i) { i.WriteString("A", "KEY", "1"); }, "[A]\nKEY=1\nz=0\n\n"},
+        {"a value's final CRs dropped", "", [](auto& i) { i.WriteString("A", "k", "v\r\r"); },
+         "[A]\nk=v\n\n"},
         {"value written unchanged", "",
          [](auto& i) { i.WriteString("A", "k", "  x=y ; \"z\" "); }, "[A]\nk=  x=y ; \"z\" \n\n"},
         {"section without entries not written", "[Empty]\n[A]\na=1\n",
@@ -219,6 +222,31 @@ TEST(BigIni, AgreesWithAModelOverManyChanges) {
     ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
     TBigIniFile again(path);
     EXPECT_EQ(again.Text(), expected);
+}
+
+// Garbage of the bytes that matter to the reader: every line written stays
+// within 255 bytes, and what is written reads back as the same text.
+TEST(BigIni, GarbageReadsAndSettles) {
+    const std::string alphabet = std::string("[]= \t\r\n\n\nkK1\0\x80\xC3\xA9\xFF", 18);
+    std::mt19937 random(777);
+    TempFolder dir;
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(random() % 3000, ' ');
+        for (char& c : bytes)
+            c = random() % 8 ? alphabet[random() % alphabet.size()] : char(random());
+        if (round % 10 == 0) bytes += "\n[Log]\nCount=" + std::to_string(random() % 300000) + "\n";
+        auto textOf = [&](const std::string& content) {
+            TBigIniFile ini(dir.File("g.ini", content));
+            EXPECT_LE(ini.ReadNumberedList("Log").size(), size_t(TBigIniFile::MaxListCount));
+            return ini.Text();
+        };
+        const std::string first = textOf(bytes);
+        for (size_t at = 0, end; at < first.size(); at = end + 1) {
+            end = first.find('\n', at);
+            ASSERT_LE(end - at, TBigIniFile::MaxLine) << round;
+        }
+        EXPECT_EQ(textOf(first), first) << round;
+    }
 }
 
 TEST(BigIni, NumberedListRead) {
