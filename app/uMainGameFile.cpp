@@ -60,7 +60,7 @@ void TfrmMain::LoadGame(const QString& FileName) {
         sysChess->SetPosition(game.Position);
     }
     sysChess->Repaint();
-    // 8.
+    // 7.-8. The file was released once read; the log window shows the loaded narration.
     RefreshLog();
 }
 
