@@ -37,8 +37,8 @@ void TfrmMain::LoadGame(const QString& FileName) {
     {
         const TBigIniFile ini(NativeName(FileName));
         if (ini.TooLarge())
-            throw std::runtime_error("\"" + ini.FileName() + "\" is not a game file: " +
-                                     "it is larger than 16 MB");
+            throw std::runtime_error("\"" + ini.FileName() +
+                                     "\" is not a game file: " + "it is larger than 16 MB");
         if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
         game = TGameFileRec::Read(ini);
     }

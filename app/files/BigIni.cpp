@@ -124,8 +124,7 @@ void TBigIniFile::Read() {
     if (status.type() == fs::file_type::not_found) return;
     if (ec || status.type() == fs::file_type::directory) {
         FReadFailed = true;
-        Fail("Cannot read \"" + FFileName + "\": " +
-             (ec ? ec.message() : SystemReason(EISDIR)));
+        Fail("Cannot read \"" + FFileName + "\": " + (ec ? ec.message() : SystemReason(EISDIR)));
         return;
     }
     const std::uintmax_t size = fs::file_size(FFileName, ec);

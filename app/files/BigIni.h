@@ -142,7 +142,9 @@ private:
 
     void Read();
     void Parse(std::string_view text);
-    std::string_view View(TText t) const { return std::string_view(FArena).substr(t.Offset, t.Length); }
+    std::string_view View(TText t) const {
+        return std::string_view(FArena).substr(t.Offset, t.Length);
+    }
     std::string_view Key(const TEntry& e) const { return View(e.Line).substr(0, e.KeyLength); }
     std::string_view Value(const TEntry& e) const { return View(e.Line).substr(e.KeyLength + 1u); }
     // Puts text into the arena.

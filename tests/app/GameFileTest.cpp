@@ -56,7 +56,8 @@ protected:
         w->sysChess->SetComputerPlaysBlack(false);
         w->sysChess->SetComputerPlaysWhite(false);
         w->RunFileDialog = [this](QFileDialog& d) {
-            Dialogs.push_back({d.windowTitle(), d.nameFilters(), d.defaultSuffix(), d.acceptMode()});
+            Dialogs.push_back(
+                {d.windowTitle(), d.nameFilters(), d.defaultSuffix(), d.acceptMode()});
             return Chosen;
         };
         w->ShowError = [this](const QString& text) { Errors.push_back(text); };
@@ -105,10 +106,11 @@ TEST_F(GameFileTest, SavedGameLoadsBackWithItsNarration) {
     ASSERT_EQ(log.size(), 4);
     SaveThroughToolbar(Path("g.vkgame"));
     EXPECT_EQ(Trace, std::vector<std::string>{"SaveGame " + Path("g.vkgame").toStdString()});
-    EXPECT_EQ(ReadFile(Path("g.vkgame")),
-              "[GameOpts]\nBlackPC=1\nWhitePC=0\n\n[Save]\nPosition=" + QByteArray(position.c_str()) +
-                  "\n\n[Log]\nCount=4\n1=White E2 to E4\n2=Black E7 to E5\n3=White G1 to F3\n"
-                  "4=Black B8 to C6\n\n");
+    EXPECT_EQ(
+        ReadFile(Path("g.vkgame")),
+        "[GameOpts]\nBlackPC=1\nWhitePC=0\n\n[Save]\nPosition=" + QByteArray(position.c_str()) +
+            "\n\n[Log]\nCount=4\n1=White E2 to E4\n2=Black E7 to E5\n3=White G1 to F3\n"
+            "4=Black B8 to C6\n\n");
 
     w->btnNewClick();
     w->sysChess->SetComputerPlaysBlack(false);
@@ -135,30 +137,62 @@ struct LoadCase {
 
 TEST_F(GameFileTest, LoadEdgeCases) {
     const std::string sparse = SparsePosition();
-    const QByteArray full = "[GameOpts]\nBlackPC=1\nWhitePC=1\n[Save]\nPosition=" +
-                            QByteArray(sparse.c_str()) + "\n[Log]\nCount=2\n1=a\n2=b\n";
+    const QByteArray full =
+        "[GameOpts]\nBlackPC=1\nWhitePC=1\n[Save]\nPosition=" + QByteArray(sparse.c_str()) +
+        "\n[Log]\nCount=2\n1=a\n2=b\n";
     std::string shortPosition(64, ' ');
     shortPosition.replace(0, 8, "rnbqkbnr");
     const std::vector<LoadCase> cases = {
         {"all sections", full, true, true, sparse, {"a", "b"}},
         {"empty file", "", false, false, StartPosition, {}},
-        {"no Save: the start position", "[GameOpts]\nWhitePC=1\n[Log]\nCount=1\n1=a\n", false,
-         true, StartPosition, {"a"}},
-        {"no Log: no narration", "[Save]\nPosition=" + QByteArray(sparse.c_str()) + "\n", false,
-         false, sparse, {}},
-        {"no GameOpts: the computer plays neither side", "[Log]\nCount=0\n", false, false,
-         StartPosition, {}},
-        {"Count larger than the keys", "[Log]\nCount=4\n1=a\n3=c\n", false, false, StartPosition,
-         {"a", "", "c", ""}},
-        {"Count smaller than the keys", "[Log]\nCount=1\n1=a\n2=b\n", false, false, StartPosition,
+        {"no Save: the start position",
+         "[GameOpts]\nWhitePC=1\n[Log]\nCount=1\n1=a\n",
+         false,
+         true,
+         StartPosition,
          {"a"}},
-        {"short Position: the other squares empty", "[Save]\nPosition=rnbqkbnr\n", false, false,
-         shortPosition, {}},
-        {"binary garbage", QByteArray("\x00\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log\nCount=1\n1=\x00z", 32),
-         false, false, StartPosition, {QString::fromUtf8(QByteArray("\x00z", 2))}},
+        {"no Log: no narration",
+         "[Save]\nPosition=" + QByteArray(sparse.c_str()) + "\n",
+         false,
+         false,
+         sparse,
+         {}},
+        {"no GameOpts: the computer plays neither side",
+         "[Log]\nCount=0\n",
+         false,
+         false,
+         StartPosition,
+         {}},
+        {"Count larger than the keys",
+         "[Log]\nCount=4\n1=a\n3=c\n",
+         false,
+         false,
+         StartPosition,
+         {"a", "", "c", ""}},
+        {"Count smaller than the keys",
+         "[Log]\nCount=1\n1=a\n2=b\n",
+         false,
+         false,
+         StartPosition,
+         {"a"}},
+        {"short Position: the other squares empty",
+         "[Save]\nPosition=rnbqkbnr\n",
+         false,
+         false,
+         shortPosition,
+         {}},
+        {"binary garbage",
+         QByteArray("\x00\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log\nCount=1\n1=\x00z", 32),
+         false,
+         false,
+         StartPosition,
+         {QString::fromUtf8(QByteArray("\x00z", 2))}},
         {"overlong lines cut to 255 bytes",
          "[Log]\nCount=1\n1=" + QByteArray(400, 'x') + "\n[Save]\nPosition=" + QByteArray(300, 'p'),
-         false, false, std::string(64, 'p'), {QString(253, 'x')}},
+         false,
+         false,
+         std::string(64, 'p'),
+         {QString(253, 'x')}},
     };
     for (const LoadCase& c : cases) {
         w->btnNewClick();
@@ -247,7 +281,8 @@ TEST_F(GameFileTest, FailedSaveKeepsThePreviousFile) {
     // A folder that cannot be made: its parent is a file.
     SaveThroughToolbar(Path("g.vkgame/inside.vkgame"));
     ASSERT_EQ(Errors.size(), 2);
-    EXPECT_EQ(Errors[1], "Cannot write \"" + Path("g.vkgame/inside.vkgame") + "\": Not a directory");
+    EXPECT_EQ(Errors[1],
+              "Cannot write \"" + Path("g.vkgame/inside.vkgame") + "\": Not a directory");
     EXPECT_EQ(ReadFile(Path("g.vkgame")), before);
 
     // The game goes on and the next save works.
@@ -289,8 +324,9 @@ TEST_F(GameFileTest, NoMoveOfTheResetBoardReachesTheLoadedGame) {
     const std::string sparse = SparsePosition();
     // A long narration keeps the load busy, giving a search of the reset board
     // time to finish and hand over its move.
-    QByteArray file = "[GameOpts]\nWhitePC=1\nBlackPC=1\n[Save]\nPosition=" +
-                      QByteArray(sparse.c_str()) + "\n[Log]\nCount=20000\n";
+    QByteArray file =
+        "[GameOpts]\nWhitePC=1\nBlackPC=1\n[Save]\nPosition=" + QByteArray(sparse.c_str()) +
+        "\n[Log]\nCount=20000\n";
     for (int i = 1; i <= 20000; ++i)
         file += QByteArray::number(i) + "=line " + QByteArray::number(i) + "\n";
     WriteFile(Path("white.vkgame"), file);

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <random>
 #include <sys/resource.h>
@@ -48,8 +48,8 @@ TEST(BigIni, ReadRules) {
         {"a section met twice is one", "[A]\na=1\n[B]\nb=2\n[a]\nc=3\n", "A", "c", "3"},
         {"line cut to 255 bytes on read", "[A]\nk=" + Repeat('x', 300) + "\n", "A", "k",
          Repeat('x', 253)},
-        {"cut before a split UTF-8 character", "[A]\nk=" + Repeat('x', 252) + E + "\n", "A",
-         "k", Repeat('x', 252)},
+        {"cut before a split UTF-8 character", "[A]\nk=" + Repeat('x', 252) + E + "\n", "A", "k",
+         Repeat('x', 252)},
         {"UTF-8 character that fits is kept", "[A]\nk=" + Repeat('x', 251) + E + "\n", "A", "k",
          Repeat('x', 251) + E},
         {"binary garbage around a key", std::string("\0\x01\xFF[\n[A]\n\x80\x81=\0\nk=v\n", 20),
@@ -70,11 +70,11 @@ TEST(BigIni, IntegersAndBooleans) {
         int Expected; // default 7
     };
     const std::vector<Case> ints = {
-        {"42", 42},          {"-5", -5},         {"+3", 3},          {"0x1F", 31},
-        {"0X1f", 31},        {"0xffff", 65535},  {" 42 ", 42},       {"2147483647", 2147483647},
-        {"abc", 7},          {"12abc", 7},       {"", 7},            {"0x", 7},
-        {"1.5", 7},          {"$10", 7},         {"2147483648", 7},  {"99999999999999999999", 7},
-        {"- 1", 7},          {"0xg", 7},
+        {"42", 42},   {"-5", -5},        {"+3", 3},         {"0x1F", 31},
+        {"0X1f", 31}, {"0xffff", 65535}, {" 42 ", 42},      {"2147483647", 2147483647},
+        {"abc", 7},   {"12abc", 7},      {"", 7},           {"0x", 7},
+        {"1.5", 7},   {"$10", 7},        {"2147483648", 7}, {"99999999999999999999", 7},
+        {"- 1", 7},   {"0xg", 7},
     };
     for (const Case& c : ints) {
         TempFolder dir;
@@ -87,7 +87,7 @@ TEST(BigIni, IntegersAndBooleans) {
         bool Expected;
     };
     const std::vector<BoolCase> bools = {
-        {"[A]\nk=1\n", false, true},  {"[A]\nk=0\n", true, false}, {"[A]\nk=2\n", false, true},
+        {"[A]\nk=1\n", false, true},  {"[A]\nk=0\n", true, false},  {"[A]\nk=2\n", false, true},
         {"[A]\nk=-1\n", false, true}, {"[A]\nk=yes\n", true, true}, {"[A]\nk=yes\n", false, false},
         {"[A]\n", true, true},        {"[A]\n", false, false},      {"[A]\nk=0x0\n", true, false},
     };
@@ -119,8 +119,8 @@ TEST(BigIni, WriteRules) {
          [](auto& i) { i.WriteString("A", "KEY", "1"); }, "[A]\nKEY=1\nz=0\n\n"},
         {"a value's final CRs dropped", "", [](auto& i) { i.WriteString("A", "k", "v\r\r"); },
          "[A]\nk=v\n\n"},
-        {"value written unchanged", "",
-         [](auto& i) { i.WriteString("A", "k", "  x=y ; \"z\" "); }, "[A]\nk=  x=y ; \"z\" \n\n"},
+        {"value written unchanged", "", [](auto& i) { i.WriteString("A", "k", "  x=y ; \"z\" "); },
+         "[A]\nk=  x=y ; \"z\" \n\n"},
         {"section without entries not written", "[Empty]\n[A]\na=1\n",
          [](auto& i) { i.WriteString("A", "a", "2"); }, "[A]\na=2\n\n"},
         {"section emptied by a delete not written", "[A]\na=1\n[B]\nb=2\n",
@@ -281,13 +281,17 @@ TEST(BigIni, NumberedListRead) {
 TEST(BigIni, NumberedListWrite) {
     using Lines = std::vector<std::string>;
     const std::vector<WriteCase> cases = {
-        {"new list", "", [](auto& i) { i.WriteNumberedList("Log", Lines{"p", "q"}); },
+        {"new list", "",
+         [](auto& i) {
+             i.WriteNumberedList("Log", Lines{"p", "q"});
+         },
          "[Log]\nCount=2\n1=p\n2=q\n\n"},
         {"empty list is Count=0 alone", "", [](auto& i) { i.WriteNumberedList("Log", {}); },
          "[Log]\nCount=0\n\n"},
         {"count in place, old keys removed, new keys at the end",
          "[Log]\nCount=3\n1=a\nother=z\n2=b\n3=c\n",
-         [](auto& i) { i.WriteNumberedList("log", Lines{"x"}); }, "[Log]\nCount=1\nother=z\n1=x\n\n"},
+         [](auto& i) { i.WriteNumberedList("log", Lines{"x"}); },
+         "[Log]\nCount=1\nother=z\n1=x\n\n"},
         {"no old count: keys stay until written", "[Log]\n1=a\n2=b\n",
          [](auto& i) { i.WriteNumberedList("Log", Lines{"x"}); }, "[Log]\n1=x\n2=b\nCount=1\n\n"},
         {"huge old count", "[Log]\nCount=2000000000\n1=a\n7=g\n-1=n\n01=z\n",
@@ -318,7 +322,11 @@ TEST(BigIni, WritesBackOnlyOnChange) {
     const std::vector<Case> cases = {
         {"nothing written", [](auto&) {}, false},
         {"the same value written", [](auto& i) { i.WriteString("log", "1", "a"); }, false},
-        {"the same list written", [](auto& i) { i.WriteNumberedList("Log", {"a", "b"}); }, false},
+        {"the same list written",
+         [](auto& i) {
+             i.WriteNumberedList("Log", {"a", "b"});
+         },
+         false},
         {"a value changed", [](auto& i) { i.WriteString("Log", "1", "c"); }, true},
         {"a key's case changed", [](auto& i) { i.WriteString("Log", "COUNT", "2"); }, true},
         {"a key deleted", [](auto& i) { i.DeleteKey("X", "n"); }, true},

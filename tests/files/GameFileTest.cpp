@@ -1,9 +1,9 @@
 // The game-file record: defaults for what is missing, the file's order when
 // written, the narration as a numbered list, other keys kept.
+#include "GameFile.h"
 #include "BigIni.h"
 #include "ChessTypes.h"
 #include "FilesTestSupport.h"
-#include "GameFile.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +23,18 @@ TEST(GameFile, Read) {
     const std::vector<Case> cases = {
         {"empty file: neither side, start position, no narration", "", {false, false, start, {}}},
         {"all parts",
-         "[GameOpts]\nBlackPC=1\nWhitePC=0\n[Save]\nPosition=" + Sparse + "\n[Log]\nCount=2\n1=a\n2=b\n",
+         "[GameOpts]\nBlackPC=1\nWhitePC=0\n[Save]\nPosition=" + Sparse +
+             "\n[Log]\nCount=2\n1=a\n2=b\n",
          {true, false, Sparse, {"a", "b"}}},
         {"names in any case, sides as integers",
          "[gameopts]\nwhitepc=0x2\n[SAVE]\nposition=k\n[log]\ncount=1\n1= x \n",
          {false, true, "k", {" x "}}},
-        {"count larger than the keys", "[Log]\nCount=3\n2=b\n", {false, false, start, {"", "b", ""}}},
-        {"keys above the count ignored", "[Log]\nCount=1\n1=a\n2=b\n", {false, false, start, {"a"}}},
+        {"count larger than the keys",
+         "[Log]\nCount=3\n2=b\n",
+         {false, false, start, {"", "b", ""}}},
+        {"keys above the count ignored",
+         "[Log]\nCount=1\n1=a\n2=b\n",
+         {false, false, start, {"a"}}},
         {"a side that is not a number", "[GameOpts]\nBlackPC=yes\n", {false, false, start, {}}},
     };
     for (const Case& c : cases) {
@@ -50,8 +55,10 @@ TEST(GameFile, WriteNewFileInOrder) {
     TGameFileRec{true, false, Sparse, {"White E2 to E4", "Black E7 to E5"}}.Write(ini);
     ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
     EXPECT_EQ(ReadBytes(path), "[GameOpts]\nBlackPC=1\nWhitePC=0\n\n"
-                               "[Save]\nPosition=" + Sparse + "\n\n"
-                               "[Log]\nCount=2\n1=White E2 to E4\n2=Black E7 to E5\n\n");
+                               "[Save]\nPosition=" +
+                                   Sparse +
+                                   "\n\n"
+                                   "[Log]\nCount=2\n1=White E2 to E4\n2=Black E7 to E5\n\n");
 }
 
 TEST(GameFile, ShorterGameOverLongerKeepsOtherKeys) {
@@ -66,7 +73,8 @@ TEST(GameFile, ShorterGameOverLongerKeepsOtherKeys) {
     EXPECT_EQ(ReadBytes(path), "[Mine]\nnote=kept\n\n"
                                "[Log]\nCount=1\nextra=kept too\n1=x\n\n"
                                "[GameOpts]\nLevel=5\nBlackPC=0\nWhitePC=1\n\n"
-                               "[Save]\nPosition=" + std::string(StartPosition) + "\n\n");
+                               "[Save]\nPosition=" +
+                                   std::string(StartPosition) + "\n\n");
     TBigIniFile again(path);
     EXPECT_EQ(TGameFileRec::Read(again).Log, std::vector<std::string>{"x"});
 }
