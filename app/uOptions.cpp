@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <climits>
-#include <exception>
 
 // --- TSpinEdit ---
 
@@ -168,11 +167,7 @@ void TfrmOptions::btnOKClick() {
 }
 
 void TfrmOptions::btnApplyClick() {
-    try {
-        SaveToMain();
-    } catch (const std::exception& e) {
-        FMain.ShowError(QString::fromLocal8Bit(e.what()));
-    }
+    FMain.RunFileCommand([this] { SaveToMain(); });
 }
 
 void TfrmOptions::btnCancelClick() {

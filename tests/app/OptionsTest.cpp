@@ -321,7 +321,7 @@ TEST_F(OptionsTest, UnwritableProgramFolderFallsBackToTheUsersFolderAcrossAResta
         d.seSearchDepth->lineEdit()->setText("5");
         d.btnOK->click();
     });
-    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(Errors.isEmpty());
     w->close();
     EXPECT_TRUE(Read(InUserFolder()).contains("\nSearchDepth=5\n"));
 
@@ -357,11 +357,11 @@ TEST_F(OptionsTest, FailedSaveAfterTheDialogIsReportedNamingTheFile) {
     Trace.clear();
     RunOptions([](TfrmOptions& d) { d.btnCancel->click(); });
     EXPECT_EQ(Trace, (Calls{"dialog shown", "SaveConfig", "error"}));
-    ASSERT_EQ(Errors.size(), 1u);
+    ASSERT_EQ(Errors.size(), 1);
     EXPECT_TRUE(Errors[0].contains(InUserFolder())) << Errors[0].toStdString();
     // At the program's close the same failure is ignored.
     EXPECT_TRUE(w->close());
-    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_EQ(Errors.size(), 1);
 }
 
 TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
@@ -373,11 +373,11 @@ TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
         d.feSkin->SetFileName(Home.filePath("Skins/Broken.vksf"));
         d.chkWhiteOnTop->setChecked(true);
         d.btnApply->click();
-        EXPECT_EQ(Errors.size(), 1u);
+        EXPECT_EQ(Errors.size(), 1);
         d.btnOK->click();
     });
-    EXPECT_EQ(Errors.size(), 1u);
-    ASSERT_FALSE(Errors.empty());
+    EXPECT_EQ(Errors.size(), 1);
+    ASSERT_FALSE(Errors.isEmpty());
     EXPECT_TRUE(Errors[0].contains("Broken.vksf")) << Errors[0].toStdString();
     // The skin stopped ApplyOptions before the board settings; the options
     // are stored and saved all the same.

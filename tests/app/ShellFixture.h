@@ -78,7 +78,7 @@ protected:
     std::vector<std::string> Trace; // calls, messages and beeps, in order
     std::vector<ShownMessage> Messages;
     std::vector<QUrl> Opened;
-    std::vector<QString> Errors; // texts of the error box
+    QStringList Errors; // texts of the error box
 };
 
 // Processes events until `done` holds or `ms` milliseconds have passed.
