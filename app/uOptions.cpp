@@ -42,7 +42,9 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 // --- TfrmOptions ---
 
 TfrmOptions::TfrmOptions(TfrmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
       FMain(main) {
     setObjectName("frmOptions");
     setWindowTitle(tr("Options"));
@@ -61,6 +63,8 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     auto check = [this](QCheckBox*& box, const char* name, const QString& caption, QRect place) {
         box = new QCheckBox(caption, tsOptions);
         box->setObjectName(name);
+        // Wider when the desktop's font needs it: a caption is never cut.
+        place.setWidth(std::max(place.width(), box->sizeHint().width()));
         box->setGeometry(place);
     };
     auto label = [this](QLabel*& l, const char* name, const QString& caption, QPoint place) {

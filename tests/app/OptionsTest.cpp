@@ -191,10 +191,17 @@ TEST_F(OptionsTest, DialogDesign) {
             {d.chkUseEasyEngine, {5, 180, 216, 17}, "Use Easy Engine (Random)"},
         };
         for (const Place& p : page) {
-            EXPECT_EQ(p.Control->parentWidget(), d.tsOptions) << p.Control->objectName().data();
-            EXPECT_EQ(p.Control->geometry(), p.Geometry) << p.Control->objectName().data();
+            const std::string name = p.Control->objectName().toStdString();
+            EXPECT_EQ(p.Control->parentWidget(), d.tsOptions) << name;
             if (auto* box = qobject_cast<QCheckBox*>(p.Control)) {
                 EXPECT_EQ(box->text(), p.Caption);
+                // Widened only when the font would cut the caption.
+                const QRect g = box->geometry();
+                EXPECT_EQ(g.topLeft(), p.Geometry.topLeft()) << name;
+                EXPECT_EQ(g.height(), p.Geometry.height()) << name;
+                EXPECT_EQ(g.width(), std::max(p.Geometry.width(), box->sizeHint().width())) << name;
+            } else {
+                EXPECT_EQ(p.Control->geometry(), p.Geometry) << name;
             }
         }
         EXPECT_EQ(d.Label1->pos(), QPoint(5, 66));
