@@ -22,4 +22,13 @@ public:
     QFrame* Bevel1;
     QLabel* lblMsg;
     QPushButton* Button1; // "&OK": closes the window with the OK result
+
+    // Centres the window, frame included, over its parent's window.
+    void CentreOverParent();
+
+protected:
+    // Qt guesses the frame of a window not yet shown, and guesses wrong over a
+    // borderless parent: the window is placed again once it is on screen, and
+    // once more when the window manager has framed it.
+    void showEvent(QShowEvent* e) override;
 };
