@@ -67,5 +67,12 @@ void TfrmMSG::CentreOverParent() {
 void TfrmMSG::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     CentreOverParent();
+    FPlacedFramed = false;
+}
+
+void TfrmMSG::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (FPlacedFramed) return;
+    FPlacedFramed = true;
     QTimer::singleShot(0, this, [this] { CentreOverParent(); });
 }

@@ -28,7 +28,11 @@ public:
 
 protected:
     // Qt guesses the frame of a window not yet shown, and guesses wrong over a
-    // borderless parent: the window is placed again once it is on screen, and
-    // once more when the window manager has framed it.
+    // borderless parent: the window is placed when it is shown, and again at
+    // its first paint, when the window manager has framed it.
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool FPlacedFramed = false;
 };
