@@ -68,22 +68,6 @@ long long ListNumber(std::string_view key) {
 
 } // namespace
 
-size_t TBigIniFile::TKeyHash::operator()(const TKeyRef& k) const {
-    return HashName(k.Key, 14695981039346656037ull ^ (size_t(k.Section) * 0x9E3779B97F4A7C15ull));
-}
-
-bool TBigIniFile::TKeyEqual::operator()(const TKeyRef& a, const TKeyRef& b) const {
-    return a.Section == b.Section && SameName(a.Key, b.Key);
-}
-
-size_t TBigIniFile::TNameHash::operator()(std::string_view s) const {
-    return HashName(s, 14695981039346656037ull);
-}
-
-bool TBigIniFile::TNameEqual::operator()(std::string_view a, std::string_view b) const {
-    return SameName(a, b);
-}
-
 std::string_view TBigIniFile::CutUtf8(std::string_view s, size_t max) {
     if (s.size() <= max) return s;
     // A UTF-8 character is at most four bytes: back off over at most three
@@ -140,13 +124,12 @@ void TBigIniFile::Read() {
     if (status.type() == fs::file_type::not_found) return;
     if (ec || status.type() == fs::file_type::directory) {
         FReadFailed = true;
-        Fail("Cannot read \"" + FFileName + "\": " +
-             (ec ? ec.message() : SystemReason(EISDIR)));
+        Fail("Cannot read \"" + FFileName + "\": " + (ec ? ec.message() : SystemReason(EISDIR)));
         return;
     }
     const std::uintmax_t size = fs::file_size(FFileName, ec);
     if (!ec && size > MaxFileSize) {
-        FReadFailed = true;
+        FReadFailed = FTooLarge = true;
         Fail("\"" + FFileName + "\" is larger than 16 MB");
         return;
     }
@@ -167,7 +150,7 @@ void TBigIniFile::Read() {
     }
     text.resize(size_t(in.gcount()));
     if (text.size() > MaxFileSize) {
-        FReadFailed = true;
+        FReadFailed = FTooLarge = true;
         Fail("\"" + FFileName + "\" is larger than 16 MB");
         return;
     }
@@ -186,12 +169,14 @@ void TBigIniFile::Parse(std::string_view text) {
         const size_t eol = text.find('\n');
         std::string_view line = text.substr(0, eol);
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // CRs before the LF belong to the line end, so a value never keeps one.
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         line = CutUtf8(line, MaxLine);
 
         const std::string_view trimmed = TrimBlanks(line);
         if (!trimmed.empty() && trimmed[0] == '[') {
-            std::string_view name = trimmed.substr(1);
+            const std::string_view name = trimmed.substr(1);
             inSection = true;
             sectionName = TrimBlanks(name.substr(0, name.find(']')));
             section = -1;
@@ -205,27 +190,108 @@ void TBigIniFile::Parse(std::string_view text) {
         }
         const std::string_view key = TrimBlanks(line.substr(0, eq));
         const auto s = static_cast<uint32_t>(section);
-        if (FKeyIndex.count(TKeyRef{s, KeyName(key)}) != 0) continue; // the first line counts
+        if (FindKey(s, key) >= 0) continue; // the first line counts
         AddEntry(s, key, line.substr(eq + 1));
     }
 }
 
-int TBigIniFile::FindSection(std::string_view section) const {
-    const auto it = FSectionIndex.find(SectionName(section));
-    return it == FSectionIndex.end() ? -1 : int(it->second);
+TBigIniFile::TText TBigIniFile::Store(std::string_view text) {
+    // Rewritten lines leave their old text behind: a file object that has
+    // written gigabytes packs its arena before it would overflow the offsets.
+    if (FArena.size() + text.size() > UINT32_MAX) {
+        std::string packed;
+        for (TSection& sec : FSections) {
+            const std::string_view name = View(sec.Name);
+            sec.Name.Offset = uint32_t(packed.size());
+            packed.append(name);
+        }
+        for (TEntry& e : FEntries) {
+            const std::string_view line = e.Live ? View(e.Line) : std::string_view();
+            e.Line = TText{uint32_t(packed.size()), uint16_t(line.size())};
+            packed.append(line);
+        }
+        FArena = std::move(packed);
+    }
+    const TText t{uint32_t(FArena.size()), uint16_t(text.size())};
+    FArena.append(text);
+    return t;
+}
+
+size_t TBigIniFile::SectionHash(std::string_view name) {
+    return HashName(name, 14695981039346656037ull);
+}
+
+size_t TBigIniFile::KeyHash(uint32_t section, std::string_view key) {
+    return HashName(key, 14695981039346656037ull ^ (size_t(section) * 0x9E3779B97F4A7C15ull));
+}
+
+template <class LiveHash>
+void TBigIniFile::Insert(TSlots& table, uint32_t index, size_t hash, LiveHash liveHash) {
+    if ((table.Used + 1) * 2 > table.Slots.size()) {
+        // Grow, and leave the removed entries behind.
+        std::vector<uint32_t> old = std::move(table.Slots);
+        size_t live = 0;
+        size_t h = 0;
+        for (const uint32_t slot : old)
+            live += slot != 0 && liveHash(slot - 1, h);
+        size_t size = 16;
+        while (size < (live + 1) * 4)
+            size *= 2;
+        table.Slots.assign(size, 0);
+        table.Used = 0;
+        for (const uint32_t slot : old) {
+            if (slot == 0 || !liveHash(slot - 1, h)) continue;
+            size_t i = h & (size - 1);
+            while (table.Slots[i] != 0)
+                i = (i + 1) & (size - 1);
+            table.Slots[i] = slot;
+            ++table.Used;
+        }
+    }
+    const size_t mask = table.Slots.size() - 1;
+    size_t i = hash & mask;
+    while (table.Slots[i] != 0)
+        i = (i + 1) & mask;
+    table.Slots[i] = index + 1;
+    ++table.Used;
+}
+
+long TBigIniFile::FindSection(std::string_view section) const {
+    section = SectionName(section);
+    const std::vector<uint32_t>& slots = FSectionSlots.Slots;
+    if (slots.empty()) return -1;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = SectionHash(section) & mask; slots[i] != 0; i = (i + 1) & mask)
+        if (SameName(View(FSections[slots[i] - 1].Name), section)) return long(slots[i] - 1);
+    return -1;
+}
+
+long TBigIniFile::FindKey(uint32_t section, std::string_view key) const {
+    key = KeyName(key);
+    const std::vector<uint32_t>& slots = FKeySlots.Slots;
+    if (slots.empty()) return -1;
+    const size_t mask = slots.size() - 1;
+    for (size_t i = KeyHash(section, key) & mask; slots[i] != 0; i = (i + 1) & mask) {
+        const TEntry& e = FEntries[slots[i] - 1];
+        if (e.Live && e.Section == section && SameName(Key(e), key)) return long(slots[i] - 1);
+    }
+    return -1;
 }
 
 long TBigIniFile::FindEntry(std::string_view section, std::string_view key) const {
-    const int s = FindSection(section);
-    if (s < 0) return -1;
-    const auto it = FKeyIndex.find(TKeyRef{uint32_t(s), KeyName(key)});
-    return it == FKeyIndex.end() ? -1 : long(it->second);
+    const long s = FindSection(section);
+    return s < 0 ? -1 : FindKey(uint32_t(s), key);
 }
 
 uint32_t TBigIniFile::AddSection(std::string_view name) {
     const auto index = static_cast<uint32_t>(FSections.size());
-    FSections.push_back(TSection{std::string(SectionName(name)), {}, 0});
-    FSectionIndex.emplace(FSections.back().Name, index);
+    name = SectionName(name);
+    FSections.push_back(TSection{Store(name)});
+    // Sections are never removed: every slot is live.
+    Insert(FSectionSlots, index, SectionHash(name), [this](uint32_t i, size_t& hash) {
+        hash = SectionHash(View(FSections[i].Name));
+        return true;
+    });
     return index;
 }
 
@@ -237,64 +303,71 @@ std::string TBigIniFile::MakeLine(std::string_view key, std::string_view value,
     line.reserve(key.size() + 1 + value.size());
     line.append(key).append(1, '=').append(value);
     line.resize(CutUtf8(line, MaxLine).size());
+    // A final CR would read back as part of the line end.
+    while (line.size() > keyLength + 1u && line.back() == '\r')
+        line.pop_back();
     return line;
 }
 
 void TBigIniFile::AddEntry(uint32_t section, std::string_view key, std::string_view value) {
     TEntry e;
-    e.Line = MakeLine(key, value, e.KeyLength);
+    e.Line = Store(MakeLine(key, value, e.KeyLength));
+    e.Section = section;
     const auto index = static_cast<uint32_t>(FEntries.size());
-    FEntries.push_back(std::move(e));
-    FKeyIndex.emplace(TKeyRef{section, FEntries.back().Key()}, index);
-    FSections[section].Entries.push_back(index);
-    ++FSections[section].LiveCount;
+    FEntries.push_back(e);
+    TSection& s = FSections[section];
+    if (s.Last == NoEntry)
+        s.First = index;
+    else
+        FEntries[s.Last].Next = index;
+    s.Last = index;
+    ++s.LiveCount;
+    Insert(FKeySlots, index, KeyHash(section, Key(FEntries[index])),
+           [this](uint32_t i, size_t& hash) {
+               const TEntry& x = FEntries[i];
+               if (x.Live) hash = KeyHash(x.Section, Key(x));
+               return x.Live;
+           });
 }
 
-void TBigIniFile::RemoveEntry(uint32_t section, uint32_t entry) {
+void TBigIniFile::RemoveEntry(uint32_t entry) {
     TEntry& e = FEntries[entry];
-    FKeyIndex.erase(TKeyRef{section, e.Key()});
     e.Live = false;
-    e.Line.clear();
-    e.Line.shrink_to_fit();
-    e.KeyLength = 0;
-    --FSections[section].LiveCount;
+    --FSections[e.Section].LiveCount;
     FModified = true;
 }
 
 std::string TBigIniFile::ReadString(std::string_view section, std::string_view key,
                                     std::string_view def) const {
     const long e = FindEntry(section, key);
-    return std::string(e < 0 ? def : FEntries[size_t(e)].Value());
+    return std::string(e < 0 ? def : Value(FEntries[size_t(e)]));
 }
 
 void TBigIniFile::WriteString(std::string_view section, std::string_view key,
                               std::string_view value) {
-    int s = FindSection(section);
-    if (s < 0) s = int(AddSection(section));
+    long s = FindSection(section);
+    if (s < 0) s = AddSection(section);
     const auto si = static_cast<uint32_t>(s);
-    const auto it = FKeyIndex.find(TKeyRef{si, KeyName(key)});
-    if (it == FKeyIndex.end()) {
+    const long found = FindKey(si, key);
+    if (found < 0) {
         AddEntry(si, key, value);
         FModified = true;
         return;
     }
-    TEntry& e = FEntries[it->second];
+    TEntry& e = FEntries[size_t(found)];
     uint16_t keyLength = 0;
-    std::string line = MakeLine(key, value, keyLength);
-    if (line == e.Line) return;
-    // The index points into the line: take the key out while the line changes.
-    const uint32_t index = it->second;
-    FKeyIndex.erase(it);
-    e.Line = std::move(line);
+    const std::string line = MakeLine(key, value, keyLength);
+    if (line == View(e.Line)) return;
+    // The key's hash ignores case, so the entry keeps its slot.
+    e.Line = Store(line);
     e.KeyLength = keyLength;
-    FKeyIndex.emplace(TKeyRef{si, e.Key()}, index);
     FModified = true;
 }
 
 int TBigIniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
     const long e = FindEntry(section, key);
     int value = def;
-    if (e < 0 || !ParseInteger(FEntries[size_t(e)].Value(), value)) return def;
+    if (e < 0 || !ParseInteger(Value(FEntries[size_t(e)]), value)) return def;
     return value;
 }
 
@@ -311,7 +384,7 @@ void TBigIniFile::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 bool TBigIniFile::SectionExists(std::string_view section) const {
-    const int s = FindSection(section);
+    const long s = FindSection(section);
     return s >= 0 && FSections[size_t(s)].LiveCount > 0;
 }
 
@@ -320,9 +393,8 @@ bool TBigIniFile::ValueExists(std::string_view section, std::string_view key) co
 }
 
 void TBigIniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const int s = FindSection(section);
     const long e = FindEntry(section, key);
-    if (e >= 0) RemoveEntry(uint32_t(s), uint32_t(e));
+    if (e >= 0) RemoveEntry(uint32_t(e));
 }
 
 std::vector<std::string> TBigIniFile::ReadNumberedList(std::string_view section) const {
@@ -341,11 +413,11 @@ void TBigIniFile::WriteNumberedList(std::string_view section,
     WriteInteger(section, "Count", int(std::min<size_t>(lines.size(), INT32_MAX)));
     // 3. Remove the keys 1 .. old count. The section's keys are scanned rather
     // than the numbers counted, so a huge old count costs nothing.
-    const int s = FindSection(section);
-    for (const uint32_t e : FSections[size_t(s)].Entries) {
+    const long s = FindSection(section);
+    for (uint32_t e = FSections[size_t(s)].First; e != NoEntry; e = FEntries[e].Next) {
         if (!FEntries[e].Live) continue;
-        const long long n = ListNumber(FEntries[e].Key());
-        if (n >= 1 && n <= oldCount) RemoveEntry(uint32_t(s), e);
+        const long long n = ListNumber(Key(FEntries[e]));
+        if (n >= 1 && n <= oldCount) RemoveEntry(e);
     }
     // 4. The keys 1 .. new count.
     for (size_t i = 0; i < lines.size(); ++i)
@@ -356,9 +428,9 @@ std::string TBigIniFile::Text() const {
     std::string text;
     for (const TSection& s : FSections) {
         if (s.LiveCount == 0) continue;
-        text.append(1, '[').append(s.Name).append("]\n");
-        for (const uint32_t e : s.Entries)
-            if (FEntries[e].Live) text.append(FEntries[e].Line).append(1, '\n');
+        text.append(1, '[').append(View(s.Name)).append("]\n");
+        for (uint32_t e = s.First; e != NoEntry; e = FEntries[e].Next)
+            if (FEntries[e].Live) text.append(View(FEntries[e].Line)).append(1, '\n');
         text.append(1, '\n');
     }
     return text;

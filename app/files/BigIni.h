@@ -17,17 +17,16 @@
 //   order, one empty line. A section without entries is not written.
 // - Every line read or written, and the file name, is at most MaxLine bytes;
 //   longer ones are cut, never inside a UTF-8 character.
-// - LF or CRLF ends a line on read (a leading UTF-8 byte-order mark is
-//   skipped); LF is written, and the text is kept as the bytes it was given.
+// - LF or CRLF ends a line on read (any CRs before the LF belong to the line
+//   end, and a leading UTF-8 byte-order mark is skipped); LF is written, and
+//   a value's final CRs are dropped. Text is kept as the bytes it was given.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class TBigIniFile {
@@ -53,6 +52,8 @@ public:
     const std::string& FileName() const { return FFileName; }
     // The file existed but could not be read, or was too large.
     bool ReadFailed() const { return FReadFailed; }
+    // The file was refused for its size (ReadFailed is set too).
+    bool TooLarge() const { return FTooLarge; }
     // What went wrong last, with the system's reason; empty when nothing did.
     const std::string& Error() const { return FError; }
     // A value changed since the file was read or last written.
@@ -109,45 +110,60 @@ public:
     static bool ParseInteger(std::string_view text, int& value);
 
 private:
+    // The names and lines live back to back in FArena; entries and sections
+    // refer to them by offset, so a file of millions of short lines costs
+    // little more than its own size.
+    struct TText {
+        uint32_t Offset = 0;
+        uint16_t Length = 0;
+    };
     struct TEntry {
-        std::string Line; // "key=value"
+        TText Line; // "key=value"
         uint16_t KeyLength = 0;
         bool Live = true;
-        std::string_view Key() const { return std::string_view(Line).substr(0, KeyLength); }
-        std::string_view Value() const { return std::string_view(Line).substr(KeyLength + 1u); }
+        uint32_t Section = 0;
+        uint32_t Next = NoEntry; // the section's next entry in stored order
     };
     struct TSection {
-        std::string Name;
-        std::vector<uint32_t> Entries; // in stored order, removed ones included
+        TText Name;
+        uint32_t First = NoEntry;
+        uint32_t Last = NoEntry;
         uint32_t LiveCount = 0;
     };
-    // A key within a section, for the index.
-    struct TKeyRef {
-        uint32_t Section;
-        std::string_view Key;
-    };
-    struct TKeyHash {
-        size_t operator()(const TKeyRef& k) const;
-    };
-    struct TKeyEqual {
-        bool operator()(const TKeyRef& a, const TKeyRef& b) const;
-    };
-    struct TNameHash {
-        size_t operator()(std::string_view s) const;
-    };
-    struct TNameEqual {
-        bool operator()(std::string_view a, std::string_view b) const;
+    static constexpr uint32_t NoEntry = UINT32_MAX;
+
+    // An open-addressing hash index of entries or sections: slot = index + 1,
+    // 0 for an empty slot. Removed entries stay in their slots, skipped by the
+    // lookups, until the next growth.
+    struct TSlots {
+        std::vector<uint32_t> Slots;
+        size_t Used = 0;
     };
 
     void Read();
     void Parse(std::string_view text);
+    std::string_view View(TText t) const {
+        return std::string_view(FArena).substr(t.Offset, t.Length);
+    }
+    std::string_view Key(const TEntry& e) const { return View(e.Line).substr(0, e.KeyLength); }
+    std::string_view Value(const TEntry& e) const { return View(e.Line).substr(e.KeyLength + 1u); }
+    // Puts text into the arena.
+    TText Store(std::string_view text);
+    static size_t SectionHash(std::string_view name);
+    static size_t KeyHash(uint32_t section, std::string_view key);
     // Section index, or -1.
-    int FindSection(std::string_view section) const;
-    // Entry index, or -1.
+    long FindSection(std::string_view section) const;
+    // Entry index within a section, or -1.
+    long FindKey(uint32_t section, std::string_view key) const;
     long FindEntry(std::string_view section, std::string_view key) const;
     uint32_t AddSection(std::string_view name);
     void AddEntry(uint32_t section, std::string_view key, std::string_view value);
-    void RemoveEntry(uint32_t section, uint32_t entry);
+    void RemoveEntry(uint32_t entry);
+    // Puts an index into a slot table. When half full the table grows and
+    // drops the removed entries: liveHash(i, hash) gives the hash of index i,
+    // or false when it was removed.
+    template <class LiveHash>
+    static void Insert(TSlots& table, uint32_t index, size_t hash, LiveHash liveHash);
     // The line of a key and value, cut to MaxLine; keyLength receives the key's part.
     static std::string MakeLine(std::string_view key, std::string_view value, uint16_t& keyLength);
     bool Fail(std::string message);
@@ -155,15 +171,15 @@ private:
     std::string FFileName;
     std::string FError;
     bool FReadFailed = false;
+    bool FTooLarge = false;
     bool FModified = false;
     // The file's text as last read (in the form it would be written) or
     // written: when the text comes back to it, nothing is written.
     std::string FFileText;
 
-    // Entries and sections never move (a deque only grows at its end), so the
-    // indexes can point at their names.
-    std::deque<TEntry> FEntries;
-    std::deque<TSection> FSections;
-    std::unordered_map<std::string_view, uint32_t, TNameHash, TNameEqual> FSectionIndex;
-    std::unordered_map<TKeyRef, uint32_t, TKeyHash, TKeyEqual> FKeyIndex;
+    std::string FArena;
+    std::vector<TEntry> FEntries;
+    std::vector<TSection> FSections;
+    TSlots FSectionSlots;
+    TSlots FKeySlots;
 };

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
+#include <random>
 #include <sys/resource.h>
 
 namespace {
@@ -36,6 +38,7 @@ TEST(BigIni, ReadRules) {
         {"key around = is trimmed", "[A]\n  k  =v\n", "A", "k", "v"},
         {"empty value", "[A]\nk=\n", "A", "k", ""},
         {"CRLF line ends", "[A]\r\nk=v\r\nm=w\r\n", "A", "m", "w"},
+        {"all CRs before the LF end the line", "[A]\nk=v \r\r\n", "A", "k", "v "},
         {"no final line end", "[A]\nk=v", "A", "k", "v"},
         {"byte-order mark skipped", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v"},
         {"header with blanks", "  [ A ]  \nk=v\n", "A", "k", "v"},
@@ -45,8 +48,8 @@ TEST(BigIni, ReadRules) {
         {"a section met twice is one", "[A]\na=1\n[B]\nb=2\n[a]\nc=3\n", "A", "c", "3"},
         {"line cut to 255 bytes on read", "[A]\nk=" + Repeat('x', 300) + "\n", "A", "k",
          Repeat('x', 253)},
-        {"cut before a split UTF-8 character", "[A]\nk=" + Repeat('x', 252) + E + "\n", "A",
-         "k", Repeat('x', 252)},
+        {"cut before a split UTF-8 character", "[A]\nk=" + Repeat('x', 252) + E + "\n", "A", "k",
+         Repeat('x', 252)},
         {"UTF-8 character that fits is kept", "[A]\nk=" + Repeat('x', 251) + E + "\n", "A", "k",
          Repeat('x', 251) + E},
         {"binary garbage around a key", std::string("\0\x01\xFF[\n[A]\n\x80\x81=\0\nk=v\n", 20),
@@ -67,11 +70,11 @@ TEST(BigIni, IntegersAndBooleans) {
         int Expected; // default 7
     };
     const std::vector<Case> ints = {
-        {"42", 42},          {"-5", -5},         {"+3", 3},          {"0x1F", 31},
-        {"0X1f", 31},        {"0xffff", 65535},  {" 42 ", 42},       {"2147483647", 2147483647},
-        {"abc", 7},          {"12abc", 7},       {"", 7},            {"0x", 7},
-        {"1.5", 7},          {"$10", 7},         {"2147483648", 7},  {"99999999999999999999", 7},
-        {"- 1", 7},          {"0xg", 7},
+        {"42", 42},   {"-5", -5},        {"+3", 3},         {"0x1F", 31},
+        {"0X1f", 31}, {"0xffff", 65535}, {" 42 ", 42},      {"2147483647", 2147483647},
+        {"abc", 7},   {"12abc", 7},      {"", 7},           {"0x", 7},
+        {"1.5", 7},   {"$10", 7},        {"2147483648", 7}, {"99999999999999999999", 7},
+        {"- 1", 7},   {"0xg", 7},
     };
     for (const Case& c : ints) {
         TempFolder dir;
@@ -84,7 +87,7 @@ TEST(BigIni, IntegersAndBooleans) {
         bool Expected;
     };
     const std::vector<BoolCase> bools = {
-        {"[A]\nk=1\n", false, true},  {"[A]\nk=0\n", true, false}, {"[A]\nk=2\n", false, true},
+        {"[A]\nk=1\n", false, true},  {"[A]\nk=0\n", true, false},  {"[A]\nk=2\n", false, true},
         {"[A]\nk=-1\n", false, true}, {"[A]\nk=yes\n", true, true}, {"[A]\nk=yes\n", false, false},
         {"[A]\n", true, true},        {"[A]\n", false, false},      {"[A]\nk=0x0\n", true, false},
     };
@@ -114,8 +117,10 @@ TEST(BigIni, WriteRules) {
          [](auto& i) { i.WriteString("GAME", "b", "2"); }, "[Game]\na=1\nb=2\n\n"},
         {"key line takes the latest key name", "[A]\nkey=1\nz=0\n",
          [](auto& i) { i.WriteString("A", "KEY", "1"); }, "[A]\nKEY=1\nz=0\n\n"},
-        {"value written unchanged", "",
-         [](auto& i) { i.WriteString("A", "k", "  x=y ; \"z\" "); }, "[A]\nk=  x=y ; \"z\" \n\n"},
+        {"a value's final CRs dropped", "", [](auto& i) { i.WriteString("A", "k", "v\r\r"); },
+         "[A]\nk=v\n\n"},
+        {"value written unchanged", "", [](auto& i) { i.WriteString("A", "k", "  x=y ; \"z\" "); },
+         "[A]\nk=  x=y ; \"z\" \n\n"},
         {"section without entries not written", "[Empty]\n[A]\na=1\n",
          [](auto& i) { i.WriteString("A", "a", "2"); }, "[A]\na=2\n\n"},
         {"section emptied by a delete not written", "[A]\na=1\n[B]\nb=2\n",
@@ -151,6 +156,99 @@ TEST(BigIni, WriteRules) {
     }
 }
 
+// Many sections and keys, written, replaced and deleted at random, against a
+// plain model of the rules: the indexes must find every key through their
+// growth and the deletes.
+TEST(BigIni, AgreesWithAModelOverManyChanges) {
+    struct Section {
+        std::string Name;
+        std::vector<std::pair<std::string, std::string>> Entries;
+    };
+    std::vector<Section> model;
+    auto same = [](const std::string& a, const std::string& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    auto modelText = [&] {
+        std::string t;
+        for (const Section& sec : model) {
+            if (sec.Entries.empty()) continue;
+            t += "[" + sec.Name + "]\n";
+            for (const auto& [k, v] : sec.Entries)
+                t += k + "=" + v + "\n";
+            t += "\n";
+        }
+        return t;
+    };
+    TempFolder dir;
+    const std::string path = dir.Path("many.ini");
+    TBigIniFile ini(path);
+    std::mt19937 random(12345);
+    for (int step = 0; step < 40000; ++step) {
+        std::string section = "Sec" + std::to_string(random() % 300);
+        std::string key = "Key" + std::to_string(random() % 60);
+        if (random() % 2) section[0] = 's';
+        if (random() % 2) key[1] = 'E';
+        auto sec = std::find_if(model.begin(), model.end(),
+                                [&](const Section& x) { return same(x.Name, section); });
+        const unsigned op = random() % 4;
+        if (op == 0) {
+            ini.DeleteKey(section, key);
+            if (sec != model.end())
+                std::erase_if(sec->Entries, [&](const auto& e) { return same(e.first, key); });
+            continue;
+        }
+        const std::string value = std::to_string(step);
+        ini.WriteString(section, key, value);
+        if (sec == model.end()) {
+            model.push_back({section, {}});
+            sec = model.end() - 1;
+        }
+        auto e = std::find_if(sec->Entries.begin(), sec->Entries.end(),
+                              [&](const auto& x) { return same(x.first, key); });
+        if (e == sec->Entries.end())
+            sec->Entries.push_back({key, value});
+        else
+            *e = {key, value};
+    }
+    const std::string expected = modelText();
+    EXPECT_EQ(ini.Text(), expected);
+    for (const Section& sec : model)
+        for (const auto& [k, v] : sec.Entries)
+            ASSERT_EQ(ini.ReadString(sec.Name, k, "?"), v) << sec.Name << "/" << k;
+    ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
+    TBigIniFile again(path);
+    EXPECT_EQ(again.Text(), expected);
+}
+
+// Garbage of the bytes that matter to the reader: every line written stays
+// within 255 bytes, and what is written reads back as the same text.
+TEST(BigIni, GarbageReadsAndSettles) {
+    const std::string alphabet = std::string("[]= \t\r\n\n\nkK1\0\x80\xC3\xA9\xFF", 18);
+    std::mt19937 random(777);
+    TempFolder dir;
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(random() % 3000, ' ');
+        for (char& c : bytes)
+            c = random() % 8 ? alphabet[random() % alphabet.size()] : char(random());
+        if (round % 10 == 0) bytes += "\n[Log]\nCount=" + std::to_string(random() % 300000) + "\n";
+        auto textOf = [&](const std::string& content) {
+            TBigIniFile ini(dir.File("g.ini", content));
+            EXPECT_LE(ini.ReadNumberedList("Log").size(), size_t(TBigIniFile::MaxListCount));
+            return ini.Text();
+        };
+        const std::string first = textOf(bytes);
+        for (size_t at = 0, end; at < first.size(); at = end + 1) {
+            end = first.find('\n', at);
+            ASSERT_LE(end - at, TBigIniFile::MaxLine) << round;
+        }
+        EXPECT_EQ(textOf(first), first) << round;
+    }
+}
+
 TEST(BigIni, NumberedListRead) {
     struct Case {
         const char* Name;
@@ -183,13 +281,17 @@ TEST(BigIni, NumberedListRead) {
 TEST(BigIni, NumberedListWrite) {
     using Lines = std::vector<std::string>;
     const std::vector<WriteCase> cases = {
-        {"new list", "", [](auto& i) { i.WriteNumberedList("Log", Lines{"p", "q"}); },
+        {"new list", "",
+         [](auto& i) {
+             i.WriteNumberedList("Log", Lines{"p", "q"});
+         },
          "[Log]\nCount=2\n1=p\n2=q\n\n"},
         {"empty list is Count=0 alone", "", [](auto& i) { i.WriteNumberedList("Log", {}); },
          "[Log]\nCount=0\n\n"},
         {"count in place, old keys removed, new keys at the end",
          "[Log]\nCount=3\n1=a\nother=z\n2=b\n3=c\n",
-         [](auto& i) { i.WriteNumberedList("log", Lines{"x"}); }, "[Log]\nCount=1\nother=z\n1=x\n\n"},
+         [](auto& i) { i.WriteNumberedList("log", Lines{"x"}); },
+         "[Log]\nCount=1\nother=z\n1=x\n\n"},
         {"no old count: keys stay until written", "[Log]\n1=a\n2=b\n",
          [](auto& i) { i.WriteNumberedList("Log", Lines{"x"}); }, "[Log]\n1=x\n2=b\nCount=1\n\n"},
         {"huge old count", "[Log]\nCount=2000000000\n1=a\n7=g\n-1=n\n01=z\n",
@@ -220,7 +322,11 @@ TEST(BigIni, WritesBackOnlyOnChange) {
     const std::vector<Case> cases = {
         {"nothing written", [](auto&) {}, false},
         {"the same value written", [](auto& i) { i.WriteString("log", "1", "a"); }, false},
-        {"the same list written", [](auto& i) { i.WriteNumberedList("Log", {"a", "b"}); }, false},
+        {"the same list written",
+         [](auto& i) {
+             i.WriteNumberedList("Log", {"a", "b"});
+         },
+         false},
         {"a value changed", [](auto& i) { i.WriteString("Log", "1", "c"); }, true},
         {"a key's case changed", [](auto& i) { i.WriteString("Log", "COUNT", "2"); }, true},
         {"a key deleted", [](auto& i) { i.DeleteKey("X", "n"); }, true},
@@ -265,6 +371,7 @@ TEST(BigIni, RefusesLargeFilesAndNeverWritesOverThem) {
     const std::string path = dir.File("big.ini", big);
     TBigIniFile ini(path);
     EXPECT_TRUE(ini.ReadFailed());
+    EXPECT_TRUE(ini.TooLarge());
     EXPECT_NE(ini.Error().find("larger than 16 MB"), std::string::npos) << ini.Error();
     ini.WriteString("A", "k", "v");
     EXPECT_FALSE(ini.UpdateFile());
@@ -357,6 +464,7 @@ TEST(BigIni, UnreadableFileIsReportedAndKept) {
     MakeFolder(folder);
     TBigIniFile ini(folder);
     EXPECT_TRUE(ini.ReadFailed());
+    EXPECT_FALSE(ini.TooLarge());
     EXPECT_NE(ini.Error().find("Is a directory"), std::string::npos) << ini.Error();
     ini.WriteString("A", "k", "v");
     EXPECT_FALSE(ini.UpdateFile());
