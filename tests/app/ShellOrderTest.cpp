@@ -24,27 +24,22 @@ TEST_F(ShellTest, TheBoardFirstPaintsWhenTheOptionsAreApplied) {
 }
 
 // The board's drag cursor is an override cursor of its own, pushed while a
-// piece is held; a move landing meanwhile must leave it in place.
+// piece is held; a move landing meanwhile takes off the narration's hourglass
+// (when it shows one, even from under the drag cursor) and nothing else.
 TEST_F(ShellTest, AMoveDuringADragKeepsTheDragCursor) {
     OpenMainWindow();
-    QApplication::setOverrideCursor(QCursor(Qt::DragMoveCursor));
-    Play("e2e4");
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
-    QApplication::restoreOverrideCursor();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-}
-
-TEST_F(ShellTest, TheHourglassGoesEvenFromUnderADragCursor) {
-    OpenMainWindow();
-    Square from = Square::None, to = Square::None;
-    w->sysChess->OnCalculateMove(w->sysChess, from, to);
-    QApplication::setOverrideCursor(QCursor(Qt::DragMoveCursor));
-    Play("e2e4");
-    ASSERT_NE(QApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
-    QApplication::restoreOverrideCursor();
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    for (const bool hourglass : {false, true}) {
+        SCOPED_TRACE(hourglass ? "with the hourglass" : "alone");
+        Square from = Square::None, to = Square::None;
+        if (hourglass) w->sysChess->OnCalculateMove(w->sysChess, from, to);
+        QApplication::setOverrideCursor(QCursor(Qt::DragMoveCursor));
+        w->sysChess->NewGame();
+        Play("e2e4");
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        QApplication::restoreOverrideCursor();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
 }
 
 TEST_F(ShellTest, TheMessageWindowStandsCentredOverTheMainWindow) {
