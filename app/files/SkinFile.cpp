@@ -25,7 +25,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
 
 std::string SkinFolder(std::string_view fileName) {
     const size_t slash = fileName.find_last_of('/');
-    return slash == std::string_view::npos ? std::string() : std::string(fileName.substr(0, slash + 1));
+    return slash == std::string_view::npos ? std::string()
+                                           : std::string(fileName.substr(0, slash + 1));
 }
 
 std::string FileNamePart(std::string_view value) {

@@ -20,8 +20,9 @@ QImage Pattern(QSize size, int seed) {
     QImage img(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
-            img.setPixel(x, y, qRgb((x * 5 + seed * 40) % 256, (y * 7 + seed * 13) % 256,
-                                    (x * 3 + y * 11 + seed) % 256));
+            img.setPixel(x, y,
+                         qRgb((x * 5 + seed * 40) % 256, (y * 7 + seed * 13) % 256,
+                              (x * 3 + y * 11 + seed) % 256));
     return img;
 }
 
@@ -41,7 +42,10 @@ QImage PieceSet(int p, QRgb white, QRgb black) {
             for (int y = 0; y < p; ++y)
                 for (int x = 0; x < p; ++x) {
                     const bool inside = x >= p / 4 && x < 3 * p / 4 && y >= p / 4 && y < 3 * p / 4;
-                    QRgb c = row == 0 ? white : row == 2 ? black : inside ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+                    QRgb c = row == 0   ? white
+                             : row == 2 ? black
+                             : inside   ? qRgb(0, 0, 0)
+                                        : qRgb(255, 255, 255);
                     set.setPixel(k * p + x, row * p + y, c);
                 }
     return set;
@@ -78,8 +82,8 @@ TEST_F(SkinTest, BitmapsComeFromTheSkinsFolderWhateverFolderTheyName) {
     Bitmap("skin/light.bmp", light);
     Bitmap("skin/elsewhere/light.bmp", Pattern({50, 50}, 2));
     Bitmap("skin/Dark.BMP", Pattern({30, 30}, 3));
-    for (const char* value : {"light.bmp", "elsewhere/light.bmp", "C:\\Skins\\Oak\\light.bmp",
-                              "/nowhere/light.bmp"}) {
+    for (const char* value :
+         {"light.bmp", "elsewhere/light.bmp", "C:\\Skins\\Oak\\light.bmp", "/nowhere/light.bmp"}) {
         SCOPED_TRACE(value);
         w->sysChess->SquareLight() = QImage();
         const QString skin = Text("skin/oak.vksf", QByteArray("[Skin]\nWhiteBMP=") + value +
@@ -121,8 +125,9 @@ TEST_F(SkinTest, NoColourSectionsGiveWhiteCoordinatesOnABlackWindowWithWhiteText
 
 TEST_F(SkinTest, ColoursReachTheBoardTheWindowAndTheLog) {
     OpenMainWindow();
-    w->LoadSkin(Text("c.vksf", "[cof]\nRed=200\nGreen=10\nBlue=20\n\n[MainF]\nRed=1\nGreen=2\nBlue=3\n\n"
-                               "[F]\nRed=15\nGreen=0\nBlue=32768\n"));
+    w->LoadSkin(Text("c.vksf",
+                     "[cof]\nRed=200\nGreen=10\nBlue=20\n\n[MainF]\nRed=1\nGreen=2\nBlue=3\n\n"
+                     "[F]\nRed=15\nGreen=0\nBlue=32768\n"));
     EXPECT_EQ(w->sysChess->CoordFont().Color, QColor(200, 10, 20));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(1, 2, 3));
     EXPECT_EQ(uint32_t(w->FSkin.MainFontColor), 0x8000000Fu);

@@ -1,9 +1,9 @@
 // Skin files read the way the main window applies them: the bitmaps from the
 // skin's own folder only, the colours with their defaults and every 32-bit
 // value surviving a write and a read.
+#include "SkinFile.h"
 #include "BigIni.h"
 #include "FilesTestSupport.h"
-#include "SkinFile.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +20,14 @@ TEST_P(FileNamePartTest, KeepsOnlyWhatFollowsTheLastSeparator) {
     EXPECT_EQ(FileNamePart(GetParam().Value), GetParam().Name);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, FileNamePartTest,
-    ::testing::Values(NameCase{"light.bmp", "light.bmp"},
-                      NameCase{"C:\\Skins\\Oak\\light.bmp", "light.bmp"},
-                      NameCase{"/usr/share/skins/light.bmp", "light.bmp"},
-                      NameCase{"..\\..\\etc/passwd", "passwd"}, NameCase{"a/b\\c.bmp", "c.bmp"},
-                      NameCase{"..", ""}, NameCase{"skins/..", ""}, NameCase{".", ""},
-                      NameCase{"C:\\Skins\\", ""}, NameCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(Values, FileNamePartTest,
+                         ::testing::Values(NameCase{"light.bmp", "light.bmp"},
+                                           NameCase{"C:\\Skins\\Oak\\light.bmp", "light.bmp"},
+                                           NameCase{"/usr/share/skins/light.bmp", "light.bmp"},
+                                           NameCase{"..\\..\\etc/passwd", "passwd"},
+                                           NameCase{"a/b\\c.bmp", "c.bmp"}, NameCase{"..", ""},
+                                           NameCase{"skins/..", ""}, NameCase{".", ""},
+                                           NameCase{"C:\\Skins\\", ""}, NameCase{"", ""}));
 
 TEST(SkinFolderTest, IsThePathPartWithItsSeparator) {
     EXPECT_EQ(SkinFolder("/a/b/oak.vksf"), "/a/b/");

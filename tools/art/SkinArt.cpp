@@ -120,8 +120,9 @@ QImage wood(int size, QRgb early, QRgb late, int rings, uint32_t seed) {
     return texture(size, size, [&](double u, double v, int, int) {
         const double t = v * rings + 0.7 * bend.At(u, v);
         const double ring = t - std::floor(t);
-        const double lateness = 0.6 * smoothstep(0.5, 0.92, ring) * (1 - smoothstep(0.96, 1.0, ring)) +
-                                0.45 * (streak.At(u, v) - 0.3);
+        const double lateness =
+            0.6 * smoothstep(0.5, 0.92, ring) * (1 - smoothstep(0.96, 1.0, ring)) +
+            0.45 * (streak.At(u, v) - 0.3);
         const QRgb c = mix(early, late, lateness);
         return scale(c, 0.95 + 0.1 * figure.At(u, v));
     });
@@ -165,12 +166,10 @@ QImage granite(int size, QRgb ground, QRgb speck, uint32_t seed) {
 
 constexpr int BandThickness = 15;
 // Brightness across the moulding, outer edge first, in the light (top, left) and in shade.
-constexpr std::array<double, BandThickness> LitProfile = {0.35, 1.30, 1.22, 1.14, 1.07, 1.02, 0.96,
-                                                          0.60, 1.18, 1.04, 0.98, 0.93, 0.88, 0.62,
-                                                          0.30};
-constexpr std::array<double, BandThickness> ShadedProfile = {0.35, 0.66, 0.74, 0.80, 0.86, 0.91,
-                                                             0.96, 1.08, 0.58, 0.84, 0.89, 0.94,
-                                                             0.99, 1.08, 0.30};
+constexpr std::array<double, BandThickness> LitProfile = {
+    0.35, 1.30, 1.22, 1.14, 1.07, 1.02, 0.96, 0.60, 1.18, 1.04, 0.98, 0.93, 0.88, 0.62, 0.30};
+constexpr std::array<double, BandThickness> ShadedProfile = {
+    0.35, 0.66, 0.74, 0.80, 0.86, 0.91, 0.96, 1.08, 0.58, 0.84, 0.89, 0.94, 0.99, 1.08, 0.30};
 
 // Colour of the band `side` at depth `across` from its outer edge and `along` its length.
 QRgb bandPixel(const QImage& material, FrameSide side, int across, int along) {
@@ -306,10 +305,10 @@ void carvePiece(QImage& set, PieceKind kind, int colour, int P, const CarvedStyl
             const double nx = -dx / len, ny = -dy / len, nz = 1 / len;
             const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
             const double hx = lx, hy = ly, hz = lz + 1, hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-            const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 28);
+            const double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 28);
             QRgb c = mix(st.top, st.bottom, double(y) / n);
             c = scale(c, 0.45 + 0.75 * diffuse);
-            c = mix(c, qRgb(255, 255, 250), st.shine * spec);
+            c = mix(c, qRgb(255, 255, 250), st.shine * specular);
             const size_t o = size_t((y / Over) * P + x / Over);
             sumR[o] += qRed(c) * a[i];
             sumG[o] += qGreen(c) * a[i];
@@ -329,7 +328,8 @@ void carvePiece(QImage& set, PieceKind kind, int colour, int P, const CarvedStyl
                 set.setPixel(left + x, maskTop + y, qRgb(255, 255, 255));
                 continue;
             }
-            QRgb c = qRgb(int(sumR[o] / cover[o]), int(sumG[o] / cover[o]), int(sumB[o] / cover[o]));
+            QRgb c =
+                qRgb(int(sumR[o] / cover[o]), int(sumG[o] / cover[o]), int(sumB[o] / cover[o]));
             const bool edge =
                 !opaque(x - 1, y) || !opaque(x + 1, y) || !opaque(x, y - 1) || !opaque(x, y + 1);
             if (edge) c = mix(c, st.edge, 0.7);
