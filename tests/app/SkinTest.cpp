@@ -130,6 +130,7 @@ TEST_F(SkinTest, ColoursReachTheBoardTheWindowAndTheLog) {
                      "[F]\nRed=15\nGreen=0\nBlue=32768\n"));
     EXPECT_EQ(w->sysChess->CoordFont().Color, QColor(200, 10, 20));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor(1, 2, 3));
+    EXPECT_EQ(w->LogWindow()->lbLog->palette().color(QPalette::Base), QColor(1, 2, 3));
     EXPECT_EQ(uint32_t(w->FSkin.MainFontColor), 0x8000000Fu);
     // A system colour is the running desktop's.
     EXPECT_EQ(w->palette().color(QPalette::WindowText),
