@@ -91,8 +91,6 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     // Kept in the file only: the engine has no easy mode.
     chkUseEasyEngine->setEnabled(false);
     chkUseEasyEngine->hide();
-    Label1->setBuddy(seSearchDepth);
-    Label2->setBuddy(feSkin);
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {

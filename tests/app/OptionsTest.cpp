@@ -372,20 +372,20 @@ TEST_F(OptionsTest, FailedSaveAfterTheDialogIsReportedNamingTheFile) {
 }
 
 TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
-    Write(Home.filePath("Skins/Broken.vksf"), "[Skin]\n");
+    // A skin whose light squares are no picture.
+    Write(Home.filePath("Skins/Broken/Broken.vksf"), "[Skin]\nWhiteBMP=light.bmp\n");
+    Write(Home.filePath("Skins/Broken/light.bmp"), "not a bitmap");
     OpenMainWindow();
-    w->Failing = "LoadSkin";
     Trace.clear();
     RunOptions([&](TfrmOptions& d) {
-        d.feSkin->SetFileName(Home.filePath("Skins/Broken.vksf"));
+        d.feSkin->SetFileName(Home.filePath("Skins/Broken/Broken.vksf"));
         d.chkWhiteOnTop->setChecked(true);
         d.btnApply->click();
         EXPECT_EQ(Errors.size(), 1);
         d.btnOK->click();
     });
-    EXPECT_EQ(Errors.size(), 1);
-    ASSERT_FALSE(Errors.isEmpty());
-    EXPECT_TRUE(Errors[0].contains("Broken.vksf")) << Errors[0].toStdString();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
     // The skin stopped ApplyOptions before the board settings; the options
     // are stored and saved all the same.
     EXPECT_FALSE(w->sysChess->WhiteOnTop());
