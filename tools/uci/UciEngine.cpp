@@ -4,6 +4,7 @@
 
 #include "BenchPositions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -27,6 +28,12 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 // Below this depth a subtree is counted by the engine in one call: it is
 // short enough for a stop to wait for.
 constexpr int PerftChunkDepth = 3;
+
+// A side this far ahead avoids a threefold repetition when another move
+// keeps it ahead by at least the second margin, by a short search.
+constexpr int32_t RepetitionAhead = 50;
+constexpr int32_t RepetitionKeep = 25;
+constexpr int RepetitionProbeDepth = 3;
 
 // Adds the leaves below the engine's current node; false once stop was raised.
 bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
@@ -77,9 +84,10 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
-      FChecker(std::make_unique<TChessSearch>()) {
+      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()) {
     std::string error;
     ParseFen(StartFen, FPosition, error);
+    FGame = {FPosition.Fen()};
     FEngine->OnIteration = [this](const SearchReport& r) { OnIteration(r); };
 }
 
@@ -210,6 +218,7 @@ void TUciEngine::SetPosition(const std::string& args) {
         Error("position needs startpos or fen");
         return;
     }
+    std::vector<std::string> game = {position.Fen()};
     if (i < words.size()) {
         if (words[i] != "moves") {
             Error("position: expected 'moves', found '" + words[i] + "'");
@@ -220,9 +229,11 @@ void TUciEngine::SetPosition(const std::string& args) {
                 Error(error);
                 return;
             }
+            game.push_back(position.Fen());
         }
     }
     FPosition = position;
+    FGame = std::move(game);
     FHasPosition = true;
 }
 
@@ -273,6 +284,7 @@ void TUciEngine::Go(const std::string& args) {
 
     const auto now = Clock::now();
     FSearchPosition = FPosition;
+    FSearchGame = FGame;
     FLimits = limits;
     FSearchDepth = limits.SearchDepth();
     FLastCompleted = EngineMove{};
@@ -318,9 +330,10 @@ void TUciEngine::SearchJob() {
         FStateCv.notify_all();
         clock.join();
     }
-    WaitForRelease();
     EngineMove best = FLastCompleted;
     if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
+    if (!FRootMoves.empty()) best = AvoidRepetition(best);
+    WaitForRelease();
     Finish("bestmove " + MoveText(best));
 }
 
@@ -353,7 +366,10 @@ void TUciEngine::OnIteration(const SearchReport& r) {
     for (int i = 0; i < r.PVLength; ++i)
         line += ' ' + MoveText(r.PV[i]);
     Send(line);
-    if (r.PVLength > 0) FLastCompleted = r.PV[0];
+    if (r.PVLength > 0) {
+        FLastCompleted = r.PV[0];
+        FLastCompletedScore = r.Score;
+    }
 
     // Limits are checked between iterations: an iteration is never cut for them.
     bool enough = (FLimits.Nodes > 0 && r.Nodes >= FLimits.Nodes) ||
@@ -365,6 +381,41 @@ void TUciEngine::OnIteration(const SearchReport& r) {
             enough = true;
     }
     if (enough) FEngine->FStopSearch = true;
+}
+
+EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
+    if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
+    std::string error;
+    auto play = [&](EngineMove m) {
+        TUciPosition after = FSearchPosition;
+        ApplyMove(*FProbe, after, MoveText(m), error);
+        return after;
+    };
+    // How often a position was on the board already.
+    auto seen = [&](const TUciPosition& p) {
+        return std::count(FSearchGame.begin(), FSearchGame.end(), p.Fen());
+    };
+    if (seen(play(best)) < 2) return best;
+    EngineMove chosen = best;
+    int32_t chosenScore = RepetitionKeep - 1;
+    for (EngineMove m : FRootMoves) {
+        TUciPosition after = play(m);
+        if (m == best || seen(after) >= 2) continue;
+        int depth = RepetitionProbeDepth;
+        AttachPosition(*FProbe, after, &depth);
+        FProbe->ClearPV();
+        FProbe->FStopSearch = false;
+        FProbe->RunSearch();
+        const int32_t score = -FProbe->LastScore();
+        if (score > chosenScore) {
+            chosen = m;
+            chosenScore = score;
+        }
+    }
+    if (!(chosen == best))
+        Send("info string " + MoveText(best) + " would repeat the position a third time; " +
+             MoveText(chosen) + " keeps " + ScoreText(chosenScore));
+    return chosen;
 }
 
 void TUciEngine::WaitForRelease() {

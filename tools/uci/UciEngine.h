@@ -64,17 +64,22 @@ private:
     std::mutex FOutLock;
     std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
     std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
+    std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
     TUciPosition FPosition;                 // what "position" set
+    // The positions of the game up to FPosition (its own last), as FEN.
+    std::vector<std::string> FGame;
     bool FHasPosition = true;               // false after a refused "position"
     int64_t FOverhead = 10;                 // "Move Overhead", milliseconds
 
     // What the running job reads.
     TUciPosition FSearchPosition;
+    std::vector<std::string> FSearchGame;
     int FSearchDepth = 1;
     TGoLimits FLimits;
     std::vector<EngineMove> FRootMoves; // legal moves of the search position
     bool FRootInCheck = false;
     EngineMove FLastCompleted; // first move of the latest completed iteration
+    int32_t FLastCompletedScore = 0;
     Clock::time_point FGoTime;
     std::thread FWorker;
 
@@ -106,6 +111,9 @@ private:
     void BenchJob(int depth);
     void ClockWatch();
     void OnIteration(const SearchReport& report);
+    // The move to play instead of best when best repeats a position of the
+    // game for the third time while the search sees the side ahead.
+    EngineMove AvoidRepetition(EngineMove best);
     // Holds an infinite or pondering search's answer until "stop" (or "ponderhit").
     void WaitForRelease();
     void StopSearch();
