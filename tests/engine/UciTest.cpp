@@ -467,7 +467,7 @@ TEST_F(Uci, ClearHashAndNewGameStartLikeANewEngine) {
 
 TEST_F(Uci, AWinningSideAvoidsAThirdRepetition) {
     // A game from a match: White, far ahead, shuffles the rook; f3f2 would
-    // bring the position about for the third time.
+    // bring the position about for the third time, a draw.
     const std::string game =
         "position startpos moves e2e4 d7d6 d2d4 g8h6 c1h6 g7h6 f1b5 c7c6 b5c4 d8b6 c4b3 c8e6 d4d5 "
         "c6d5 e4d5 e6f5 b1c3 b8d7 g2g4 f5g6 h2h3 d7c5 g1e2 c5b3 a2b3 e8c8 c3a4 b6c7 d1d4 e7e5 d4a7 "
@@ -477,11 +477,8 @@ TEST_F(Uci, AWinningSideAvoidsAThirdRepetition) {
     const std::string alone = "position fen 3q2k1/7p/2Qb2bp/3P4/6P1/1P3R1P/1P6/3K4 w - - 0 1";
     EXPECT_EQ(Lines(Run({"ucinewgame", alone, "go depth 6"})).back(), "bestmove f3f2");
     std::string out = Run({"ucinewgame", game, "go depth 6"});
-    EXPECT_TRUE(Has(out, "info string f3f2 would repeat the position a third time; ")) << out;
+    EXPECT_TRUE(Has(out, "info string f3f2 would repeat a position of the game; ")) << out;
     EXPECT_NE(Lines(out).back(), "bestmove f3f2");
-    // Two occurrences so far are no reason yet.
-    out = Run({"ucinewgame", game.substr(0, game.size() - 10), "go depth 6"});
-    EXPECT_FALSE(Has(out, "info string")) << out;
 }
 
 TEST_F(Uci, AGoSentTheMomentBestmoveArrivesIsAccepted) {

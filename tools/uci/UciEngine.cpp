@@ -29,7 +29,8 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 // short enough for a stop to wait for.
 constexpr int PerftChunkDepth = 3;
 
-// A side this far ahead avoids a threefold repetition when another move
+// A side this far ahead avoids bringing back a position of the game (which
+// lets the opponent repeat it a third time) when another move
 // keeps it ahead by at least the second margin, by a short search.
 constexpr int32_t RepetitionAhead = 50;
 constexpr int32_t RepetitionKeep = 25;
@@ -395,12 +396,12 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     auto seen = [&](const TUciPosition& p) {
         return std::count(FSearchGame.begin(), FSearchGame.end(), p.Fen());
     };
-    if (seen(play(best)) < 2) return best;
+    if (seen(play(best)) == 0) return best;
     EngineMove chosen = best;
     int32_t chosenScore = RepetitionKeep - 1;
     for (EngineMove m : FRootMoves) {
         TUciPosition after = play(m);
-        if (m == best || seen(after) >= 2) continue;
+        if (m == best || seen(after) > 0) continue;
         int depth = RepetitionProbeDepth;
         AttachPosition(*FProbe, after, &depth);
         FProbe->ClearPV();
@@ -413,7 +414,7 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
         }
     }
     if (!(chosen == best))
-        Send("info string " + MoveText(best) + " would repeat the position a third time; " +
+        Send("info string " + MoveText(best) +  " would repeat a position of the game; " +
              MoveText(chosen) + " keeps " + ScoreText(chosenScore));
     return chosen;
 }

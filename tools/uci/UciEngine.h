@@ -111,8 +111,9 @@ private:
     void BenchJob(int depth);
     void ClockWatch();
     void OnIteration(const SearchReport& report);
-    // The move to play instead of best when best repeats a position of the
-    // game for the third time while the search sees the side ahead.
+    // The move to play instead of best when best brings back a position of
+    // the game while the search sees the side ahead: a repetition lets the
+    // opponent draw by a third one.
     EngineMove AvoidRepetition(EngineMove best);
     // Holds an infinite or pondering search's answer until "stop" (or "ponderhit").
     void WaitForRelease();
