@@ -42,11 +42,11 @@ bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint
         leaves += e.Perft(depth);
         return !stop;
     }
-    e.GenerateMoves();
-    const int ply = e.FPly;
-    for (int i = e.FListStart[ply]; i < e.FListEnd[ply]; ++i) {
+    TMoveSet moves;
+    e.LegalMoves(moves);
+    for (EngineMove m : moves) {
         if (stop) return false;
-        if (!e.DoMove(e.FMoveList[i].Move)) continue;
+        e.DoMove(m);
         const bool complete = CountLeaves(e, depth - 1, stop, leaves);
         e.UndoMove();
         if (!complete) return false;
@@ -66,7 +66,7 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
         if (!ParseFen(fen, position, error)) continue;
         AttachPosition(engine, position, &depth);
         engine.ClearPV();
-        engine.FStopSearch = false;
+        engine.ClearStop();
         // Read after clearing the flag: a stop raised meanwhile is not lost.
         if (cancel && *cancel) {
             result.Stopped = true;
@@ -89,7 +89,7 @@ TUciEngine::TUciEngine(std::ostream& out)
     std::string error;
     ParseFen(StartFen, FPosition, error);
     FGame = {FPosition.Fen()};
-    FEngine->OnIteration = [this](const SearchReport& r) { OnIteration(r); };
+    FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
 }
 
 TUciEngine::~TUciEngine() {
@@ -250,7 +250,7 @@ bool TUciEngine::ClaimWorker() {
     // The previous job has written its last line and is ending.
     if (FWorker.joinable()) FWorker.join();
     FStopRequested = false;
-    FEngine->FStopSearch = false;
+    FEngine->ClearStop();
     return true;
 }
 
@@ -347,7 +347,7 @@ void TUciEngine::ClockWatch() {
         }
         const auto deadline = FClockStart + std::chrono::milliseconds(FPlan.Hard);
         if (Clock::now() >= deadline) {
-            FEngine->FStopSearch = true;
+            FEngine->RequestStop();
             return;
         }
         FStateCv.wait_until(lock, deadline);
@@ -381,7 +381,7 @@ void TUciEngine::OnIteration(const SearchReport& r) {
             now - FClockStart >= std::chrono::milliseconds(FPlan.Soft))
             enough = true;
     }
-    if (enough) FEngine->FStopSearch = true;
+    if (enough) FEngine->RequestStop();
 }
 
 EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
@@ -405,7 +405,7 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
         int depth = RepetitionProbeDepth;
         AttachPosition(*FProbe, after, &depth);
         FProbe->ClearPV();
-        FProbe->FStopSearch = false;
+        FProbe->ClearStop();
         FProbe->RunSearch();
         const int32_t score = -FProbe->LastScore();
         if (score > chosenScore) {
@@ -428,7 +428,7 @@ void TUciEngine::StopSearch() {
     {
         std::lock_guard<std::mutex> lock(FStateLock);
         FStopRequested = true;
-        FEngine->FStopSearch = true;
+        FEngine->RequestStop();
     }
     FStateCv.notify_all();
     if (FWorker.joinable()) FWorker.join();
@@ -443,13 +443,13 @@ void TUciEngine::PerftJob(int depth) {
     TChessSearch& e = *FEngine;
     AttachPosition(e, FSearchPosition, nullptr);
     e.LoadPosition();
-    e.GenerateMoves();
+    TMoveSet legal;
+    e.LegalMoves(legal);
     uint64_t total = 0;
     bool complete = true;
     // One line per root move, then the total.
-    for (int i = e.FListStart[0]; i < e.FListEnd[0] && complete; ++i) {
-        const EngineMove m = e.FMoveList[i].Move;
-        if (!e.DoMove(m)) continue;
+    for (EngineMove m : legal) {
+        e.DoMove(m);
         uint64_t leaves = 0;
         complete = CountLeaves(e, depth - 1, FStopRequested, leaves);
         e.UndoMove();
@@ -469,10 +469,9 @@ void TUciEngine::PerftJob(int depth) {
 
 void TUciEngine::BenchJob(int depth) {
     // The bench reports totals only, not each search's iterations.
-    auto report = std::move(FEngine->OnIteration);
-    FEngine->OnIteration = nullptr;
+    FEngine->SetOnIteration(nullptr);
     const TBenchResult r = RunBench(*FEngine, depth, &FStopRequested);
-    FEngine->OnIteration = std::move(report);
+    FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
     FEngine->ClearPV();
     if (r.Stopped) {
         Finish("info string bench stopped");
