@@ -163,7 +163,7 @@ TEST_F(Uci, HandshakeNamesTheOptionsAndNoPonder) {
     std::string out = Run({"uci", "isready"});
     EXPECT_EQ(Lines(out).front(), "id name Varnock");
     EXPECT_TRUE(Has(out, "option name Clear Hash type button\n")) << out;
-    EXPECT_TRUE(Has(out, "option name Move Overhead type spin default 10 min 0 max 5000\n"));
+    EXPECT_TRUE(Has(out, "option name Move Overhead type spin default 100 min 0 max 5000\n"));
     EXPECT_FALSE(Has(out, "Ponder")) << out;
     EXPECT_TRUE(Has(out, "uciok\n"));
     EXPECT_EQ(Lines(out).back(), "readyok");
@@ -403,26 +403,27 @@ TEST_F(Uci, GoInfiniteRunsUntilStop) {
 
 TEST_F(Uci, PonderHitTurnsThePonderSearchIntoATimedOne) {
     Engine.Command("position startpos");
-    Engine.Command("go ponder movetime 300");
+    Engine.Command("go ponder movetime 600");
     std::this_thread::sleep_for(milliseconds(500));
     EXPECT_EQ(Sink.Bestmoves(), 0);
     const auto hit = Clock::now();
     Engine.Command("ponderhit");
     ASSERT_TRUE(Sink.WaitForBestmoves(1, milliseconds(20000)));
     const int64_t ms = Millis(hit);
-    // The move's time runs from the hit.
-    EXPECT_GE(ms, 250);
+    // The move's time runs from the hit: at least its soft half, 250 ms.
+    EXPECT_GE(ms, 200);
     EXPECT_LT(ms, 3000);
 }
 
 TEST_F(Uci, MoveTimeIsUsedAndKept) {
-    // Movetime is spent (less the overhead) and not exceeded by more than a
-    // margin for a loaded machine; a 10 ms budget is met as well.
+    // Movetime is spent (at least half of it, less the overhead) and not
+    // exceeded by more than a margin for a loaded machine; a 10 ms budget is
+    // met as well.
     const struct {
         const char* Go;
         int64_t Least, Most;
     } cases[] = {
-        {"go movetime 400", 380, 400 + 600},
+        {"go movetime 400", 190, 400 + 600},
         {"go movetime 10", 0, 10 + 200},
         {"go wtime 2000 btime 2000", 0, 1000},
         {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + 600},
@@ -527,8 +528,9 @@ TEST(UciTime, PlansFollowTheClock) {
         bool Limited;
         int64_t Soft, Hard;
     } cases[] = {
-        {{"movetime", "3000"}, true, true, 2990, 2990},
-        {{"movetime", "10"}, true, true, 5, 5},
+        // Half the time before a new iteration.
+        {{"movetime", "3000"}, true, true, 1495, 2990},
+        {{"movetime", "10"}, true, true, 2, 5},
         {{"movetime", "0"}, true, true, 1, 1},
         // 1990 / 30 = 66: half of it before a new iteration, three times at most.
         {{"wtime", "2000", "btime", "9000"}, true, true, 33, 198},
@@ -538,7 +540,7 @@ TEST(UciTime, PlansFollowTheClock) {
         {{"wtime", "60000", "movestogo", "1"}, true, true, 14997, 29995},
         {{"wtime", "5", "btime", "5"}, true, true, 1, 1},
         {{"wtime", "-20"}, true, true, 1, 1},
-        {{"wtime", "4000", "movetime", "100"}, true, true, 66, 90},
+        {{"wtime", "4000", "movetime", "100"}, true, true, 45, 90},
         {{"infinite", "wtime", "100"}, true, false, 0, 0},
         {{"depth", "5"}, true, false, 0, 0},
         {{"btime", "100"}, true, false, 0, 0},

@@ -161,7 +161,9 @@ void TUciEngine::Uci() {
     Send("id name Varnock");
     Send("id author the Varnock developers");
     // No Ponder option: clients then do not ponder, though "go ponder" works.
-    Send("option name Move Overhead type spin default 10 min 0 max 5000");
+    // The overhead covers the client's adapter and a loaded machine: 10 ms
+    // were lost on time under a client that flags at the exact second.
+    Send("option name Move Overhead type spin default 100 min 0 max 5000");
     Send("option name Clear Hash type button");
     Send("uciok");
 }

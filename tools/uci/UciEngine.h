@@ -69,7 +69,7 @@ private:
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
     bool FHasPosition = true;               // false after a refused "position"
-    int64_t FOverhead = 10;                 // "Move Overhead", milliseconds
+    int64_t FOverhead = 100;                // "Move Overhead", milliseconds
 
     // What the running job reads.
     TUciPosition FSearchPosition;

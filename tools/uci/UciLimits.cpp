@@ -115,8 +115,11 @@ TTimePlan PlanTime(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
     int64_t hard = -1, soft = -1;
     if (g.MoveTime >= 0) {
         // The whole time is for this move; only the overhead is held back,
-        // and never more than half of a very short time.
-        hard = soft = g.MoveTime - std::min(overhead, g.MoveTime / 2);
+        // and never more than half of a very short time. An iteration
+        // started after half of it would hardly complete: the next one
+        // takes longer than all before it together.
+        hard = g.MoveTime - std::min(overhead, g.MoveTime / 2);
+        soft = hard / 2;
     }
     const int side = whiteToMove ? 0 : 1;
     if (g.Time[side] >= 0) {
