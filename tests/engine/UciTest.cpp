@@ -300,6 +300,7 @@ TEST_F(Uci, RefusedPositionsLeaveNoPosition) {
         out = Run({"go depth 1"});
         EXPECT_TRUE(StartsWith(out, "info string error: no position")) << line << "\n" << out;
         EXPECT_EQ(Lines(out).back(), "bestmove 0000") << line;
+        EXPECT_TRUE(StartsWith(Run({"go perft 1"}), "info string error: no position")) << line;
     }
     EXPECT_TRUE(Has(Run({"position fen 4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1"}), "rank 6")) << "why";
     // An empty list of moves is no error; a good position is back in force.

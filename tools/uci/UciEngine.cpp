@@ -29,6 +29,8 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
 // short enough for a stop to wait for.
 constexpr int PerftChunkDepth = 3;
 
+const std::string NoPosition = "no position: the last position command was refused";
+
 // A side this far ahead avoids bringing back a position of the game (which
 // lets the opponent repeat it a third time) when another move
 // keeps it ahead by at least the second margin, by a short search.
@@ -265,8 +267,8 @@ void TUciEngine::Go(const std::string& args) {
     for (const std::string& w : words)
         perft = perft || w == "perft";
     if (perft) {
-        if (!valid) {
-            Error(error);
+        if (!valid || !FHasPosition) {
+            Error(valid ? NoPosition : error);
         } else if (ClaimWorker()) {
             FSearchPosition = FPosition;
             FWorker = std::thread([this, depth = limits.Perft] { PerftJob(depth); });
@@ -277,7 +279,7 @@ void TUciEngine::Go(const std::string& args) {
     // Every search command gets its bestmove, even a refused one: a client
     // waits for it.
     if (!valid || !FHasPosition) {
-        Error(valid ? "no position: the last position command was refused" : error);
+        Error(valid ? NoPosition : error);
         Finish("bestmove 0000");
         return;
     }
