@@ -163,7 +163,7 @@ TEST_F(Uci, HandshakeNamesTheOptionsAndNoPonder) {
     std::string out = Run({"uci", "isready"});
     EXPECT_EQ(Lines(out).front(), "id name Varnock");
     EXPECT_TRUE(Has(out, "option name Clear Hash type button\n")) << out;
-    EXPECT_TRUE(Has(out, "option name Move Overhead type spin default 100 min 0 max 5000\n"));
+    EXPECT_TRUE(Has(out, "option name Move Overhead type spin default 200 min 0 max 5000\n"));
     EXPECT_FALSE(Has(out, "Ponder")) << out;
     EXPECT_TRUE(Has(out, "uciok\n"));
     EXPECT_EQ(Lines(out).back(), "readyok");
@@ -404,7 +404,7 @@ TEST_F(Uci, GoInfiniteRunsUntilStop) {
 
 TEST_F(Uci, PonderHitTurnsThePonderSearchIntoATimedOne) {
     Engine.Command("position startpos");
-    Engine.Command("go ponder movetime 600");
+    Engine.Command("go ponder movetime 700");
     std::this_thread::sleep_for(milliseconds(500));
     EXPECT_EQ(Sink.Bestmoves(), 0);
     const auto hit = Clock::now();

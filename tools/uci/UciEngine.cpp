@@ -36,7 +36,7 @@ const std::string NoPosition = "no position: the last position command was refus
 // keeps it ahead by at least the second margin, by a short search.
 constexpr int32_t RepetitionAhead = 50;
 constexpr int32_t RepetitionKeep = 25;
-constexpr int RepetitionProbeDepth = 3;
+constexpr int RepetitionProbeDepth = 2;
 
 // Adds the leaves below the engine's current node; false once stop was raised.
 bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
@@ -163,9 +163,9 @@ void TUciEngine::Uci() {
     Send("id name Varnock");
     Send("id author the Varnock developers");
     // No Ponder option: clients then do not ponder, though "go ponder" works.
-    // The overhead covers the client's adapter and a loaded machine: 10 ms
-    // were lost on time under a client that flags at the exact second.
-    Send("option name Move Overhead type spin default 100 min 0 max 5000");
+    // The overhead covers the client's adapter and a loaded machine: at a
+    // load of 12 on two cores, answers came up to 120 ms after the deadline.
+    Send("option name Move Overhead type spin default 200 min 0 max 5000");
     Send("option name Clear Hash type button");
     Send("uciok");
 }
@@ -401,9 +401,17 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
         return std::count(FSearchGame.begin(), FSearchGame.end(), p.Fen());
     };
     if (seen(play(best)) == 0) return best;
+    // The searches share the move's time: none starts after its hard limit.
+    auto deadline = Clock::time_point::max();
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        if (FPlan.Limited && !FPondering)
+            deadline = FClockStart + std::chrono::milliseconds(FPlan.Hard);
+    }
     EngineMove chosen = best;
     int32_t chosenScore = RepetitionKeep - 1;
     for (EngineMove m : FRootMoves) {
+        if (Clock::now() >= deadline) break;
         TUciPosition after = play(m);
         if (m == best || seen(after) > 0) continue;
         int depth = RepetitionProbeDepth;
@@ -418,7 +426,7 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
         }
     }
     if (!(chosen == best))
-        Send("info string " + MoveText(best) +  " would repeat a position of the game; " +
+        Send("info string " + MoveText(best) + " would repeat a position of the game; " +
              MoveText(chosen) + " keeps " + ScoreText(chosenScore));
     return chosen;
 }

@@ -38,8 +38,7 @@ struct TBenchResult {
 // Searches every bench position to depth with a cleared line table and
 // returns the total nodes, the time taken and a signature of the node counts,
 // best moves and scores. A raised cancel flag ends it between positions.
-TBenchResult RunBench(TChessSearch& engine, int depth,
-                      const std::atomic<bool>* cancel = nullptr);
+TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel = nullptr);
 
 class TUciEngine {
 public:
@@ -68,8 +67,8 @@ private:
     TUciPosition FPosition;                 // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
-    bool FHasPosition = true;               // false after a refused "position"
-    int64_t FOverhead = 100;                // "Move Overhead", milliseconds
+    bool FHasPosition = true; // false after a refused "position"
+    int64_t FOverhead = 200;  // "Move Overhead", milliseconds
 
     // What the running job reads.
     TUciPosition FSearchPosition;

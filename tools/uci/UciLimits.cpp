@@ -24,7 +24,8 @@ bool LooksLikeMove(const std::string& w) {
     auto square = [&](size_t at) {
         return w[at] >= 'a' && w[at] <= 'h' && w[at + 1] >= '1' && w[at + 1] <= '8';
     };
-    return (w.size() == 4 || (w.size() == 5 && std::string("nbrq").find(w[4]) != std::string::npos)) &&
+    return (w.size() == 4 ||
+            (w.size() == 5 && std::string("nbrq").find(w[4]) != std::string::npos)) &&
            square(0) && square(2);
 }
 

@@ -14,17 +14,17 @@ inline constexpr int DefaultGoDepth = 5;
 
 // The words of a "go" command. Times are milliseconds; -1 means not given.
 struct TGoLimits {
-    int Depth = 0;          // 0: not given
-    uint64_t Nodes = 0;     // 0: not given
-    int Mate = 0;           // moves; 0: not given
+    int Depth = 0;      // 0: not given
+    uint64_t Nodes = 0; // 0: not given
+    int Mate = 0;       // moves; 0: not given
     int64_t MoveTime = -1;
     int64_t Time[2] = {-1, -1}; // wtime, btime
     int64_t Inc[2] = {0, 0};    // winc, binc
     int MovesToGo = 0;          // 0: sudden death
     bool Infinite = false;
     bool Ponder = false;
-    bool SearchMoves = false;   // given, and ignored
-    int Perft = 0;              // 0: a search, not a perft
+    bool SearchMoves = false;         // given, and ignored
+    int Perft = 0;                    // 0: a search, not a perft
     std::vector<std::string> Ignored; // words that mean nothing here
 
     // The iteration the search stops at by itself.
