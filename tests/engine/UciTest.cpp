@@ -302,7 +302,8 @@ TEST_F(Uci, RefusedPositionsLeaveNoPosition) {
         EXPECT_EQ(Lines(out).back(), "bestmove 0000") << line;
         EXPECT_TRUE(StartsWith(Run({"go perft 1"}), "info string error: no position")) << line;
     }
-    EXPECT_TRUE(Has(Run({"position fen 4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1"}), "rank 6")) << "why";
+    // The error says why.
+    EXPECT_TRUE(Has(Run({"position fen 4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1"}), "rank 6"));
     // An empty list of moves is no error; a good position is back in force.
     EXPECT_EQ(Run({"position fen 4k3/8/8/8/8/8/8/R3K2R b - - 0 1 moves"}), "");
     EXPECT_EQ(Run({"position fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "d"}),

@@ -12,16 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 out="${1:-docs/screenshots/game.png}"
 
-need=()
-for p in xvfb xdotool imagemagick openbox; do
-    dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
-done
-if ((${#need[@]})); then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+tools/install-missing.sh xvfb xdotool imagemagick openbox
 
 # A display nobody uses, and a fresh user: no stored window places.
 display=":$((90 + RANDOM % 100))"

@@ -10,8 +10,8 @@
 # The games start from tools/match/openings.fen, each opening twice with the
 # colours swapped. Needs build/tools/uci/varnock-uci; installs xvfb, xboard,
 # polyglot and fairymax with apt when missing. MATCH_LOGS=DIR keeps the
-# protocol logs. Takes long (minutes a game):
-# not part of the test suite.
+# protocol logs. Takes long (a minute or more a game): not part of the test
+# suite.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 games="${1:?games}"
@@ -21,16 +21,7 @@ engine="$PWD/build/tools/uci/varnock-uci"
 export PATH="/usr/games:$PATH"
 [ -x "$engine" ] || { echo "build varnock-uci first" >&2; exit 1; }
 
-need=()
-for p in xvfb xboard polyglot fairymax; do
-    dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
-done
-if ((${#need[@]})); then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+tools/install-missing.sh xvfb xboard polyglot fairymax
 
 case "$time" in
     */*) clock=(-mps "${time%/*}" -tc "${time#*/}") ;;
@@ -83,10 +74,15 @@ awk '
         else if (r == "1/2-1/2") d++
         else other++
     }
-    END { printf "Varnock against Fairy-Max: %d won, %d drawn, %d lost, %d unfinished\n", w, d, l, other }
+    # The side that did not win ran out of time.
+    /wins on time/ { if ((/White wins/) == (white ~ /Varnock/)) theirs++; else ours++ }
+    END {
+        printf "Varnock against Fairy-Max: %d won, %d drawn, %d lost, %d unfinished\n", w, d, l, other
+        printf "lost on time: Varnock %d, Fairy-Max %d\n", ours, theirs
+    }
 ' "$out" | tee "$log"
 # How the games ended, and what the logs say of errors, illegal moves and time
-# (Fair-Max's own complaints about commands it does not know are left out).
+# (Fairy-Max's own complaints about commands it does not know are left out).
 grep -o '{[^}]*}[ ]*\(1-0\|0-1\|1/2-1/2\|\*\)$' "$out" | sed 's/} .*/}/' | sort | uniq -c | tee -a "$log"
 faults="illegal|error|forfeit|loses on time|time out|timeout|flag"
 for f in "$work/polyglot.log" "$work/xboard.debug"; do
