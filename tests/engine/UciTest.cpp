@@ -336,8 +336,12 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         std::string out = Run({c.Line});
         std::vector<std::string> lines = Lines(out);
         ASSERT_EQ(lines.size(), size_t(c.Bestmove) + (*c.Reply ? 1 : 0)) << c.Line << "\n" << out;
-        if (*c.Reply) EXPECT_TRUE(StartsWith(out, c.Reply)) << c.Line << "\n" << out;
-        if (c.Bestmove) EXPECT_EQ(lines.back(), "bestmove 0000") << c.Line;
+        if (*c.Reply) {
+            EXPECT_TRUE(StartsWith(out, c.Reply)) << c.Line << "\n" << out;
+        }
+        if (c.Bestmove) {
+            EXPECT_EQ(lines.back(), "bestmove 0000") << c.Line;
+        }
         EXPECT_EQ(Run({"d"}), before) << c.Line;
     }
 }
