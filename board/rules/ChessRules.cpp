@@ -1,4 +1,5 @@
 #include "ChessRules.h"
+#include "FlagGuard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -131,10 +132,6 @@ void TChessRules::ProcessPendingMessages() {
     // A handler run by the message processing may test legality again; its own
     // scan must not start a nested round of message processing.
     if (FProcessingMessages) return;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{FProcessingMessages};
-    FProcessingMessages = true;
+    TFlagGuard processing(FProcessingMessages);
     ProcessMessages();
 }

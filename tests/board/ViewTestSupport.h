@@ -3,6 +3,7 @@
 // view's internals to the tests, and pixel helpers.
 
 #include "ChessBrd.h"
+#include "DragImage.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,7 +22,7 @@ public:
     using TChessBrd::DrawSquare;
     using TChessBrd::FBoard;
     using TChessBrd::FDragFrom;
-    using TChessBrd::FDragImage;
+    using TChessBrd::DragImage;
     using TChessBrd::FDragTo;
     using TChessBrd::FEngine;
     using TChessBrd::FSurface;
