@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -42,6 +44,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     Beep = [] { QApplication::beep(); };
     OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     StartSystemMove = [](QWindow* window) { return window && window->startSystemMove(); };
+    RunFileDialog = [](QFileDialog& dialog) {
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 
+class QFileDialog;
 class QToolButton;
 class QUrl;
 class QWindow;
@@ -47,9 +48,13 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board.
     virtual void ApplyOptions();
-    // Reads a game file onto the board and into GameLog.
+    // Reads a game file onto the board and into GameLog (a missing file reads
+    // as empty: a new game). Throws std::runtime_error, naming the file and
+    // the reason, when the file cannot be read; nothing has changed then.
     virtual void LoadGame(const QString& FileName);
-    // Writes the board's game and GameLog into a game file.
+    // Writes the board's sides and position and GameLog into a game file,
+    // keeping its other keys. Throws std::runtime_error, naming the file and
+    // the reason, when it cannot be written; the old file is left as it was.
     virtual void SaveGame(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
@@ -100,6 +105,14 @@ public:
     // The executable's full path: help and configuration lie beside it.
     QString ExecutablePath;
 
+    // --- Game files: the dialogs and the error box, replaceable for headless runs ---
+
+    // Runs a file dialog prepared by "Open Game" or "Save Game"; the chosen
+    // file, or an empty name when the user cancelled.
+    std::function<QString(QFileDialog& dialog)> RunFileDialog;
+    // The standard error box for a command of the user's that failed.
+    std::function<void(const QString& text)> ShowError;
+
     // The help files looked for, in order: beside the executable with the
     // extension ".chm", then the HTML help in the folder "help".
     QString HelpFileName() const;
@@ -148,6 +161,10 @@ private:
     void BuildBoard();
     void ConnectBoardEvents();
     void OpenCommandLineFile();
+    // "Varnock Game (*.vkgame)", the filter of both game dialogs.
+    static QString GameFileFilter();
+    // Runs a file command of the user's; a failure shows the error box.
+    void RunFileCommand(const std::function<void()>& command);
     // Move text of a move just played: side, from-square, "to", to-square.
     QString MoveText(Square oldSq, Square newSq) const;
     // The skin's main colours on the main window and the log list.

@@ -5,10 +5,12 @@
 #include "PlacementStore.h"
 #include "uLog.h"
 
+#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
+#include <exception>
 
 namespace {
 
@@ -83,13 +85,33 @@ void TfrmMain::btnNewClick() {
 }
 
 void TfrmMain::btnOpenClick() {
-    // Game files are not read yet. When they are: run the "Open Game" dialog
-    // and LoadGame the chosen file.
+    QFileDialog dialog(this, tr("Open Game"), QString(), GameFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    // A name that does not exist loads as an empty file: a new game.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString fileName = RunFileDialog(dialog);
+    if (!fileName.isEmpty()) RunFileCommand([&] { LoadGame(fileName); });
 }
 
 void TfrmMain::btnSaveClick() {
-    // Game files are not written yet. When they are: run the "Save Game"
-    // dialog and SaveGame to the chosen file.
+    QFileDialog dialog(this, tr("Save Game"), QString(), GameFileFilter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix("vkgame");
+    const QString fileName = RunFileDialog(dialog);
+    if (!fileName.isEmpty()) RunFileCommand([&] { SaveGame(fileName); });
+}
+
+QString TfrmMain::GameFileFilter() {
+    return tr("Varnock Game (*.vkgame)");
+}
+
+void TfrmMain::RunFileCommand(const std::function<void()>& command) {
+    // A command of the user's that fails is reported and the program goes on.
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromLocal8Bit(e.what()));
+    }
 }
 
 void TfrmMain::btnLogClick() {

@@ -1,0 +1,26 @@
+#include "GameFile.h"
+
+#include "BigIni.h"
+#include "ChessTypes.h"
+
+namespace {
+constexpr const char* GameOpts = "GameOpts";
+constexpr const char* Save = "Save";
+constexpr const char* LogSection = "Log";
+} // namespace
+
+TGameFileRec TGameFileRec::Read(const TBigIniFile& ini) {
+    TGameFileRec rec;
+    rec.BlackPC = ini.ReadBool(GameOpts, "BlackPC", false);
+    rec.WhitePC = ini.ReadBool(GameOpts, "WhitePC", false);
+    rec.Log = ini.ReadNumberedList(LogSection);
+    rec.Position = ini.ReadString(Save, "Position", StartPosition);
+    return rec;
+}
+
+void TGameFileRec::Write(TBigIniFile& ini) const {
+    ini.WriteBool(GameOpts, "BlackPC", BlackPC);
+    ini.WriteBool(GameOpts, "WhitePC", WhitePC);
+    ini.WriteString(Save, "Position", Position);
+    ini.WriteNumberedList(LogSection, Log);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// TGameFileRec: what a game file (".vkgame") holds, read from and written to
+// an INI file. No Qt, so the fuzzer reaches it.
+//
+//   [GameOpts]  BlackPC, WhitePC   the computer's sides, "0" / "1"
+//   [Save]      Position           64 characters, A8 first, trailing blanks kept
+//   [Log]       Count, 1 .. Count  the narration, oldest line first
+
+#include <string>
+#include <vector>
+
+class TBigIniFile;
+
+struct TGameFileRec {
+    bool BlackPC = false;
+    bool WhitePC = false;
+    // As stored: a short or long value is left to the board to take.
+    std::string Position;
+    std::vector<std::string> Log;
+
+    // Reads the record; each part missing from the file takes its default
+    // (neither side, the start position, an empty narration).
+    static TGameFileRec Read(const TBigIniFile& ini);
+    // Writes the record in the file's order (sides, position, narration);
+    // other sections and keys of the file stay as they are.
+    void Write(TBigIniFile& ini) const;
+};

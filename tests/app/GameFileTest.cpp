@@ -1,0 +1,371 @@
+// Game files from the shell: "Open Game" and "Save Game" with their dialogs,
+// what a load puts on the board, what a save writes, and failures reported
+// in the error box while the program goes on.
+#include "ShellFixture.h"
+
+#include "BigIni.h"
+#include "uLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Black king on a8, white king on h1 and a white queen on d1: White has moves,
+// and the string ends in blanks before "K".
+std::string SparsePosition() {
+    std::string p(64, ' ');
+    p[0] = 'k';  // a8
+    p[59] = 'Q'; // d1
+    p[63] = 'K'; // h1
+    return p;
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// What a file dialog looked like when it ran.
+struct ShownDialog {
+    QString Title;
+    QStringList Filters;
+    QString DefaultSuffix;
+    QFileDialog::AcceptMode Mode;
+};
+
+class GameFileTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(Dir.isValid());
+        OpenMainWindow();
+        w->sysChess->SetAnimateMoves(false);
+        // Two people at the board: nothing moves unless a test says so.
+        w->sysChess->SetComputerPlaysBlack(false);
+        w->sysChess->SetComputerPlaysWhite(false);
+        w->RunFileDialog = [this](QFileDialog& d) {
+            Dialogs.push_back(
+                {d.windowTitle(), d.nameFilters(), d.defaultSuffix(), d.acceptMode()});
+            return Chosen;
+        };
+        w->ShowError = [this](const QString& text) { Errors.push_back(text); };
+        Trace.clear();
+    }
+
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+    void SaveThroughToolbar(const QString& file) {
+        Chosen = file;
+        w->btnSaveClick();
+    }
+    void OpenThroughToolbar(const QString& file) {
+        Chosen = file;
+        w->btnOpenClick();
+    }
+    QStringList Log() const { return w->GameLog; }
+
+    QTemporaryDir Dir;
+    QString Chosen; // what the user picks in the next dialog
+    std::vector<ShownDialog> Dialogs;
+    QStringList Errors;
+};
+
+TEST_F(GameFileTest, DialogsTitlesFilterAndSuffix) {
+    OpenThroughToolbar("");
+    SaveThroughToolbar("");
+    ASSERT_EQ(Dialogs.size(), 2u);
+    EXPECT_EQ(Dialogs[0].Title, "Open Game");
+    EXPECT_EQ(Dialogs[0].Filters, QStringList{"Varnock Game (*.vkgame)"});
+    EXPECT_EQ(Dialogs[0].DefaultSuffix, "");
+    EXPECT_EQ(Dialogs[0].Mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(Dialogs[1].Title, "Save Game");
+    EXPECT_EQ(Dialogs[1].Filters, QStringList{"Varnock Game (*.vkgame)"});
+    EXPECT_EQ(Dialogs[1].DefaultSuffix, "vkgame");
+    EXPECT_EQ(Dialogs[1].Mode, QFileDialog::AcceptSave);
+    // Cancelled both times: nothing loaded or saved.
+    EXPECT_TRUE(Trace.empty());
+    EXPECT_TRUE(QDir(Dir.path()).isEmpty());
+}
+
+TEST_F(GameFileTest, SavedGameLoadsBackWithItsNarration) {
+    Play("e2e4 e7e5 g1f3 b8c6");
+    w->sysChess->SetComputerPlaysBlack(true); // White is to move: the engine waits
+    const std::string position = w->sysChess->Position();
+    const QStringList log = Log();
+    ASSERT_EQ(log.size(), 4);
+    SaveThroughToolbar(Path("g.vkgame"));
+    EXPECT_EQ(Trace, std::vector<std::string>{"SaveGame " + Path("g.vkgame").toStdString()});
+    EXPECT_EQ(
+        ReadFile(Path("g.vkgame")),
+        "[GameOpts]\nBlackPC=1\nWhitePC=0\n\n[Save]\nPosition=" + QByteArray(position.c_str()) +
+            "\n\n[Log]\nCount=4\n1=White E2 to E4\n2=Black E7 to E5\n3=White G1 to F3\n"
+            "4=Black B8 to C6\n\n");
+
+    w->btnNewClick();
+    w->sysChess->SetComputerPlaysBlack(false);
+    OpenThroughToolbar(Path("g.vkgame"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    EXPECT_EQ(w->sysChess->Position(), position);
+    EXPECT_TRUE(w->sysChess->ComputerPlaysBlack());
+    EXPECT_FALSE(w->sysChess->ComputerPlaysWhite());
+    EXPECT_EQ(Log(), log);
+    EXPECT_EQ(w->LogWindow()->Lines(), log);
+    // The sides come from the file for the board only; the options keep theirs.
+    EXPECT_EQ(w->FOptions.BlackPC, TOptionsRec::DefaultsWhenAbsent().BlackPC);
+}
+
+// What a file of each shape loads as.
+struct LoadCase {
+    const char* Name;
+    QByteArray File;
+    bool BlackPC;
+    bool WhitePC;
+    std::string Position;
+    QStringList Log;
+};
+
+TEST_F(GameFileTest, LoadEdgeCases) {
+    const std::string sparse = SparsePosition();
+    const QByteArray full =
+        "[GameOpts]\nBlackPC=1\nWhitePC=1\n[Save]\nPosition=" + QByteArray(sparse.c_str()) +
+        "\n[Log]\nCount=2\n1=a\n2=b\n";
+    std::string shortPosition(64, ' ');
+    shortPosition.replace(0, 8, "rnbqkbnr");
+    const std::vector<LoadCase> cases = {
+        {"all sections", full, true, true, sparse, {"a", "b"}},
+        {"empty file", "", false, false, StartPosition, {}},
+        {"no Save: the start position",
+         "[GameOpts]\nWhitePC=1\n[Log]\nCount=1\n1=a\n",
+         false,
+         true,
+         StartPosition,
+         {"a"}},
+        {"no Log: no narration",
+         "[Save]\nPosition=" + QByteArray(sparse.c_str()) + "\n",
+         false,
+         false,
+         sparse,
+         {}},
+        {"no GameOpts: the computer plays neither side",
+         "[Log]\nCount=0\n",
+         false,
+         false,
+         StartPosition,
+         {}},
+        {"Count larger than the keys",
+         "[Log]\nCount=4\n1=a\n3=c\n",
+         false,
+         false,
+         StartPosition,
+         {"a", "", "c", ""}},
+        {"Count smaller than the keys",
+         "[Log]\nCount=1\n1=a\n2=b\n",
+         false,
+         false,
+         StartPosition,
+         {"a"}},
+        {"short Position: the other squares empty",
+         "[Save]\nPosition=rnbqkbnr\n",
+         false,
+         false,
+         shortPosition,
+         {}},
+        {"binary garbage",
+         QByteArray("\x00\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log\nCount=1\n1=\x00z", 32),
+         false,
+         false,
+         StartPosition,
+         {QString::fromUtf8(QByteArray("\x00z", 2))}},
+        {"overlong lines cut to 255 bytes",
+         "[Log]\nCount=1\n1=" + QByteArray(400, 'x') + "\n[Save]\nPosition=" + QByteArray(300, 'p'),
+         false,
+         false,
+         std::string(64, 'p'),
+         {QString(253, 'x')}},
+    };
+    for (const LoadCase& c : cases) {
+        w->btnNewClick();
+        w->sysChess->SetComputerPlaysWhite(true); // from before the load
+        w->sysChess->StopThinking();
+        WriteFile(Path("case.vkgame"), c.File);
+        OpenThroughToolbar(Path("case.vkgame"));
+        EXPECT_TRUE(Errors.isEmpty()) << c.Name;
+        EXPECT_EQ(w->sysChess->ComputerPlaysBlack(), c.BlackPC) << c.Name;
+        EXPECT_EQ(w->sysChess->ComputerPlaysWhite(), c.WhitePC) << c.Name;
+        EXPECT_EQ(w->sysChess->Position(), c.Position) << c.Name;
+        EXPECT_EQ(Log(), c.Log) << c.Name;
+        EXPECT_EQ(w->LogWindow()->Lines(), c.Log) << c.Name;
+    }
+}
+
+TEST_F(GameFileTest, MissingFileLoadsAsANewGame) {
+    Play("e2e4");
+    w->sysChess->SetComputerPlaysBlack(true);
+    w->sysChess->StopThinking();
+    OpenThroughToolbar(Path("never-saved.vkgame"));
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_EQ(w->sysChess->Position(), StartPosition);
+    EXPECT_FALSE(w->sysChess->ComputerPlaysBlack());
+    EXPECT_FALSE(w->sysChess->ComputerPlaysWhite());
+    EXPECT_TRUE(Log().isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("never-saved.vkgame")));
+}
+
+TEST_F(GameFileTest, BlackToMoveResumesAsANewGameWithWhiteToMove) {
+    // The kings walk out, so both lose their castling rights; Black is to move
+    // after an en-passant chance.
+    Play("e2e4 e7e5 e1e2 e8e7 d2d4");
+    ASSERT_FALSE(w->sysChess->WhiteToMove());
+    ASSERT_NE(w->sysChess->EnPassant(), Square::None);
+    const std::string position = w->sysChess->Position();
+    SaveThroughToolbar(Path("black.vkgame"));
+    OpenThroughToolbar(Path("black.vkgame"));
+    EXPECT_EQ(w->sysChess->Position(), position);
+    EXPECT_TRUE(w->sysChess->WhiteToMove());
+    EXPECT_EQ(w->sysChess->CurrentMove(), 1);
+    EXPECT_EQ(w->sysChess->CastlingAllowed(), CastleSet::All());
+    EXPECT_EQ(w->sysChess->EnPassant(), Square::None);
+    EXPECT_EQ(Log().size(), 5);
+}
+
+TEST_F(GameFileTest, ShorterGameSavedOverALongerOne) {
+    WriteFile(Path("g.vkgame"), "[Notes]\nby=hand\n");
+    Play("e2e4 e7e5 g1f3 b8c6");
+    SaveThroughToolbar(Path("g.vkgame"));
+    w->btnNewClick();
+    Play("d2d4");
+    SaveThroughToolbar(Path("g.vkgame"));
+    EXPECT_TRUE(Errors.isEmpty());
+    const TBigIniFile ini(Path("g.vkgame").toStdString());
+    EXPECT_EQ(ini.ReadNumberedList("Log"), std::vector<std::string>{"White D2 to D4"});
+    for (const char* key : {"2", "3", "4"})
+        EXPECT_FALSE(ini.ValueExists("Log", key)) << key;
+    EXPECT_EQ(ini.ReadString("Notes", "by", ""), "hand"); // kept
+}
+
+// A save that fails shows the error box with the file and the reason; the
+// file saved before is left byte for byte, and the program goes on.
+TEST_F(GameFileTest, FailedSaveKeepsThePreviousFile) {
+    Play("e2e4");
+    SaveThroughToolbar(Path("g.vkgame"));
+    const QByteArray before = ReadFile(Path("g.vkgame"));
+    Play("e7e5 g1f3 b8c6 f1c4");
+
+    // The disk refuses the write: the process may not write past 16 bytes.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    SaveThroughToolbar(Path("g.vkgame"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], "Cannot write \"" + Path("g.vkgame") + "\": File too large");
+    EXPECT_EQ(ReadFile(Path("g.vkgame")), before);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"g.vkgame"});
+
+    // A folder that cannot be made: its parent is a file.
+    SaveThroughToolbar(Path("g.vkgame/inside.vkgame"));
+    ASSERT_EQ(Errors.size(), 2);
+    EXPECT_EQ(Errors[1],
+              "Cannot write \"" + Path("g.vkgame/inside.vkgame") + "\": Not a directory");
+    EXPECT_EQ(ReadFile(Path("g.vkgame")), before);
+
+    // The game goes on and the next save works.
+    EXPECT_EQ(Log().size(), 5);
+    SaveThroughToolbar(Path("g.vkgame"));
+    EXPECT_EQ(Errors.size(), 2);
+    EXPECT_NE(ReadFile(Path("g.vkgame")), before);
+}
+
+// A load that fails changes nothing: the file is read whole before the board
+// is touched.
+TEST_F(GameFileTest, FailedLoadIsReportedAndChangesNothing) {
+    Play("e2e4");
+    const std::string position = w->sysChess->Position();
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.vkgame"));
+    {
+        QFile big(Path("big.vkgame"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(big.resize(qint64(TBigIniFile::MaxFileSize) + 1));
+    }
+    OpenThroughToolbar(Path("folder.vkgame"));
+    OpenThroughToolbar(Path("big.vkgame"));
+    ASSERT_EQ(Errors.size(), 2);
+    EXPECT_EQ(Errors[0], "Cannot read \"" + Path("folder.vkgame") + "\": Is a directory");
+    EXPECT_EQ(Errors[1],
+              "\"" + Path("big.vkgame") + "\" is not a game file: it is larger than 16 MB");
+    EXPECT_EQ(w->sysChess->Position(), position);
+    EXPECT_EQ(Log().size(), 1);
+    // Saving over a file that could not be read is refused too.
+    SaveThroughToolbar(Path("big.vkgame"));
+    ASSERT_EQ(Errors.size(), 3);
+    EXPECT_EQ(QFileInfo(Path("big.vkgame")).size(), qint64(TBigIniFile::MaxFileSize) + 1);
+}
+
+// The computer plays White before the load and in the file: the engine may
+// search the reset board on the way, but no move of it may reach the loaded
+// game, and the engine stays stopped until "Move".
+TEST_F(GameFileTest, NoMoveOfTheResetBoardReachesTheLoadedGame) {
+    const std::string sparse = SparsePosition();
+    // A long narration keeps the load busy, giving a search of the reset board
+    // time to finish and hand over its move.
+    QByteArray file =
+        "[GameOpts]\nWhitePC=1\nBlackPC=1\n[Save]\nPosition=" + QByteArray(sparse.c_str()) +
+        "\n[Log]\nCount=20000\n";
+    for (int i = 1; i <= 20000; ++i)
+        file += QByteArray::number(i) + "=line " + QByteArray::number(i) + "\n";
+    WriteFile(Path("white.vkgame"), file);
+    w->sysChess->SetSearchDepth(1);
+    for (int round = 0; round < 3; ++round) {
+        w->sysChess->SetComputerPlaysWhite(true); // the engine plays the start position now
+        OpenThroughToolbar(Path("white.vkgame"));
+        EXPECT_EQ(w->sysChess->Position(), sparse) << round;
+        EXPECT_TRUE(w->sysChess->WhiteToMove()) << round;
+        EXPECT_EQ(w->sysChess->CurrentMove(), 1) << round;
+        ASSERT_EQ(Log().size(), 20000) << round;
+        EXPECT_EQ(Log().last(), "line 20000");
+        // Stopped: nothing moves while the user looks.
+        QTest::qWait(150);
+        EXPECT_EQ(w->sysChess->Position(), sparse) << round;
+        EXPECT_EQ(Log().size(), 20000) << round;
+    }
+    // "Move": the computer plays the loaded game, with its queen or king.
+    w->btnThinkClick();
+    ASSERT_TRUE(WaitFor([&] { return Log().size() > 20000; }, 10000));
+    EXPECT_TRUE(Log()[20000].startsWith("White D1 ") || Log()[20000].startsWith("White H1 "))
+        << Log()[20000].toStdString();
+}
+
+TEST_F(GameFileTest, CommandLineGameIsLoadedAndFailuresIgnored) {
+    WriteFile(Path("cmd.vkgame"),
+              "[GameOpts]\nBlackPC=0\n[Save]\nPosition=" + QByteArray(SparsePosition().c_str()) +
+                  "\n[Log]\nCount=1\n1=from the file\n");
+    w.reset();
+    OpenMainWindow({Path("cmd.vkgame")});
+    EXPECT_EQ(w->sysChess->Position(), SparsePosition());
+    EXPECT_EQ(w->LogWindow()->Lines(), QStringList{"from the file"});
+    w.reset();
+    // An unreadable file named on the command line: no box, the start position.
+    QStringList errors;
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("dir.vkgame"));
+    OpenMainWindow({Path("dir.vkgame")});
+    EXPECT_EQ(w->sysChess->Position(), StartPosition);
+    EXPECT_EQ(Trace.back(), "LoadGame " + Path("dir.vkgame").toStdString());
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+# Shared by the demo sessions (sourced, not run): a virtual screen with a
+# window manager for a fresh user, and the mouse on the game's board.
+#
+#   start_screen         installs what is missing, starts Xvfb and openbox;
+#                        sets DISPLAY, home (a fresh user's folder) and pids
+#   find_main_window     waits for the game's window; sets X, Y and board_x/y
+#   square e2            the centre "x y" of a square, White at the bottom
+#   drag e2 e4           drags a piece as a hand does, then waits for the answer
+
+pids=()
+
+start_screen() {
+    local need=() p
+    for p in xvfb xdotool imagemagick openbox x11-utils; do
+        dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
+    done
+    if ((${#need[@]})); then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
+    fi
+
+    # A display nobody uses, and a fresh user: no stored window places.
+    local display=":$((90 + RANDOM % 100))"
+    while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((90 + RANDOM % 100))"; done
+    export DISPLAY="$display"
+    home="$(mktemp -d)"
+    export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    trap stop_screen EXIT
+
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+}
+
+stop_screen() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$home"
+}
+
+find_main_window() {
+    main=$(xdotool search --sync --onlyvisible --name '^Varnock$' | head -1)
+    sleep 2  # the first paint, and the engine's first idle pass
+    # Window origin; inside it: the 15-pixel frame, the board at (0, 24) in the
+    # panel, its 24-pixel border and 57-pixel squares.
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    board_x=$((X + 15 + 24)) board_y=$((Y + 15 + 24 + 24))
+}
+
+square() {
+    local file=$(($(printf '%d' "'${1:0:1}") - 96)) rank=${1:1:1}
+    echo "$((board_x + (file - 1) * 57 + 28)) $((board_y + (8 - rank) * 57 + 28))"
+}
+
+drag() {
+    local x1 y1 x2 y2 step
+    read -r x1 y1 <<<"$(square "$1")"
+    read -r x2 y2 <<<"$(square "$2")"
+    xdotool mousemove "$x1" "$y1"
+    sleep 0.3
+    xdotool mousedown 1
+    for step in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove $((x1 + (x2 - x1) * step / 8)) $((y1 + (y2 - y1) * step / 8))
+        sleep 0.08
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 3  # the computer answers
+}
+
+# "View/Hide Log Window" (the fourth button, after a separator), then the log
+# window beside the board and the pointer out of the way.
+show_log_beside() {
+    xdotool mousemove $((X + 15 + 3 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
+    local log
+    log=$(xdotool search --sync --onlyvisible --name '^Log$' | head -1)
+    xdotool windowmove "$log" $((X + 536 + 12)) "$Y"
+    xdotool mousemove $((X + 536 + 100)) $((Y + 500))
+    sleep 1
+}
+
+# The board and the log window beside it.
+screenshot() {
+    mkdir -p "$(dirname "$1")"
+    import -window root -crop "$((536 + 12 + 320 + 20))x$((559 + 40))+$((X - 10))+$((Y - 30))" +repage "$1"
+    echo "Screenshot: $1"
+}
