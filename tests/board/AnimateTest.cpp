@@ -13,7 +13,6 @@ namespace {
 
 class AnimateTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         board = std::make_unique<TViewBoard>();
         // The main window's board: 57-pixel squares.

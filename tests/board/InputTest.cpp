@@ -29,7 +29,6 @@ const char* Name(Square sq) {
 
 class InputTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         board = std::make_unique<TViewBoard>();
         board->show();
