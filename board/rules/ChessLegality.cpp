@@ -83,7 +83,7 @@ bool TChessRules::PawnMoveOK(Square oldSq, Square newSq) const {
     if (RankOf(newSq) == RankOf(oldSq) + forward) {
         if (df == 0) return IsEmpty(newSq);
         if (df == 1)
-            return PieceColor(newSq) == (white ? 0 : 1) ||
+            return PieceColor(newSq) == (white ? BlackColor : WhiteColor) ||
                    EnPassantVictim(oldSq, newSq) != Square::None;
         return false;
     }
@@ -258,7 +258,7 @@ bool TChessRules::SideCanMove() {
     // The repetition test is the same for every pair, and nothing can change the
     // position between the pairs: run it (and its message processing) once.
     if (IsThreefold()) return false;
-    const int side = FWhiteToMove ? 1 : 0;
+    const int side = FWhiteToMove ? WhiteColor : BlackColor;
     for (int a = 1; a <= 64; ++a) {
         if (PieceColor(static_cast<Square>(a)) != side) continue;
         for (int b = 1; b <= 64; ++b)

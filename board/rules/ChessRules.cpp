@@ -46,9 +46,9 @@ Square TChessRules::SquareOf(int file, int rank) {
 
 int TChessRules::PieceColor(Square sq) const {
     const char c = IsRealSquare(sq) ? FBoard[Ord(sq)] : FBoard[0];
-    if (c >= 'B' && c <= 'R') return 1;
-    if (c >= 'b' && c <= 'r') return 0;
-    return -1;
+    if (c >= 'B' && c <= 'R') return WhiteColor;
+    if (c >= 'b' && c <= 'r') return BlackColor;
+    return NoColor;
 }
 
 std::string TChessRules::Position() const {
