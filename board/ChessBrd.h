@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -378,6 +379,8 @@ protected:
     QPoint DragImagePoint(int x, int y) const;
     // One step of a slide: the overlay to (x, y), then the pause.
     void SlideStep(int x, int y, int delay);
+    // When the latest slide step's pause ended: the next step begins there.
+    std::chrono::steady_clock::time_point FSlidePauseEnd{};
 
     enum class TDragPhase : uint8_t { Idle, Pending, Active };
     // The moving piece of drags and slides.
