@@ -29,24 +29,26 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
     resize(8 * FSizeOfSquare + 2 * FSizeOfBorder, 8 * FSizeOfSquare + 2 * FSizeOfBorder);
 
     FEngine = std::make_unique<TChessThread>();
-    FEngine->FBoardRef = FBoard;
-    FEngine->FWhiteToMoveRef = &FWhiteToMove;
-    FEngine->FCastlingRef = &FCastlingAllowed.Bits;
     static_assert(sizeof(Square) == 1);
-    FEngine->FEnPassantRef = reinterpret_cast<const uint8_t*>(&FEnPassant);
-    FEngine->FComputerPlaysWhiteRef = &FComputerPlaysWhite;
-    FEngine->FComputerPlaysBlackRef = &FComputerPlaysBlack;
+    FEngine->Attach({
+        .Position = {.Board = FBoard,
+                     .WhiteToMove = &FWhiteToMove,
+                     .Castling = &FCastlingAllowed.Bits,
+                     .EnPassant = reinterpret_cast<const uint8_t*>(&FEnPassant)},
+        .ComputerPlaysWhite = &FComputerPlaysWhite,
+        .ComputerPlaysBlack = &FComputerPlaysBlack,
+        // The worker's main-thread calls are queued to this control; Qt drops
+        // them with the control, and the worker's wait is abandoned by then.
+        .PostCall =
+            [this](std::function<void()> call) {
+                QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+            },
+        .OnMoveFound = [this](int oldSq,
+                              int newSq) { DeliverEngineMove(SqOf(oldSq), SqOf(newSq)); },
+        .OnPassDone = [this](TChessThread*) { EnginePassDone(); },
+    });
     FEngine->SetSearchDepth(FSearchDepth);
     FEngine->SetPriority(FThinkingPriority);
-    // The worker's main-thread calls are queued to this control; Qt drops
-    // them with the control, and the worker's wait is abandoned by then.
-    FEngine->PostCall = [this](std::function<void()> call) {
-        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-    };
-    FEngine->FOnMoveFound = [this](int oldSq, int newSq) {
-        DeliverEngineMove(SqOf(oldSq), SqOf(newSq));
-    };
-    FEngine->FOnPassDone = [this](TChessThread*) { EnginePassDone(); };
 }
 
 TChessBrd::~TChessBrd() {

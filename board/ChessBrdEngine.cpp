@@ -38,7 +38,7 @@ bool TChessBrd::ComputersTurn() const {
 }
 
 bool TChessBrd::Thinking() const {
-    return FEngine && FEngine->FThinking.load();
+    return FEngine && FEngine->Thinking();
 }
 
 void TChessBrd::SetSearchDepth(int value) {
@@ -53,13 +53,13 @@ void TChessBrd::SetThinkingPriority(TThreadPriority value) {
 
 void TChessBrd::ReleaseEngine() {
     FEngineIdle = false;
-    FEngine->FStopSearch = false;
+    FEngine->ClearStop();
     FEngine->Resume();
 }
 
 void TChessBrd::HoldEngine() {
     FEngineIdle = false;
-    FEngine->FStopSearch = true;
+    FEngine->RequestStop();
     // Inside the delivery of the worker's own move the worker waits for this
     // very call to return: it holds itself at the end of that pass.
     if (FDelivering) return;
@@ -94,11 +94,10 @@ void TChessBrd::StopThinking() {
 }
 
 void TChessBrd::EnginePassDone() {
-    FEngine->FThinking = false;
-    FEngine->Suspend();
+    FEngine->HoldAfterPass();
     const bool refused = FDeliveryRefused;
     FDeliveryRefused = false;
-    if (FEngine->FStopSearch) return;
+    if (FEngine->StopRequested()) return;
     // An idle worker sleeps instead of polling; a move, a StartThinking or a
     // change of the computer's sides lets it go again. So does a worker whose
     // move was refused: searching the same position again would give the same
@@ -119,7 +118,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     // A running worker must not read the board while it changes: hold it for
     // the move and let it go on afterwards, unless a handler stopped it.
     const bool running = !FEngine->Suspended();
-    const bool goOn = running && !FEngine->FStopSearch;
+    const bool goOn = running && !FEngine->StopRequested();
     const bool wasIdle = FEngineIdle;
     const unsigned stops = FStopCount;
     if (running) HoldEngine();
@@ -133,7 +132,7 @@ void TChessBrd::SetCastlingAllowed(CastleSet value) {
         TChessRules::SetCastlingAllowed(value);
         return;
     }
-    const bool goOn = !FEngine->FStopSearch;
+    const bool goOn = !FEngine->StopRequested();
     const unsigned stops = FStopCount;
     HoldEngine();
     TChessRules::SetCastlingAllowed(value);

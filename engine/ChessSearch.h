@@ -1,8 +1,8 @@
 #pragma once
 // The search core: the engine's own board, move generation, evaluation and
 // the iterative-deepening alpha-beta search. A plain class without threads;
-// the worker thread owns one (or derives from it) and runs RunSearch on it.
-// Nothing here allocates once constructed.
+// the worker thread owns one and runs RunSearch on it. Nothing here allocates
+// once constructed.
 //
 // Speed comes from bitboards kept beside the square arrays: pieces are
 // visited in square order by scanning set bits, attacks are tested outward
@@ -15,49 +15,84 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class TChessSearch {
 public:
-    // Fills the constant tables (InitTables). The position refs start empty.
+    // Called on the search thread after every iteration that was not stopped.
+    using TIterationEvent = std::function<void(const SearchReport&)>;
+
+    // Fills the constant tables (InitTables). No position is attached yet.
     TChessSearch();
     TChessSearch(const TChessSearch&) = delete;
     TChessSearch& operator=(const TChessSearch&) = delete;
 
-    // --- What the owner points at before a search (the board control's fields) ---
+    // --- Owner's side ---
 
-    // 66 cells: 1..64 the squares a8..h1 as piece letters "PNBRQKpnbrqk" or blanks.
-    const char* FBoardRef = nullptr;
-    const bool* FWhiteToMoveRef = nullptr;
-    // Castling bits: 1 white king side, 2 white queen side, 4 black king side, 8 black queen side.
-    const uint8_t* FCastlingRef = nullptr;
-    // Square ordinal 1..64 of the en-passant square, 0 for none.
-    const uint8_t* FEnPassantRef = nullptr;
-    // Number of iterations.
-    const int* FSearchDepthRef = nullptr;
-
-    // Raised by another thread to make a running search unwind at once.
-    std::atomic<bool> FStopSearch{false};
-
-    // Called on the search thread after every iteration that was not stopped.
-    std::function<void(const SearchReport&)> OnIteration;
+    // Where LoadPosition and RunSearch read the position and the depth.
+    void AttachPosition(const TPositionRefs& refs);
+    // Makes a running search unwind at once, and later ones do nothing, until
+    // ClearStop. Safe from any thread.
+    void RequestStop() { FStopSearch.store(true); }
+    void ClearStop() { FStopSearch.store(false); }
+    bool StopRequested() const { return FStopSearch.load(); }
+    void SetOnIteration(TIterationEvent event) { OnIteration = std::move(event); }
 
     // --- Search ---
 
-    // Loads the position through the refs, prepares the evaluation, clears the
+    // Loads the attached position, prepares the evaluation, clears the
     // history and searches iterations 1 to SearchDepth. Afterwards BestMove()
-    // holds the answer unless FStopSearch was raised.
+    // holds the answer unless a stop was requested.
     void RunSearch();
     // The best move of the latest search: FPV[0][0]. All zero before any search
     // stored a move; unchanged by a search whose root has no legal move.
     EngineMove BestMove() const { return FPV[0][0]; }
+    // Number of moves in the best line of the latest search (0: none found).
+    int PVLength() const { return FPVLength[0]; }
     // Forgets every line found, as in a newly built engine.
     void ClearPV();
     // Successful moves made since the current search (or perft) started.
     uint64_t Nodes() const { return FNodes; }
     // Root score of the latest completed iteration.
     int32_t LastScore() const { return FLastScore; }
-    // Counts the leaves of the legal move tree of the loaded position.
+
+    // --- Playing moves on the engine board (front ends, perft) ---
+
+    // Loads the engine board from the attached position. Castling bits whose
+    // king and rook are not at home and an en-passant square that is occupied
+    // or has no enemy pawn behind it are dropped.
+    void LoadPosition();
+    // The legal moves of the engine board's current position.
+    void LegalMoves(TMoveSet& out);
+    // Makes m; false with the board unchanged when it is illegal.
+    bool DoMove(EngineMove m);
+    // Takes the latest move back.
+    void UndoMove();
+    // The side to move on the engine board (ccWhite or ccBlack).
+    int SideToMove() const { return FSide; }
+    // Is the king of colour c (the lowest-square one) attacked?
+    bool InCheck(int c) const;
+    // Writes the engine board back in the owner's shape (the inverse of LoadPosition).
+    void StorePosition(char* board, bool& whiteToMove, uint8_t& castling, uint8_t& enPassant) const;
+    // Counts the leaves of the legal move tree of the engine board's position.
     uint64_t Perft(int depth);
+
+private:
+    // Tests reach the internals through their probe.
+    friend class TEngineProbe;
+
+    // What the owner points at (see TPositionRefs).
+    const char* FBoardRef = nullptr;
+    const bool* FWhiteToMoveRef = nullptr;
+    const uint8_t* FCastlingRef = nullptr;
+    const uint8_t* FEnPassantRef = nullptr;
+    const int* FSearchDepthRef = nullptr;
+
+    // Raised by another thread to make a running search unwind at once.
+    std::atomic<bool> FStopSearch{false};
+    TIterationEvent OnIteration;
+
+    // --- Search ---
 
     // Negamax alpha-beta over depth plies with a check extension.
     int32_t AlphaBeta(int32_t alpha, int32_t beta, int depth);
@@ -75,10 +110,6 @@ public:
 
     // Fills the constant tables; run once by the constructor.
     void InitTables();
-    // Loads the engine board from the refs. Castling bits whose king and rook
-    // are not at home and an en-passant square that is occupied or has no
-    // enemy pawn behind it are dropped.
-    void LoadPosition();
     // 0 for a black letter, 1 for a white letter, -1 otherwise, at a square ordinal.
     int LetterColor(int ordinal) const;
     // All pseudo-legal moves of FSide at FPly. A pawn standing on its own last
@@ -92,12 +123,6 @@ public:
     void AddPromotions(int from, int to, int flags);
     // Is sq attacked by a piece of colour c?
     bool Attacked(int sq, int c) const;
-    // Is the king of colour c (the lowest-square one) attacked?
-    bool InCheck(int c) const;
-    // Makes m; false with the board unchanged when it is illegal.
-    bool DoMove(EngineMove m);
-    // Takes the latest move back.
-    void UndoMove();
 
     // --- Evaluation ---
 
@@ -131,7 +156,6 @@ public:
     // scores derived from it.
     std::array<std::array<std::array<int32_t, 64>, 6>, 2> FValueTable{};
 
-private:
     // Bitboards kept in step with FColor/FPiece: bit s is engine square s.
     std::array<std::array<uint64_t, 6>, 2> FPieceBB{};
     std::array<uint64_t, 2> FColorBB{};

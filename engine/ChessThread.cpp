@@ -1,6 +1,7 @@
 #include "ChessThread.h"
 
 #include <algorithm>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -24,7 +25,6 @@ long CurrentOsThreadId() {
 } // namespace
 
 TChessThread::TChessThread() {
-    FSearchDepthRef = &FSearchDepth;
 #if defined(__linux__)
     FBaseNice = getpriority(PRIO_PROCESS, 0);
 #endif
@@ -36,13 +36,27 @@ TChessThread::~TChessThread() {
         std::lock_guard lock(FMutex);
         FTerminated = true;
     }
-    FStopSearch = true;
+    FSearch.RequestStop();
     FHoldCv.notify_all();
     FCallCv.notify_all();
     if (FThread.joinable()) FThread.join();
 }
 
-void TChessThread::Suspend() {
+void TChessThread::Attach(TOwnerLinks links) {
+    TPositionRefs position = links.Position;
+    // A running search keeps the depth it began with: it reads the worker's copy.
+    position.SearchDepth = &FSearchDepth;
+    FSearch.AttachPosition(position);
+    FWhiteToMoveRef = links.Position.WhiteToMove;
+    FComputerPlaysWhiteRef = links.ComputerPlaysWhite;
+    FComputerPlaysBlackRef = links.ComputerPlaysBlack;
+    FPostCall = std::move(links.PostCall);
+    FOnMoveFound = std::move(links.OnMoveFound);
+    FOnPassDone = std::move(links.OnPassDone);
+}
+
+void TChessThread::HoldAfterPass() {
+    FThinking = false;
     std::lock_guard lock(FMutex);
     FSuspended = true;
 }
@@ -97,8 +111,8 @@ bool TChessThread::Synchronize(const std::function<void()>& call) {
         FPendingCall = &call;
         FCallDone = false;
     }
-    if (PostCall)
-        PostCall([this] { RunPendingCall(); });
+    if (FPostCall)
+        FPostCall([this] { RunPendingCall(); });
     else
         RunPendingCall();
     std::unique_lock lock(FMutex);
@@ -126,7 +140,7 @@ void TChessThread::RunPendingCall() {
 void TChessThread::Execute() {
     FOsThreadId = CurrentOsThreadId();
     for (;;) {
-        // Step 1. Wait here while held.
+        // Wait here while held.
         {
             std::unique_lock lock(FMutex);
             FHoldCv.wait(lock, [this] { return !FSuspended || FTerminated; });
@@ -134,17 +148,17 @@ void TChessThread::Execute() {
         }
         ++FPasses;
 
-        // Step 2. Search when the computer is to move, and deliver the move
+        // Search when the computer is to move, and deliver the move
         // unless the search was stopped.
         if (ComputersTurn()) {
             ApplyPriority(FPriority.load());
             FSearchDepth = std::clamp(FDepthSetting.load(), 1, 8);
             FThinking = true;
-            RunSearch();
+            FSearch.RunSearch();
             if (Terminated()) return;
-            if (!FStopSearch) {
+            if (!FSearch.StopRequested()) {
                 FThinking = false;
-                const EngineMove move = BestMove();
+                const EngineMove move = FSearch.BestMove();
                 const bool delivered = Synchronize([this, move] {
                     if (FOnMoveFound) FOnMoveFound(move.From + 1, move.To + 1);
                 });
@@ -152,7 +166,7 @@ void TChessThread::Execute() {
             }
         }
 
-        // Step 3. End the pass with the owner, which decides whether the
+        // End the pass with the owner, which decides whether the
         // worker is held before its next pass.
         if (!Synchronize([this] {
                 if (FOnPassDone) FOnPassDone(this);

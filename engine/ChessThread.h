@@ -4,14 +4,14 @@
 // and every pass ends with a call to the owner. Between passes the worker is
 // held on a condition variable until the owner releases it.
 //
-// The owner (the board control) calls Suspend, Resume, SetPriority and the
-// stop flag from its own thread; the worker's calls onto the owner's thread go
-// through Synchronize, which blocks the worker until the owner has run them,
-// or until the thread object is being destroyed.
+// The owner (the board control) attaches its fields once, then calls Resume,
+// HoldAfterPass, the stop calls and the settings from its own thread; the worker's calls onto the
+// owner's thread go through Synchronize, which blocks the worker until the owner has run them, or
+// until the thread object is being destroyed.
 //
-// The worker reads the owner's fields through the references below only while
-// it is released and not waiting in Synchronize; the owner changes them only
-// while the worker is held or waiting.
+// The worker reads the owner's fields (TOwnerLinks) only while it is released
+// and not waiting in Synchronize; the owner changes them only while the
+// worker is held or waiting.
 
 #include "ChessSearch.h"
 #include "ThreadPriority.h"
@@ -22,7 +22,7 @@
 #include <mutex>
 #include <thread>
 
-class TChessThread : public TChessSearch {
+class TChessThread {
 public:
     // Hands a call to the owner's thread, to be run there later (or never, if
     // the owner is gone). The worker then waits in Synchronize.
@@ -30,6 +30,17 @@ public:
     // The move found, as board square ordinals (engine square + 1).
     using TMoveFoundEvent = std::function<void(int oldSq, int newSq)>;
     using TPassDoneEvent = std::function<void(TChessThread* Sender)>;
+
+    // What the worker reads and whom it calls: the owner's fields and callbacks.
+    struct TOwnerLinks {
+        // The position; its SearchDepth is ignored (see SetSearchDepth).
+        TPositionRefs Position;
+        const bool* ComputerPlaysWhite = nullptr;
+        const bool* ComputerPlaysBlack = nullptr;
+        TPostCall PostCall;
+        TMoveFoundEvent OnMoveFound;
+        TPassDoneEvent OnPassDone;
+    };
 
     // Fills the engine tables and starts the thread held (Suspended() is true).
     TChessThread();
@@ -39,35 +50,41 @@ public:
     TChessThread(const TChessThread&) = delete;
     TChessThread& operator=(const TChessThread&) = delete;
 
-    // --- Set by the owner before the first Resume ------------------------------
-    const bool* FComputerPlaysWhiteRef = nullptr;
-    const bool* FComputerPlaysBlackRef = nullptr;
-    TPostCall PostCall;
-    TMoveFoundEvent FOnMoveFound;
-    TPassDoneEvent FOnPassDone;
+    // Set once by the owner, before the first Resume.
+    void Attach(TOwnerLinks links);
 
     // --- Hold and release (owner's thread) --------------------------------------
-    // The worker stops at the start of its next pass (it is not interrupted).
-    void Suspend();
     // Lets a held worker run its next pass; nothing when it is not held.
     void Resume();
-    // True from Suspend on, and before the first Resume; the worker then reads
-    // nothing of the owner's until it is resumed.
+    // True from HoldAfterPass on, and before the first Resume; the worker then
+    // reads nothing of the owner's until it is resumed.
     bool Suspended() const { return FSuspended.load(); }
+    // At the end of a pass (the worker waits in its pass-done call): the pass
+    // is no longer thinking, and the worker stops at the start of its next pass.
+    void HoldAfterPass();
 
+    // --- Stop and state (any thread) --------------------------------------------
+    // The running search unwinds and delivers nothing, until ClearStop.
+    void RequestStop() { FSearch.RequestStop(); }
+    void ClearStop() { FSearch.ClearStop(); }
+    bool StopRequested() const { return FSearch.StopRequested(); }
     // A search is under way: set by the worker before each search, cleared
-    // after a search that was not stopped and by the owner at the end of a pass.
-    std::atomic<bool> FThinking{false};
+    // after a search that was not stopped and by HoldAfterPass.
+    bool Thinking() const { return FThinking.load(); }
 
+    // --- Settings (owner's thread) ----------------------------------------------
     // Number of iterations for the next search (taken at its start, clamped to 1..8).
     void SetSearchDepth(int depth) { FDepthSetting.store(depth); }
     // Priority for the next search; applied at once to the running thread.
     void SetPriority(TThreadPriority priority);
 
+private:
+    // Tests reach the internals through their probe.
+    friend class TEngineProbe;
+
     // Runs `call` on the owner's thread and waits until it has run. False when
     // the wait was abandoned because the thread object is being destroyed.
     bool Synchronize(const std::function<void()>& call);
-
     // Passes the worker has run since it was created.
     unsigned long Passes() const { return FPasses.load(); }
     // The worker waits in Synchronize for a call not yet run on the owner's thread.
@@ -75,7 +92,6 @@ public:
     // The operating system's id of the worker thread (0 before it has started).
     long OsThreadId() const { return FOsThreadId.load(); }
 
-private:
     // The worker's loop.
     void Execute();
     // The computer is to move, by the owner's fields.
@@ -85,6 +101,16 @@ private:
     // Sets the OS priority of the worker to the level (where the process may).
     void ApplyPriority(TThreadPriority priority);
     bool Terminated() const;
+
+    // The search the worker runs, on the owner's position.
+    TChessSearch FSearch;
+    const bool* FComputerPlaysWhiteRef = nullptr;
+    const bool* FComputerPlaysBlackRef = nullptr;
+    const bool* FWhiteToMoveRef = nullptr;
+    TPostCall FPostCall;
+    TMoveFoundEvent FOnMoveFound;
+    TPassDoneEvent FOnPassDone;
+    std::atomic<bool> FThinking{false};
 
     mutable std::mutex FMutex;
     std::condition_variable FHoldCv;

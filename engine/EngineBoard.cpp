@@ -99,10 +99,10 @@ void TChessSearch::LoadPosition() {
     auto at = [this](int sq, int color, int piece) {
         return FColor[sq] == color && FPiece[sq] == piece;
     };
-    if (!at(60, ccWhite, pcKing) || !at(63, ccWhite, pcRook)) FCastle &= ~cbWhiteKingSide;
-    if (!at(60, ccWhite, pcKing) || !at(56, ccWhite, pcRook)) FCastle &= ~cbWhiteQueenSide;
-    if (!at(4, ccBlack, pcKing) || !at(7, ccBlack, pcRook)) FCastle &= ~cbBlackKingSide;
-    if (!at(4, ccBlack, pcKing) || !at(0, ccBlack, pcRook)) FCastle &= ~cbBlackQueenSide;
+    if (!at(sqE1, ccWhite, pcKing) || !at(sqH1, ccWhite, pcRook)) FCastle &= ~cbWhiteKingSide;
+    if (!at(sqE1, ccWhite, pcKing) || !at(sqA1, ccWhite, pcRook)) FCastle &= ~cbWhiteQueenSide;
+    if (!at(sqE8, ccBlack, pcKing) || !at(sqH8, ccBlack, pcRook)) FCastle &= ~cbBlackKingSide;
+    if (!at(sqE8, ccBlack, pcKing) || !at(sqA8, ccBlack, pcRook)) FCastle &= ~cbBlackQueenSide;
 
     // An en-passant square counts only when it is empty with an enemy pawn
     // behind it: the capture removes that pawn and its undo puts one back.
@@ -120,6 +120,38 @@ void TChessSearch::LoadPosition() {
     FPlyInfoValid.fill(false);
 }
 
+void TChessSearch::AttachPosition(const TPositionRefs& refs) {
+    FBoardRef = refs.Board;
+    FWhiteToMoveRef = refs.WhiteToMove;
+    FCastlingRef = refs.Castling;
+    FEnPassantRef = refs.EnPassant;
+    FSearchDepthRef = refs.SearchDepth;
+}
+
+void TChessSearch::StorePosition(char* board, bool& whiteToMove, uint8_t& castling,
+                                 uint8_t& enPassant) const {
+    for (int s = 0; s < 64; ++s) {
+        const int piece = FPiece[s];
+        char c = piece == pcEmpty ? ' ' : "pnbrqk"[piece];
+        if (FColor[s] == ccWhite && c != ' ') c = char(c - 'a' + 'A');
+        board[s + 1] = c;
+    }
+    whiteToMove = FSide == ccWhite;
+    castling = uint8_t(FCastle);
+    enPassant = uint8_t(FEpSquare + 1);
+}
+
+void TChessSearch::LegalMoves(TMoveSet& out) {
+    out.Count = 0;
+    GenerateMoves();
+    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
+        const EngineMove m = FMoveList[i].Move;
+        if (!DoMove(m)) continue;
+        UndoMove();
+        out.Moves[out.Count++] = m;
+    }
+}
+
 // --- Generation ---
 
 void TChessSearch::AddPromotions(int from, int to, int flags) {
@@ -128,7 +160,7 @@ void TChessSearch::AddPromotions(int from, int to, int flags) {
         if (end >= MaxMoveList) return;
         FMoveList[end].Move =
             EngineMove{uint8_t(from), uint8_t(to), uint8_t(promote), uint8_t(flags | mfPromotion)};
-        FMoveList[end].Score = 1000000 + 10 * promote;
+        FMoveList[end].Score = CaptureOrderBase + 10 * promote;
         ++end;
     }
 }
@@ -141,8 +173,8 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     int& end = FListEnd[FPly];
     if (end >= MaxMoveList) return;
     FMoveList[end].Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
-    FMoveList[end].Score =
-        (flags & mfCapture) ? 1000000 + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+    FMoveList[end].Score = (flags & mfCapture) ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from]
+                                               : FHistory[from][to];
     ++end;
 }
 
@@ -152,7 +184,7 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     if (end >= MaxMoveList) return;
     MoveEntry& e = FMoveList[end++];
     e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
-    e.Score = capture ? 1000000 + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+    e.Score = capture ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
 }
 
 // Knight and king: targets in table order, empty squares unless captures only.
@@ -204,7 +236,7 @@ template <int Side>
     if (end >= MaxMoveList) return;
     MoveEntry& e = FMoveList[end++];
     e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
-    e.Score = (flags & mfCapture) ? 1000000 + 10 * FPiece[to] : FHistory[from][to];
+    e.Score = (flags & mfCapture) ? CaptureOrderBase + 10 * FPiece[to] : FHistory[from][to];
 }
 
 template <int Side, bool CapturesOnly>
@@ -339,11 +371,11 @@ void TChessSearch::GenerateMoves() {
 
     // Castling entries come from the rights alone; DoMove tests the squares.
     if (FSide == ccWhite) {
-        if (FCastle & cbWhiteKingSide) AddMove(60, 62, mfCastle);
-        if (FCastle & cbWhiteQueenSide) AddMove(60, 58, mfCastle);
+        if (FCastle & cbWhiteKingSide) AddMove(sqE1, sqG1, mfCastle);
+        if (FCastle & cbWhiteQueenSide) AddMove(sqE1, sqC1, mfCastle);
     } else {
-        if (FCastle & cbBlackKingSide) AddMove(4, 6, mfCastle);
-        if (FCastle & cbBlackQueenSide) AddMove(4, 2, mfCastle);
+        if (FCastle & cbBlackKingSide) AddMove(sqE8, sqG8, mfCastle);
+        if (FCastle & cbBlackQueenSide) AddMove(sqE8, sqC8, mfCastle);
     }
 
     GenerateEnPassant();
@@ -483,26 +515,26 @@ bool TChessSearch::DoMove(EngineMove m) {
     const int from = m.From;
     const int to = m.To;
 
-    // 1. Castling: the king may not be in check, and the squares between king
-    //    and rook must be empty and those the king crosses unattacked.
+    // Castling: the king may not be in check, and the squares between king
+    // and rook must be empty and those the king crosses unattacked.
     if (m.Flags & mfCastle) {
         auto empty = [this](int sq) { return FColor[sq] == ccEmpty; };
         switch (to) {
-        case 62:
-            if (!empty(61) || !empty(62)) return false;
-            if (InCheck(FSide) || Attacked(61, FXSide) || Attacked(62, FXSide)) return false;
+        case sqG1:
+            if (!empty(sqF1) || !empty(sqG1)) return false;
+            if (InCheck(FSide) || Attacked(sqF1, FXSide) || Attacked(sqG1, FXSide)) return false;
             break;
-        case 58:
-            if (!empty(57) || !empty(58) || !empty(59)) return false;
-            if (InCheck(FSide) || Attacked(58, FXSide) || Attacked(59, FXSide)) return false;
+        case sqC1:
+            if (!empty(sqB1) || !empty(sqC1) || !empty(sqD1)) return false;
+            if (InCheck(FSide) || Attacked(sqC1, FXSide) || Attacked(sqD1, FXSide)) return false;
             break;
-        case 6:
-            if (!empty(5) || !empty(6)) return false;
-            if (InCheck(FSide) || Attacked(5, FXSide) || Attacked(6, FXSide)) return false;
+        case sqG8:
+            if (!empty(sqF8) || !empty(sqG8)) return false;
+            if (InCheck(FSide) || Attacked(sqF8, FXSide) || Attacked(sqG8, FXSide)) return false;
             break;
-        case 2:
-            if (!empty(1) || !empty(2) || !empty(3)) return false;
-            if (InCheck(FSide) || Attacked(2, FXSide) || Attacked(3, FXSide)) return false;
+        case sqC8:
+            if (!empty(sqB8) || !empty(sqC8) || !empty(sqD8)) return false;
+            if (InCheck(FSide) || Attacked(sqC8, FXSide) || Attacked(sqD8, FXSide)) return false;
             break;
         default:
             return false;
@@ -518,15 +550,15 @@ bool TChessSearch::DoMove(EngineMove m) {
                         FPlyInfo[FPly].Mode != PlyInfo::FullTest;
     if (tested && !LeavesKingSafe(from, to)) return false;
 
-    // 2. Save what the undo needs.
+    // Save what the undo needs.
     FUndo[FPly] = UndoRecord{m, FPiece[to], FCastle, FEpSquare};
     ++FPly;
 
-    // 3.-4. Rights and the en-passant square.
+    // Rights and the en-passant square.
     FCastle &= FCastleMask[from] & FCastleMask[to];
     FEpSquare = (m.Flags & mfDoublePush) ? (FSide == ccWhite ? to + 8 : to - 8) : -1;
 
-    // 5. Move the piece (bitboards flipped in place, value sums saved for the undo).
+    // Move the piece (bitboards flipped in place, value sums saved for the undo).
     FSumStack[FPly - 1] = FValueSum;
     const int side = FSide;
     const int moving = FPiece[from];
@@ -549,16 +581,16 @@ bool TChessSearch::DoMove(EngineMove m) {
     FColor[from] = ccEmpty;
     FPiece[from] = pcEmpty;
 
-    // 6. The pawn taken en passant, the castling rook.
+    // The pawn taken en passant, the castling rook.
     if (m.Flags & mfEnPassant) ClearSquare(FSide == ccWhite ? to + 8 : to - 8);
     if (m.Flags & mfCastle) {
-        int rookFrom = to == 62 ? 63 : to == 58 ? 56 : to == 6 ? 7 : 0;
-        int rookTo = to == 62 ? 61 : to == 58 ? 59 : to == 6 ? 5 : 3;
+        int rookFrom = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
+        int rookTo = to == sqG1 ? sqF1 : to == sqC1 ? sqD1 : to == sqG8 ? sqF8 : sqD8;
         ClearSquare(rookFrom);
         PutPiece(rookTo, FSide, pcRook);
     }
 
-    // 7.-8. Pass the turn; a move that leaves the own king attacked is taken back.
+    // Pass the turn; a move that leaves the own king attacked is taken back.
     FXSide = FSide;
     FSide = 1 - FSide;
     if (!tested && InCheck(FXSide)) {
@@ -602,8 +634,8 @@ void TChessSearch::UndoMove() {
     FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
 
     if (flags & mfCastle) {
-        int rookHome = to == 62 ? 63 : to == 58 ? 56 : to == 6 ? 7 : 0;
-        int rookCastled = to == 62 ? 61 : to == 58 ? 59 : to == 6 ? 5 : 3;
+        int rookHome = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
+        int rookCastled = to == sqG1 ? sqF1 : to == sqC1 ? sqD1 : to == sqG8 ? sqF8 : sqD8;
         ClearSquare(rookCastled);
         ClearSquare(rookHome);
         PutPiece(rookHome, FSide, pcRook);

@@ -15,22 +15,22 @@ void TChessSearch::PrepareEvaluation() {
         FPawnGeneration = 1;
     }
 
-    // 1.-2. Material plus placement, read at the mirrored square for Black.
+    // Material plus placement, read at the mirrored square for Black.
     for (int c = ccWhite; c <= ccBlack; ++c) {
         for (auto& squares : FValueTable[c])
             squares.fill(0);
         for (int s = 0; s < 64; ++s) {
             int sp = c == ccWhite ? s : Flip(s);
-            FValueTable[c][pcPawn][s] = 100 + PawnTable[sp];
-            FValueTable[c][pcKnight][s] = 300 + MinorTable[sp];
-            FValueTable[c][pcBishop][s] = 300 + MinorTable[sp];
-            FValueTable[c][pcRook][s] = 500;
-            FValueTable[c][pcQueen][s] = 900;
+            FValueTable[c][pcPawn][s] = PieceValue[pcPawn] + PawnTable[sp];
+            FValueTable[c][pcKnight][s] = PieceValue[pcKnight] + MinorTable[sp];
+            FValueTable[c][pcBishop][s] = PieceValue[pcBishop] + MinorTable[sp];
+            FValueTable[c][pcRook][s] = PieceValue[pcRook];
+            FValueTable[c][pcQueen][s] = PieceValue[pcQueen];
         }
     }
 
-    // 3.-4. Each king's table, and the pawn shelter, from the enemy's pieces
-    //       standing at the root.
+    // Each king's table, and the pawn shelter, from the enemy's pieces
+    // standing at the root.
     for (int c = ccWhite; c <= ccBlack; ++c) {
         int enemy = 1 - c;
         int32_t material = 0;
@@ -40,7 +40,7 @@ void TChessSearch::PrepareEvaluation() {
         int kingFile = kings ? EngineFile(std::countr_zero(kings)) : -1;
         for (int s = 0; s < 64; ++s) {
             int sp = c == ccWhite ? s : Flip(s);
-            if (material <= 1400) {
+            if (material <= EndGameMaterial) {
                 FValueTable[c][pcKing][s] = KingEndTable[sp];
                 continue;
             }
@@ -71,8 +71,8 @@ TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t b
     entry.Black = blackPawns;
     entry.Generation = FPawnGeneration;
 
-    // 1. Pawns per file, file f at index f + 1 so that both edge files have an
-    //    empty neighbour.
+    // Pawns per file, file f at index f + 1 so that both edge files have an
+    // empty neighbour.
     int pawns[2][10] = {};
     for (int c = ccWhite; c <= ccBlack; ++c) {
         uint64_t bits = pawnSets[c];
@@ -84,7 +84,7 @@ TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t b
         }
     }
 
-    // 3. Doubled, isolated and passed pawns.
+    // Doubled, isolated and passed pawns.
     int32_t score[2] = {0, 0};
     for (int c = ccWhite; c <= ccBlack; ++c) {
         const int o = 1 - c;
@@ -118,10 +118,10 @@ int32_t TChessSearch::Evaluate() const {
         entry.Black != blackPawns)
         entry = ScorePawns(whitePawns, blackPawns);
 
-    // 2. Prepared values of every piece, summed as the pieces move.
+    // Prepared values of every piece, summed as the pieces move.
     int32_t score = FValueSum[ccWhite] - FValueSum[ccBlack] + entry.Score;
 
-    // 4. Rooks on files without own pawns, more without any pawn.
+    // Rooks on files without own pawns, more without any pawn.
     for (int c = ccWhite; c <= ccBlack; ++c) {
         const int32_t sign = c == ccWhite ? 1 : -1;
         uint64_t bits = FPieceBB[c][pcRook];

@@ -25,7 +25,7 @@ inline void TChessSearch::SavePV(EngineMove m) {
 }
 
 void TChessSearch::RunSearch() {
-    // 1.-4. A fresh position, evaluation and history; the lines are kept.
+    // A fresh position, evaluation and history; the lines are kept.
     LoadPosition();
     FPly = 0;
     PrepareEvaluation();
@@ -34,7 +34,7 @@ void TChessSearch::RunSearch() {
     FFollowPV = true;
     FNodes = 0;
 
-    // 5. Iterations 1 to SearchDepth, each starting along the previous line.
+    // Iterations 1 to SearchDepth, each starting along the previous line.
     const int depth = FSearchDepthRef ? *FSearchDepthRef : 1;
     for (int d = 1; d <= depth; ++d) {
         if (FStopSearch.load(std::memory_order_relaxed)) continue;
@@ -53,7 +53,7 @@ void TChessSearch::OrderPVMove() {
         const EngineMove m = FMoveList[i].Move;
         if (m.From == pv.From && m.To == pv.To) {
             FFollowPV = true;
-            FMoveList[i].Score += 10000000;
+            FMoveList[i].Score += PVOrderBonus;
             return;
         }
     }
@@ -93,24 +93,24 @@ void TChessSearch::PickMove(int i) {
 }
 
 int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
-    // 1. A stop unwinds the whole search.
+    // A stop unwinds the whole search.
     if (FStopSearch.load(std::memory_order_relaxed)) return 0;
     // The tables end here: score the node as it stands.
     if (FPly >= MaxPly - 1) {
         FPVLength[FPly] = FPly;
         return Evaluate();
     }
-    // 2. Horizon.
+    // At the horizon, the quiescence search.
     if (depth == 0) return Quiescence(alpha, beta);
     FPVLength[FPly] = FPly;
 
-    // 3.-5. A side in check looks one ply further.
+    // A side in check looks one ply further.
     const bool inCheck = SideToMoveInCheck();
     if (inCheck) ++depth;
     GenerateMoves();
     if (FFollowPV) OrderPVMove();
 
-    // 6. Best remaining move first, each move searched with a negated window.
+    // Best remaining move first, each move searched with a negated window.
     bool legal = false;
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
         if (FStopSearch.load(std::memory_order_relaxed)) break;
@@ -128,7 +128,7 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
         SavePV(m);
     }
 
-    // 7. No legal move: mated or stalemated.
+    // No legal move: mated or stalemated.
     if (!legal) return inCheck ? FPly - MateScore : 0;
     return alpha;
 }
@@ -137,7 +137,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     FPVLength[FPly] = FPly;
     if (FPly >= MaxPly - 1) return Evaluate();
 
-    // 1.-2. In check every move is tried; otherwise the side may stand pat.
+    // In check every move is tried; otherwise the side may stand pat.
     const bool inCheck = SideToMoveInCheck();
     if (inCheck) {
         GenerateMoves();
@@ -149,7 +149,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     }
     if (FFollowPV) OrderPVMove();
 
-    // 3. Captures (or evasions) in order.
+    // Captures (or evasions) in order.
     bool legal = false;
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
         PickMove(i);
@@ -164,7 +164,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
         SavePV(m);
     }
 
-    // 4. Mated in the quiescence search.
+    // Mated in the quiescence search.
     if (!legal && inCheck) return FPly - MateScore;
     return alpha;
 }

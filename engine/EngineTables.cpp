@@ -20,13 +20,14 @@ void TChessSearch::InitTables() {
     }
 
     // Moving from or to a king's or rook's home square closes its rights.
-    FCastleMask.fill(15);
-    FCastleMask[0] = 7;   // a8
-    FCastleMask[4] = 3;   // e8
-    FCastleMask[7] = 11;  // h8
-    FCastleMask[56] = 13; // a1
-    FCastleMask[60] = 12; // e1
-    FCastleMask[63] = 14; // h1
+    constexpr int32_t all = cbWhiteKingSide | cbWhiteQueenSide | cbBlackKingSide | cbBlackQueenSide;
+    FCastleMask.fill(all);
+    FCastleMask[sqA8] = all & ~cbBlackQueenSide;
+    FCastleMask[sqE8] = all & ~(cbBlackKingSide | cbBlackQueenSide);
+    FCastleMask[sqH8] = all & ~cbBlackKingSide;
+    FCastleMask[sqA1] = all & ~cbWhiteQueenSide;
+    FCastleMask[sqE1] = all & ~(cbWhiteKingSide | cbWhiteQueenSide);
+    FCastleMask[sqH1] = all & ~cbWhiteKingSide;
 
     auto step = [this](int sq, int offset) { return FMailbox[FMailbox64[sq] + offset]; };
 

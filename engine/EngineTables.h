@@ -29,7 +29,11 @@ inline constexpr std::array<int, 4> BishopDirections = {0, 2, 5, 7};
 inline constexpr std::array<int, 4> RookDirections = {1, 3, 4, 6};
 inline constexpr std::array<int, 8> QueenDirections = {0, 1, 2, 3, 4, 5, 6, 7};
 
+// Material by piece code; the king counts nothing.
 inline constexpr std::array<int32_t, 6> PieceValue = {100, 300, 300, 500, 900, 0};
+// With no more enemy knights, bishops, rooks and queens than this at the
+// root, a king takes its end-game table and its pawns no shelter.
+inline constexpr int32_t EndGameMaterial = 1400;
 
 constexpr int Flip(int sq) {
     return sq ^ 56;

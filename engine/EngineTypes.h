@@ -4,6 +4,7 @@
 // Engine squares run 0 = a8, 1 = b8 ... 7 = h8, 8 = a7 ... 63 = h1; the board
 // control's square ordinal is engine square + 1.
 
+#include <array>
 #include <cstdint>
 
 // Piece codes. Their numeric order feeds the capture ordering score.
@@ -34,12 +35,25 @@ inline constexpr int32_t cbWhiteQueenSide = 2;
 inline constexpr int32_t cbBlackKingSide = 4;
 inline constexpr int32_t cbBlackQueenSide = 8;
 
+// Engine squares the castling moves start from, pass and land on.
+inline constexpr int sqA8 = 0, sqB8 = 1, sqC8 = 2, sqD8 = 3, sqE8 = 4, sqF8 = 5, sqG8 = 6, sqH8 = 7;
+inline constexpr int sqA1 = 56, sqB1 = 57, sqC1 = 58, sqD1 = 59, sqE1 = 60, sqF1 = 61, sqG1 = 62,
+                     sqH1 = 63;
+
+// Move ordering scores. Captures and promotions rank above every quiet move
+// (whose score is its history value, below HistoryLimit); the previous
+// iteration's move at a ply ranks above all of them.
+inline constexpr int32_t CaptureOrderBase = 1000000;
+inline constexpr int32_t PVOrderBonus = 10000000;
+
 // Capacities. Plies bound the undo stack, the list bounds and the
 // principal-variation rows; a node at the last ply is scored statically.
 inline constexpr int MaxPly = 64;
+// Room for the pseudo-legal moves of one position, which never reach this.
+inline constexpr int MaxMovesPerPly = 256;
 // Room for every ply to hold a full list of pseudo-legal moves, so a long
 // line of checks cannot run out of space.
-inline constexpr int MaxMoveList = MaxPly * 256;
+inline constexpr int MaxMoveList = MaxPly * MaxMovesPerPly;
 
 // Scores. A side mated at ply p scores p - MateScore.
 inline constexpr int32_t MateScore = 10000;
@@ -75,6 +89,32 @@ struct UndoRecord {
     int32_t Captured = pcEmpty; // piece that stood on the target square
     int32_t Castle = 0;         // FCastle before the move
     int32_t EpSquare = -1;      // FEpSquare before the move
+};
+
+// The legal moves of a position, in generation order.
+struct TMoveSet {
+    std::array<EngineMove, MaxMovesPerPly> Moves{};
+    int Count = 0;
+
+    const EngineMove* begin() const { return Moves.data(); }
+    const EngineMove* end() const { return Moves.data() + Count; }
+};
+
+// Where an engine reads the position it loads: fields of its owner, in the
+// board control's shape. They must stay valid, and unchanged while a search
+// may read them.
+struct TPositionRefs {
+    // 66 cells: 1..64 the squares a8..h1 as piece letters "PNBRQKpnbrqk" or blanks.
+    const char* Board = nullptr;
+    // Null reads as White to move.
+    const bool* WhiteToMove = nullptr;
+    // Castling bits: 1 white king side, 2 white queen side, 4 black king side,
+    // 8 black queen side. Null reads as none.
+    const uint8_t* Castling = nullptr;
+    // Square ordinal 1..64 of the en-passant square, 0 (or null) for none.
+    const uint8_t* EnPassant = nullptr;
+    // Number of iterations of a search; null reads as 1.
+    const int* SearchDepth = nullptr;
 };
 
 // Handed to the iteration callback after every completed iteration.

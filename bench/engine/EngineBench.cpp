@@ -68,11 +68,7 @@ double CpuSeconds() {
 }
 
 template <class Engine> void Attach(Engine& e, const TUciPosition& p, const int* depth) {
-    e.FBoardRef = p.Board.data();
-    e.FWhiteToMoveRef = &p.WhiteToMove;
-    e.FCastlingRef = &p.Castling;
-    e.FEnPassantRef = &p.EnPassant;
-    e.FSearchDepthRef = depth;
+    e.AttachPosition({p.Board.data(), &p.WhiteToMove, &p.Castling, &p.EnPassant, depth});
 }
 
 // Moves made (successful DoMove calls) by one pass over the perft jobs.

@@ -44,9 +44,9 @@ protected:
     // Waits until the worker is held and has stopped running passes.
     void ExpectWorkerAtRest() {
         ASSERT_TRUE(WaitUntil([&] { return FBoard.Engine().Suspended(); }));
-        const unsigned long passes = FBoard.Engine().Passes();
+        const unsigned long passes = TEngineProbe::Passes(FBoard.Engine());
         RunEventLoop(100);
-        EXPECT_EQ(FBoard.Engine().Passes(), passes);
+        EXPECT_EQ(TEngineProbe::Passes(FBoard.Engine()), passes);
         EXPECT_TRUE(FBoard.Engine().Suspended());
     }
 
@@ -184,21 +184,21 @@ TEST_F(BoardEngine, IdleBoardUsesNextToNoCpu) {
     FBoard.SetComputerPlaysBlack(true);
     FirstPaint();
     RunEventLoop(100);
-    const unsigned long passes = FBoard.Engine().Passes();
+    const unsigned long passes = TEngineProbe::Passes(FBoard.Engine());
     const double cpu = ProcessCpuSeconds();
     RunEventLoop(1000);
     const double used = ProcessCpuSeconds() - cpu;
     RecordProperty("idle_cpu_ms", static_cast<int>(used * 1000));
     std::printf("idle board: %.1f ms CPU over 1 s\n", used * 1000);
     EXPECT_LT(used, 0.15);
-    EXPECT_EQ(FBoard.Engine().Passes(), passes);
+    EXPECT_EQ(TEngineProbe::Passes(FBoard.Engine()), passes);
 }
 
 TEST_F(BoardEngine, PriorityReachesTheWorkerThread) {
 #if defined(__linux__)
-    ASSERT_TRUE(WaitUntil([&] { return FBoard.Engine().OsThreadId() != 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return TEngineProbe::OsThreadId(FBoard.Engine()) != 0; }));
     const int base = getpriority(PRIO_PROCESS, 0);
-    const auto tid = static_cast<id_t>(FBoard.Engine().OsThreadId());
+    const auto tid = static_cast<id_t>(TEngineProbe::OsThreadId(FBoard.Engine()));
     FBoard.SetThinkingPriority(tpLower);
     EXPECT_EQ(FBoard.ThinkingPriority(), tpLower);
     EXPECT_EQ(getpriority(PRIO_PROCESS, tid), std::min(base + 5, 19));
@@ -238,7 +238,7 @@ TEST(BoardDestruction, WhileTheWorkerWaitsToDeliverItsMove) {
     auto board = BoardWithWorker(true, 1);
     bool delivered = false;
     board->OnLegalMove = [&](TObject*, Square, Square) { delivered = true; };
-    SpinUntil([&] { return board->Engine().Waiting(); });
+    SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
     EXPECT_FALSE(board->Thinking());
     board.reset();
     RunEventLoop(20); // the queued delivery went with the board
@@ -248,7 +248,7 @@ TEST(BoardDestruction, WhileTheWorkerWaitsToDeliverItsMove) {
 TEST(BoardDestruction, WhileTheWorkerWaitsToEndItsPass) {
     auto board = BoardWithWorker(false, 1);
     board->StartThinking();
-    SpinUntil([&] { return board->Engine().Waiting(); });
+    SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
     board.reset();
     RunEventLoop(20);
 }
@@ -263,7 +263,7 @@ TEST(BoardDestruction, WhileTheWorkerIsHeld) {
 TEST(BoardDestruction, NewBoardNeverStarted) {
     auto board = std::make_unique<TProbeBoard>();
     EXPECT_TRUE(board->Engine().Suspended());
-    EXPECT_EQ(board->Engine().Passes(), 0u);
+    EXPECT_EQ(TEngineProbe::Passes(board->Engine()), 0u);
 }
 
 } // namespace

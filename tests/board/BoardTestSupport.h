@@ -4,6 +4,7 @@
 
 #include "ChessBrd.h"
 #include "ChessThread.h"
+#include "EngineProbe.h"
 
 #include <QImage>
 

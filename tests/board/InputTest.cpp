@@ -3,7 +3,7 @@
 
 #include "ViewTestSupport.h"
 
-#include "ChessThread.h"
+#include "EngineProbe.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -44,7 +44,7 @@ protected:
         board->FDragImage.OnMoved = [this](QPoint) { ++overlayMoves; };
     }
     void TearDown() override {
-        if (board) board->FEngine->FThinking = false;
+        if (board) TEngineProbe::SetThinking(*board->FEngine, false);
         board.reset();
     }
     // Lets the idle worker finish its first pass, so nothing changes under a test.
@@ -152,9 +152,9 @@ TEST_F(InputTest, EventsComeInProtocolOrder) {
 
 TEST_F(InputTest, TheSameDragWhileThinkingIsRefused) {
     const QImage before = board->Picture();
-    board->FEngine->FThinking = true;
+    TEngineProbe::SetThinking(*board->FEngine, true);
     Drag(Square::E2, Square::E4);
-    board->FEngine->FThinking = false;
+    TEngineProbe::SetThinking(*board->FEngine, false);
     EXPECT_EQ(events, "Illegal(E2)");
     EXPECT_EQ(board->PieceAt(Square::E2), 'P');
     EXPECT_EQ(board->Picture(), before);

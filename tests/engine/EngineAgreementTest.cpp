@@ -37,7 +37,7 @@ std::vector<std::string> AgreementPositions() {
 
 // Walks the legal tree to the depth, comparing every generated list and the
 // board after every move and take-back.
-void CompareTree(TChessSearch& fast, reference::TChessSearch& slow, int depth,
+void CompareTree(TEngineProbe& fast, reference::TChessSearch& slow, int depth,
                  const std::string& fen) {
     ASSERT_EQ(fast.FPly, slow.FPly);
     for (int s = 0; s < 64; ++s) {
@@ -106,7 +106,7 @@ TestPosition RawPosition(const std::string& placement, bool white, uint8_t castl
 
 class EngineAgreement : public ::testing::Test {
 protected:
-    std::unique_ptr<TChessSearch> Fast = std::make_unique<TChessSearch>();
+    std::unique_ptr<TEngineProbe> Fast = std::make_unique<TEngineProbe>();
     std::unique_ptr<reference::TChessSearch> Slow = std::make_unique<reference::TChessSearch>();
 };
 

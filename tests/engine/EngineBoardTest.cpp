@@ -7,7 +7,7 @@ namespace {
 
 class EngineBoard : public ::testing::Test {
 protected:
-    std::unique_ptr<TChessSearch> Engine = std::make_unique<TChessSearch>();
+    std::unique_ptr<TEngineProbe> Engine = std::make_unique<TEngineProbe>();
     TestPosition Position;
 
     void Load(const std::string& fen) {
@@ -314,7 +314,7 @@ class EnginePerft : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(EnginePerft, MatchesPublishedCount) {
     const PerftCase& c = GetParam();
-    auto engine = std::make_unique<TChessSearch>();
+    auto engine = std::make_unique<TEngineProbe>();
     TestPosition position = TestPosition::FromFen(c.Fen);
     position.Load(*engine);
     EXPECT_EQ(engine->Perft(c.Depth), c.Leaves);

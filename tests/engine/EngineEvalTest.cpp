@@ -12,7 +12,7 @@ namespace {
 
 class EngineEval : public ::testing::Test {
 protected:
-    std::unique_ptr<TChessSearch> Engine = std::make_unique<TChessSearch>();
+    std::unique_ptr<TEngineProbe> Engine = std::make_unique<TEngineProbe>();
     TestPosition Position;
 
     int32_t Evaluate(const std::string& fen) {

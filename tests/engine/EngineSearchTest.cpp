@@ -12,7 +12,7 @@ namespace {
 
 class EngineSearch : public ::testing::Test {
 protected:
-    std::unique_ptr<TChessSearch> Engine = std::make_unique<TChessSearch>();
+    std::unique_ptr<TEngineProbe> Engine = std::make_unique<TEngineProbe>();
     TestPosition Position;
 
     void Search(const std::string& fen, int depth) {
@@ -171,10 +171,10 @@ TEST_F(EngineSearch, SearchesRepeatExactlyAndKeepTheirLine) {
     // Without clearing, the next search starts along the line just found, so
     // its first iteration already follows it.
     std::vector<int> reported;
-    Engine->OnIteration = [&](const SearchReport& r) {
+    Engine->SetOnIteration([&](const SearchReport& r) {
         reported.push_back(r.Depth);
         EXPECT_EQ(r.PV[0], first);
-    };
+    });
     Position.Depth = 1;
     Engine->RunSearch();
     EXPECT_EQ(reported, std::vector<int>{1});
@@ -183,10 +183,10 @@ TEST_F(EngineSearch, SearchesRepeatExactlyAndKeepTheirLine) {
 TEST_F(EngineSearch, IterationReportsCarryDepthScoreNodesAndLine) {
     std::vector<SearchReport> reports;
     std::vector<std::vector<EngineMove>> lines;
-    Engine->OnIteration = [&](const SearchReport& r) {
+    Engine->SetOnIteration([&](const SearchReport& r) {
         reports.push_back(r);
         lines.emplace_back(r.PV, r.PV + r.PVLength);
-    };
+    });
     Search(StartFen, 4);
     ASSERT_EQ(reports.size(), 4u);
     for (int d = 1; d <= 4; ++d) {
@@ -204,22 +204,22 @@ TEST_F(EngineSearch, IterationReportsCarryDepthScoreNodesAndLine) {
 TEST_F(EngineSearch, StopEndsTheSearchBeforeTheNextIteration) {
     // Raised after iteration 2 completes: iteration 3 never starts.
     std::vector<int> reported;
-    Engine->OnIteration = [&](const SearchReport& r) {
+    Engine->SetOnIteration([&](const SearchReport& r) {
         reported.push_back(r.Depth);
-        if (r.Depth == 2) Engine->FStopSearch = true;
-    };
+        if (r.Depth == 2) Engine->RequestStop();
+    });
     Engine->ClearPV();
     Search(StartFen, 6);
     EXPECT_EQ(reported, (std::vector<int>{1, 2}));
     const uint64_t afterTwo = Engine->Nodes();
-    Engine->FStopSearch = false;
-    Engine->OnIteration = nullptr;
+    Engine->ClearStop();
+    Engine->SetOnIteration(nullptr);
     Engine->ClearPV();
     Search(StartFen, 2);
     EXPECT_EQ(Engine->Nodes(), afterTwo);
 
     // Raised before the search: nothing is made.
-    Engine->FStopSearch = true;
+    Engine->RequestStop();
     Search(StartFen, 3);
     EXPECT_EQ(Engine->Nodes(), 0u);
     EXPECT_EQ(Engine->AlphaBeta(-MateScore, MateScore, 3), 0);
@@ -231,10 +231,10 @@ TEST_F(EngineSearch, StopFromAnotherThreadUnwindsADeepSearch) {
     Position.Depth = 30;
     Position.Attach(*Engine);
     int reports = 0;
-    Engine->OnIteration = [&](const SearchReport&) { ++reports; };
+    Engine->SetOnIteration([&](const SearchReport&) { ++reports; });
     std::thread searcher([&] { Engine->RunSearch(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    Engine->FStopSearch = true;
+    Engine->RequestStop();
     searcher.join(); // a search that ignored the flag would not end in the test's time
     EXPECT_LT(reports, 30);
     EXPECT_EQ(Engine->FPly, 0);
@@ -251,7 +251,7 @@ TEST_F(EngineSearch, LastPlyIsScoredStatically) {
     EXPECT_EQ(Engine->FPVLength[MaxPly - 1], MaxPly - 1);
     EXPECT_EQ(Engine->Quiescence(-MateScore, MateScore), standing);
     EXPECT_EQ(Engine->Nodes(), 0u);
-    Engine->FStopSearch = true;
+    Engine->RequestStop();
     EXPECT_EQ(Engine->AlphaBeta(-MateScore, MateScore, 5), 0);
 }
 

@@ -2,7 +2,7 @@
 // Helpers shared by the engine tests: positions from FEN, searches with a
 // fixed depth, and a deterministic supply of varied positions.
 
-#include "ChessSearch.h"
+#include "EngineProbe.h"
 #include "ReferenceSearch.h"
 #include "UciPosition.h"
 
@@ -32,11 +32,8 @@ struct TestPosition {
         engine.LoadPosition();
     }
     template <class Engine> void Attach(Engine& engine) {
-        engine.FBoardRef = Position.Board.data();
-        engine.FWhiteToMoveRef = &Position.WhiteToMove;
-        engine.FCastlingRef = &Position.Castling;
-        engine.FEnPassantRef = &Position.EnPassant;
-        engine.FSearchDepthRef = &Depth;
+        engine.AttachPosition({Position.Board.data(), &Position.WhiteToMove, &Position.Castling,
+                               &Position.EnPassant, &Depth});
     }
 };
 
@@ -52,6 +49,7 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
     std::vector<std::string> out;
     std::mt19937 random(seed);
     auto engine = std::make_unique<TChessSearch>();
+    TMoveSet legal;
     while (int(out.size()) < count) {
         TUciPosition position;
         std::string error;
@@ -61,20 +59,12 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
         for (int ply = 0; ply < plies && !ended; ++ply) {
             AttachPosition(*engine, position, nullptr);
             engine->LoadPosition();
-            engine->GenerateMoves();
-            std::vector<EngineMove> legal;
-            for (int i = engine->FListStart[0]; i < engine->FListEnd[0]; ++i) {
-                EngineMove m = engine->FMoveList[i].Move;
-                if (engine->DoMove(m)) {
-                    engine->UndoMove();
-                    legal.push_back(m);
-                }
-            }
-            if (legal.empty()) {
+            engine->LegalMoves(legal);
+            if (legal.Count == 0) {
                 ended = true;
                 break;
             }
-            EngineMove m = legal[random() % legal.size()];
+            EngineMove m = legal.Moves[random() % uint32_t(legal.Count)];
             ApplyMove(*engine, position, MoveText(m), error);
         }
         if (!ended) out.push_back(position.Fen());

@@ -57,7 +57,7 @@ TBenchResult RunBench(TChessSearch& engine, int depth) {
         if (!ParseFen(fen, position, error)) continue;
         AttachPosition(engine, position, &depth);
         engine.ClearPV();
-        engine.FStopSearch = false;
+        engine.ClearStop();
         engine.RunSearch();
         result.Nodes += engine.Nodes();
         result.Signature = Mix(result.Signature, engine.Nodes());
@@ -208,11 +208,11 @@ void TUciEngine::StartSearch(int depth) {
     FSearchPosition = FPosition;
     FSearchDepth = depth;
     AttachPosition(*FEngine, FSearchPosition, &FSearchDepth);
-    FEngine->FStopSearch = false;
+    FEngine->ClearStop();
     FLastCompleted = EngineMove{};
     FSearching = true;
     const auto start = Clock::now();
-    FEngine->OnIteration = [this, start](const SearchReport& r) {
+    FEngine->SetOnIteration([this, start](const SearchReport& r) {
         auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         std::string line = "info depth " + std::to_string(r.Depth) + " score " +
@@ -223,13 +223,13 @@ void TUciEngine::StartSearch(int depth) {
             line += ' ' + MoveText(r.PV[i]);
         Send(line);
         if (r.PVLength > 0) FLastCompleted = r.PV[0];
-    };
+    });
     FSearchThread = std::thread([this] {
         FEngine->RunSearch();
         // A root without a legal move has no answer; a stopped search answers
         // with its latest completed iteration.
         EngineMove best = FLastCompleted;
-        if (!FEngine->FStopSearch && FEngine->FPVLength[0] > 0) best = FEngine->BestMove();
+        if (!FEngine->StopRequested() && FEngine->PVLength() > 0) best = FEngine->BestMove();
         Send("bestmove " + MoveText(best));
         FSearching = false;
     });
@@ -237,7 +237,7 @@ void TUciEngine::StartSearch(int depth) {
 
 void TUciEngine::StopSearch() {
     if (!FSearchThread.joinable()) return;
-    FEngine->FStopSearch = true;
+    FEngine->RequestStop();
     FSearchThread.join();
 }
 
@@ -254,12 +254,12 @@ void TUciEngine::Perft(int depth) {
     AttachPosition(*FEngine, FPosition, nullptr);
     TChessSearch& e = *FEngine;
     e.LoadPosition();
-    e.GenerateMoves();
+    TMoveSet legal;
+    e.LegalMoves(legal);
     uint64_t total = 0;
     // One line per root move, then the total.
-    for (int i = e.FListStart[0]; i < e.FListEnd[0]; ++i) {
-        EngineMove m = e.FMoveList[i].Move;
-        if (!e.DoMove(m)) continue;
+    for (EngineMove m : legal) {
+        e.DoMove(m);
         uint64_t leaves = e.Perft(depth - 1);
         e.UndoMove();
         total += leaves;

@@ -177,7 +177,7 @@ bool ParseFen(const std::string& fen, TUciPosition& out, std::string& error) {
     auto probe = std::make_unique<TChessSearch>();
     AttachPosition(*probe, p, nullptr);
     probe->LoadPosition();
-    if (probe->InCheck(probe->FXSide)) {
+    if (probe->InCheck(probe->SideToMove() == ccWhite ? ccBlack : ccWhite)) {
         error = "the side not to move is in check";
         return false;
     }
@@ -186,11 +186,8 @@ bool ParseFen(const std::string& fen, TUciPosition& out, std::string& error) {
 }
 
 void AttachPosition(TChessSearch& engine, const TUciPosition& position, const int* depth) {
-    engine.FBoardRef = position.Board.data();
-    engine.FWhiteToMoveRef = &position.WhiteToMove;
-    engine.FCastlingRef = &position.Castling;
-    engine.FEnPassantRef = &position.EnPassant;
-    engine.FSearchDepthRef = depth;
+    engine.AttachPosition({position.Board.data(), &position.WhiteToMove, &position.Castling,
+                           &position.EnPassant, depth});
 }
 
 bool ApplyMove(TChessSearch& engine, TUciPosition& position, const std::string& text,
@@ -209,20 +206,13 @@ bool ApplyMove(TChessSearch& engine, TUciPosition& position, const std::string& 
 
     AttachPosition(engine, position, nullptr);
     engine.LoadPosition();
-    engine.GenerateMoves();
-    for (int i = engine.FListStart[0]; i < engine.FListEnd[0]; ++i) {
-        EngineMove m = engine.FMoveList[i].Move;
+    TMoveSet legal;
+    engine.LegalMoves(legal);
+    for (EngineMove m : legal) {
         if (m.From != from || m.To != to || m.Promote != promote) continue;
-        if (!engine.DoMove(m)) break;
-        for (int s = 0; s < 64; ++s) {
-            int piece = engine.FPiece[s];
-            char c = piece == pcEmpty ? ' ' : "pnbrqk"[piece];
-            if (engine.FColor[s] == ccWhite) c = char(std::toupper(static_cast<unsigned char>(c)));
-            position.Board[s + 1] = c;
-        }
-        position.WhiteToMove = engine.FSide == ccWhite;
-        position.Castling = uint8_t(engine.FCastle);
-        position.EnPassant = uint8_t(engine.FEpSquare + 1);
+        engine.DoMove(m);
+        engine.StorePosition(position.Board.data(), position.WhiteToMove, position.Castling,
+                             position.EnPassant);
         return true;
     }
     error = "illegal move '" + text + "'";

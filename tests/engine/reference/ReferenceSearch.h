@@ -26,6 +26,14 @@ public:
     const int* FSearchDepthRef = nullptr;
     std::atomic<bool> FStopSearch{false};
 
+    void AttachPosition(const TPositionRefs& refs) {
+        FBoardRef = refs.Board;
+        FWhiteToMoveRef = refs.WhiteToMove;
+        FCastlingRef = refs.Castling;
+        FEnPassantRef = refs.EnPassant;
+        FSearchDepthRef = refs.SearchDepth;
+    }
+
     void RunSearch();
     EngineMove BestMove() const { return FPV[0][0]; }
     void ClearPV();

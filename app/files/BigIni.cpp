@@ -1,0 +1,437 @@
+#include "BigIni.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+size_t HashName(std::string_view s, size_t h) {
+    for (char c : s)
+        h = (h ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+    return h;
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string SystemReason(int error) {
+    return std::generic_category().message(error ? error : EIO);
+}
+
+// A section name as stored: the header line "[name]" stays within MaxLine.
+std::string_view SectionName(std::string_view name) {
+    return TBigIniFile::CutUtf8(name, TBigIniFile::MaxLine - 2);
+}
+
+// A key as stored: its line keeps room for the "=".
+std::string_view KeyName(std::string_view key) {
+    return TBigIniFile::CutUtf8(key, TBigIniFile::MaxLine - 1);
+}
+
+// The decimal key of a numbered list's line number, or 0 for another key.
+long long ListNumber(std::string_view key) {
+    if (key.empty() || key.size() > 18 || key[0] < '1' || key[0] > '9') return 0;
+    long long n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+} // namespace
+
+size_t TBigIniFile::TKeyHash::operator()(const TKeyRef& k) const {
+    return HashName(k.Key, 14695981039346656037ull ^ (size_t(k.Section) * 0x9E3779B97F4A7C15ull));
+}
+
+bool TBigIniFile::TKeyEqual::operator()(const TKeyRef& a, const TKeyRef& b) const {
+    return a.Section == b.Section && SameName(a.Key, b.Key);
+}
+
+size_t TBigIniFile::TNameHash::operator()(std::string_view s) const {
+    return HashName(s, 14695981039346656037ull);
+}
+
+bool TBigIniFile::TNameEqual::operator()(std::string_view a, std::string_view b) const {
+    return SameName(a, b);
+}
+
+std::string_view TBigIniFile::CutUtf8(std::string_view s, size_t max) {
+    if (s.size() <= max) return s;
+    // A UTF-8 character is at most four bytes: back off over at most three
+    // continuation bytes to the character's first byte.
+    size_t n = max;
+    while (n > 0 && max - n < 3 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80)
+        --n;
+    if ((static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) n = max; // not UTF-8: cut as bytes
+    return s.substr(0, n);
+}
+
+bool TBigIniFile::ParseInteger(std::string_view text, int& value) {
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) return false;
+    long long magnitude = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), magnitude, base);
+    if (ec != std::errc() || end != text.data() + text.size() || magnitude < 0) return false;
+    const long long v = negative ? -magnitude : magnitude;
+    if (v < INT32_MIN || v > INT32_MAX) return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+TBigIniFile::TBigIniFile(std::string fileName)
+    : Writer([](const char* data, size_t size, std::FILE* file) {
+          return std::fwrite(data, 1, size, file);
+      }),
+      FFileName(CutUtf8(fileName, MaxLine)) {
+    Read();
+}
+
+TBigIniFile::~TBigIniFile() {
+    if (FModified) UpdateFile();
+}
+
+bool TBigIniFile::Fail(std::string message) {
+    FError = std::move(message);
+    return false;
+}
+
+void TBigIniFile::Read() {
+    std::error_code ec;
+    const fs::file_status status = fs::status(FFileName, ec);
+    if (status.type() == fs::file_type::not_found) return;
+    if (ec || status.type() == fs::file_type::directory) {
+        FReadFailed = true;
+        Fail("Cannot read \"" + FFileName + "\": " +
+             (ec ? ec.message() : SystemReason(EISDIR)));
+        return;
+    }
+    const std::uintmax_t size = fs::file_size(FFileName, ec);
+    if (!ec && size > MaxFileSize) {
+        FReadFailed = true;
+        Fail("\"" + FFileName + "\" is larger than 16 MB");
+        return;
+    }
+    std::ifstream in(FFileName, std::ios::binary);
+    if (!in) {
+        FReadFailed = true;
+        Fail("Cannot read \"" + FFileName + "\": " + SystemReason(errno));
+        return;
+    }
+    // Read at most one byte past the limit: a file that grew meanwhile, or one
+    // whose size the system does not tell, is held to it as well.
+    std::string text(ec ? MaxFileSize + 1 : size_t(size) + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        FReadFailed = true;
+        Fail("Cannot read \"" + FFileName + "\": " + SystemReason(errno));
+        return;
+    }
+    text.resize(size_t(in.gcount()));
+    if (text.size() > MaxFileSize) {
+        FReadFailed = true;
+        Fail("\"" + FFileName + "\" is larger than 16 MB");
+        return;
+    }
+    Parse(text);
+    FFileText = Text();
+}
+
+void TBigIniFile::Parse(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // The section is made when its first entry comes, so headers without
+    // entries cost nothing.
+    bool inSection = false;
+    std::string_view sectionName;
+    long section = -1;
+    while (!text.empty()) {
+        const size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        line = CutUtf8(line, MaxLine);
+
+        const std::string_view trimmed = TrimBlanks(line);
+        if (!trimmed.empty() && trimmed[0] == '[') {
+            std::string_view name = trimmed.substr(1);
+            inSection = true;
+            sectionName = TrimBlanks(name.substr(0, name.find(']')));
+            section = -1;
+            continue;
+        }
+        const size_t eq = line.find('=');
+        if (!inSection || eq == std::string_view::npos) continue;
+        if (section < 0) {
+            section = FindSection(sectionName);
+            if (section < 0) section = AddSection(sectionName);
+        }
+        const std::string_view key = TrimBlanks(line.substr(0, eq));
+        const auto s = static_cast<uint32_t>(section);
+        if (FKeyIndex.count(TKeyRef{s, KeyName(key)}) != 0) continue; // the first line counts
+        AddEntry(s, key, line.substr(eq + 1));
+    }
+}
+
+int TBigIniFile::FindSection(std::string_view section) const {
+    const auto it = FSectionIndex.find(SectionName(section));
+    return it == FSectionIndex.end() ? -1 : int(it->second);
+}
+
+long TBigIniFile::FindEntry(std::string_view section, std::string_view key) const {
+    const int s = FindSection(section);
+    if (s < 0) return -1;
+    const auto it = FKeyIndex.find(TKeyRef{uint32_t(s), KeyName(key)});
+    return it == FKeyIndex.end() ? -1 : long(it->second);
+}
+
+uint32_t TBigIniFile::AddSection(std::string_view name) {
+    const auto index = static_cast<uint32_t>(FSections.size());
+    FSections.push_back(TSection{std::string(SectionName(name)), {}, 0});
+    FSectionIndex.emplace(FSections.back().Name, index);
+    return index;
+}
+
+std::string TBigIniFile::MakeLine(std::string_view key, std::string_view value,
+                                  uint16_t& keyLength) {
+    key = KeyName(key);
+    keyLength = static_cast<uint16_t>(key.size());
+    std::string line;
+    line.reserve(key.size() + 1 + value.size());
+    line.append(key).append(1, '=').append(value);
+    line.resize(CutUtf8(line, MaxLine).size());
+    return line;
+}
+
+void TBigIniFile::AddEntry(uint32_t section, std::string_view key, std::string_view value) {
+    TEntry e;
+    e.Line = MakeLine(key, value, e.KeyLength);
+    const auto index = static_cast<uint32_t>(FEntries.size());
+    FEntries.push_back(std::move(e));
+    FKeyIndex.emplace(TKeyRef{section, FEntries.back().Key()}, index);
+    FSections[section].Entries.push_back(index);
+    ++FSections[section].LiveCount;
+}
+
+void TBigIniFile::RemoveEntry(uint32_t section, uint32_t entry) {
+    TEntry& e = FEntries[entry];
+    FKeyIndex.erase(TKeyRef{section, e.Key()});
+    e.Live = false;
+    e.Line.clear();
+    e.Line.shrink_to_fit();
+    e.KeyLength = 0;
+    --FSections[section].LiveCount;
+    FModified = true;
+}
+
+std::string TBigIniFile::ReadString(std::string_view section, std::string_view key,
+                                    std::string_view def) const {
+    const long e = FindEntry(section, key);
+    return std::string(e < 0 ? def : FEntries[size_t(e)].Value());
+}
+
+void TBigIniFile::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+    int s = FindSection(section);
+    if (s < 0) s = int(AddSection(section));
+    const auto si = static_cast<uint32_t>(s);
+    const auto it = FKeyIndex.find(TKeyRef{si, KeyName(key)});
+    if (it == FKeyIndex.end()) {
+        AddEntry(si, key, value);
+        FModified = true;
+        return;
+    }
+    TEntry& e = FEntries[it->second];
+    uint16_t keyLength = 0;
+    std::string line = MakeLine(key, value, keyLength);
+    if (line == e.Line) return;
+    // The index points into the line: take the key out while the line changes.
+    const uint32_t index = it->second;
+    FKeyIndex.erase(it);
+    e.Line = std::move(line);
+    e.KeyLength = keyLength;
+    FKeyIndex.emplace(TKeyRef{si, e.Key()}, index);
+    FModified = true;
+}
+
+int TBigIniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+    const long e = FindEntry(section, key);
+    int value = def;
+    if (e < 0 || !ParseInteger(FEntries[size_t(e)].Value(), value)) return def;
+    return value;
+}
+
+void TBigIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+bool TBigIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TBigIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteString(section, key, value ? "1" : "0");
+}
+
+bool TBigIniFile::SectionExists(std::string_view section) const {
+    const int s = FindSection(section);
+    return s >= 0 && FSections[size_t(s)].LiveCount > 0;
+}
+
+bool TBigIniFile::ValueExists(std::string_view section, std::string_view key) const {
+    return FindEntry(section, key) >= 0;
+}
+
+void TBigIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    const int s = FindSection(section);
+    const long e = FindEntry(section, key);
+    if (e >= 0) RemoveEntry(uint32_t(s), uint32_t(e));
+}
+
+std::vector<std::string> TBigIniFile::ReadNumberedList(std::string_view section) const {
+    const int count = std::clamp(ReadInteger(section, "Count", 0), 0, MaxListCount);
+    std::vector<std::string> lines;
+    lines.reserve(size_t(count));
+    for (int i = 1; i <= count; ++i)
+        lines.push_back(ReadString(section, std::to_string(i), ""));
+    return lines;
+}
+
+void TBigIniFile::WriteNumberedList(std::string_view section,
+                                    const std::vector<std::string>& lines) {
+    // 1. The old count, 2. the new count in its place.
+    const long long oldCount = ReadInteger(section, "Count", 0);
+    WriteInteger(section, "Count", int(std::min<size_t>(lines.size(), INT32_MAX)));
+    // 3. Remove the keys 1 .. old count. The section's keys are scanned rather
+    // than the numbers counted, so a huge old count costs nothing.
+    const int s = FindSection(section);
+    for (const uint32_t e : FSections[size_t(s)].Entries) {
+        if (!FEntries[e].Live) continue;
+        const long long n = ListNumber(FEntries[e].Key());
+        if (n >= 1 && n <= oldCount) RemoveEntry(uint32_t(s), e);
+    }
+    // 4. The keys 1 .. new count.
+    for (size_t i = 0; i < lines.size(); ++i)
+        WriteString(section, std::to_string(i + 1), lines[i]);
+}
+
+std::string TBigIniFile::Text() const {
+    std::string text;
+    for (const TSection& s : FSections) {
+        if (s.LiveCount == 0) continue;
+        text.append(1, '[').append(s.Name).append("]\n");
+        for (const uint32_t e : s.Entries)
+            if (FEntries[e].Live) text.append(FEntries[e].Line).append(1, '\n');
+        text.append(1, '\n');
+    }
+    return text;
+}
+
+bool TBigIniFile::UpdateFile() {
+    if (FReadFailed) return false; // never write over a file that was not read
+    if (!FModified) return true;
+    std::string text = Text();
+    if (text == FFileText) {
+        FModified = false;
+        return true;
+    }
+    const std::string failure = "Cannot write \"" + FFileName + "\": ";
+
+    // The file itself, also when its name is a link to it.
+    std::error_code ec;
+    fs::path target(FFileName);
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+
+    // 1. A new temporary file beside it.
+    std::FILE* file = nullptr;
+    fs::path temp;
+    std::random_device random;
+    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
+        char name[24];
+        std::snprintf(name, sizeof name, ".vkini-%08x.tmp", unsigned(random()));
+        temp = folder / name;
+        errno = 0;
+        file = std::fopen(temp.c_str(), "wbx");
+        if (!file && errno != EEXIST) break;
+    }
+    if (!file) return Fail(failure + SystemReason(errno));
+
+    // 2. The text, flushed to the disk.
+    errno = 0;
+    const size_t written = Writer(text.data(), text.size(), file);
+    int error = errno;
+    bool ok = written == text.size();
+    if (ok && std::fflush(file) != 0) {
+        ok = false;
+        error = errno;
+    }
+#if defined(__unix__) || defined(__APPLE__)
+    if (ok && ::fsync(fileno(file)) != 0) {
+        ok = false;
+        error = errno;
+    }
+#endif
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        return Fail(failure + SystemReason(error ? error : ENOSPC));
+    }
+
+    // 3. The old file's permissions, then the swap.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    fs::rename(temp, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return Fail(failure + ec.message());
+    }
+    FFileText = std::move(text);
+    FModified = false;
+    FError.clear();
+    return true;
+}
