@@ -10,6 +10,7 @@
 #include "EngineTables.h"
 
 #include <bit>
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -178,35 +179,40 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     ++end;
 }
 
+// The generators below write entries through a local cursor, kept in a
+// register, and without a test of room per move: the list has spare room
+// behind its end for one whole generation, and GenerateSide cuts what went
+// past the end.
+
 // Appends a move of a piece other than a pawn: no promotion to consider.
-[[gnu::always_inline]] inline void TChessSearch::AddPieceMove(int from, int to, bool capture) {
-    int& end = FListEnd[FPly];
-    if (end >= MaxMoveList) return;
-    MoveEntry& e = FMoveList[end++];
-    e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
-    e.Score = capture ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+[[gnu::always_inline]] inline void TChessSearch::AddPieceMove(MoveEntry*& out, int from, int to,
+                                                              bool capture) {
+    out->Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
+    out->Score = capture ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+    ++out;
 }
 
 // Knight and king: targets in table order, empty squares unless captures only.
-[[gnu::always_inline]] inline void TChessSearch::GenerateSteps(int from, const uint8_t* targets,
-                                                               int count, uint64_t mask,
-                                                               bool capturesOnly) {
+[[gnu::always_inline]] inline void TChessSearch::GenerateSteps(MoveEntry*& out, int from,
+                                                               const uint8_t* targets, int count,
+                                                               uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
     if (capturesOnly && (mask & enemy) == 0) return;
     const uint64_t wanted = capturesOnly ? enemy : ~FColorBB[FSide];
     for (int i = 0; i < count; ++i) {
         int t = targets[i];
-        if (wanted & Bit(t)) AddPieceMove(from, t, (enemy & Bit(t)) != 0);
+        if (wanted & Bit(t)) AddPieceMove(out, from, t, (enemy & Bit(t)) != 0);
     }
 }
 
 // Bishop, rook, queen: per direction the empty squares nearest first, then the
 // enemy piece that ends the ray.
-[[gnu::always_inline]] inline void TChessSearch::GenerateSlides(int from, const int* directions,
-                                                                int count, uint64_t mask,
-                                                                bool capturesOnly) {
+[[gnu::always_inline]] inline void TChessSearch::GenerateSlides(MoveEntry*& out, int from,
+                                                                const int* directions, int count,
+                                                                uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
     if (capturesOnly && (mask & enemy) == 0) return;
+    const int32_t* history = FHistory[from].data();
     for (int i = 0; i < count; ++i) {
         const int d = directions[i];
         const uint64_t blockers = FRayMask[from][d] & FOccupiedBB;
@@ -218,29 +224,36 @@ void TChessSearch::AddMove(int from, int to, int flags) {
         }
         if (!capturesOnly) {
             const uint8_t* ray = FRay[from][d].data();
-            for (int k = 0; k < free; ++k)
-                AddPieceMove(from, ray[k], false);
+            for (int k = 0; k < free; ++k) {
+                out[k].Move = EngineMove{uint8_t(from), ray[k], 0, 0};
+                out[k].Score = history[ray[k]];
+            }
+            out += free;
         }
-        if (blocker >= 0 && (enemy & Bit(blocker))) AddPieceMove(from, blocker, true);
+        if (blocker >= 0 && (enemy & Bit(blocker))) AddPieceMove(out, from, blocker, true);
     }
 }
 
 // A pawn's moves; its promotions when it reaches the far rank.
 template <int Side>
-[[gnu::always_inline]] inline void TChessSearch::AddPawnMove(int from, int to, int flags) {
+[[gnu::always_inline]] inline void TChessSearch::AddPawnMove(MoveEntry*& out, int from, int to,
+                                                             int flags) {
     if (Side == ccWhite ? to <= 7 : to >= 56) {
-        AddPromotions(from, to, flags);
+        for (int promote = pcKnight; promote <= pcQueen; ++promote) {
+            out->Move = EngineMove{uint8_t(from), uint8_t(to), uint8_t(promote),
+                                   uint8_t(flags | mfPromotion)};
+            out->Score = CaptureOrderBase + 10 * promote;
+            ++out;
+        }
         return;
     }
-    int& end = FListEnd[FPly];
-    if (end >= MaxMoveList) return;
-    MoveEntry& e = FMoveList[end++];
-    e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
-    e.Score = (flags & mfCapture) ? CaptureOrderBase + 10 * FPiece[to] : FHistory[from][to];
+    out->Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
+    out->Score = (flags & mfCapture) ? CaptureOrderBase + 10 * FPiece[to] : FHistory[from][to];
+    ++out;
 }
 
 template <int Side, bool CapturesOnly>
-[[gnu::always_inline]] inline void TChessSearch::GeneratePawn(int s) {
+[[gnu::always_inline]] inline void TChessSearch::GeneratePawn(MoveEntry*& out, int s) {
     constexpr int Enemy = 1 - Side;
     constexpr int Forward = Side == ccWhite ? -8 : 8;
     // Left and right as seen from White: towards file a, towards file h.
@@ -248,17 +261,17 @@ template <int Side, bool CapturesOnly>
     constexpr int TowardsH = Side == ccWhite ? -7 : 9;
     const int file = EngineFile(s);
     if (file != 0 && FColor[s + TowardsA] == Enemy)
-        AddPawnMove<Side>(s, s + TowardsA, mfPawnMove | mfCapture);
+        AddPawnMove<Side>(out, s, s + TowardsA, mfPawnMove | mfCapture);
     if (file != 7 && FColor[s + TowardsH] == Enemy)
-        AddPawnMove<Side>(s, s + TowardsH, mfPawnMove | mfCapture);
+        AddPawnMove<Side>(out, s, s + TowardsH, mfPawnMove | mfCapture);
     if (FColor[s + Forward] != ccEmpty) return;
     if (!CapturesOnly) {
-        AddPawnMove<Side>(s, s + Forward, mfPawnMove);
+        AddPawnMove<Side>(out, s, s + Forward, mfPawnMove);
         const bool home = Side == ccWhite ? s >= 48 : s <= 15;
         if (home && FColor[s + 2 * Forward] == ccEmpty)
-            AddPawnMove<Side>(s, s + 2 * Forward, mfPawnMove | mfDoublePush);
+            AddPawnMove<Side>(out, s, s + 2 * Forward, mfPawnMove | mfDoublePush);
     } else if (Side == ccWhite ? s <= 15 : s >= 48) {
-        AddPawnMove<Side>(s, s + Forward, mfPawnMove);
+        AddPawnMove<Side>(out, s, s + Forward, mfPawnMove);
     }
 }
 
@@ -310,33 +323,37 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
         pieces = candidates;
     }
 
+    MoveEntry* out = FMoveList.data() + FListEnd[FPly];
     for (uint64_t bits = pawns | pieces; bits; bits &= bits - 1) {
         const int s = std::countr_zero(bits);
         switch (FPiece[s]) {
         case pcPawn:
-            GeneratePawn<Side, CapturesOnly>(s);
+            GeneratePawn<Side, CapturesOnly>(out, s);
             break;
         case pcKnight:
-            GenerateSteps(s, FKnightTarget[s].data(), FKnightCount[s], FKnightMask[s],
+            GenerateSteps(out, s, FKnightTarget[s].data(), FKnightCount[s], FKnightMask[s],
                           CapturesOnly);
             break;
         case pcBishop:
-            GenerateSlides(s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
+            GenerateSlides(out, s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
             break;
         case pcRook:
-            GenerateSlides(s, RookDirections.data(), 4, FStraightMask[s], CapturesOnly);
+            GenerateSlides(out, s, RookDirections.data(), 4, FStraightMask[s], CapturesOnly);
             break;
         case pcQueen:
-            GenerateSlides(s, QueenDirections.data(), 8, FDiagonalMask[s] | FStraightMask[s],
+            GenerateSlides(out, s, QueenDirections.data(), 8, FDiagonalMask[s] | FStraightMask[s],
                            CapturesOnly);
             break;
         case pcKing:
-            GenerateSteps(s, FKingTarget[s].data(), FKingCount[s], FKingMask[s], CapturesOnly);
+            GenerateSteps(out, s, FKingTarget[s].data(), FKingCount[s], FKingMask[s], CapturesOnly);
             break;
         default:
             break;
         }
     }
+    // The list ends at MaxMoveList: what went past it, into the spare room
+    // behind, is dropped, as AddMove drops moves that find no room.
+    FListEnd[FPly] = std::min(int32_t(out - FMoveList.data()), int32_t(MaxMoveList));
 }
 
 void TChessSearch::GeneratePieces(bool capturesOnly) {
@@ -501,17 +518,83 @@ bool TChessSearch::SideToMoveInCheck() {
     return InCheck(FSide);
 }
 
-[[gnu::always_inline]] inline bool TChessSearch::LeavesKingSafe(int from, int to) {
-    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
+bool TChessSearch::DoMove(EngineMove m) {
+    // Ordinary moves beside one king are refused, or made, from what the ply
+    // knows about its king; the rest take the general road. Every call here
+    // is the last step, so a refused move costs no more than its test.
+    if (m.Flags & (mfCastle | mfEnPassant)) return DoOtherMove(m);
+    if (!FPlyInfoValid[FPly]) return DoMoveAfterPlyInfo(m);
     const PlyInfo& info = FPlyInfo[FPly];
-    if (info.Mode == PlyInfo::NoKing) return true;
-    if (from == info.King) return !AttackedThrough(to, FXSide, FOccupiedBB ^ Bit(from));
+    if (info.Mode == PlyInfo::FullTest) return DoOtherMove(m);
+    if (info.Mode == PlyInfo::NoKing) return MakeOrdinary(m);
+    const int from = m.From, to = m.To;
+    if (from == info.King) return DoKingMove(m);
     if (info.Checkers > 1) return false;
     if ((info.Pinned & Bit(from)) && (FLine[info.King][from] & Bit(to)) == 0) return false;
-    return (info.CheckMask & Bit(to)) != 0;
+    if ((info.CheckMask & Bit(to)) == 0) return false;
+    return MakeOrdinary(m);
 }
 
-bool TChessSearch::DoMove(EngineMove m) {
+[[gnu::noinline]] bool TChessSearch::DoMoveAfterPlyInfo(EngineMove m) {
+    PreparePlyInfo();
+    return DoMove(m);
+}
+
+// The king steps onto a square no enemy piece attacks once it has left its own.
+[[gnu::noinline]] bool TChessSearch::DoKingMove(EngineMove m) {
+    if (AttackedThrough(m.To, FXSide, FOccupiedBB ^ Bit(m.From))) return false;
+    return MakeOrdinary(m);
+}
+
+// A move that is neither castling nor en passant, known to be legal. Kept out
+// of line so that a refused move costs DoMove no more than its test.
+[[gnu::noinline]] bool TChessSearch::MakeOrdinary(EngineMove m) {
+    const int from = m.From;
+    const int to = m.To;
+    const int flags = m.Flags;
+    const int ply = FPly;
+    assert(ply < MaxPly);
+    const int side = FSide;
+    const int moving = FPiece[from];
+    const int victim = FPiece[to];
+    const int piece = (flags & mfPromotion) ? m.Promote : moving;
+    const int32_t castle = FCastle;
+    FUndo[ply] = UndoRecord{m, victim, castle, FEpSquare};
+    FCastle = castle & FCastleMask[from] & FCastleMask[to];
+    FEpSquare = (flags & mfDoublePush) ? (side == ccWhite ? to + 8 : to - 8) : -1;
+
+    const uint64_t fromBit = Bit(from), toBit = Bit(to);
+    std::array<int32_t, 2> sums = FValueSum;
+    FSumStack[ply] = sums;
+    if (victim != pcEmpty) {
+        const int xside = 1 - side;
+        FPieceBB[xside][victim] ^= toBit;
+        FColorBB[xside] ^= toBit;
+        sums[xside] -= FValueTable[xside][victim][to];
+    }
+    FPieceBB[side][moving] ^= fromBit;
+    FPieceBB[side][piece] ^= toBit;
+    const uint64_t own = FColorBB[side] ^ (fromBit | toBit);
+    FColorBB[side] = own;
+    FOccupiedBB = own | FColorBB[1 - side];
+    sums[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
+    FValueSum = sums;
+    FColor[to] = side;
+    FPiece[to] = piece;
+    FColor[from] = ccEmpty;
+    FPiece[from] = pcEmpty;
+
+    FXSide = side;
+    FSide = 1 - side;
+    FPly = ply + 1;
+    FPlyInfoValid[ply + 1] = false;
+    ++FNodes;
+    return true;
+}
+
+// Castling, en passant, and any move beside no king or several: made, then
+// refused when it leaves the own king attacked.
+[[gnu::noinline]] bool TChessSearch::DoOtherMove(EngineMove m) {
     const int from = m.From;
     const int to = m.To;
 
@@ -541,14 +624,6 @@ bool TChessSearch::DoMove(EngineMove m) {
         }
     }
     assert(FPly < MaxPly);
-
-    // Ordinary moves are tested before they are made: pins and checks known
-    // for this ply tell whether the own king would be left attacked, which is
-    // what making the move and testing the king would find.
-    const bool tested = (m.Flags & (mfCastle | mfEnPassant)) == 0 &&
-                        (FPlyInfoValid[FPly] || (PreparePlyInfo(), true)) &&
-                        FPlyInfo[FPly].Mode != PlyInfo::FullTest;
-    if (tested && !LeavesKingSafe(from, to)) return false;
 
     // Save what the undo needs.
     FUndo[FPly] = UndoRecord{m, FPiece[to], FCastle, FEpSquare};
@@ -593,7 +668,7 @@ bool TChessSearch::DoMove(EngineMove m) {
     // Pass the turn; a move that leaves the own king attacked is taken back.
     FXSide = FSide;
     FSide = 1 - FSide;
-    if (!tested && InCheck(FXSide)) {
+    if (InCheck(FXSide)) {
         UndoMove();
         return false;
     }
@@ -603,36 +678,47 @@ bool TChessSearch::DoMove(EngineMove m) {
 }
 
 void TChessSearch::UndoMove() {
-    FXSide = FSide;
-    FSide = 1 - FSide;
-    --FPly;
-    const UndoRecord& u = FUndo[FPly];
-    FCastle = u.Castle;
-    FEpSquare = u.EpSquare;
+    const int ply = FPly - 1;
+    const UndoRecord& u = FUndo[ply];
+    const int side = FXSide; // the side that made the move
     const int from = u.Move.From;
     const int to = u.Move.To;
     const int flags = u.Move.Flags;
+    const int victim = u.Captured;
+    FPly = ply;
+    FSide = side;
+    FXSide = 1 - side;
+    FCastle = u.Castle;
+    FEpSquare = u.EpSquare;
+    FValueSum = FSumStack[ply];
 
-    const int side = FSide;
     const int standing = FPiece[to];
     const int piece = (flags & mfPromotion) ? pcPawn : standing;
     const uint64_t fromBit = Bit(from), toBit = Bit(to);
     FPieceBB[side][standing] ^= toBit;
     FPieceBB[side][piece] ^= fromBit;
-    FColorBB[side] ^= fromBit | toBit;
+    const uint64_t own = FColorBB[side] ^ (fromBit | toBit);
+    FColorBB[side] = own;
     FColor[from] = side;
     FPiece[from] = piece;
-    if (u.Captured != pcEmpty) {
-        FPieceBB[FXSide][u.Captured] ^= toBit;
-        FColorBB[FXSide] ^= toBit;
-        FColor[to] = FXSide;
-        FPiece[to] = u.Captured;
+    uint64_t other = FColorBB[1 - side];
+    if (victim != pcEmpty) {
+        FPieceBB[1 - side][victim] ^= toBit;
+        other ^= toBit;
+        FColorBB[1 - side] = other;
+        FColor[to] = 1 - side;
     } else {
         FColor[to] = ccEmpty;
-        FPiece[to] = pcEmpty;
     }
-    FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
+    FPiece[to] = victim;
+    FOccupiedBB = own | other;
+    if (flags & (mfCastle | mfEnPassant)) UndoOtherPieces(to, flags);
+}
 
+// The castling rook goes home; the pawn taken en passant comes back. The
+// value sums were restored whole and are put back after the square updates.
+[[gnu::noinline]] void TChessSearch::UndoOtherPieces(int to, int flags) {
+    const std::array<int32_t, 2> sums = FValueSum;
     if (flags & mfCastle) {
         int rookHome = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
         int rookCastled = to == sqG1 ? sqF1 : to == sqC1 ? sqD1 : to == sqG8 ? sqF8 : sqD8;
@@ -645,7 +731,7 @@ void TChessSearch::UndoMove() {
         ClearSquare(taken);
         PutPiece(taken, FXSide, pcPawn);
     }
-    FValueSum = FSumStack[FPly];
+    FValueSum = sums;
 }
 
 // --- Perft ---

@@ -6,6 +6,18 @@
 
 #include <bit>
 
+namespace {
+
+// Set bits of a set that holds few: a side's rooks.
+int32_t Count(uint64_t bits) {
+    int32_t n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
 void TChessSearch::PrepareEvaluation() {
     using namespace EngineTables;
 
@@ -121,18 +133,14 @@ int32_t TChessSearch::Evaluate() const {
     // Prepared values of every piece, summed as the pieces move.
     int32_t score = FValueSum[ccWhite] - FValueSum[ccBlack] + entry.Score;
 
-    // Rooks on files without own pawns, more without any pawn.
-    for (int c = ccWhite; c <= ccBlack; ++c) {
-        const int32_t sign = c == ccWhite ? 1 : -1;
-        uint64_t bits = FPieceBB[c][pcRook];
-        while (bits) {
-            const uint8_t file = uint8_t(1u << EngineFile(std::countr_zero(bits)));
-            bits &= bits - 1;
-            if ((entry.Files[c] & file) == 0) {
-                score += sign * 10;
-                if ((entry.Files[1 - c] & file) == 0) score += sign * 5;
-            }
-        }
-    }
+    // Rooks on files without own pawns, more without any pawn: a set of files
+    // times the A file gives the squares of those files.
+    constexpr uint64_t FileA = 0x0101010101010101ull;
+    const uint64_t white = ~(entry.Files[ccWhite] * FileA);
+    const uint64_t black = ~(entry.Files[ccBlack] * FileA);
+    const uint64_t whiteRooks = FPieceBB[ccWhite][pcRook];
+    const uint64_t blackRooks = FPieceBB[ccBlack][pcRook];
+    score += 10 * Count(whiteRooks & white) + 5 * Count(whiteRooks & white & black) -
+             10 * Count(blackRooks & black) - 5 * Count(blackRooks & black & white);
     return FSide == ccWhite ? score : -score;
 }

@@ -60,6 +60,10 @@ void TChessSearch::OrderPVMove() {
 }
 
 void TChessSearch::PickMove(int i) {
+    PickBest(i);
+}
+
+bool TChessSearch::PickBest(int i) {
     // The first entry holding the highest score wins (a score must beat -1).
     // Finding the highest score first and then its first holder gives that
     // entry; the first pass compares four entries at a time.
@@ -85,11 +89,12 @@ void TChessSearch::PickMove(int i) {
 #endif
     for (; j < end; ++j)
         best = std::max(best, list[j].Score);
-    if (best <= -1) return;
+    if (best <= 0) return true;
     int bestIndex = i;
     while (list[bestIndex].Score != best)
         ++bestIndex;
     if (bestIndex != i) std::swap(FMoveList[i], FMoveList[bestIndex]);
+    return false;
 }
 
 int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
@@ -112,9 +117,10 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
 
     // Best remaining move first, each move searched with a negated window.
     bool legal = false;
+    bool inOrder = false;
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
         if (FStopSearch.load(std::memory_order_relaxed)) break;
-        PickMove(i);
+        if (!inOrder) inOrder = PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;
@@ -151,8 +157,9 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
 
     // Captures (or evasions) in order.
     bool legal = false;
+    bool inOrder = false;
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
-        PickMove(i);
+        if (!inOrder) inOrder = PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;
