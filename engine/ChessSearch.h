@@ -200,11 +200,6 @@ private:
     std::array<std::array<uint8_t, 64>, 64> FRayDistance{};
     std::array<uint64_t, 64> FDiagonalMask{};
     std::array<uint64_t, 64> FStraightMask{};
-    // Knight and king targets in generation order.
-    std::array<std::array<uint8_t, 8>, 64> FKnightTarget{};
-    std::array<uint8_t, 64> FKnightCount{};
-    std::array<std::array<uint8_t, 8>, 64> FKingTarget{};
-    std::array<uint8_t, 64> FKingCount{};
     std::array<uint64_t, 64> FKnightMask{};
     std::array<uint64_t, 64> FKingMask{};
     // Squares from which a pawn of the colour attacks the square.
@@ -251,8 +246,7 @@ private:
     void AddPieceMove(MoveEntry*& out, int from, int to, bool capture);
     void GenerateSlides(MoveEntry*& out, int from, const int* directions, int count,
                         uint64_t mask, bool capturesOnly);
-    void GenerateSteps(MoveEntry*& out, int from, const uint8_t* targets, int count,
-                       uint64_t mask, bool capturesOnly);
+    void GenerateSteps(MoveEntry*& out, int from, uint64_t mask, bool capturesOnly);
     uint64_t PerftNode(int depth);
     // PickMove; true when every remaining entry scores 0, so that the entries
     // from i on are already in the order PickMove would give them.

@@ -192,16 +192,16 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     ++out;
 }
 
-// Knight and king: targets in table order, empty squares unless captures only.
+// Knight and king: the targets in table order, which is the order of their
+// squares, so the set bits of the wanted targets give it. Empty squares too
+// unless captures only.
 [[gnu::always_inline]] inline void TChessSearch::GenerateSteps(MoveEntry*& out, int from,
-                                                               const uint8_t* targets, int count,
                                                                uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
-    if (capturesOnly && (mask & enemy) == 0) return;
     const uint64_t wanted = capturesOnly ? enemy : ~FColorBB[FSide];
-    for (int i = 0; i < count; ++i) {
-        int t = targets[i];
-        if (wanted & Bit(t)) AddPieceMove(out, from, t, (enemy & Bit(t)) != 0);
+    for (uint64_t targets = mask & wanted; targets; targets &= targets - 1) {
+        const int t = std::countr_zero(targets);
+        AddPieceMove(out, from, t, (enemy & Bit(t)) != 0);
     }
 }
 
@@ -215,6 +215,7 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     const int32_t* history = FHistory[from].data();
     for (int i = 0; i < count; ++i) {
         const int d = directions[i];
+        if (capturesOnly && (FRayMask[from][d] & enemy) == 0) continue;
         const uint64_t blockers = FRayMask[from][d] & FOccupiedBB;
         int free = FRayLength[from][d];
         int blocker = -1;
@@ -276,7 +277,8 @@ template <int Side, bool CapturesOnly>
 }
 
 // Every piece of the side to move in square order. For captures only, the
-// pieces that cannot capture anything are left out before the walk.
+// pawns that cannot capture or promote are left out before the walk, and the
+// other pieces give up at once when nothing of the enemy is in their reach.
 template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
     using namespace EngineTables;
     constexpr uint64_t FileA = 0x0101010101010101ull;
@@ -295,32 +297,6 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
             pawns &= ((enemy << 9) & ~FileA) | ((enemy << 7) & ~FileH) | (Rank7 & (empty << 8));
         else
             pawns &= ((enemy >> 7) & ~FileA) | ((enemy >> 9) & ~FileH) | (Rank2 & (empty >> 8));
-        uint64_t candidates = 0;
-        for (uint64_t bits = pieces; bits; bits &= bits - 1) {
-            const int s = std::countr_zero(bits);
-            uint64_t reach = 0;
-            switch (FPiece[s]) {
-            case pcKnight:
-                reach = FKnightMask[s];
-                break;
-            case pcBishop:
-                reach = FDiagonalMask[s];
-                break;
-            case pcRook:
-                reach = FStraightMask[s];
-                break;
-            case pcQueen:
-                reach = FDiagonalMask[s] | FStraightMask[s];
-                break;
-            case pcKing:
-                reach = FKingMask[s];
-                break;
-            default:
-                break;
-            }
-            if (reach & enemy) candidates |= Bit(s);
-        }
-        pieces = candidates;
     }
 
     MoveEntry* out = FMoveList.data() + FListEnd[FPly];
@@ -331,8 +307,7 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
             GeneratePawn<Side, CapturesOnly>(out, s);
             break;
         case pcKnight:
-            GenerateSteps(out, s, FKnightTarget[s].data(), FKnightCount[s], FKnightMask[s],
-                          CapturesOnly);
+            GenerateSteps(out, s, FKnightMask[s], CapturesOnly);
             break;
         case pcBishop:
             GenerateSlides(out, s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
@@ -345,7 +320,7 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
                            CapturesOnly);
             break;
         case pcKing:
-            GenerateSteps(out, s, FKingTarget[s].data(), FKingCount[s], FKingMask[s], CapturesOnly);
+            GenerateSteps(out, s, FKingMask[s], CapturesOnly);
             break;
         default:
             break;
@@ -488,34 +463,25 @@ void TChessSearch::PreparePlyInfo() {
     uint64_t checkers = (FPawnAttackers[FXSide][king] & enemy[pcPawn]) |
                         (FKnightMask[king] & enemy[pcKnight]) | (FKingMask[king] & enemy[pcKing]);
     uint64_t checkMask = checkers;
+    // Each enemy slider on one of the king's lines: nothing between them is a
+    // check, a single own piece between them is pinned.
     const uint64_t diagonal = enemy[pcBishop] | enemy[pcQueen];
     const uint64_t straight = enemy[pcRook] | enemy[pcQueen];
-    const bool lined = ((diagonal & FDiagonalMask[king]) | (straight & FStraightMask[king])) != 0;
-    for (int d = 0; lined && d < 8; ++d) {
-        const uint64_t sliders = (d == 0 || d == 2 || d == 5 || d == 7) ? diagonal : straight;
-        if ((FRayMask[king][d] & sliders) == 0) continue;
-        uint64_t blockers = FRayMask[king][d] & FOccupiedBB;
-        int first = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-        if (sliders & Bit(first)) {
-            checkers |= Bit(first);
-            checkMask |= Bit(first) | FBetween[king][first];
-            continue;
+    uint64_t pinned = 0;
+    for (uint64_t lined = (diagonal & FDiagonalMask[king]) | (straight & FStraightMask[king]);
+         lined; lined &= lined - 1) {
+        const int slider = std::countr_zero(lined);
+        const uint64_t between = FBetween[king][slider] & FOccupiedBB;
+        if (between == 0) {
+            checkers |= Bit(slider);
+            checkMask |= Bit(slider) | FBetween[king][slider];
+        } else if ((between & (between - 1)) == 0 && (between & own) != 0) {
+            pinned |= between;
         }
-        if ((own & Bit(first)) == 0) continue;
-        blockers &= ~Bit(first);
-        if (blockers == 0) continue;
-        int second = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-        if (sliders & Bit(second)) info.Pinned |= Bit(first);
     }
+    info.Pinned = pinned;
     info.Checkers = checkers == 0 ? 0 : (checkers & (checkers - 1)) == 0 ? 1 : 2;
     info.CheckMask = info.Checkers ? checkMask : ~uint64_t(0);
-}
-
-bool TChessSearch::SideToMoveInCheck() {
-    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
-    const PlyInfo& info = FPlyInfo[FPly];
-    if (info.Mode == PlyInfo::OneKing) return info.Checkers > 0;
-    return InCheck(FSide);
 }
 
 bool TChessSearch::DoMove(EngineMove m) {
