@@ -226,8 +226,9 @@ private:
     // InCheck(FSide), answered from (and filling) the ply's king information.
     bool SideToMoveInCheck();
     // The roads of DoMove: a legal move that is neither castling nor en
-    // passant; castling, en passant and positions without exactly one own king
-    // (made, then tested); the ply's king information first; a king's step.
+    // passant (and the common part of every move); castling, en passant and
+    // positions without exactly one own king (made, then tested); the ply's
+    // king information first; a king's step.
     bool MakeOrdinary(EngineMove m);
     bool DoOtherMove(EngineMove m);
     bool DoMoveAfterPlyInfo(EngineMove m);

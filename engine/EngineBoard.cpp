@@ -512,8 +512,10 @@ bool TChessSearch::DoMove(EngineMove m) {
     return MakeOrdinary(m);
 }
 
-// A move that is neither castling nor en passant, known to be legal. Kept out
-// of line so that a refused move costs DoMove no more than its test.
+// Moves the piece (capturing what stands on the target square) and passes
+// the turn: the whole of a legal move that is neither castling nor en passant,
+// and the first part of those. Kept out of line so that a refused move costs
+// DoMove no more than its test.
 [[gnu::noinline]] bool TChessSearch::MakeOrdinary(EngineMove m) {
     const int from = m.From;
     const int to = m.To;
@@ -561,7 +563,6 @@ bool TChessSearch::DoMove(EngineMove m) {
 // Castling, en passant, and any move beside no king or several: made, then
 // refused when it leaves the own king attacked.
 [[gnu::noinline]] bool TChessSearch::DoOtherMove(EngineMove m) {
-    const int from = m.From;
     const int to = m.To;
 
     // Castling: the king may not be in check, and the squares between king
@@ -589,57 +590,24 @@ bool TChessSearch::DoMove(EngineMove m) {
             return false;
         }
     }
-    assert(FPly < MaxPly);
 
-    // Save what the undo needs.
-    FUndo[FPly] = UndoRecord{m, FPiece[to], FCastle, FEpSquare};
-    ++FPly;
-
-    // Rights and the en-passant square.
-    FCastle &= FCastleMask[from] & FCastleMask[to];
-    FEpSquare = (m.Flags & mfDoublePush) ? (FSide == ccWhite ? to + 8 : to - 8) : -1;
-
-    // Move the piece (bitboards flipped in place, value sums saved for the undo).
-    FSumStack[FPly - 1] = FValueSum;
-    const int side = FSide;
-    const int moving = FPiece[from];
-    const int piece = (m.Flags & mfPromotion) ? m.Promote : moving;
-    const uint64_t fromBit = Bit(from), toBit = Bit(to);
-    const int victimColor = FColor[to];
-    if (victimColor != ccEmpty) {
-        const int victim = FPiece[to];
-        FPieceBB[victimColor][victim] ^= toBit;
-        FColorBB[victimColor] ^= toBit;
-        FValueSum[victimColor] -= FValueTable[victimColor][victim][to];
-    }
-    FPieceBB[side][moving] ^= fromBit;
-    FPieceBB[side][piece] ^= toBit;
-    FColorBB[side] ^= fromBit | toBit;
-    FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
-    FValueSum[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
-    FColor[to] = side;
-    FPiece[to] = piece;
-    FColor[from] = ccEmpty;
-    FPiece[from] = pcEmpty;
-
-    // The pawn taken en passant, the castling rook.
-    if (m.Flags & mfEnPassant) ClearSquare(FSide == ccWhite ? to + 8 : to - 8);
+    // The move itself, then the pawn taken en passant or the castling rook.
+    MakeOrdinary(m);
+    const int side = FXSide;
+    if (m.Flags & mfEnPassant) ClearSquare(side == ccWhite ? to + 8 : to - 8);
     if (m.Flags & mfCastle) {
         int rookFrom = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
         int rookTo = to == sqG1 ? sqF1 : to == sqC1 ? sqD1 : to == sqG8 ? sqF8 : sqD8;
         ClearSquare(rookFrom);
-        PutPiece(rookTo, FSide, pcRook);
+        PutPiece(rookTo, side, pcRook);
     }
 
-    // Pass the turn; a move that leaves the own king attacked is taken back.
-    FXSide = FSide;
-    FSide = 1 - FSide;
-    if (InCheck(FXSide)) {
+    // A move that leaves the own king attacked is taken back, uncounted.
+    if (InCheck(side)) {
         UndoMove();
+        --FNodes;
         return false;
     }
-    FPlyInfoValid[FPly] = false;
-    ++FNodes;
     return true;
 }
 
