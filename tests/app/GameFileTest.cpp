@@ -86,11 +86,12 @@ TEST_F(GameFileTest, DialogsTitlesFilterAndSuffix) {
     SaveThroughToolbar("");
     ASSERT_EQ(Dialogs.size(), 2u);
     EXPECT_EQ(Dialogs[0].Title, "Open Game");
-    EXPECT_EQ(Dialogs[0].Filters, QStringList{"Varnock Game (*.vkgame)"});
+    const QStringList filters = {"Varnock Game (*.vkgame)", "PGN Game (*.pgn)"};
+    EXPECT_EQ(Dialogs[0].Filters, filters);
     EXPECT_EQ(Dialogs[0].DefaultSuffix, "");
     EXPECT_EQ(Dialogs[0].Mode, QFileDialog::AcceptOpen);
     EXPECT_EQ(Dialogs[1].Title, "Save Game");
-    EXPECT_EQ(Dialogs[1].Filters, QStringList{"Varnock Game (*.vkgame)"});
+    EXPECT_EQ(Dialogs[1].Filters, filters);
     EXPECT_EQ(Dialogs[1].DefaultSuffix, "vkgame");
     EXPECT_EQ(Dialogs[1].Mode, QFileDialog::AcceptSave);
     // Cancelled both times: nothing loaded or saved.
