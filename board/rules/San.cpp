@@ -29,6 +29,13 @@ bool TNotationBoard::Play(const TMove& move) {
 
 std::vector<TMove> TNotationBoard::LegalMoves() {
     std::vector<TMove> moves;
+    // After a threefold repetition nothing is legal; otherwise the board alone
+    // decides, and a copy without the history answers each test faster.
+    if (IsThreefold()) return moves;
+    TGameState now = CaptureGameState(*this);
+    now.HistoryLength = 0;
+    TChessRules probe;
+    probe.RestoreGameState(now);
     const int side = WhiteToMove() ? 1 : 0;
     for (int a = 1; a <= 64; ++a) {
         const Square from = SqOf(a);
@@ -36,7 +43,7 @@ std::vector<TMove> TNotationBoard::LegalMoves() {
         const bool pawn = Upper(PieceAt(from)) == 'P';
         for (int b = 1; b <= 64; ++b) {
             const Square to = SqOf(b);
-            if (!IsLegal(from, to)) continue;
+            if (!probe.IsLegal(from, to)) continue;
             if (pawn && (RankOf(to) == 8 || RankOf(to) == 1)) {
                 for (const char p : {'q', 'r', 'b', 'n'})
                     moves.push_back({from, to, p});
