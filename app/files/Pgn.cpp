@@ -87,15 +87,16 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
     TPgnGame g;
     bool seenTag = false, inMoves = false, seenResult = false;
     int depth = 0; // of variations
-    size_t i = 0;
-    if (text.starts_with("\xEF\xBB\xBF")) i = 3;
+    // A byte-order mark before the first line is no part of it.
+    const size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    size_t i = begin;
     const auto fail = [&](const std::string& reason) {
         error = reason;
         return false;
     };
     while (i < text.size() && !seenResult) {
         const char c = text[i];
-        const bool lineStart = i == 0 || text[i - 1] == '\n';
+        const bool lineStart = i == begin || text[i - 1] == '\n';
         if (IsSpace(c)) {
             ++i;
         } else if (c == ';' || (c == '%' && lineStart)) {
