@@ -132,14 +132,14 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             while (k < text.size() && IsSpace(text[k]))
                 ++k;
             if (name.empty() || k >= text.size() || text[k] != '"')
-                return fail("a tag is malformed near \"" + std::string(text.substr(i, 20)) +
-                            "\"");
+                return fail("a tag is malformed near \"" + std::string(text.substr(i, 20)) + "\"");
             std::string value;
             for (++k; k < text.size() && text[k] != '"' && text[k] != '\n'; ++k) {
                 if (text[k] == '\\' && k + 1 < text.size()) ++k;
                 value += text[k];
             }
-            if (k >= text.size() || text[k] != '"') return fail("the tag " + name + " is not closed");
+            if (k >= text.size() || text[k] != '"')
+                return fail("the tag " + name + " is not closed");
             ++k;
             while (k < text.size() && IsSpace(text[k]))
                 ++k;
@@ -226,8 +226,8 @@ bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
     std::vector<TMove> played;
     played.reserve(game.Moves.size());
     for (const std::string& san : game.Moves) {
-        const std::string label = std::to_string(board.CurrentMove()) +
-                                  (board.WhiteToMove() ? ". " : "... ") + san;
+        const std::string label =
+            std::to_string(board.CurrentMove()) + (board.WhiteToMove() ? ". " : "... ") + san;
         TMove m;
         std::string reason;
         if (board.IsThreefold()) {

@@ -94,8 +94,8 @@ std::string TNotationBoard::San(const TMove& move) {
     // Check and mate, seen on the board after the move; then back.
     const TGameState before = CaptureGameState(*this);
     if (Play(move)) {
-        const bool check =
-            WhiteToMove() ? WhiteKingAttacked(move.To, move.To) : BlackKingAttacked(move.To, move.To);
+        const bool check = WhiteToMove() ? WhiteKingAttacked(move.To, move.To)
+                                         : BlackKingAttacked(move.To, move.To);
         if (check) san += SideCanMove() ? "+" : "#";
         RestoreGameState(before);
     }

@@ -481,9 +481,9 @@ TEST_F(GameFileTest, UnderPromotionLoadedTakenBackAndReplayed) {
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
     EXPECT_EQ(w->sysChess->PieceAt(Square::E8), 'N');
     // A knight against a king: no mating material either.
-    EXPECT_EQ(Log(), (QStringList{"White E7 to E8", "White E7 to E8 Promotion",
-                                  "White E7 to E8 Check",
-                                  "White E7 to E8 Draw: No Mating Material"}));
+    EXPECT_EQ(Log(),
+              (QStringList{"White E7 to E8", "White E7 to E8 Promotion", "White E7 to E8 Check",
+                           "White E7 to E8 Draw: No Mating Material"}));
     EXPECT_TRUE(Messages.empty());
     w->TakeBack();
     EXPECT_EQ(w->sysChess->PieceAt(Square::E7), 'P');

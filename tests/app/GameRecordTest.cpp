@@ -34,8 +34,8 @@ protected:
                 const MoveInfo& e = w->sysChess->HistoryEntry(m, side);
                 h += e.Board + ::SquareName(e.OldSq) + ::SquareName(e.NewSq) + "|";
             }
-        return WriteFenPosition(s) + " castling " + std::to_string(s.Castling.Bits) +
-               " history " + std::to_string(s.HistoryLength) + " " + h;
+        return WriteFenPosition(s) + " castling " + std::to_string(s.Castling.Bits) + " history " +
+               std::to_string(s.HistoryLength) + " " + h;
     }
     QPoint Centre(const char* name) const {
         const Square sq = Sq(name);

@@ -11,7 +11,7 @@
 namespace {
 
 const std::vector<std::pair<std::string, std::string>> kRoster = {
-    {"Event", "Test"}, {"Site", "Here"},  {"Date", "2026.12.15"},
+    {"Event", "Test"}, {"Site", "Here"}, {"Date", "2026.12.15"},
     {"Round", "1"},    {"White", "Ann"}, {"Black", "Bob"}};
 
 TGameState FenState(const char* fen) {
@@ -40,8 +40,7 @@ TGameRecord Recorded(const TGameState& start, const std::vector<std::string>& sa
 }
 
 TEST(Pgn, WrittenWithRosterMovesAndResult) {
-    const TGameRecord r =
-        Recorded(TGameState{}, {"e4", "e5", "Qh5", "Nc6", "Bc4", "Nf6", "Qxf7#"});
+    const TGameRecord r = Recorded(TGameState{}, {"e4", "e5", "Qh5", "Nc6", "Bc4", "Nf6", "Qxf7#"});
     EXPECT_EQ(WritePgn(PgnOfRecord(r, kRoster)),
               "[Event \"Test\"]\n[Site \"Here\"]\n[Date \"2026.12.15\"]\n[Round \"1\"]\n"
               "[White \"Ann\"]\n[Black \"Bob\"]\n[Result \"1-0\"]\n\n"
@@ -88,7 +87,8 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
     ASSERT_TRUE(ReadPgn(text, g, error)) << error;
     EXPECT_EQ(g.Tag("Event"), "Club \"open\"");
     EXPECT_EQ(g.Tags.size(), 2u);
-    EXPECT_EQ(g.Moves, (std::vector<std::string>{"e4", "e5!?", "Nf3", "Nc6", "Bb5", "a6?!", "Ba4"}));
+    EXPECT_EQ(g.Moves,
+              (std::vector<std::string>{"e4", "e5!?", "Nf3", "Nc6", "Bb5", "a6?!", "Ba4"}));
     EXPECT_EQ(g.Result, "1-0");
     EXPECT_TRUE(g.Terminated);
     TGameState start;

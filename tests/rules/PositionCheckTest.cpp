@@ -28,8 +28,7 @@ TEST(PositionCheck, RefusedWithTheReason) {
         {"k7/8/8/8/8/8/8/4K3 w K - 0 1", "castling right K needs the king on e1 and a rook on h1"},
         {"r3k3/8/8/8/8/8/8/4K3 w k - 0 1",
          "castling right k needs the king on e8 and a rook on h8"},
-        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1",
-         "no pawn has just passed over the en-passant square e6"},
+        {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "no pawn has just passed over the en-passant square e6"},
         {"4k3/8/8/4p3/8/8/8/4K3 b - e6 0 1",
          "no pawn has just passed over the en-passant square e6"},
     };

@@ -1,15 +1,14 @@
 // Standard algebraic notation through the rules: the hard cases written and
 // read back to the same move, the lenient forms read, and refusals.
-#include "RulesTestSupport.h"
 #include "San.h"
+#include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TMove Uci(const std::string& m) {
-    return {Sq(m.substr(0, 2).c_str()), Sq(m.substr(2, 2).c_str()),
-            m.size() == 5 ? m[4] : char(0)};
+    return {Sq(m.substr(0, 2).c_str()), Sq(m.substr(2, 2).c_str()), m.size() == 5 ? m[4] : char(0)};
 }
 
 void LoadBoard(TNotationBoard& board, const std::string& fen) {
@@ -63,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         SanCase{"CastlingCheck", "5k2/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1", "O-O+"},
         SanCase{"LongCastlingCheck", "3k4/8/8/8/8/8/8/R3K3 w Q - 0 1", "e1c1", "O-O-O+"},
         SanCase{"BlackLongCastling", "r3k3/8/8/8/8/8/8/4K3 b q - 0 1", "e8c8", "O-O-O"},
-        SanCase{"MateSign",
-                "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq g3 0 2", "d8h4", "Qh4#"},
+        SanCase{"MateSign", "rnbqkbnr/pppp1ppp/8/4p3/6P1/5P2/PPPPP2P/RNBQKBNR b KQkq g3 0 2",
+                "d8h4", "Qh4#"},
         SanCase{"CaptureMate",
                 "r1bqkb1r/pppp1ppp/2n2n2/4p2Q/2B1P3/8/PPPP1PPP/RNB1K1NR w KQkq - 4 4", "h5f7",
                 "Qxf7#"},

@@ -12,15 +12,15 @@ namespace {
 std::string Dump(const TChessRules& r) {
     std::string s = "[" + r.Position() + "] " + (r.WhiteToMove() ? "w" : "b") + " castling " +
                     std::to_string(r.CastlingAllowed().Bits) + " ep " + SquareName(r.EnPassant()) +
-                    " move " + std::to_string(r.CurrentMove()) +
-                    (r.GameOver() ? " over" : "") + "\n";
+                    " move " + std::to_string(r.CurrentMove()) + (r.GameOver() ? " over" : "") +
+                    "\n";
     for (int move = 1; move <= 40; ++move)
         for (int side = 0; side <= 1; ++side) {
             const MoveInfo& e = r.HistoryEntry(move, side);
             if (e.Board.empty() && e.OldSq == Square::None) continue;
             s += std::to_string(move) + "/" + std::to_string(side) + " [" + e.Board + "] " +
-                 std::to_string(e.Castling.Bits) + " " + SquareName(e.OldSq) +
-                 SquareName(e.NewSq) + " ep " + SquareName(e.EnPassantSq) + "\n";
+                 std::to_string(e.Castling.Bits) + " " + SquareName(e.OldSq) + SquareName(e.NewSq) +
+                 " ep " + SquareName(e.EnPassantSq) + "\n";
         }
     return s;
 }
@@ -33,9 +33,7 @@ struct RecordedGame {
     explicit RecordedGame(const std::string& fen) {
         Load(Rules, fen);
         Record.Reset(Rules);
-        Rules.OnLegalMove = [this](TObject*, Square o, Square n) {
-            Record.Append(Rules, o, n, 0);
-        };
+        Rules.OnLegalMove = [this](TObject*, Square o, Square n) { Record.Append(Rules, o, n, 0); };
     }
     // Takes back the last move; false when refused.
     bool TakeBack() { return Rules.RestoreGameState(Record.Pop().Before); }
@@ -88,9 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         TakeBackCase{"Check", kStartFen.c_str(), {"e2e4", "f7f5"}, "d1h5"},
         TakeBackCase{"Mate", kStartFen.c_str(), {"f2f3", "e7e5", "g2g4"}, "d8h4"},
         TakeBackCase{"RookCornerCapture", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {}, "a1a8"},
-        TakeBackCase{"SetUpAtMoveTwentyBlack", "4k3/8/8/8/8/8/8/4K2R b K - 5 20", {"e8d8"},
-                     "e1g1"}),
-    [](const ::testing::TestParamInfo<TakeBackCase>& info) { return std::string(info.param.name); });
+        TakeBackCase{
+            "SetUpAtMoveTwentyBlack", "4k3/8/8/8/8/8/8/4K2R b K - 5 20", {"e8d8"}, "e1g1"}),
+    [](const ::testing::TestParamInfo<TakeBackCase>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(TakeBack, RepetitionCountGoesOnFromTheStateTakenBackTo) {
     RecordedGame g(kStartFen);
