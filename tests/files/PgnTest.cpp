@@ -26,9 +26,7 @@ TGameRecord Recorded(const TGameState& start, const std::vector<std::string>& sa
     TNotationBoard board;
     board.RestoreGameState(start);
     TGameRecord record;
-    record.Reset(board);
-    board.OnLegalMove = [&](TObject*, Square o, Square n) { record.Append(board, o, n, 0); };
-    board.OnMate = [&](TObject*, Square, Square) { record.Last().Ends |= geMate; };
+    KeepRecord(board, record);
     for (const std::string& san : sans) {
         TMove m;
         std::string error;

@@ -3,6 +3,11 @@
 // board's events: the same game for the same seed.
 
 #include "GameRecord.h"
+#include "San.h"
+
+// Keeps a record of the board's moves from its events, as the shell does: from
+// the board's state now, with the promotion piece set by the caller.
+void KeepRecord(TNotationBoard& board, TGameRecord& record);
 
 // Plays random legal moves from `start` until the game ends (mate, stalemate,
 // threefold repetition) or `maxPlies` have been played. Gives the record and

@@ -1,6 +1,7 @@
 // Standard algebraic notation through the rules: the hard cases written and
 // read back to the same move, the lenient forms read, and refusals.
 #include "San.h"
+#include "PositionCheck.h"
 #include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,8 @@ TMove Uci(const std::string& m) {
 
 void LoadBoard(TNotationBoard& board, const std::string& fen) {
     TGameState s;
-    FenState f;
     std::string error;
-    ASSERT_TRUE(ParseFen(fen, f, error)) << error;
-    s.Board = f.Board;
-    s.WhiteToMove = f.WhiteToMove;
-    s.Castling = f.Castling;
-    s.EnPassant = f.EnPassant;
+    ASSERT_TRUE(ReadFenPosition(fen, s, error)) << error;
     board.RestoreGameState(s);
 }
 
