@@ -11,6 +11,10 @@
 
 namespace {
 
+// The history keeps a row per move number: a set-up position beyond this
+// number would have the board allocate rows for moves never played.
+constexpr int MaxMoveNumber = 5000;
+
 struct CastleHome {
     CanStillCastle Right;
     char Letter; // in a FEN
@@ -136,7 +140,7 @@ bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error
         const std::string& number = fields[5];
         int move = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), move);
-        if (ec != std::errc() || move < 1 || move > 100000) {
+        if (ec != std::errc() || move < 1 || move > MaxMoveNumber) {
             error = "bad move number '" + number + "'";
             return false;
         }

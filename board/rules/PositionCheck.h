@@ -18,8 +18,9 @@ bool CheckPosition(const TGameState& state, std::string& error);
 // The rights among `rights` whose king and rook still stand on their squares.
 CastleSet UsableCastling(const std::string& board, CastleSet rights);
 
-// A FEN read into a state (move number from its last field, 1 when absent;
-// empty history) and checked by CheckPosition. False with the reason otherwise.
+// A FEN read into a state (move number from its last field: 1 when absent, at
+// most 5000; empty history) and checked by CheckPosition. False with the reason
+// otherwise.
 bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error);
 
 // The FEN of a state with the castling rights that can still be used.

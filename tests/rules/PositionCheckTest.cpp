@@ -13,6 +13,7 @@ TEST(PositionCheck, RefusedWithTheReason) {
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1",
          "side to move must be 'w' or 'b', not 'x'"},
         {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0", "bad move number '0'"},
+        {"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 5001", "bad move number '5001'"},
         {"8/8/8/8/8/8/8/K7 w - - 0 1", "Black has no king"},
         {"kk6/8/8/8/8/8/8/K7 w - - 0 1", "Black has 2 kings"},
         {"k7/8/8/8/8/8/8/8 b - - 0 1", "White has no king"},
