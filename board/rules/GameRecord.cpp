@@ -1,16 +1,13 @@
 #include "GameRecord.h"
 
+#include "Fen.h"
+
 #include <cassert>
 
 TGameState CaptureGameState(const TChessRules& rules) {
-    TGameState s;
-    s.Board = rules.Position();
-    s.WhiteToMove = rules.WhiteToMove();
-    s.Castling = rules.CastlingAllowed();
-    s.EnPassant = rules.EnPassant();
-    s.CurrentMove = rules.CurrentMove();
+    const FenState f = FenStateOf(rules);
+    TGameState s{f.Board, f.WhiteToMove, f.Castling, f.EnPassant, rules.CurrentMove(), 0};
     // The history is in use up to its last written entry.
-    s.HistoryLength = 0;
     for (int move = rules.HistoryRows() - 1; move >= 1 && s.HistoryLength == 0; --move)
         for (int side = 1; side >= 0; --side)
             if (!rules.HistoryEntry(move, side).Board.empty()) {
