@@ -4,6 +4,7 @@
 #include "ChessSearch.h"
 #include "EngineTables.h"
 
+#include <algorithm>
 #include <bit>
 
 void TChessSearch::PrepareEvaluation() {
@@ -134,5 +135,6 @@ int32_t TChessSearch::Evaluate() const {
             }
         }
     }
+    score = std::clamp(score, -EvalLimit, EvalLimit);
     return FSide == ccWhite ? score : -score;
 }

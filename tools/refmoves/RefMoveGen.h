@@ -1,6 +1,7 @@
 #pragma once
-// A plain legal-move generator of standard chess, written separately from the
-// rules core so the tests can hold the rules against it. Slow and simple:
+// A plain legal-move generator of standard chess, written apart from the
+// rules core and the engine so that tests, the soak and the fuzzers can hold
+// both against it. Slow and simple:
 // generate pseudo-legal moves, keep those that leave the own king safe.
 
 #include <cstdint>
