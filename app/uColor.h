@@ -3,11 +3,11 @@
 // colour, $800000nn for the system colour number nn (button face, window
 // text...), so that skins can name "whatever the desktop uses".
 
+#include "uRGBHLS.h"
+
 #include <QColor>
 #include <QPalette>
 #include <cstdint>
-
-using TColor = int32_t;
 
 inline constexpr TColor clWhite = 0x00FFFFFF;
 inline constexpr TColor clBlack = 0x00000000;

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 TfrmMSG::TfrmMSG(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,4 +53,26 @@ void TfrmMSG::SetText(const QString& text) {
 
 QString TfrmMSG::Text() const {
     return lblMsg->text();
+}
+
+void TfrmMSG::CentreOverParent() {
+    const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!over) return;
+    const QRect outer = over->frameGeometry();
+    const QSize own = frameGeometry().size();
+    move(outer.x() + (outer.width() - own.width()) / 2,
+         outer.y() + (outer.height() - own.height()) / 2);
+}
+
+void TfrmMSG::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    CentreOverParent();
+    FPlacedFramed = false;
+}
+
+void TfrmMSG::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    if (FPlacedFramed) return;
+    FPlacedFramed = true;
+    QTimer::singleShot(0, this, [this] { CentreOverParent(); });
 }

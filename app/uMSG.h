@@ -22,4 +22,17 @@ public:
     QFrame* Bevel1;
     QLabel* lblMsg;
     QPushButton* Button1; // "&OK": closes the window with the OK result
+
+    // Centres the window, frame included, over its parent's window.
+    void CentreOverParent();
+
+protected:
+    // Qt guesses the frame of a window not yet shown, and guesses wrong over a
+    // borderless parent: the window is placed when it is shown, and again at
+    // its first paint, when the window manager has framed it.
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool FPlacedFramed = false;
 };

@@ -10,22 +10,40 @@
 #include <QApplication>
 #include <QCursor>
 #include <cctype>
-#include <optional>
+#include <vector>
 
 namespace {
 
-// The screen-wide cursor: a shape shown over every window, or none, so that
-// each control shows its own cursor again.
-void SetScreenCursor(std::optional<Qt::CursorShape> shape) {
-    if (!shape) {
-        while (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    } else if (QApplication::overrideCursor()) {
-        QApplication::changeOverrideCursor(QCursor(*shape));
-    } else {
-        QApplication::setOverrideCursor(QCursor(*shape));
+// The hourglass the narration shows while a move is awaited. Qt keeps one
+// stack of override cursors for the whole program, shared with the board's
+// drag cursor, so the narration takes off only the entry it put there, even
+// when another has been pushed on top of it since.
+class TAwaitCursor {
+public:
+    void Show() {
+        if (FShown) return;
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        FShown = true;
     }
-}
+    void Hide() {
+        if (!FShown) return;
+        FShown = false;
+        std::vector<QCursor> above;
+        while (QApplication::overrideCursor() &&
+               QApplication::overrideCursor()->shape() != Qt::WaitCursor) {
+            above.push_back(*QApplication::overrideCursor());
+            QApplication::restoreOverrideCursor();
+        }
+        QApplication::restoreOverrideCursor();
+        for (auto c = above.rbegin(); c != above.rend(); ++c)
+            QApplication::setOverrideCursor(*c);
+    }
+
+private:
+    bool FShown = false;
+};
+
+TAwaitCursor AwaitCursor;
 
 } // namespace
 
@@ -80,7 +98,7 @@ void TfrmMain::ShowMsg(const QString& Text) {
 void TfrmMain::sysChessLegalMove(TObject*, Square oldSq, Square newSq) {
     GameLog << MoveText(oldSq, newSq);
     RefreshLog();
-    SetScreenCursor(std::nullopt);
+    AwaitCursor.Hide();
 }
 
 void TfrmMain::sysChessCapture(TObject*, Square oldSq, Square newSq, char CapturedPiece) {
@@ -126,5 +144,5 @@ void TfrmMain::sysChessIllegalMove(TObject*, Square) {
 
 void TfrmMain::sysChessCalculateMove(TObject*, Square&, Square&) {
     // The shell has no engine of its own: it only shows that one is awaited.
-    SetScreenCursor(Qt::WaitCursor);
+    AwaitCursor.Show();
 }

@@ -194,7 +194,11 @@ void TChessBrd::paintEvent(QPaintEvent* e) {
 void TChessBrd::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     // Inside Paint the size step makes the surface fit and the paint goes on.
-    if (!FInPaint) Paint();
+    // Before the first paint a resize only waits for the paint cycle: Qt
+    // delivers a hidden control's pending resize while its window is being
+    // shown, before the host has had its say on the look (the piece set is
+    // cut once, at the first paint).
+    if (!FInPaint && FPainted) Paint();
 }
 
 void TChessBrd::ProcessMessages() {

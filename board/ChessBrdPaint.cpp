@@ -26,6 +26,13 @@ QChar FileLabel(int i, bool whiteOnTop) {
     return QChar::fromLatin1(whiteOnTop ? char('H' - i) : char('A' + i));
 }
 
+// The font's size in points; a font set by pixel height counts in points at
+// the resolution it is drawn at (9 pixels are 7 points at 96 dots per inch).
+int PointSize(const QFont& font, int dpi) {
+    if (font.pointSize() > 0) return font.pointSize();
+    return dpi > 0 ? qRound(font.pixelSize() * 72.0 / dpi) : font.pixelSize();
+}
+
 } // namespace
 
 void TChessBrd::Paint() {
@@ -119,7 +126,7 @@ void TChessBrd::DrawBorder() {
         p.setFont(FCoordFont);
         p.setPen(FCoordFont.Color);
         const QFontMetrics metrics = p.fontMetrics();
-        const int f = FCoordFont.pointSize() > 0 ? FCoordFont.pointSize() : FCoordFont.pixelSize();
+        const int f = PointSize(FCoordFont, logicalDpiY());
         const int u = metrics.height() / 4;
         if (f <= s && f <= b) {
             const int a = (s - f) / 2;

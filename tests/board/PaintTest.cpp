@@ -113,22 +113,14 @@ TEST_F(PaintTest, WhiteOnTopTurnsSquaresAndLabels) {
 // The labels are drawn by their top-left corner at fixed anchors; each label box
 // must match the text drawn alone at that anchor, and nothing may show where
 // an edge has no coordinates.
-class CoordTest : public PaintTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(CoordTest, LabelsReadInTheBoardsOrientation) {
-    const bool whiteOnTop = GetParam();
-    Clear();
-    board->SetWhiteOnTop(whiteOnTop);
-    board->SetDisplayCoords({CoordEdge::West, CoordEdge::North});
-    const QImage img = board->Picture();
-
-    const TFont& font = board->CoordFont();
-    ASSERT_EQ(font.pointSize(), 7);
-    const QFontMetrics metrics(font, &board->FSurface);
-    const int f = 7, s = 40, b = 24;
-    const int a = (s - f) / 2, bo = (b - f) / 2 + 1, u = metrics.height() / 4;
-    // The text alone on the border colour, as it must appear at (x, y).
-    auto expectLabel = [&](int x, int y, const QString& text) {
+class CoordTest : public PaintTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The label `text` shows on the board's picture exactly as the text alone,
+    // drawn in the coordinate font with its top-left corner at (x, y) on the
+    // border colour, looks over a box of f + 2 columns and one line of text.
+    void ExpectLabel(const QImage& img, int f, int x, int y, const QString& text) {
+        const TFont& font = board->CoordFont();
+        const QFontMetrics metrics(font, &board->FSurface);
         QPixmap alone(board->FSurface.size());
         alone.fill(Qt::black);
         {
@@ -147,16 +139,54 @@ TEST_P(CoordTest, LabelsReadInTheBoardsOrientation) {
                     << "label " << text.toStdString() << " at " << xx << "," << yy;
             }
         EXPECT_TRUE(inked) << "label " << text.toStdString() << " shows nothing";
-    };
+    }
+    int TextQuarter() const {
+        return QFontMetrics(board->CoordFont(), &board->FSurface).height() / 4;
+    }
+};
+
+TEST_P(CoordTest, LabelsReadInTheBoardsOrientation) {
+    const bool whiteOnTop = GetParam();
+    Clear();
+    board->SetWhiteOnTop(whiteOnTop);
+    board->SetDisplayCoords({CoordEdge::West, CoordEdge::North});
+    const QImage img = board->Picture();
+
+    ASSERT_EQ(board->CoordFont().pointSize(), 7);
+    const int f = 7, s = 40, b = 24;
+    const int a = (s - f) / 2, bo = (b - f) / 2 + 1, u = TextQuarter();
     for (int i = 0; i < 8; ++i) {
         const QString number = QString::number(whiteOnTop ? i + 1 : 8 - i);
         const QString letter = QString(QChar(whiteOnTop ? 'H' - i : 'A' + i));
-        expectLabel(bo, b + i * s + a, number);
-        expectLabel(b + i * s + a, bo - u, letter);
+        ExpectLabel(img, f, bo, b + i * s + a, number);
+        ExpectLabel(img, f, b + i * s + a, bo - u, letter);
     }
     // East and South edges stay plain.
     EXPECT_TRUE(AllOf(img, QRect(345, 1, 22, 366), Black));
     EXPECT_TRUE(AllOf(img, QRect(1, 345, 366, 22), Black));
+}
+
+// The main window's board: 57-pixel squares and a coordinate font set 9
+// pixels high, which is 7 points at 96 dots per inch: offsets 25 and 9.
+TEST_F(CoordTest, MainWindowBoardLabelsUseThePointSizeOfAPixelFont) {
+    Clear();
+    board->resize(504, 504);
+    QFont font("Arial");
+    font.setPixelSize(9);
+    board->SetCoordFont(font);
+    board->SetDisplayCoords({CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
+    ASSERT_EQ(board->SizeOfSquare(), 57);
+    ASSERT_EQ(board->logicalDpiY(), 96);
+    const QImage img = board->Picture();
+    const int u = TextQuarter();
+    for (int i = 0; i < 8; ++i) {
+        const QString number = QString::number(8 - i);
+        const QString letter = QString(QChar('A' + i));
+        ExpectLabel(img, 7, 9, 24 + i * 57 + 25, number);
+        ExpectLabel(img, 7, 504 - 24 + 9, 24 + i * 57 + 25, number);
+        ExpectLabel(img, 7, 24 + i * 57 + 25, 9 - u, letter);
+        ExpectLabel(img, 7, 24 + i * 57 + 25, 504 - 24 + 9 - u, letter);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothOrientations, CoordTest, ::testing::Bool());

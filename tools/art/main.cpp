@@ -3,8 +3,10 @@
 //   varnock-art preview --set FILE.bmp --out FILE.png
 //   varnock-art check FILE.bmp
 //   varnock-art ui --out resources/ [--mockup FILE.png]
+//   varnock-art skins --out resources/skins/ [--preview FOLDER]
 #include "IndexedBmp.h"
 #include "PieceSet.h"
+#include "SkinArt.h"
 #include "UiArt.h"
 
 #include <QDir>
@@ -20,7 +22,8 @@ int usage() {
     std::fputs("usage: varnock-art pieces --size N --out FILE.bmp [--preview FILE.png]\n"
                "       varnock-art preview --set FILE.bmp --out FILE.png\n"
                "       varnock-art check FILE.bmp\n"
-               "       varnock-art ui --out FOLDER [--mockup FILE.png]\n",
+               "       varnock-art ui --out FOLDER [--mockup FILE.png]\n"
+               "       varnock-art skins --out FOLDER [--preview FOLDER]\n",
                stderr);
     return 2;
 }
@@ -75,6 +78,20 @@ bool makeUi(const QStringList& args) {
     return mockup.isEmpty() || savePng(MainWindowMockup(), mockup);
 }
 
+bool makeSkins(const QStringList& args) {
+    const QString out = option(args, "--out");
+    if (out.isEmpty()) return fail("skins needs --out");
+    const QString preview = option(args, "--preview");
+    for (const QString& name : SkinNames()) {
+        QString error;
+        if (!WriteSkin(name, out, &error)) return fail(error);
+        if (!preview.isEmpty() &&
+            !savePng(SkinPreview(name), preview + "/skin-" + name.toLower() + ".png"))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,6 +105,8 @@ int main(int argc, char* argv[]) {
         ok = makePreview(args);
     else if (command == "ui")
         ok = makeUi(args);
+    else if (command == "skins")
+        ok = makeSkins(args);
     else if (command == "check")
         ok = check(args);
     else
