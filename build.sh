@@ -2,6 +2,8 @@
 # Set-up, build and run in one step, on a fresh Debian machine (as root) or here.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run the whole test suite
+#   ./build.sh fuzz [seconds]  build the fuzz targets with clang, run each that long
+#   ./build.sh soak [games]    computer-against-computer games through the board
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -41,8 +43,20 @@ test)
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
+fuzz)
+    # Only the fuzzers need clang and its runtime (libFuzzer, the sanitizers).
+    packages+=(clang libclang-rt-14-dev)
+    install_missing
+    exec fuzz/run.sh "${2:-60}"
+    ;;
+soak)
+    install_missing
+    export QT_QPA_PLATFORM=offscreen
+    build
+    exec ./build/tools/soak/varnock-soak --games "${2:-20}"
+    ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|fuzz [seconds]|soak [games]" >&2
     exit 2
     ;;
 esac
