@@ -1,7 +1,6 @@
 #include "FuzzSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -59,37 +58,7 @@ int CountOf(const RefPosition& p, char c) {
     return int(std::count(std::begin(p.Sq), std::end(p.Sq), c));
 }
 
-// Whether the king of a side is attacked: with the other side to move, the
-// king replaced by a piece a pawn may capture and the other king taken off
-// (so no move is filtered for its own king's safety), some move lands on the
-// king's square; or the kings stand side by side.
-bool KingAttacked(const RefPosition& pos, bool white) {
-    RefPosition p = pos;
-    p.White = !white;
-    p.EpSquare = -1;
-    p.CastleK = p.CastleQ = p.Castlek = p.Castleq = false;
-    int kingSq = -1, otherSq = -1;
-    for (int i = 0; i < 64; ++i) {
-        if (p.Sq[i] == (white ? 'K' : 'k')) kingSq = i;
-        if (p.Sq[i] == (white ? 'k' : 'K')) otherSq = i;
-    }
-    if (kingSq < 0) return false;
-    p.Sq[kingSq] = white ? 'N' : 'n';
-    if (otherSq >= 0) {
-        p.Sq[otherSq] = ' ';
-        if (std::abs(otherSq % 8 - kingSq % 8) <= 1 && std::abs(otherSq / 8 - kingSq / 8) <= 1)
-            return true;
-    }
-    for (const RefMove& m : RefLegalMoves(p))
-        if (m.To == kingSq) return true;
-    return false;
-}
-
 } // namespace
-
-bool RefInCheck(const RefPosition& pos) {
-    return KingAttacked(pos, pos.White);
-}
 
 bool RefSane(const RefPosition& pos) {
     if (CountOf(pos, 'K') != 1 || CountOf(pos, 'k') != 1) return false;
@@ -98,7 +67,9 @@ bool RefSane(const RefPosition& pos) {
             const char c = pos.Sq[r * 8 + f];
             if (c == 'P' || c == 'p') return false;
         }
-    return !KingAttacked(pos, !pos.White);
+    RefPosition other = pos;
+    other.White = !pos.White;
+    return !RefInCheck(other);
 }
 
 } // namespace fuzz

@@ -49,7 +49,5 @@ std::vector<std::string> RefMoveSquares(const RefPosition& pos);
 // Exactly one king a side, no pawn on the first or last rank, and the side
 // not to move not in check.
 bool RefSane(const RefPosition& pos);
-// The side to move's king is attacked.
-bool RefInCheck(const RefPosition& pos);
 
 } // namespace fuzz

@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "board differs after %s%s: %s", SquareName(from).c_str(),
                    SquareName(to).c_str(), FenOf(rules).c_str());
         const bool noMoves = RefLegalMoves(ref).empty();
-        const bool check = fuzz::RefInCheck(ref);
+        const bool check = RefInCheck(ref);
         FUZZ_CHECK(events.Check == check, "check %d in %s", int(check), FenOf(rules).c_str());
         FUZZ_CHECK(events.Mate == (check && noMoves), "mate in %s", FenOf(rules).c_str());
         FUZZ_CHECK(events.StaleMate == (!check && noMoves), "stalemate in %s",

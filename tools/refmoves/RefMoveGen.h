@@ -26,6 +26,8 @@ bool RefFromFen(const std::string& fen, RefPosition& pos);
 std::string RefFen(const RefPosition& pos);
 std::string RefUci(const RefMove& m);
 std::vector<RefMove> RefLegalMoves(const RefPosition& pos);
+// The side to move's king is attacked (false without a king).
+bool RefInCheck(const RefPosition& pos);
 // The position after a move. The en-passant square is set after every double
 // step, whether or not a capture is possible.
 RefPosition RefPlay(const RefPosition& pos, const RefMove& m);
