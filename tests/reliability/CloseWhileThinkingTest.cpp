@@ -53,6 +53,10 @@ TEST(CloseWhileThinking, EndsWithinASecondWithTheWorkerJoined) {
     board->SetSearchDepth(8);
     board->SetComputerPlaysWhite(true);
     board->StartThinking();
+    QElapsedTimer started;
+    started.start();
+    while (!board->Thinking() && started.elapsed() < 10000)
+        RunFor(5);
     ASSERT_TRUE(board->Thinking());
 
     // The worker is the thread that burns the CPU while the search runs.
