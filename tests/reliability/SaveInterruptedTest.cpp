@@ -46,6 +46,10 @@ struct KillCase {
     double Written;
 };
 
+std::ostream& operator<<(std::ostream& os, const KillCase& c) {
+    return os << c.Name;
+}
+
 class SaveInterrupted : public ::testing::TestWithParam<KillCase> {};
 
 TEST_P(SaveInterrupted, LeavesThePreviousFileIntactAndLoadable) {
