@@ -28,7 +28,7 @@ RefPosition RefOfBoard(std::string_view board, bool whiteToMove, uint8_t castlin
                        int enPassantOrdinal) {
     RefPosition p;
     for (int sq = 0; sq < 64; ++sq) {
-        const size_t i = size_t(OrdinalOfRef(sq) - 1);
+        const size_t i = size_t(RefToOrdinal(sq) - 1);
         p.Sq[sq] = i < board.size() ? board[i] : ' ';
     }
     p.White = whiteToMove;
@@ -36,7 +36,7 @@ RefPosition RefOfBoard(std::string_view board, bool whiteToMove, uint8_t castlin
     p.CastleQ = castling & 2;
     p.Castlek = castling & 4;
     p.Castleq = castling & 8;
-    p.EpSquare = enPassantOrdinal >= 1 && enPassantOrdinal <= 64 ? RefOfOrdinal(enPassantOrdinal)
+    p.EpSquare = enPassantOrdinal >= 1 && enPassantOrdinal <= 64 ? RefFromOrdinal(enPassantOrdinal)
                                                                  : -1;
     return p;
 }

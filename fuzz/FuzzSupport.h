@@ -32,14 +32,6 @@ const std::string& ScratchDir();
 // Writes the bytes to a file of the scratch folder and returns its path.
 std::string WriteScratch(const char* name, std::string_view bytes);
 
-// Board ordinal (1 = a8 .. 64 = h1) of a reference square (0 = a1 .. 63 = h8).
-constexpr int OrdinalOfRef(int sq) {
-    return (7 - sq / 8) * 8 + sq % 8 + 1;
-}
-constexpr int RefOfOrdinal(int ordinal) {
-    return (7 - (ordinal - 1) / 8) * 8 + (ordinal - 1) % 8;
-}
-
 // A reference position from a board string (64 cells, a8 first) and flags in
 // the board's shape: castling bits 1 K, 2 Q, 4 k, 8 q; en passant an ordinal.
 RefPosition RefOfBoard(std::string_view board, bool whiteToMove, uint8_t castling,

@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!standard) continue;
 
         // The same move on the reference, promoting to what the rules chose.
-        RefMove move{fuzz::RefOfOrdinal(Ord(from)), fuzz::RefOfOrdinal(Ord(to)), 0};
+        RefMove move{RefFromOrdinal(Ord(from)), RefFromOrdinal(Ord(to)), 0};
         const char moved = rules.PieceAt(to);
         if ((moved | 0x20) != (ref.Sq[move.From] | 0x20)) move.Promotion = char(moved | 0x20);
         ref = RefPlay(ref, move);

@@ -10,21 +10,12 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
 
-// The first four fields of a FEN.
-std::string Fields4(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string a, b, c, d;
-    in >> a >> b >> c >> d;
-    return a + " " + b + " " + c + " " + d;
-}
-
 Square BoardSquare(int ref) {
-    return TChessRules::SquareOf(ref % 8 + 1, ref / 8 + 1);
+    return SqOf(RefToOrdinal(ref));
 }
 
 bool ComputersTurn(const TChessBrd& b) {
@@ -100,7 +91,7 @@ TEST(BoardFaults, CommandsInFastSuccessionKeepEngineAndBoardConsistent) {
         }
         RunEventLoop(int(random() % 12));
         ASSERT_TRUE(fault.empty()) << fault << " at step " << step;
-        ASSERT_EQ(Fields4(FenOf(board)), RefFen(ref)) << "step " << step;
+        ASSERT_EQ(RefFields4(FenOf(board)), RefFen(ref)) << "step " << step;
         if (board.Thinking()) {
             ASSERT_TRUE(ComputersTurn(board)) << "step " << step;
         }

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -16,17 +15,8 @@ long long NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The first four fields of a FEN, as the reference writes them.
-std::string Fields4(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string a, b, c, d;
-    in >> a >> b >> c >> d;
-    return a + " " + b + " " + c + " " + d;
-}
-
-// Board square of a reference square (0 = a1).
 Square BoardSquare(int ref) {
-    return TChessRules::SquareOf(ref % 8 + 1, ref / 8 + 1);
+    return SqOf(RefToOrdinal(ref));
 }
 
 // The board's own rule: neither side has 5 points (pawn, rook, queen 5,
@@ -212,7 +202,7 @@ void TSoakRunner::OnMoveDone() {
     ++FGamePlies;
     if (!FOpening) ++FReport.Plies;
 
-    if (Fields4(FenOf(FBoard)) != RefFen(FRef))
+    if (RefFields4(FenOf(FBoard)) != RefFen(FRef))
         return Fail("after " + FLastMove + " the board holds " + FenOf(FBoard) +
                     ", the reference " + RefFen(FRef));
     const bool check = RefInCheck(FRef);
