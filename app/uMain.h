@@ -19,6 +19,7 @@ class TFrameBand;
 class TPlacementStore;
 class TfrmLog;
 class TfrmMSG;
+class TfrmSkin;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -94,6 +95,8 @@ public:
 
     // Called with each message window just before it runs modally.
     std::function<void(TfrmMSG& window)> OnMessageShowing;
+    // Called with the skin editor just before it runs modally.
+    std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // The default message sound.
     std::function<void()> Beep;
     // Opens a document with the desktop's default application.

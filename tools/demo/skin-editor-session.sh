@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Making a skin, as a new user does it, on a virtual screen: open "Skin
+# Editor", pick the eight bitmaps of the shipped Marble skin through the
+# pickers, make the main background dark green through the colour palette,
+# switch "Copy Files To Output Dir" on and save the skin into a new folder
+# (the bitmaps are copied beside it), measure the program's CPU while the
+# editor stands open, close the editor, then start the game with the new skin.
+#
+#   tools/demo/skin-editor-session.sh [EDITOR.png [APPLIED.png]]
+#     (default docs/screenshots/skin-editor.png, docs/screenshots/skin-editor-applied.png)
+#
+# Needs build/app/varnock with its Skins folder. Installs xvfb, xdotool,
+# imagemagick and openbox with apt when missing (tools/demo/session-lib.sh).
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+shot="${1:-docs/screenshots/skin-editor.png}"
+applied="${2:-docs/screenshots/skin-editor-applied.png}"
+program="$PWD/build/app/varnock"
+skins="$PWD/build/app/Skins"
+[ -x "$program" ] && [ -d "$skins/Marble" ] || { echo "build the varnock target first" >&2; exit 1; }
+
+source tools/demo/session-lib.sh
+
+start_screen
+(cd "$home" && exec "$program") >"$home/play.log" 2>&1 &
+game=$!
+pids+=($game)
+find_main_window
+
+# "Skin Editor": the fifth button, after a separator.
+xdotool mousemove $((X + 15 + 4 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
+editor=$(xdotool search --sync --onlyvisible --name '^Skin Creator$' | head -1)
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$editor" | sed 's/^/E/')"
+
+# Clicks at a point of the editor's client area.
+click() { xdotool mousemove $((EX + $1)) $((EY + $2)) click 1; sleep 0.4; }
+
+# The browse button of a file-name edit (group origin, row within it), then
+# the file typed into the picker that opens.
+pick() {
+    click $(($1 + 69 + 202 - 10)) $(($2 + $3 + 10))
+    sleep 0.8
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 10 "$4"
+    xdotool key Return
+    sleep 0.8
+}
+
+board=(0 26) edges=(0 157)
+pick "${board[@]}" 23 "$skins/Marble/light.bmp"
+pick "${board[@]}" 48 "$skins/Marble/dark.bmp"
+pick "${board[@]}" 73 "$skins/Marble/pieces.bmp"
+pick "${board[@]}" 99 "$skins/Marble/border.bmp"
+pick "${edges[@]}" 23 "$skins/Marble/left.bmp"
+pick "${edges[@]}" 48 "$skins/Marble/right.bmp"
+pick "${edges[@]}" 73 "$skins/Marble/top.bmp"
+pick "${edges[@]}" 99 "$skins/Marble/bottom.bmp"
+
+# "Main Background Color": open the palette, take dark green (second row, last column).
+click $((0 + 9 + 100)) $((288 + 76 + 11))
+click $((0 + 9 + 5 + 3 * 20 + 9)) $((288 + 76 + 22 + 5 + 1 * 20 + 9))
+
+# "Copy Files To Output Dir" on; the output folder stays empty, so the copies
+# go beside the skin file.
+click $((287 + 8 + 6)) $((28 + 43 + 8))
+
+xdotool mousemove $((EX + 640)) $((EY + 470))
+sleep 1
+mkdir -p "$(dirname "$shot")"
+import -window "$editor" "$shot"
+echo "Screenshot: $shot"
+
+# The program's CPU while the editor stands open and idle: clock ticks of the
+# whole process over 20 seconds.
+ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
+hz=$(getconf CLK_TCK)
+t0=$(ticks)
+sleep 20
+t1=$(ticks)
+echo "CPU with the editor open and idle: $(awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / 20 }') % of one core"
+echo "threads: $(ls /proc/$game/task | wc -l)"
+
+# "Save Game" into a new folder (the user made it beforehand).
+mkdir -p "$home/MySkins/Mine"
+click $((2 * 26 + 13)) 12
+sleep 0.8
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 10 "$home/MySkins/Mine/Mine"   # the dialog adds ".vksf"
+xdotool key Return
+sleep 1
+saved="$home/MySkins/Mine/Mine.vksf"
+[ -f "$saved" ] || { echo "not saved: $saved" >&2; cat "$home/play.log" >&2; exit 1; }
+echo "--- $saved"
+cat "$saved"
+echo "--- $(dirname "$saved")"
+ls "$(dirname "$saved")"
+
+# Close the editor (the last button), then the game.
+click $((3 * 26 + 8 + 13)) 12
+sleep 1
+xdotool search --onlyvisible --name '^Skin Creator$' >/dev/null && { echo "editor still open" >&2; exit 1; }
+echo "threads after closing the editor: $(ls /proc/$game/task | wc -l)"
+xdotool mousemove $((X + 15 + 9 * 26 + 3 * 8 + 13)) $((Y + 15 + 12)) click 1   # "Close Application"
+sleep 1
+
+# The new skin, named on the command line: the board, its pieces and the frame.
+(cd "$home" && exec "$program" "$saved") >>"$home/play.log" 2>&1 &
+pids+=($!)
+find_main_window
+xdotool mousemove $((X + 600)) $((Y + 300))
+sleep 1
+import -window root -crop "$((536 + 20))x$((559 + 20))+$((X - 10))+$((Y - 10))" +repage "$applied"
+echo "Screenshot: $applied"
