@@ -104,7 +104,8 @@ TfrmSkin::TfrmSkin(QWidget* parent)
                           Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("frmSkin");
     setWindowTitle(tr("Skin Creator"));
-    QFont f = font();
+    // The design's narrow 11-pixel sans serif: the labels fit beside their fields.
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
     setFont(f);
     setFixedSize(ClientSize);
@@ -180,6 +181,7 @@ void TfrmSkin::BuildBitmapGroups() {
             edit->setObjectName(field.Name);
             edit->setGeometry(69, rows[i], 202, 21);
             edit->Filter = tr("Windows Bitmaps (*.bmp)");
+            edit->DialogTitle = field.Label;
             const Handler handler = field.AfterDialog;
             edit->OnAfterDialog = [this, handler](TFilenameEdit* s, QString& n, bool& a) {
                 (this->*handler)(s, n, a);
@@ -207,6 +209,7 @@ void TfrmSkin::BuildOptions() {
     deOutput = new TFilenameEdit(gbOptions);
     deOutput->setObjectName("deOutput");
     deOutput->DialogKind = TFilenameEdit::TDialogKind::Folder;
+    deOutput->DialogTitle = tr("Output Files To");
     deOutput->setGeometry(92, 18, 255, 21);
     chkCopyFiles = new QCheckBox(tr("Copy Files To Output Dir"), gbOptions);
     chkCopyFiles->setObjectName("chkCopyFiles");

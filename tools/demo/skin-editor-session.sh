@@ -31,31 +31,47 @@ find_main_window
 xdotool mousemove $((X + 15 + 4 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
 editor=$(xdotool search --sync --onlyvisible --name '^Skin Creator$' | head -1)
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$editor" | sed 's/^/E/')"
+# The client area's corner (the window manager's frame is around it).
+EX=$(xwininfo -id "$editor" | awk '/Absolute upper-left X/ {print $4}')
+EY=$(xwininfo -id "$editor" | awk '/Absolute upper-left Y/ {print $4}')
 
 # Clicks at a point of the editor's client area.
 click() { xdotool mousemove $((EX + $1)) $((EY + $2)) click 1; sleep 0.4; }
 
-# The browse button of a file-name edit (group origin, row within it), then
-# the file typed into the picker that opens.
+# Types a file name into the dialog of that title once it is open, confirms
+# it and waits until the dialog has gone.
+answer_dialog() {
+    local dialog
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1) ||
+        { echo "no dialog \"$1\"" >&2; exit 1; }
+    sleep 0.5
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    sleep 0.3
+}
+
+# The browse button of a file-name edit (group origin, row within it, the
+# field's label, which titles its picker), then the file chosen in the picker.
 pick() {
     click $(($1 + 69 + 202 - 10)) $(($2 + $3 + 10))
-    sleep 0.8
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 10 "$4"
-    xdotool key Return
-    sleep 0.8
+    answer_dialog "$4" "$5"
 }
 
 board=(0 26) edges=(0 157)
-pick "${board[@]}" 23 "$skins/Marble/light.bmp"
-pick "${board[@]}" 48 "$skins/Marble/dark.bmp"
-pick "${board[@]}" 73 "$skins/Marble/pieces.bmp"
-pick "${board[@]}" 99 "$skins/Marble/border.bmp"
-pick "${edges[@]}" 23 "$skins/Marble/left.bmp"
-pick "${edges[@]}" 48 "$skins/Marble/right.bmp"
-pick "${edges[@]}" 73 "$skins/Marble/top.bmp"
-pick "${edges[@]}" 99 "$skins/Marble/bottom.bmp"
+pick "${board[@]}" 23 "Light BMP" "$skins/Marble/light.bmp"
+pick "${board[@]}" 48 "Dark BMP" "$skins/Marble/dark.bmp"
+pick "${board[@]}" 73 "Piece Set" "$skins/Marble/pieces.bmp"
+pick "${board[@]}" 99 "CoOrd BMP" "$skins/Marble/border.bmp"
+pick "${edges[@]}" 23 "Left BMP" "$skins/Marble/left.bmp"
+pick "${edges[@]}" 48 "Right BMP" "$skins/Marble/right.bmp"
+pick "${edges[@]}" 73 "Top BMP" "$skins/Marble/top.bmp"
+pick "${edges[@]}" 99 "Bottom BMP" "$skins/Marble/bottom.bmp"
 
 # "Main Background Color": open the palette, take dark green (second row, last column).
 click $((0 + 9 + 100)) $((288 + 76 + 11))
@@ -67,6 +83,7 @@ click $((287 + 8 + 6)) $((28 + 43 + 8))
 
 xdotool mousemove $((EX + 640)) $((EY + 470))
 sleep 1
+import -window root "$home/desk.png" && cp "$home/desk.png" /tmp/skin-session-desk.png
 mkdir -p "$(dirname "$shot")"
 import -window "$editor" "$shot"
 echo "Screenshot: $shot"
@@ -84,11 +101,7 @@ echo "threads: $(ls /proc/$game/task | wc -l)"
 # "Save Game" into a new folder (the user made it beforehand).
 mkdir -p "$home/MySkins/Mine"
 click $((2 * 26 + 13)) 12
-sleep 0.8
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 10 "$home/MySkins/Mine/Mine"   # the dialog adds ".vksf"
-xdotool key Return
-sleep 1
+answer_dialog "Save Skin" "$home/MySkins/Mine/Mine"   # the dialog adds ".vksf"
 saved="$home/MySkins/Mine/Mine.vksf"
 [ -f "$saved" ] || { echo "not saved: $saved" >&2; cat "$home/play.log" >&2; exit 1; }
 echo "--- $saved"
