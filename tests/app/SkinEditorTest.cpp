@@ -336,6 +336,22 @@ TEST_F(SkinEditorTest, FailuresShowTheErrorBoxNamingTheFileAndTheEditorGoesOn) {
     EXPECT_TRUE(editor->sysPre->SquareLight().isNull());
 }
 
+TEST_F(SkinEditorTest, TheOutputFolderBrowsesFolders) {
+    QDir().mkpath(Path("out/inner"));
+    editor->deOutput->SetFileName(Path("out"));
+    QString startedIn;
+    editor->deOutput->RunDialog = [&](QFileDialog& d) {
+        EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(d.testOption(QFileDialog::ShowDirsOnly));
+        startedIn = d.directory().absolutePath();
+        return Path("out/inner");
+    };
+    editor->deOutput->DoClick();
+    EXPECT_EQ(startedIn, QDir(Path("out")).absolutePath());
+    EXPECT_EQ(editor->deOutput->FileName(), QDir::toNativeSeparators(Path("out/inner")));
+    EXPECT_EQ(editor->OutputFolder(Path("skins/x.vksf")), Path("out/inner") + "/");
+}
+
 TEST_F(SkinEditorTest, DialogsOfTheToolbar) {
     Chosen.clear();
     editor->btnOpen->click();
