@@ -5,6 +5,7 @@
 
 #include "ChessBrd.h"
 #include "FilenameEdit.h"
+#include "TempFiles.h"
 #include "uSkin.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ void Fill(TfrmSkin& e, const Fields& f) {
     e.chkCopyFiles->setChecked(f.CopyFiles);
 }
 
-class SkinEditorTest : public ::testing::Test {
+class SkinEditorTest : public ::testing::Test, protected TTempFiles {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -83,19 +84,6 @@ protected:
     }
     void TearDown() override { editor.reset(); }
 
-    QString Path(const QString& name) const { return dir.path() + "/" + name; }
-    QString Bitmap(const QString& name, const QImage& image) const {
-        QDir().mkpath(QFileInfo(Path(name)).absolutePath());
-        EXPECT_TRUE(image.save(Path(name), "BMP"));
-        return Path(name);
-    }
-    QString Text(const QString& name, const QByteArray& text) const {
-        QDir().mkpath(QFileInfo(Path(name)).absolutePath());
-        QFile f(Path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return Path(name);
-    }
     // Eight distinct bitmaps in the folder "art".
     QStringList EightBitmaps() const {
         QStringList names;
@@ -105,7 +93,6 @@ protected:
         return names;
     }
 
-    QTemporaryDir dir;
     std::unique_ptr<TfrmSkin> editor;
     QStringList Errors;
     QStringList Dialogs;
