@@ -4,7 +4,8 @@
 # pickers, make the main background dark green through the colour palette,
 # switch "Copy Files To Output Dir" on and save the skin into a new folder
 # (the bitmaps are copied beside it), measure the program's CPU while the
-# editor stands open, close the editor, then start the game with the new skin.
+# editor stands open, close the editor, then choose the new skin in the
+# options: the board and the frame show it.
 #
 #   tools/demo/skin-editor-session.sh [EDITOR.png [APPLIED.png]]
 #     (default docs/screenshots/skin-editor.png, docs/screenshots/skin-editor-applied.png)
@@ -22,6 +23,11 @@ skins="$PWD/build/app/Skins"
 source tools/demo/session-lib.sh
 
 start_screen
+# A copy of the program of its own, so its configuration is a new user's.
+mkdir -p "$home/varnock"
+cp "$program" "$home/varnock/varnock"
+cp -r "$skins" "$home/varnock/Skins"
+program="$home/varnock/varnock" skins="$home/varnock/Skins"
 (cd "$home" && exec "$program") >"$home/play.log" 2>&1 &
 game=$!
 pids+=($game)
@@ -114,14 +120,22 @@ click $((3 * 26 + 8 + 13)) 12
 sleep 1
 xdotool search --onlyvisible --name '^Skin Creator$' >/dev/null && { echo "editor still open" >&2; exit 1; }
 echo "threads after closing the editor: $(ls /proc/$game/task | wc -l)"
-xdotool mousemove $((X + 15 + 9 * 26 + 3 * 8 + 13)) $((Y + 15 + 12)) click 1   # "Close Application"
-sleep 1
-
-# The new skin, named on the command line: the board, its pieces and the frame.
-(cd "$home" && exec "$program" "$saved") >>"$home/play.log" 2>&1 &
-pids+=($!)
-find_main_window
+# "View Set Options" (the sixth button, after a separator): the skin typed
+# into its field, then OK.
+xdotool mousemove $((X + 15 + 5 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
+options=$(timeout 10 xdotool search --sync --onlyvisible --name '^Options$' | head -1)
+sleep 0.5
+OX=$(xwininfo -id "$options" | awk '/Absolute upper-left X/ {print $4}')
+OY=$(xwininfo -id "$options" | awk '/Absolute upper-left Y/ {print $4}')
+xdotool mousemove $((OX + 3 + 1 + 5 + 100)) $((OY + 4 + 22 + 155 + 11)) click 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 10 "$saved"
+xdotool mousemove $((OX + 13 + 37)) $((OY + 274 + 12)) click 1   # "&OK"
+sleep 1.5
+! xdotool search --onlyvisible --name '^Options$' >/dev/null || { echo "the options are still open" >&2; exit 1; }
 xdotool mousemove $((X + 600)) $((Y + 300))
 sleep 1
 import -window root -crop "$((536 + 20))x$((559 + 20))+$((X - 10))+$((Y - 10))" +repage "$applied"
 echo "Screenshot: $applied"
+echo "--- configuration"
+cat "$home/varnock/varnock.cfg" 2>/dev/null || true
