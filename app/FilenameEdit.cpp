@@ -47,6 +47,8 @@ void TFilenameEdit::SetFileName(const QString& fileName) {
 QString TFilenameEdit::DialogDir(const QString& name) const {
     // The file is shown among its neighbours.
     if (!name.isEmpty()) {
+        if (DialogKind == TDialogKind::Folder && QFileInfo(name).isDir())
+            return QFileInfo(name).absoluteFilePath();
         const QFileInfo file(name);
         if (file.absoluteDir().exists()) return file.absolutePath();
     }
@@ -62,9 +64,14 @@ void TFilenameEdit::DoClick() {
     QFileDialog dialog(window(), DialogTitle, DialogDir(name), Filter);
     dialog.setAcceptMode(DialogKind == TDialogKind::Save ? QFileDialog::AcceptSave
                                                          : QFileDialog::AcceptOpen);
-    dialog.setFileMode(DialogKind == TDialogKind::Save ? QFileDialog::AnyFile
-                                                       : QFileDialog::ExistingFile);
-    if (!name.isEmpty()) dialog.selectFile(QFileInfo(name).fileName());
+    if (DialogKind == TDialogKind::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        dialog.setFileMode(DialogKind == TDialogKind::Save ? QFileDialog::AnyFile
+                                                           : QFileDialog::ExistingFile);
+        if (!name.isEmpty()) dialog.selectFile(QFileInfo(name).fileName());
+    }
 
     QString chosen = RunDialog(dialog);
     action = !chosen.isEmpty();

@@ -3,6 +3,7 @@
 // The button runs a file dialog between two hooks: the one before may change
 // the name offered or keep the dialog from opening; the one after receives the
 // chosen name and whether the user confirmed it, and may change either.
+// In the Folder kind the edit holds a folder and the button browses folders.
 
 #include <QString>
 #include <QWidget>
@@ -15,7 +16,7 @@ class QToolButton;
 class TFilenameEdit : public QWidget {
     Q_OBJECT
 public:
-    enum class TDialogKind { Open, Save };
+    enum class TDialogKind { Open, Save, Folder };
 
     explicit TFilenameEdit(QWidget* parent = nullptr);
 
@@ -47,7 +48,8 @@ public:
     // Runs the browse button's command: the hooks and the dialog.
     void DoClick();
     // The folder the dialog starts in when it is offered `name`: the file's
-    // own folder when that exists, otherwise InitialDir.
+    // own folder when that exists (the folder itself in the Folder kind),
+    // otherwise InitialDir.
     QString DialogDir(const QString& name) const;
 
     QLineEdit* Edit() const { return FEdit; }

@@ -23,6 +23,7 @@ class TPlacementStore;
 class TfrmLog;
 class TfrmMSG;
 class TfrmOptions;
+class TfrmSkin;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -145,6 +146,8 @@ public:
 
     // Called with each message window just before it runs modally.
     std::function<void(TfrmMSG& window)> OnMessageShowing;
+    // Called with the skin editor just before it runs modally.
+    std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // The default message sound.
     std::function<void()> Beep;
     // Opens a document with the desktop's default application.

@@ -5,6 +5,7 @@
 #include "PlacementStore.h"
 #include "uLog.h"
 #include "uOptions.h"
+#include "uSkin.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -146,9 +147,14 @@ void TfrmMain::btnLogClick() {
 }
 
 void TfrmMain::btnSkinClick() {
-    // The skin editor is not built yet. When it is: hold the engine
-    // (StopThinking), run the editor modally, then stop its preview board's
-    // engine and destroy it. Until then the command leaves the game alone.
+    // The game waits while the editor is open; nothing the editor does
+    // reaches this window: a saved skin is chosen in the options.
+    sysChess->StopThinking();
+    TfrmSkin frmSkin(this);
+    if (OnSkinEditorShowing) OnSkinEditorShowing(frmSkin);
+    frmSkin.exec();
+    // The preview's worker is stopped now and joined as the editor goes.
+    frmSkin.sysPre->StopThinking();
 }
 
 void TfrmMain::btnOptionsClick() {

@@ -5,6 +5,7 @@
 
 #include "FrameBand.h"
 #include "SkinFile.h"
+#include "TempFiles.h"
 #include "uLog.h"
 
 #include <QDir>
@@ -55,23 +56,8 @@ bool SameImage(const QImage& a, const QImage& b) {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-class SkinTest : public ShellTest {
+class SkinTest : public ShellTest, protected TTempFiles {
 protected:
-    QTemporaryDir dir;
-
-    QString Path(const QString& name) const { return dir.path() + "/" + name; }
-    QString Bitmap(const QString& name, const QImage& image) const {
-        QDir().mkpath(QFileInfo(Path(name)).absolutePath());
-        EXPECT_TRUE(image.save(Path(name), "BMP"));
-        return Path(name);
-    }
-    QString Text(const QString& name, const QByteArray& text) const {
-        QDir().mkpath(QFileInfo(Path(name)).absolutePath());
-        QFile f(Path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        return Path(name);
-    }
     // The board's picture.
     QImage Board() const { return w->sysChess->Surface().toImage(); }
 };

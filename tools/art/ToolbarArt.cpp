@@ -228,6 +228,13 @@ QStringList ToolbarNames() {
             QStringLiteral("options")};
 }
 
+bool DrawToolbarGlyph(QPainter& p, const QString& name) {
+    const auto it = glyphs().find(name);
+    if (it == glyphs().end()) return false;
+    it->second(p);
+    return true;
+}
+
 QImage ToolbarImage(const QString& name, bool colour) {
     QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

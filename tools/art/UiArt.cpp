@@ -39,6 +39,9 @@ bool WriteUiArt(const QString& folder, QString* error) {
             !save(ToolbarImage(name, true), folder, "toolbar/color/" + name + ".png", error))
             return false;
     }
+    for (const QString& name : EditorToolbarNames())
+        if (!save(EditorToolbarImage(name), folder, "toolbar/editor/" + name + ".png", error))
+            return false;
     // The help pages show the toolbar and the icon too; they ship as a folder of their own.
     for (const QString& name : ToolbarNames())
         if (!save(ToolbarImage(name, true), folder, "help/images/" + name + ".png", error))

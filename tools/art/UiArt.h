@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
 // The four bands that frame the main window.
 enum class FrameSide { Top, Bottom, Left, Right };
 
@@ -22,8 +24,18 @@ QStringList ToolbarNames();
 // A 24 × 24 toolbar picture on a transparent background, in colour or in its grey version.
 QImage ToolbarImage(const QString& name, bool colour);
 
+// Draws a toolbar picture's glyph on a painter set up for its 24 × 24 box;
+// false for an unknown name.
+bool DrawToolbarGlyph(QPainter& p, const QString& name);
+
+// The names of the skin editor's four toolbar pictures (new, open, save, close).
+QStringList EditorToolbarNames();
+
+// A 24 × 24 picture of the skin editor's toolbar, in colour on a transparent background.
+QImage EditorToolbarImage(const QString& name);
+
 // Writes all the pictures above into `folder` (frame/, icons/, toolbar/grey/, toolbar/color/,
-// and the help's copies in help/images/).
+// toolbar/editor/, and the help's copies in help/images/).
 bool WriteUiArt(const QString& folder, QString* error);
 
 // A picture of the whole main window at its design size, for judging the pictures together.

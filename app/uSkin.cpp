@@ -1,0 +1,493 @@
+#include "uSkin.h"
+
+#include "BigIni.h"
+#include "ChessBrd.h"
+#include "FilenameEdit.h"
+#include "SkinFile.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QToolButton>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+constexpr QSize ClientSize(647, 468);
+constexpr QSize ButtonSize(26, 25);
+// Thickness of the frame preview's bands.
+constexpr int FrameThickness = 15;
+
+// The colours of a new skin.
+constexpr TColor NewCoordFontColor = 0x00FFFFFF; // white
+constexpr TColor NewMainColor = 0x00000000;      // black
+constexpr TColor NewMainFontColor = 0x0000FF00;  // lime
+
+std::string Utf8(const QString& s) {
+    return s.toStdString();
+}
+
+// The picture in a bitmap file; a file that is no readable picture stops the
+// command that loads it.
+QImage ReadBitmap(const QString& fileName) {
+    QImageReader reader(fileName);
+    QImage image = reader.read();
+    if (image.isNull())
+        throw std::runtime_error(
+            Utf8(QObject::tr("Cannot read the bitmap \"%1\": %2")
+                     .arg(QDir::toNativeSeparators(fileName), reader.errorString())));
+    return image;
+}
+
+// The picture of a field when its file exists; a null image otherwise.
+QImage ReadBitmapIfThere(const QString& fileName) {
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile()) return {};
+    return ReadBitmap(fileName);
+}
+
+TColor ReadColor(const TBigIniFile& ini, const char* red, const char* green, const char* blue) {
+    return PackRGB(ini.ReadInteger(red, "Red", 0), ini.ReadInteger(green, "Green", 0),
+                   ini.ReadInteger(blue, "Blue", 0));
+}
+
+void WriteColor(TBigIniFile& ini, TColor colour, const char* red, const char* green,
+                const char* blue) {
+    const TRGBRec rec = SplitRGB(colour);
+    ini.WriteInteger(red, "Red", rec.Red);
+    ini.WriteInteger(green, "Green", rec.Green);
+    ini.WriteInteger(blue, "Blue", rec.Blue);
+}
+
+QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& hint,
+                           const QString& picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    button->setFixedSize(ButtonSize);
+    button->setFocusPolicy(Qt::NoFocus);
+    const QPixmap pm(":/toolbar/editor/" + picture + ".png");
+    button->setIcon(QIcon(pm));
+    if (!pm.isNull()) button->setIconSize(pm.size());
+    return button;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption, QRect place) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setGeometry(place);
+    return group;
+}
+
+QLabel* NewLabel(QWidget* parent, const QString& text, QPoint at, int width = 60) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(at.x(), at.y(), width, 15);
+    return label;
+}
+
+} // namespace
+
+TfrmSkin::TfrmSkin(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName("frmSkin");
+    setWindowTitle(tr("Skin Creator"));
+    // The design's narrow 11-pixel sans serif: the labels fit beside their fields.
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(ClientSize);
+
+    RunFileDialog = [](QFileDialog& dialog) {
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+
+    BuildToolbar();
+    BuildBitmapGroups();
+    BuildOptions();
+    BuildColors();
+    BuildPreview();
+
+    // The design state, shown by the preview from the start.
+    btnCof->SetColor(NewCoordFontColor);
+    btnMainF->SetColor(NewMainColor);
+    btnF->SetColor(NewMainFontColor);
+    btnCofColorChange(btnCof);
+    btnMainFColorChange(btnMainF);
+    btnFColorChange(btnF);
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TfrmSkin::~TfrmSkin() {
+    // The board's destructor ends and joins its worker; holding it first keeps
+    // it from starting a pass while the editor goes.
+    sysPre->StopThinking();
+}
+
+void TfrmSkin::BuildToolbar() {
+    tbMain = new QWidget(this);
+    tbMain->setObjectName("tbMain");
+    auto* row = new QHBoxLayout(tbMain);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    btnNEw = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new");
+    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open");
+    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save");
+    btnClose = NewToolButton(tbMain, "btnClose", QString(), "close");
+    auto* separator = new QFrame(tbMain);
+    separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    separator->setFixedSize(8, ButtonSize.height() - 4);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnNEw, btnOpen, btnSave, separator, btnClose})
+        row->addWidget(w);
+    row->addStretch(1);
+    tbMain->setGeometry(0, 0, ClientSize.width(), ButtonSize.height());
+
+    connect(btnNEw, &QToolButton::clicked, this, &TfrmSkin::btnNEwClick);
+    connect(btnOpen, &QToolButton::clicked, this, &TfrmSkin::btnOpenClick);
+    connect(btnSave, &QToolButton::clicked, this, &TfrmSkin::btnSaveClick);
+    connect(btnClose, &QToolButton::clicked, this, &TfrmSkin::btnCloseClick);
+}
+
+void TfrmSkin::BuildBitmapGroups() {
+    using Handler = void (TfrmSkin::*)(TFilenameEdit*, QString&, bool&);
+    struct Field {
+        TFilenameEdit*& Edit;
+        const char* Name;
+        QString Label;
+        Handler AfterDialog;
+    };
+    auto build = [this](QGroupBox* group, std::initializer_list<Field> fields) {
+        const int rows[] = {23, 48, 73, 99};
+        int i = 0;
+        for (const Field& field : fields) {
+            NewLabel(group, field.Label, QPoint(8, rows[i] + 3));
+            auto* edit = new TFilenameEdit(group);
+            edit->setObjectName(field.Name);
+            edit->setGeometry(69, rows[i], 202, 21);
+            edit->Filter = tr("Windows Bitmaps (*.bmp)");
+            edit->DialogTitle = field.Label;
+            const Handler handler = field.AfterDialog;
+            edit->OnAfterDialog = [this, handler](TFilenameEdit* s, QString& n, bool& a) {
+                (this->*handler)(s, n, a);
+            };
+            field.Edit = edit;
+            ++i;
+        }
+    };
+    gbBoard = NewGroup(this, "gbBoard", tr("Chess Board Graphics"), QRect(0, 26, 280, 128));
+    build(gbBoard, {{feWhiteBMP, "feWhiteBMP", tr("Light BMP"), &TfrmSkin::feWhiteBMPAfterDialog},
+                    {feBlackBMP, "feBlackBMP", tr("Dark BMP"), &TfrmSkin::feBlackBMPAfterDialog},
+                    {feSetBMP, "feSetBMP", tr("Piece Set"), &TfrmSkin::feSetBMPAfterDialog},
+                    {feCoOrdBMP, "feCoOrdBMP", tr("CoOrd BMP"), &TfrmSkin::feCoOrdBMPAfterDialog}});
+    gbEdges = NewGroup(this, "gbEdges", tr("Form Edges"), QRect(0, 157, 280, 128));
+    build(gbEdges,
+          {{feLeftBMP, "feLeftBMP", tr("Left BMP"), &TfrmSkin::feLeftBMPAfterDialog},
+           {feRightBMP, "feRightBMP", tr("Right BMP"), &TfrmSkin::feRightBMPAfterDialog},
+           {feTopBMP, "feTopBMP", tr("Top BMP"), &TfrmSkin::feTopBMPAfterDialog},
+           {feBottomBMP, "feBottomBMP", tr("Bottom BMP"), &TfrmSkin::feBottomBMPAfterDialog}});
+}
+
+void TfrmSkin::BuildOptions() {
+    gbOptions = NewGroup(this, "gbOptions", tr("Options"), QRect(287, 28, 355, 66));
+    NewLabel(gbOptions, tr("Output Files To"), QPoint(8, 21), 82);
+    deOutput = new TFilenameEdit(gbOptions);
+    deOutput->setObjectName("deOutput");
+    deOutput->DialogKind = TFilenameEdit::TDialogKind::Folder;
+    deOutput->DialogTitle = tr("Output Files To");
+    deOutput->setGeometry(92, 18, 255, 21);
+    chkCopyFiles = new QCheckBox(tr("Copy Files To Output Dir"), gbOptions);
+    chkCopyFiles->setObjectName("chkCopyFiles");
+    chkCopyFiles->setGeometry(8, 43, 200, 17);
+}
+
+void TfrmSkin::BuildColors() {
+    gbColors = NewGroup(this, "gbColors", tr("Colors"), QRect(0, 288, 271, 154));
+    auto build = [this](TdfsColorButton*& button, const char* name, const QString& label, int y,
+                        void (TfrmSkin::*handler)(TdfsColorButton*)) {
+        NewLabel(gbColors, label, QPoint(9, y - 16), 255);
+        button = new TdfsColorButton(gbColors);
+        button->setObjectName(name);
+        button->setGeometry(9, y, 255, 22);
+        button->OnColorChange = [this, handler](TdfsColorButton* s) { (this->*handler)(s); };
+    };
+    build(btnCof, "btnCof", tr("Co-Ordinate Font Color"), 35, &TfrmSkin::btnCofColorChange);
+    build(btnMainF, "btnMainF", tr("Main Background Color"), 76, &TfrmSkin::btnMainFColorChange);
+    build(btnF, "btnF", tr("Main Font Color"), 121, &TfrmSkin::btnFColorChange);
+}
+
+void TfrmSkin::BuildPreview() {
+    gbPre = NewGroup(this, "gbPre", tr("&Preview"), QRect(287, 100, 355, 367));
+    gbPre->setAutoFillBackground(true);
+
+    // The frame preview lines the group inside its border and under its
+    // caption: the top and bottom bands across the whole width, the side
+    // bands between them.
+    const QRect inner(2, 15, 351, 350);
+    auto band = [this](const char* name, QRect place) {
+        auto* img = new QLabel(gbPre);
+        img->setObjectName(name);
+        img->setScaledContents(true);
+        img->setGeometry(place);
+        return img;
+    };
+    imgTop = band("imgTop", QRect(inner.left(), inner.top(), inner.width(), FrameThickness));
+    imgBottom = band("imgBottom", QRect(inner.left(), inner.bottom() + 1 - FrameThickness,
+                                        inner.width(), FrameThickness));
+    const int sideHeight = inner.height() - 2 * FrameThickness;
+    imgLeft = band("imgLeft",
+                   QRect(inner.left(), inner.top() + FrameThickness, FrameThickness, sideHeight));
+    imgRight = band("imgRight", QRect(inner.right() + 1 - FrameThickness,
+                                      inner.top() + FrameThickness, FrameThickness, sideHeight));
+
+    lblPre = new QLabel(tr("This is some test text"), gbPre);
+    lblPre->setObjectName("lblPre");
+    lblPre->move(28, 30);
+    lblPre->adjustSize();
+
+    // A board for looking at only: nobody's computer plays on it and no
+    // handler listens to it.
+    sysPre = new TChessBrd(gbPre);
+    sysPre->setObjectName("sysPre");
+    sysPre->SetLoading(true);
+    sysPre->setGeometry(29, 46, 296, 296);
+    sysPre->SetAnimateMoves(false);
+    sysPre->SetAnimationDelay(0);
+    sysPre->SetBoardLines(true);
+    QFont coordFont("Arial");
+    coordFont.setPixelSize(9);
+    sysPre->SetCoordFont(TFont(coordFont, Qt::white));
+    sysPre->SetDisplayCoords(
+        CoordSet{CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
+    sysPre->SetSquareColorDark(QColor(0x80, 0x80, 0x80));
+    sysPre->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
+    sysPre->SetSearchDepth(1);
+    sysPre->SetComputerPlaysWhite(false);
+    sysPre->SetComputerPlaysBlack(false);
+    sysPre->SetSizeOfBorder(24);
+    sysPre->SetSizeOfSquare(31);
+    sysPre->SetLoading(false);
+}
+
+std::array<TFilenameEdit*, 8> TfrmSkin::BitmapEdits() const {
+    return {feWhiteBMP, feBlackBMP, feSetBMP, feCoOrdBMP,
+            feLeftBMP,  feRightBMP, feTopBMP, feBottomBMP};
+}
+
+QString TfrmSkin::SkinFileFilter() {
+    return tr("Varnock Skin Files (*.vksf)");
+}
+
+void TfrmSkin::ClearSkin() {
+    for (TFilenameEdit* edit : BitmapEdits())
+        edit->SetFileName(QString());
+    btnCof->SetColor(NewCoordFontColor);
+    btnMainF->SetColor(NewMainColor);
+    btnF->SetColor(NewMainFontColor);
+    deOutput->SetFileName(QString());
+    chkCopyFiles->setChecked(true);
+}
+
+void TfrmSkin::OpenSkin(const QString& FileName) {
+    // Step 1. Start from a new skin.
+    ClearSkin();
+    // Step 2. Read the file.
+    const TBigIniFile ini(Utf8(FileName));
+    if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
+    auto field = [&ini](TFilenameEdit* edit, const char* key) {
+        const QString value = QString::fromStdString(ini.ReadString("Skin", key, ""));
+        edit->SetFileName(value);
+        return value;
+    };
+    auto load = [](const QString& file, QImage& into) {
+        QImage image = ReadBitmapIfThere(file);
+        if (!image.isNull()) into = std::move(image);
+    };
+    // Step 3. The board's fields, the paths as they were stored.
+    const QString light = field(feWhiteBMP, "WhiteBMP");
+    const QString dark = field(feBlackBMP, "BlackBMP");
+    const QString set = field(feSetBMP, "SetBMP");
+    const QString border = field(feCoOrdBMP, "CoOrdBMP");
+    // Step 4. Their bitmaps into the preview board, in place.
+    load(light, sysPre->SquareLight());
+    load(dark, sysPre->SquareDark());
+    load(border, sysPre->BorderBitmap());
+    load(set, sysPre->CustomPieceSet());
+    // Step 5. The frame's fields and pictures.
+    for (auto [edit, key, img] :
+         {std::tuple{feLeftBMP, "LeftBMP", imgLeft}, std::tuple{feRightBMP, "RightBMP", imgRight},
+          std::tuple{feTopBMP, "TopBMP", imgTop},
+          std::tuple{feBottomBMP, "BottomBMP", imgBottom}}) {
+        QImage image = ReadBitmapIfThere(field(edit, key));
+        if (!image.isNull()) SetFramePicture(img, std::move(image));
+    }
+    // Steps 6 to 8. The colours; the preview follows each button, also when
+    // the colour read is the one the button already had.
+    btnCof->SetColor(ReadColor(ini, "Cof", "Cof", "Cof"));
+    btnCofColorChange(btnCof);
+    btnMainF->SetColor(ReadColor(ini, "MainF", "MainF", "MainF"));
+    btnMainFColorChange(btnMainF);
+    btnF->SetColor(ReadColor(ini, "f", "f", "F"));
+    btnFColorChange(btnF);
+    // Step 9. The options.
+    deOutput->SetFileName(QString::fromStdString(ini.ReadString("Options", "Output", "")));
+    chkCopyFiles->setChecked(ini.ReadBool("Options", "CopyFiles", true));
+    // Step 10.
+    sysPre->Repaint();
+}
+
+QString TfrmSkin::OutputFolder(const QString& FileName) const {
+    QString folder = deOutput->FileName();
+    // With no output folder the copies go beside the skin file, where the
+    // main window looks for them.
+    if (folder.isEmpty()) return QString::fromStdString(SkinFolder(Utf8(FileName)));
+    if (!folder.endsWith('/') && !folder.endsWith(QDir::separator())) folder += '/';
+    return folder;
+}
+
+void TfrmSkin::SaveSkin(const QString& FileName) {
+    namespace fs = std::filesystem;
+    // Step 1. Read what the file holds already: keys not written below stay.
+    TBigIniFile ini(Utf8(FileName));
+    if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
+    // Steps 2 and 3. Copy the bitmaps, replacing older copies. A copy that
+    // cannot be made (no file named, a missing source) is skipped, and so is
+    // a file that already is its own copy: replacing it would destroy it.
+    if (chkCopyFiles->isChecked()) {
+        const std::string folder = Utf8(OutputFolder(FileName));
+        for (TFilenameEdit* edit : {feWhiteBMP, feBlackBMP, feSetBMP, feCoOrdBMP, feLeftBMP,
+                                    feRightBMP, feTopBMP, feBottomBMP}) {
+            const std::string source = Utf8(edit->FileName());
+            const std::string name = FileNamePart(source);
+            std::error_code ec;
+            if (name.empty() || !fs::is_regular_file(source, ec)) continue;
+            const fs::path target = fs::path(folder.empty() ? "." : folder) / name;
+            if (fs::equivalent(source, target, ec)) continue;
+            fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+        }
+    }
+    // Step 4. The fields as typed or picked, not the copies' paths.
+    for (auto [edit, key] : {std::pair{feWhiteBMP, "WhiteBMP"}, std::pair{feBlackBMP, "BlackBMP"},
+                             std::pair{feSetBMP, "SetBMP"}, std::pair{feCoOrdBMP, "CoOrdBMP"},
+                             std::pair{feLeftBMP, "LeftBMP"}, std::pair{feRightBMP, "RightBMP"},
+                             std::pair{feTopBMP, "TopBMP"}, std::pair{feBottomBMP, "BottomBMP"}})
+        ini.WriteString("Skin", key, Utf8(edit->FileName()));
+    // Steps 5 to 7. The colours; the main font colour's "Blue" goes to "F",
+    // the same section as "f".
+    WriteColor(ini, btnCof->Color(), "Cof", "Cof", "Cof");
+    WriteColor(ini, btnMainF->Color(), "MainF", "MainF", "MainF");
+    WriteColor(ini, btnF->Color(), "f", "f", "F");
+    // Step 8.
+    ini.WriteString("Options", "Output", Utf8(deOutput->FileName()));
+    ini.WriteBool("Options", "CopyFiles", chkCopyFiles->isChecked());
+    // Step 9.
+    if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+}
+
+void TfrmSkin::RunCommand(const std::function<void()>& command) {
+    // A command of the user's that fails is reported and the editor goes on.
+    try {
+        command();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+void TfrmSkin::btnNEwClick() {
+    ClearSkin();
+}
+
+void TfrmSkin::btnOpenClick() {
+    QFileDialog dlgOpen(this, tr("Open Skin"), QString(), SkinFileFilter());
+    dlgOpen.setObjectName("dlgOpen");
+    dlgOpen.setAcceptMode(QFileDialog::AcceptOpen);
+    dlgOpen.setFileMode(QFileDialog::ExistingFile);
+    const QString fileName = RunFileDialog(dlgOpen);
+    if (!fileName.isEmpty()) RunCommand([&] { OpenSkin(fileName); });
+}
+
+void TfrmSkin::btnSaveClick() {
+    QFileDialog dlgSave(this, tr("Save Skin"), QString(), SkinFileFilter());
+    dlgSave.setObjectName("dlgSave");
+    dlgSave.setAcceptMode(QFileDialog::AcceptSave);
+    dlgSave.setDefaultSuffix("vksf");
+    const QString fileName = RunFileDialog(dlgSave);
+    if (!fileName.isEmpty()) RunCommand([&] { SaveSkin(fileName); });
+}
+
+void TfrmSkin::btnCloseClick() {
+    close();
+}
+
+void TfrmSkin::SetFramePicture(QLabel* img, QImage&& image) {
+    img->setPixmap(QPixmap::fromImage(std::move(image)));
+}
+
+void TfrmSkin::PickerClosed(const QString& Name, bool Action,
+                            const std::function<void(QImage&&)>& into) {
+    RunCommand([&] {
+        if (Action) into(ReadBitmap(Name));
+        sysPre->Repaint();
+    });
+}
+
+void TfrmSkin::feWhiteBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->SquareLight() = std::move(i); });
+}
+void TfrmSkin::feBlackBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->SquareDark() = std::move(i); });
+}
+void TfrmSkin::feSetBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->CustomPieceSet() = std::move(i); });
+}
+void TfrmSkin::feCoOrdBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->BorderBitmap() = std::move(i); });
+}
+void TfrmSkin::feLeftBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { SetFramePicture(imgLeft, std::move(i)); });
+}
+void TfrmSkin::feRightBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { SetFramePicture(imgRight, std::move(i)); });
+}
+void TfrmSkin::feTopBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { SetFramePicture(imgTop, std::move(i)); });
+}
+void TfrmSkin::feBottomBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
+    PickerClosed(Name, Action, [this](QImage&& i) { SetFramePicture(imgBottom, std::move(i)); });
+}
+
+void TfrmSkin::btnCofColorChange(TdfsColorButton* Sender) {
+    sysPre->CoordFont().Color = ColorToQColor(Sender->Color());
+    sysPre->Repaint();
+}
+
+void TfrmSkin::btnMainFColorChange(TdfsColorButton* Sender) {
+    QPalette p = gbPre->palette();
+    p.setColor(QPalette::Window, ColorToQColor(Sender->Color()));
+    gbPre->setPalette(p);
+}
+
+void TfrmSkin::btnFColorChange(TdfsColorButton* Sender) {
+    const QColor text = ColorToQColor(Sender->Color());
+    QPalette p = gbPre->palette();
+    p.setColor(QPalette::WindowText, text);
+    gbPre->setPalette(p);
+    QPalette l = lblPre->palette();
+    l.setColor(QPalette::WindowText, text);
+    lblPre->setPalette(l);
+}

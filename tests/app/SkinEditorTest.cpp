@@ -1,0 +1,458 @@
+// The skin editor: the skin file it writes and reads back, the copies of the
+// bitmaps, the preview, the failures, its design and the main window's
+// "Skin Editor" command.
+#include "ShellFixture.h"
+
+#include "ChessBrd.h"
+#include "FilenameEdit.h"
+#include "TempFiles.h"
+#include "uSkin.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QImage Plain(QSize size, QRgb colour) {
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    return img;
+}
+
+QByteArray ReadAll(const QString& fileName) {
+    QFile f(fileName);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool SameImage(const QImage& a, const QImage& b) {
+    return !a.isNull() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// What an editor holds, to compare one with another.
+struct Fields {
+    QStringList Bitmaps;
+    TColor Cof = 0, MainF = 0, F = 0;
+    QString Output;
+    bool CopyFiles = false;
+    friend bool operator==(const Fields&, const Fields&) = default;
+};
+
+Fields FieldsOf(const TfrmSkin& e) {
+    Fields f;
+    for (TFilenameEdit* edit : e.BitmapEdits())
+        f.Bitmaps << edit->FileName();
+    f.Cof = e.btnCof->Color();
+    f.MainF = e.btnMainF->Color();
+    f.F = e.btnF->Color();
+    f.Output = e.deOutput->FileName();
+    f.CopyFiles = e.chkCopyFiles->isChecked();
+    return f;
+}
+
+void Fill(TfrmSkin& e, const Fields& f) {
+    for (int i = 0; i < 8; ++i)
+        e.BitmapEdits()[size_t(i)]->SetFileName(f.Bitmaps.value(i));
+    e.btnCof->SetColor(f.Cof);
+    e.btnMainF->SetColor(f.MainF);
+    e.btnF->SetColor(f.F);
+    e.deOutput->SetFileName(f.Output);
+    e.chkCopyFiles->setChecked(f.CopyFiles);
+}
+
+class SkinEditorTest : public ::testing::Test, protected TTempFiles {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        editor = std::make_unique<TfrmSkin>();
+        editor->ShowError = [this](const QString& text) { Errors << text; };
+        editor->RunFileDialog = [this](QFileDialog& d) {
+            Dialogs << (d.objectName() + " " + d.nameFilters().join(";;") + " " +
+                        d.defaultSuffix());
+            return Chosen;
+        };
+    }
+    void TearDown() override { editor.reset(); }
+
+    // Eight distinct bitmaps in the folder "art".
+    QStringList EightBitmaps() const {
+        QStringList names;
+        int i = 0;
+        for (const char* n : {"light", "dark", "set", "border", "left", "right", "top", "bottom"})
+            names << Bitmap(QString("art/%1.bmp").arg(n), Plain({12, 8}, qRgb(20 * ++i, 0, 0)));
+        return names;
+    }
+
+    std::unique_ptr<TfrmSkin> editor;
+    QStringList Errors;
+    QStringList Dialogs;
+    QString Chosen; // the file the user picks in dlgOpen / dlgSave; empty: Cancel
+};
+
+TEST_F(SkinEditorTest, SaveThenOpenRestoresEveryFieldColourAndSwitch) {
+    const QStringList bitmaps = {"/a/l.bmp", "d.bmp",    "",         "C:\\skins\\b.bmp",
+                                 "/x/L.bmp", "/x/R.bmp", "/x/T.bmp", "/x/B.bmp"};
+    const std::vector<Fields> cases = {
+        {bitmaps, int32_t(0x8000000F), int32_t(0xFFFFFFFF), 0x00123456, "/out/folder", false},
+        {bitmaps, 0x00000000, int32_t(0x80000008), int32_t(0x7FFFFFFF), "", true},
+        {QStringList(8, QString()), 0x00FFFFFF, 0x00000000, 0x0000FF00, "rel", false},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const QString file = Path(QString("skin%1.vksf").arg(i));
+        Fill(*editor, cases[i]);
+        editor->SaveSkin(file);
+        TfrmSkin reader;
+        reader.OpenSkin(file);
+        EXPECT_EQ(FieldsOf(reader), cases[i]) << i;
+    }
+}
+
+TEST_F(SkinEditorTest, TheFileWrittenHoldsTheSectionsAndKeysInOrder) {
+    Fill(*editor, {{"/p/light.bmp", "/p/dark.bmp", "", "/p/border.bmp", "/p/left.bmp",
+                    "/p/right.bmp", "/p/top.bmp", "/p/bottom.bmp"},
+                   0x00B9DFF2,
+                   int32_t(0x8000000F),
+                   int32_t(0xFFFFFFFF),
+                   "/p/out",
+                   false});
+    editor->SaveSkin(Path("Mine.vksf"));
+    EXPECT_EQ(ReadAll(Path("Mine.vksf")), QByteArray("[Skin]\n"
+                                                     "WhiteBMP=/p/light.bmp\n"
+                                                     "BlackBMP=/p/dark.bmp\n"
+                                                     "SetBMP=\n"
+                                                     "CoOrdBMP=/p/border.bmp\n"
+                                                     "LeftBMP=/p/left.bmp\n"
+                                                     "RightBMP=/p/right.bmp\n"
+                                                     "TopBMP=/p/top.bmp\n"
+                                                     "BottomBMP=/p/bottom.bmp\n"
+                                                     "\n"
+                                                     "[Cof]\n"
+                                                     "Red=242\n"
+                                                     "Green=223\n"
+                                                     "Blue=185\n"
+                                                     "\n"
+                                                     "[MainF]\n"
+                                                     "Red=15\n"
+                                                     "Green=0\n"
+                                                     "Blue=32768\n"
+                                                     "\n"
+                                                     "[f]\n"
+                                                     "Red=-1\n"
+                                                     "Green=0\n"
+                                                     "Blue=0\n"
+                                                     "\n"
+                                                     "[Options]\n"
+                                                     "Output=/p/out\n"
+                                                     "CopyFiles=0\n"
+                                                     "\n"));
+}
+
+TEST_F(SkinEditorTest, SavingKeepsWhatElseTheFileHoldsAndTheMainWindowReadsIt) {
+    const QString file = Text("Old.vksf", "[Notes]\nAuthor=me\n\n[F]\nRed=1\n\n");
+    Fill(*editor, {QStringList(8, QString()), 0x00010203, 0x00040506, 0x00070809, "", false});
+    editor->SaveSkin(file);
+    const QByteArray text = ReadAll(file);
+    EXPECT_TRUE(text.startsWith("[Notes]\nAuthor=me\n\n[F]\nRed=9\nGreen=8\nBlue=7\n\n"))
+        << text.toStdString();
+    TfrmSkin reader;
+    reader.OpenSkin(file);
+    EXPECT_EQ(reader.btnF->Color(), 0x00070809);
+}
+
+TEST_F(SkinEditorTest, MissingKeysReadAsZeroAndCopyingOn) {
+    const QString file = Text("Sparse.vksf", "[Skin]\nTopBMP=t.bmp\n[MainF]\nGreen=2\n");
+    editor->OpenSkin(file);
+    const Fields expected = {{"", "", "", "", "", "", "t.bmp", ""}, 0, 0x00000200, 0, "", true};
+    EXPECT_EQ(FieldsOf(*editor), expected);
+    // Colours of the file show in the preview, also those the buttons already had.
+    EXPECT_EQ(editor->sysPre->CoordFont().Color, QColor(Qt::black));
+    EXPECT_EQ(editor->gbPre->palette().color(QPalette::Window), QColor(0, 2, 0));
+    EXPECT_EQ(editor->lblPre->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST_F(SkinEditorTest, CopyingPutsEachNamedBitmapInTheOutputFolder) {
+    QStringList names = EightBitmaps();
+    names[2].clear();                   // an empty field copies nothing
+    names[5] = Path("art/missing.bmp"); // a missing source is skipped
+    QDir().mkpath(Path("skins"));
+    Text("out/light.bmp", "an older copy");
+    Fill(*editor, {names, 0, 0, 0, Path("out"), true});
+    editor->SaveSkin(Path("skins/Mine.vksf"));
+
+    const QStringList copied = QDir(Path("out")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(copied, (QStringList{"border.bmp", "bottom.bmp", "dark.bmp", "left.bmp", "light.bmp",
+                                   "top.bmp"}));
+    for (const QString& name : copied)
+        EXPECT_EQ(ReadAll(Path("out/" + name)), ReadAll(Path("art/" + name))) << name.toStdString();
+    // The file names the bitmaps as they were picked, not the copies.
+    TfrmSkin reader;
+    reader.OpenSkin(Path("skins/Mine.vksf"));
+    EXPECT_EQ(FieldsOf(reader).Bitmaps, names);
+}
+
+TEST_F(SkinEditorTest, WithoutAnOutputFolderTheCopiesGoBesideTheSkinFile) {
+    const QStringList names = EightBitmaps();
+    QDir().mkpath(Path("new skin"));
+    Fill(*editor, {names, 0, 0, 0, "", true});
+    editor->SaveSkin(Path("new skin/Mine.vksf"));
+    EXPECT_EQ(QDir(Path("new skin")).entryList(QDir::Files).size(), 9);
+    EXPECT_EQ(ReadAll(Path("new skin/top.bmp")), ReadAll(Path("art/top.bmp")));
+}
+
+TEST_F(SkinEditorTest, ABitmapAlreadyInTheOutputFolderIsLeftWhole) {
+    const QStringList names = EightBitmaps();
+    const QByteArray before = ReadAll(names[0]);
+    Fill(*editor, {names, 0, 0, 0, Path("art/"), true});
+    editor->SaveSkin(Path("art/Mine.vksf"));
+    EXPECT_EQ(ReadAll(names[0]), before);
+}
+
+TEST_F(SkinEditorTest, CopyingOffCopiesNothing) {
+    Fill(*editor, {EightBitmaps(), 0, 0, 0, Path("out"), false});
+    QDir().mkpath(Path("out"));
+    editor->SaveSkin(Path("Mine.vksf"));
+    EXPECT_TRUE(QDir(Path("out")).isEmpty());
+}
+
+TEST_F(SkinEditorTest, NewResetsFieldsAndColoursButLeavesThePreviewsPictures) {
+    const QStringList names = EightBitmaps();
+    Fill(*editor, {names, 0x00123456, 0x00654321, 0x00ABCDEF, "/out", false});
+    editor->SaveSkin(Path("Mine.vksf"));
+    editor->OpenSkin(Path("Mine.vksf"));
+    const QImage light = editor->sysPre->SquareLight();
+    const QPixmap top = editor->imgTop->pixmap();
+    ASSERT_TRUE(SameImage(light, QImage(names[0])));
+    ASSERT_FALSE(top.isNull());
+
+    QTest::mouseClick(editor->btnNEw, Qt::LeftButton);
+    const Fields cleared = {
+        QStringList(8, QString()), 0x00FFFFFF, 0x00000000, 0x0000FF00, "", true};
+    EXPECT_EQ(FieldsOf(*editor), cleared);
+    EXPECT_EQ(editor->sysPre->CoordFont().Color, QColor(Qt::white));
+    EXPECT_EQ(editor->gbPre->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(editor->lblPre->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+    EXPECT_TRUE(SameImage(editor->sysPre->SquareLight(), light));
+    EXPECT_EQ(editor->imgTop->pixmap().toImage(), top.toImage());
+}
+
+TEST_F(SkinEditorTest, ThePreviewFollowsThePickersAndColoursNotTyping) {
+    const QStringList names = EightBitmaps();
+    // Typing a name leaves the preview alone.
+    QTest::keyClicks(editor->feWhiteBMP->Edit(), names[0]);
+    EXPECT_TRUE(editor->sysPre->SquareLight().isNull());
+    // Each picker loads its bitmap into its place of the preview.
+    const std::vector<std::function<QImage()>> places = {
+        [&] { return editor->sysPre->SquareLight(); },
+        [&] { return editor->sysPre->SquareDark(); },
+        [&] { return editor->sysPre->CustomPieceSet(); },
+        [&] { return editor->sysPre->BorderBitmap(); },
+        [&] { return editor->imgLeft->pixmap().toImage(); },
+        [&] { return editor->imgRight->pixmap().toImage(); },
+        [&] { return editor->imgTop->pixmap().toImage(); },
+        [&] { return editor->imgBottom->pixmap().toImage(); },
+    };
+    for (size_t i = 0; i < 8; ++i) {
+        TFilenameEdit* edit = editor->BitmapEdits()[i];
+        edit->RunDialog = [&](QFileDialog& d) {
+            EXPECT_EQ(d.nameFilters(), QStringList{"Windows Bitmaps (*.bmp)"});
+            return names[int(i)];
+        };
+        edit->DoClick();
+        EXPECT_TRUE(SameImage(places[i](), QImage(names[int(i)]))) << i;
+        EXPECT_EQ(edit->FileName(), QDir::toNativeSeparators(names[int(i)]));
+    }
+    // A cancelled picker keeps the picture.
+    editor->feWhiteBMP->RunDialog = [](QFileDialog&) { return QString(); };
+    editor->feWhiteBMP->DoClick();
+    EXPECT_TRUE(SameImage(editor->sysPre->SquareLight(), QImage(names[0])));
+
+    editor->btnCof->SetColor(0x000000FF);
+    editor->btnMainF->SetColor(int32_t(0x8000000F));
+    editor->btnF->SetColor(0x00FF0000);
+    EXPECT_EQ(editor->sysPre->CoordFont().Color, QColor(Qt::red));
+    EXPECT_EQ(editor->gbPre->palette().color(QPalette::Window), ColorToQColor(int32_t(0x8000000F)));
+    EXPECT_EQ(editor->gbPre->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(editor->lblPre->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+TEST_F(SkinEditorTest, FailuresShowTheErrorBoxNamingTheFileAndTheEditorGoesOn) {
+    const QString notABitmap = Text("art/light.bmp", "not a picture");
+    const QString skin =
+        Text("Bad.vksf", ("[Skin]\nWhiteBMP=" + notABitmap + "\n[Cof]\nRed=5\n").toUtf8());
+    QDir().mkpath(Path("a folder.vksf"));
+    struct Case {
+        QToolButton* Button;
+        QString File;
+        QString Named;
+    };
+    const std::vector<Case> cases = {
+        {editor->btnOpen, skin, notABitmap},                             // a bitmap that is not one
+        {editor->btnOpen, Path("a folder.vksf"), Path("a folder.vksf")}, // an unreadable skin
+        {editor->btnSave, Path("no/such/folder/x.vksf"), Path("no/such/folder/x.vksf")},
+    };
+    for (const Case& c : cases) {
+        Errors.clear();
+        Chosen = c.File;
+        c.Button->click();
+        ASSERT_EQ(Errors.size(), 1) << c.File.toStdString();
+        EXPECT_TRUE(Errors[0].contains(c.Named)) << Errors[0].toStdString();
+    }
+    // The steps after the bad bitmap were skipped: the colour was not read.
+    // The editor still works.
+    editor->btnCof->SetColor(0x00000005);
+    Chosen = Path("Good.vksf");
+    editor->btnSave->click();
+    Chosen = Path("Good.vksf");
+    editor->btnOpen->click();
+    EXPECT_EQ(Errors.size(), 1);
+    EXPECT_EQ(editor->btnCof->Color(), 0x00000005);
+    // A picked file that is not a bitmap: the error, and the preview stays.
+    editor->feWhiteBMP->RunDialog = [&](QFileDialog&) { return notABitmap; };
+    editor->feWhiteBMP->DoClick();
+    EXPECT_EQ(Errors.size(), 2);
+    EXPECT_TRUE(editor->sysPre->SquareLight().isNull());
+}
+
+TEST_F(SkinEditorTest, TheOutputFolderBrowsesFolders) {
+    QDir().mkpath(Path("out/inner"));
+    editor->deOutput->SetFileName(Path("out"));
+    QString startedIn;
+    editor->deOutput->RunDialog = [&](QFileDialog& d) {
+        EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
+        EXPECT_TRUE(d.testOption(QFileDialog::ShowDirsOnly));
+        startedIn = d.directory().absolutePath();
+        return Path("out/inner");
+    };
+    editor->deOutput->DoClick();
+    EXPECT_EQ(startedIn, QDir(Path("out")).absolutePath());
+    EXPECT_EQ(editor->deOutput->FileName(), QDir::toNativeSeparators(Path("out/inner")));
+    EXPECT_EQ(editor->OutputFolder(Path("skins/x.vksf")), Path("out/inner") + "/");
+}
+
+TEST_F(SkinEditorTest, DialogsOfTheToolbar) {
+    Chosen.clear();
+    editor->btnOpen->click();
+    editor->btnSave->click();
+    EXPECT_EQ(Dialogs, (QStringList{"dlgOpen Varnock Skin Files (*.vksf) ",
+                                    "dlgSave Varnock Skin Files (*.vksf) vksf"}));
+    EXPECT_TRUE(Errors.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path("Mine.vksf")));
+}
+
+TEST_F(SkinEditorTest, DesignOfTheWindow) {
+    TfrmSkin& e = *editor;
+    EXPECT_EQ(e.windowTitle(), "Skin Creator");
+    EXPECT_EQ(e.size(), QSize(647, 468));
+    EXPECT_EQ(e.minimumSize(), e.maximumSize());
+    const Qt::WindowFlags flags = e.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+
+    struct Place {
+        QWidget* Control;
+        QRect Rect;
+    };
+    const std::vector<Place> places = {
+        {e.gbBoard, {0, 26, 280, 128}},    {e.gbEdges, {0, 157, 280, 128}},
+        {e.gbOptions, {287, 28, 355, 66}}, {e.gbColors, {0, 288, 271, 154}},
+        {e.gbPre, {287, 100, 355, 367}},   {e.sysPre, {29, 46, 296, 296}},
+        {e.feWhiteBMP, {69, 23, 202, 21}}, {e.feBlackBMP, {69, 48, 202, 21}},
+        {e.feSetBMP, {69, 73, 202, 21}},   {e.feCoOrdBMP, {69, 99, 202, 21}},
+        {e.feLeftBMP, {69, 23, 202, 21}},  {e.feRightBMP, {69, 48, 202, 21}},
+        {e.feTopBMP, {69, 73, 202, 21}},   {e.feBottomBMP, {69, 99, 202, 21}},
+        {e.btnCof, {9, 35, 255, 22}},      {e.btnMainF, {9, 76, 255, 22}},
+        {e.btnF, {9, 121, 255, 22}},
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(p.Control->geometry(), p.Rect) << p.Control->objectName().toStdString();
+    EXPECT_EQ(e.lblPre->pos(), QPoint(28, 30));
+    EXPECT_EQ(e.lblPre->text(), "This is some test text");
+    EXPECT_FALSE(e.lblPre->autoFillBackground());
+    for (QLabel* img : {e.imgLeft, e.imgRight})
+        EXPECT_EQ(img->width(), 15);
+    for (QLabel* img : {e.imgTop, e.imgBottom})
+        EXPECT_EQ(img->height(), 15);
+    EXPECT_EQ(e.gbPre->title(), "&Preview");
+    EXPECT_EQ(e.chkCopyFiles->text(), "Copy Files To Output Dir");
+    EXPECT_FALSE(e.chkCopyFiles->isChecked());
+    EXPECT_EQ(e.deOutput->DialogKind, TFilenameEdit::TDialogKind::Folder);
+
+    // The toolbar: hints, sizes, pictures.
+    const std::vector<std::pair<QToolButton*, QString>> buttons = {{e.btnNEw, "New Game"},
+                                                                   {e.btnOpen, "Open Game"},
+                                                                   {e.btnSave, "Save Game"},
+                                                                   {e.btnClose, ""}};
+    for (const auto& [button, hint] : buttons) {
+        EXPECT_EQ(button->toolTip(), hint);
+        EXPECT_EQ(button->size(), QSize(26, 25));
+        EXPECT_TRUE(button->autoRaise());
+        EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    }
+
+    // The preview board's design settings.
+    TChessBrd& b = *e.sysPre;
+    EXPECT_EQ(b.SizeOfSquare(), 31);
+    EXPECT_EQ(b.SizeOfBorder(), 24);
+    EXPECT_FALSE(b.AnimateMoves());
+    EXPECT_EQ(b.AnimationDelay(), 0);
+    EXPECT_TRUE(b.BoardLines());
+    EXPECT_EQ(b.DisplayCoords(),
+              (CoordSet{CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South}));
+    EXPECT_EQ(b.CoordFont().Color, QColor(Qt::white));
+    EXPECT_EQ(b.CoordFont().family(), "Arial");
+    EXPECT_EQ(b.CoordFont().pixelSize(), 9);
+    EXPECT_EQ(b.SquareColorDark(), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(b.SquareColorLight(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(b.SearchDepth(), 1);
+    EXPECT_FALSE(b.ComputerPlaysWhite());
+    EXPECT_FALSE(b.ComputerPlaysBlack());
+    EXPECT_EQ(b.Position(), StartPosition);
+    EXPECT_FALSE(b.OnLegalMove || b.OnCapture || b.OnMate || b.OnPaint || b.OnIllegalMove);
+    // The design colours on the preview: white lettering, black group, lime text.
+    EXPECT_EQ(e.gbPre->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(e.lblPre->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+class SkinEditorCommandTest : public ShellTest {};
+
+TEST_F(SkinEditorCommandTest, StopsTheGameRunsTheEditorModallyAndDestroysIt) {
+    OpenMainWindow();
+    // The computer is thinking when the command comes.
+    w->sysChess->SetSearchDepth(8);
+    w->sysChess->SetComputerPlaysWhite(true);
+    w->sysChess->StartThinking();
+    ASSERT_TRUE(WaitFor([&] { return w->sysChess->Thinking(); }, 2000));
+    QPointer<TfrmSkin> seen;
+    bool modal = false, gameHeld = false, previewIdle = false;
+    w->OnSkinEditorShowing = [&](TfrmSkin& editor) {
+        seen = &editor;
+        gameHeld = !w->sysChess->Thinking();
+        QTimer::singleShot(0, &editor, [&] {
+            modal = editor.isModal() && editor.isVisible();
+            // The preview's worker sleeps: the computer plays neither side there.
+            previewIdle = WaitFor([&] { return !editor.sysPre->Thinking(); }, 2000);
+            editor.btnClose->click();
+        });
+    };
+    w->btnSkin->click();
+    EXPECT_TRUE(gameHeld);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(previewIdle);
+    EXPECT_TRUE(seen.isNull());
+    // The game stays stopped after the editor.
+    EXPECT_FALSE(w->sysChess->Thinking());
+}
+
+} // namespace
