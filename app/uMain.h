@@ -104,6 +104,13 @@ public:
     QStringList CommandLine;
     // The executable's full path: help and configuration lie beside it.
     QString ExecutablePath;
+    // The free area of the screen at a global point (the screen's available
+    // geometry, without panels and docks).
+    std::function<QRect(QPoint point)> ScreenArea = ScreenAreaAt;
+    static QRect ScreenAreaAt(QPoint point);
+    // Shrinks the board until the window fits the free area of its screen
+    // (not below the board's minimum size) and moves it wholly onto it.
+    void FitToScreen();
 
     // --- Game files: the dialogs and the error box, replaceable for headless runs ---
 
