@@ -261,6 +261,9 @@ protected:
     // Cuts the piece set in force (custom when accepted, else built-in) into
     // FPieceImages and fills FImageIndex and FPieceSize.
     void BuildPieceImages();
+    // Cuts `source` into the piece images; the built-in set is cut from its
+    // copy drawn for the screen's device pixel ratio.
+    void CutPieces(const QImage& source);
 
     // --- Engine hand-off (main thread) ---------------------------------------------
     // End of a worker pass: holds the worker; lets it go on when no stop was
@@ -431,6 +434,10 @@ protected:
     std::array<std::array<int, 6>, 2> FImageIndex{};
     QImage FDefaultPieceSet;
     int FPieceSize = 0;
+    // Whether the images come from the built-in set, and the device pixel
+    // ratio they were cut for: a screen of another ratio has them cut again.
+    bool FBuiltInPieces = true;
+    qreal FPiecesRatio = 1;
 
     // --- Fields: painting and input -----------------------------------------------
     QPixmap FSurface;

@@ -41,7 +41,10 @@ void TChessBrd::Paint() {
     // Step 2. The host hears of the paint before anything is drawn.
     if (OnPaint) OnPaint(this);
     // Step 3. The first paint cuts the piece set then in force.
-    if (!FPainted) BuildPieceImages();
+    if (!FPainted)
+        BuildPieceImages();
+    else if (FBuiltInPieces && FPiecesRatio != devicePixelRatioF())
+        CutPieces(FDefaultPieceSet); // moved to a screen of another density
     // Step 4. The square size follows the control's size; the control stays square.
     FInPaint = true;
     ApplySizeRule();
@@ -102,6 +105,9 @@ bool TChessBrd::OpenSurface(QPainter& p) {
     if (!p.begin(&FSurface)) return false;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing, false);
+    // On a denser screen bitmaps (skin textures and pieces) are enlarged
+    // smoothly, not pixel-doubled; at a ratio of 1 nothing is scaled.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     return true;
 }
 
