@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Opens the game on a 1024 × 768 X display at a scale factor of 1.5 and checks
 # that its window lies wholly on the screen, toolbar included.
-#   xvfb-fit.sh VARNOCK [SCREENSHOT.png]
+#   xvfb-fit.sh VARNOCK [SCREENSHOT.png [ARGUMENT]]
 # SCREEN_W, SCREEN_H and SCALE choose another screen (for screenshots).
 set -euo pipefail
-game=$1 shot=${2:-}
+game=$1 shot=${2:-} argument=${3:-}
 sw=${SCREEN_W:-1024} sh=${SCREEN_H:-768} scale=${SCALE:-1.5}
 scratch=$(mktemp -d)
 pids=()
@@ -20,7 +20,7 @@ HOME=$scratch openbox >/dev/null 2>&1 & pids+=($!)
 sleep 0.5
 
 HOME=$scratch XDG_CONFIG_HOME=$scratch/.config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-    "$game" >/dev/null 2>&1 & pids+=($!)
+    "$game" ${argument:+"$argument"} >/dev/null 2>&1 & pids+=($!)
 win=
 for _ in $(seq 100); do
     win=$(xdotool search --onlyvisible --name '^Varnock$' 2>/dev/null | head -1) && [ -n "$win" ] && break
