@@ -2,6 +2,9 @@
 # Set-up, build and run in one step, on a fresh Debian machine (as root) or here.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run the whole test suite
+#   ./build.sh sanitize  the engine hand-off tests under ThreadSanitizer, then
+#                     the whole suite under AddressSanitizer and UBSan
+#                     (separate builds in build-tsan and build-asan)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -30,6 +33,30 @@ build() {
     cmake --build build -j"$(nproc)"
 }
 
+# The hand-off between the board and its worker, and the engine's stop from
+# another thread, under ThreadSanitizer. Qt is not instrumented: its own
+# hand-overs are suppressed (tests/board/tsan.supp).
+sanitize_thread() {
+    export TSAN_OPTIONS="suppressions=$PWD/tests/board/tsan.supp halt_on_error=1 second_deadlock_stack=1"
+    cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOCK_SANITIZE=thread \
+        -DVARNOCK_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-tsan -j"$(nproc)" --target board_engine_tests engine_search_test
+    ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \
+        -R '^(BoardEngine|BoardCustomEngine|BoardDestruction|EngineSearch)\.'
+}
+
+# Every test under AddressSanitizer and UBSan. Leaks inside system libraries
+# the tests cannot free are suppressed (tests/lsan.supp); none in our code.
+sanitize_address() {
+    export ASAN_OPTIONS="detect_leaks=1 abort_on_error=0"
+    export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp print_suppressions=0"
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOCK_SANITIZE=address \
+        -DVARNOCK_BUILD_BENCH=OFF >/dev/null
+    cmake --build build-asan -j"$(nproc)"
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+}
+
 case "${1:-}" in
 play)
     install_missing
@@ -43,8 +70,14 @@ test)
     build
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
+sanitize)
+    install_missing
+    export QT_QPA_PLATFORM=offscreen
+    sanitize_thread
+    sanitize_address
+    ;;
 *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|sanitize" >&2
     exit 2
     ;;
 esac

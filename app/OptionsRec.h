@@ -1,6 +1,9 @@
 #pragma once
-// The user's options, as the configuration file keeps them.
+// The user's options, as the main window holds them.
 
+#include "ConfigFile.h"
+
+#include <QFile>
 #include <QString>
 #include <cstdint>
 
@@ -13,20 +16,30 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    // (Before the configuration is read every field is empty, False or 0.)
+
+    // The options as the configuration file holds them, and back. The skin
+    // is a file name, kept in the file as the system's bytes for it.
+    static TOptionsRec FromConfig(const TConfigFileRec& c) {
+        return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
+                c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
+                c.WhiteOnTop,                       c.ShowBorderLines};
+    }
+    TConfigFileRec ToConfig() const {
+        TConfigFileRec c;
+        c.Skin = QFile::encodeName(Skin).toStdString();
+        c.WhitePC = WhitePC;
+        c.BlackPC = BlackPC;
+        c.SearchDepth = SearchDepth;
+        c.ShowCoOrd = ShowCoOrd;
+        c.UseEasy = UseEasy;
+        c.WhiteOnTop = WhiteOnTop;
+        c.ShowBorderLines = ShowBorderLines;
+        return c;
+    }
 
     // The options of a configuration file that holds none of the keys.
-    static TOptionsRec DefaultsWhenAbsent() {
-        TOptionsRec o;
-        o.Skin = QString();
-        o.WhitePC = false;
-        o.BlackPC = true;
-        o.SearchDepth = 1;
-        o.ShowCoOrd = true;
-        o.UseEasy = true;
-        o.WhiteOnTop = false;
-        o.ShowBorderLines = true;
-        return o;
-    }
+    static TOptionsRec DefaultsWhenAbsent() { return FromConfig(TConfigFileRec{}); }
 
     friend bool operator==(const TOptionsRec&, const TOptionsRec&) = default;
 };

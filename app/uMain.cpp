@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
 
@@ -50,6 +51,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
+    UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 
     BuildFrame();
     BuildToolbar();

@@ -19,6 +19,7 @@ class TFrameBand;
 class TPlacementStore;
 class TfrmLog;
 class TfrmMSG;
+class TfrmOptions;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -42,12 +43,20 @@ public:
 
     // --- Options, skin and game files ---
 
-    // Reads the configuration file into FOptions.
+    // Reads the configuration file into FOptions, each absent key giving its
+    // default. Throws std::runtime_error, naming the file and the reason, when
+    // the file cannot be read; FOptions is unchanged then.
     virtual void LoadConfig();
-    // Writes FOptions into the configuration file.
+    // Writes FOptions into the configuration file, keeping its other keys and
+    // sections. Throws std::runtime_error, naming the file and the reason,
+    // when it cannot be written; the old file is left as it was.
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board.
     virtual void ApplyOptions();
+    // Where the configuration is written: beside the executable, with its
+    // extension ".cfg", when that folder can be written; otherwise the same
+    // name in UserConfigFolder.
+    QString ConfigFileName() const;
     // Reads a game file onto the board and into GameLog (a missing file reads
     // as empty: a new game). Throws std::runtime_error, naming the file and
     // the reason, when the file cannot be read; nothing has changed then.
@@ -104,6 +113,10 @@ public:
     QStringList CommandLine;
     // The executable's full path: help and configuration lie beside it.
     QString ExecutablePath;
+    // The user's configuration folder, for a program that cannot write beside itself.
+    QString UserConfigFolder;
+    // Called with the options dialog just before it runs modally.
+    std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
     // The free area of the screen at a global point (the screen's available
     // geometry, without panels and docks).
     std::function<QRect(QPoint point)> ScreenArea = ScreenAreaAt;
@@ -119,6 +132,8 @@ public:
     std::function<QString(QFileDialog& dialog)> RunFileDialog;
     // The standard error box for a command of the user's that failed.
     std::function<void(const QString& text)> ShowError;
+    // Runs a file command of the user's; a failure shows the error box.
+    void RunFileCommand(const std::function<void()>& command);
 
     // The help files looked for, in order: beside the executable with the
     // extension ".chm", then the HTML help in the folder "help".
@@ -168,10 +183,10 @@ private:
     void BuildBoard();
     void ConnectBoardEvents();
     void OpenCommandLineFile();
+    QString ConfigFileBesideExecutable() const;
+    QString UserConfigFile() const;
     // "Varnock Game (*.vkgame)", the filter of both game dialogs.
     static QString GameFileFilter();
-    // Runs a file command of the user's; a failure shows the error box.
-    void RunFileCommand(const std::function<void()>& command);
     // Move text of a move just played: side, from-square, "to", to-square.
     QString MoveText(Square oldSq, Square newSq) const;
     // The skin's main colours on the main window and the log list.

@@ -3,6 +3,7 @@
 // announced in the message window.
 #include "uMain.h"
 
+#include "Fen.h"
 #include "NarrationTexts.h"
 #include "uLog.h"
 #include "uMSG.h"
@@ -70,9 +71,8 @@ QString TfrmMain::SquareName(Square Sq) {
     const int ordinal = Ord(Sq);
     if (ordinal == 0) return Narration::NoSquare;
     if (ordinal > 64) return Narration::Unknown;
-    const int file = (ordinal - 1) % 8;     // 0 for the A file
-    const int rank = 8 - (ordinal - 1) / 8; // 8 for the first row
-    return QString(QChar('A' + file)) + QChar('0' + rank);
+    // The narration names squares in capitals: "E2".
+    return QString::fromStdString(::SquareName(Sq)).toUpper();
 }
 
 QString TfrmMain::MoveText(Square oldSq, Square newSq) const {

@@ -4,6 +4,7 @@
 
 #include "PlacementStore.h"
 #include "uLog.h"
+#include "uOptions.h"
 
 #include <QFileDialog>
 #include <QFrame>
@@ -131,10 +132,15 @@ void TfrmMain::btnSkinClick() {
 }
 
 void TfrmMain::btnOptionsClick() {
-    // The options dialog is not built yet. When it is: hold the engine
-    // (StopThinking), fill the dialog from FOptions, run it modally, then
-    // SaveConfig whichever button closed it. Until then the command leaves
-    // the game alone.
+    // The engine holds while the options change; OK and Apply restart it
+    // through the side setters, Cancel leaves it stopped.
+    sysChess->StopThinking();
+    TfrmOptions frmOptions(*this);
+    frmOptions.LoadFromMain();
+    if (OnOptionsShowing) OnOptionsShowing(frmOptions);
+    frmOptions.exec();
+    // Whichever button closed the dialog, the options in force are kept.
+    RunFileCommand([this] { SaveConfig(); });
 }
 
 void TfrmMain::btnThinkClick() {

@@ -2,6 +2,7 @@
 
 #include "ChessBrd.h"
 
+#include "BoardInput.h"
 #include "ChessThread.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
     // The rules core has already set up the start position, White to move,
     // move 1 and the promotion piece; the fields below carry their defaults.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    FInput = std::make_unique<TBoardInput>(*this);
     FTimer = new QTimer(this);
     FLineStyle = QPen(QColor(0, 0, 0), 1, Qt::SolidLine);
 
@@ -52,10 +54,14 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
 }
 
 TChessBrd::~TChessBrd() {
-    FDestroying = true;
+    FWorker = TWorkerState::Closed;
     FTimer->stop();
     // Joins the worker before any field it reads goes away.
     FEngine.reset();
+}
+
+TDragImage& TChessBrd::DragImage() {
+    return FInput->Image();
 }
 
 // --- Look ------------------------------------------------------------------
@@ -173,7 +179,7 @@ void TChessBrd::EnsureSurface() {
 
 bool TChessBrd::event(QEvent* e) {
     const bool handled = QWidget::event(e);
-    if (!FDestroying) CustomEngineCheck();
+    if (FWorker != TWorkerState::Closed) CustomEngineCheck();
     return handled;
 }
 

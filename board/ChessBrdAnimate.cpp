@@ -6,17 +6,18 @@
 
 #include "ChessBrd.h"
 
+#include "DragImage.h"
+
 #include <chrono>
 #include <cstdlib>
 
 void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
-    // Step 1. A user drag in progress: its image is ended instead; the next
+    // A user drag in progress: its image is ended instead; the next
     // DragOver lifts the piece again.
-    if (!FDragImage.Dragging() && fromSq != Square::None && toSq != Square::None) {
-        // Step 2.
+    if (!DragImage().Dragging() && fromSq != Square::None && toSq != Square::None) {
         const char piece = FBoard[Ord(fromSq)];
-        FDragImage.SetDragImage(PieceImage(PieceImageIndex(piece)), QPoint());
-        // Step 3. The squares' corners in the window; the from-square, already
+        DragImage().SetDragImage(PieceImage(PieceImageIndex(piece)), QPoint());
+        // The squares' corners in the window; the from-square, already
         // drawn empty, goes on screen before the slide starts.
         int x1, y1, x2, y2;
         SquareOrigin(fromSq, x1, y1);
@@ -24,9 +25,9 @@ void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
         if (isVisible()) repaint(SquareRect(fromSq));
         const QPoint from = DragImagePoint(x1, y1);
         const QPoint to = DragImagePoint(x2, y2);
-        FDragImage.DragLock(window(), from);
-        FDragImage.ShowDragImage();
-        // Step 4. A knight goes along its row, then along the destination's column.
+        DragImage().DragLock(window(), from);
+        DragImage().ShowDragImage();
+        // A knight goes along its row, then along the destination's column.
         if (piece == 'n' || piece == 'N') {
             SlideX(from.x(), to.x(), from.y(), delay);
             SlideY(from.y(), to.y(), to.x(), delay);
@@ -34,15 +35,14 @@ void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
             SlideLine(from.x(), from.y(), to.x(), to.y(), delay);
         }
     }
-    // Step 5.
     EndDragImage();
 }
 
 void TChessBrd::SlideStep(int x, int y, int delay) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    FDragImage.DragMove(QPoint(x, y));
-    FDragImage.ShowDragImage();
+    DragImage().DragMove(QPoint(x, y));
+    DragImage().ShowDragImage();
     if (delay <= 0) return;
     const auto pause = std::chrono::milliseconds(delay);
     while (Clock::now() - start <= pause) {

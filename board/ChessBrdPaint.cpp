@@ -6,6 +6,8 @@
 
 #include "ChessBrd.h"
 
+#include "FlagGuard.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -36,25 +38,26 @@ int PointSize(const QFont& font, int dpi) {
 } // namespace
 
 void TChessBrd::Paint() {
-    // Step 1. Nothing is drawn while the control is being loaded.
-    if (FLoading || FDestroying) return;
-    // Step 2. The host hears of the paint before anything is drawn.
+    // Nothing is drawn while the control is being loaded.
+    if (FLoading || FWorker == TWorkerState::Closed) return;
+    // The host hears of the paint before anything is drawn.
     if (OnPaint) OnPaint(this);
-    // Step 3. The first paint cuts the piece set then in force.
+    // The first paint cuts the piece set then in force.
     if (!FPainted)
         BuildPieceImages();
     else if (FBuiltInPieces && FPiecesRatio != devicePixelRatioF())
         CutPieces(FDefaultPieceSet); // moved to a screen of another density
-    // Step 4. The square size follows the control's size; the control stays square.
-    FInPaint = true;
-    ApplySizeRule();
-    FInPaint = false;
-    // Step 5. The picture.
+    // The square size follows the control's size; the control stays square.
+    {
+        TFlagGuard inPaint(FInPaint);
+        ApplySizeRule();
+    }
+    // The picture.
     DrawBorder();
     DrawSquares();
     DrawAllPieces();
     update();
-    // Step 6. The first paint starts the computer and the custom-engine tick.
+    // The first paint starts the computer and the custom-engine tick.
     if (!FPainted) {
         FPainted = true;
         StartThinking();
@@ -117,7 +120,7 @@ void TChessBrd::DrawBorder() {
     const int w = width(), h = height();
     const int b = FSizeOfBorder, s = FSizeOfSquare;
 
-    // Steps 1-2. The ring around the board: texture or colour.
+    // The ring around the board: texture or colour.
     p.setClipRegion(QRegion(0, 0, w, h).subtracted(QRegion(BoardArea())));
     if (HasImage(&FBorderBitmap))
         Tile(p, FBorderBitmap, w, h);
@@ -125,7 +128,7 @@ void TChessBrd::DrawBorder() {
         p.fillRect(QRect(0, 0, w, h), FBorderColor);
     p.setClipping(false);
 
-    // Steps 3-5. The coordinates, with the font's point size as the label's extent.
+    // The coordinates, with the font's point size as the label's extent.
     // A font larger than the border or the squares has no room: its labels would
     // land far outside the control, so they are not drawn at all.
     if (!FDisplayCoords.Empty()) {
@@ -154,7 +157,7 @@ void TChessBrd::DrawBorder() {
         }
     }
 
-    // Step 6. The outer frame on the control's edge, the inner one on the first
+    // The outer frame on the control's edge, the inner one on the first
     // pixel outside the board.
     p.setPen(FLineStyle);
     p.setBrush(Qt::NoBrush);

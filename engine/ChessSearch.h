@@ -110,7 +110,7 @@ private:
 
     // Fills the constant tables; run once by the constructor.
     void InitTables();
-    // 0 for a black letter, 1 for a white letter, -1 otherwise, at a square ordinal.
+    // lcWhite, lcBlack or lcNone for the owner's letter at a square ordinal.
     int LetterColor(int ordinal) const;
     // All pseudo-legal moves of FSide at FPly. A pawn standing on its own last
     // rank cannot move and is skipped.

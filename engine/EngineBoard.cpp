@@ -23,11 +23,11 @@ constexpr uint64_t Bit(int sq) {
 // --- Loading ---
 
 int TChessSearch::LetterColor(int ordinal) const {
-    if (FBoardRef == nullptr || ordinal < 1 || ordinal > 64) return -1;
+    if (FBoardRef == nullptr || ordinal < 1 || ordinal > 64) return lcNone;
     unsigned char c = static_cast<unsigned char>(FBoardRef[ordinal]);
-    if (c >= 'b' && c <= 'r') return 0;
-    if (c >= 'B' && c <= 'R') return 1;
-    return -1;
+    if (c >= 'b' && c <= 'r') return lcBlack;
+    if (c >= 'B' && c <= 'R') return lcWhite;
+    return lcNone;
 }
 
 // Square updates run for every move made and taken back: always inline them.
@@ -62,7 +62,7 @@ void TChessSearch::LoadPosition() {
 
     for (int s = 0; s < 64; ++s) {
         int letterColor = LetterColor(s + 1);
-        if (letterColor < 0) continue;
+        if (letterColor == lcNone) continue;
         int piece = pcEmpty;
         switch (static_cast<unsigned char>(FBoardRef[s + 1]) | 0x20) {
         case 'p':
@@ -86,7 +86,7 @@ void TChessSearch::LoadPosition() {
         default:
             break; // not a piece letter: the square stays empty
         }
-        if (piece != pcEmpty) PutPiece(s, letterColor == 1 ? ccWhite : ccBlack, piece);
+        if (piece != pcEmpty) PutPiece(s, letterColor == lcWhite ? ccWhite : ccBlack, piece);
     }
 
     bool whiteToMove = FWhiteToMoveRef == nullptr || *FWhiteToMoveRef;

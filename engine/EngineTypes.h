@@ -21,6 +21,12 @@ inline constexpr int32_t ccWhite = 0;
 inline constexpr int32_t ccBlack = 1;
 inline constexpr int32_t ccEmpty = 6;
 
+// The board control's colours of piece letters, as LetterColor reads them from
+// the owner's board: the other way round from the engine's own codes.
+inline constexpr int lcWhite = 1;
+inline constexpr int lcBlack = 0;
+inline constexpr int lcNone = -1;
+
 // Move flag bits.
 inline constexpr uint8_t mfCapture = 1;
 inline constexpr uint8_t mfCastle = 2;

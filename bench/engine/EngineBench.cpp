@@ -7,8 +7,8 @@
 
 #include "BenchPositions.h"
 #include "ChessSearch.h"
+#include "EnginePosition.h"
 #include "ReferenceSearch.h"
-#include "UciPosition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,22 +35,22 @@ const PerftJob PerftJobs[] = {
     {"r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1", 3},
 };
 
-std::vector<TUciPosition> Positions(const std::vector<const char*>& fens) {
-    std::vector<TUciPosition> out;
+std::vector<TEnginePosition> Positions(const std::vector<const char*>& fens) {
+    std::vector<TEnginePosition> out;
     for (const char* fen : fens) {
-        TUciPosition p;
+        TEnginePosition p;
         std::string error;
-        if (ParseFen(fen, p, error)) out.push_back(p);
+        if (TEnginePosition::FromFen(fen, p, error)) out.push_back(p);
     }
     return out;
 }
 
-template <class Engine> void Attach(Engine& e, const TUciPosition& p, const int* depth) {
-    e.AttachPosition({p.Board.data(), &p.WhiteToMove, &p.Castling, &p.EnPassant, depth});
+template <class Engine> void Attach(Engine& e, const TEnginePosition& p, const int* depth) {
+    e.AttachPosition(p.Refs(depth));
 }
 
 // Moves made (successful DoMove calls) by one pass over the perft jobs.
-template <class Engine> uint64_t PerftPass(Engine& e, const std::vector<TUciPosition>& ps) {
+template <class Engine> uint64_t PerftPass(Engine& e, const std::vector<TEnginePosition>& ps) {
     uint64_t made = 0;
     for (size_t i = 0; i < ps.size(); ++i) {
         Attach(e, ps[i], nullptr);
@@ -63,9 +63,9 @@ template <class Engine> uint64_t PerftPass(Engine& e, const std::vector<TUciPosi
 
 // Nodes of one pass over the bench positions, each a new game.
 template <class Engine>
-uint64_t SearchPass(Engine& e, const std::vector<TUciPosition>& ps, const int* depth) {
+uint64_t SearchPass(Engine& e, const std::vector<TEnginePosition>& ps, const int* depth) {
     uint64_t nodes = 0;
-    for (const TUciPosition& p : ps) {
+    for (const TEnginePosition& p : ps) {
         Attach(e, p, depth);
         e.ClearPV();
         e.RunSearch();
@@ -79,7 +79,7 @@ template <class Engine> void BM_Perft(benchmark::State& state) {
     std::vector<const char*> fens;
     for (const PerftJob& j : PerftJobs)
         fens.push_back(j.Fen);
-    const std::vector<TUciPosition> ps = Positions(fens);
+    const std::vector<TEnginePosition> ps = Positions(fens);
     uint64_t made = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(made = PerftPass(*engine, ps));
@@ -89,7 +89,7 @@ template <class Engine> void BM_Perft(benchmark::State& state) {
 
 template <class Engine> void BM_Search(benchmark::State& state) {
     auto engine = std::make_unique<Engine>();
-    const std::vector<TUciPosition> ps =
+    const std::vector<TEnginePosition> ps =
         Positions(std::vector<const char*>(BenchPositions.begin(), BenchPositions.end()));
     const int depth = int(state.range(0));
     uint64_t nodes = 0;
@@ -101,7 +101,7 @@ template <class Engine> void BM_Search(benchmark::State& state) {
 
 void BM_StartDepth6(benchmark::State& state) {
     auto engine = std::make_unique<TChessSearch>();
-    const std::vector<TUciPosition> ps = Positions({StartFen});
+    const std::vector<TEnginePosition> ps = Positions({StartFen});
     const int depth = 6;
     uint64_t nodes = 0;
     for (auto _ : state)

@@ -20,21 +20,21 @@ constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
 } // namespace
 
 bool TChessRules::IsLegal(Square oldSq, Square newSq) {
-    // 1. Both squares on the board.
+    // Both squares on the board.
     if (!IsRealSquare(oldSq) || !IsRealSquare(newSq)) return false;
-    // 2. After a threefold repetition no move is legal.
+    // After a threefold repetition no move is legal.
     if (IsThreefold()) return false;
     return IsLegalOnBoard(oldSq, newSq);
 }
 
 bool TChessRules::IsLegalOnBoard(Square oldSq, Square newSq) const {
     if (!IsRealSquare(oldSq) || !IsRealSquare(newSq)) return false;
-    // 3. The mover belongs to the side to move (an empty square fails here).
+    // The mover belongs to the side to move (an empty square fails here).
     const int color = PieceColor(oldSq);
     if (color != (FWhiteToMove ? 1 : 0)) return false;
-    // 4. Never onto an own piece (nor onto the same square).
+    // Never onto an own piece (nor onto the same square).
     if (PieceColor(newSq) == color) return false;
-    // 5. The geometry of the piece.
+    // The geometry of the piece.
     bool geometry = false;
     switch (Lower(FBoard[Ord(oldSq)])) {
     case 'p':
@@ -59,7 +59,7 @@ bool TChessRules::IsLegalOnBoard(Square oldSq, Square newSq) const {
         break;
     }
     if (!geometry) return false;
-    // 6. The own king is not left attacked.
+    // The own king is not left attacked.
     return color == 0 ? !BlackKingAttacked(oldSq, newSq) : !WhiteKingAttacked(oldSq, newSq);
 }
 
@@ -83,7 +83,7 @@ bool TChessRules::PawnMoveOK(Square oldSq, Square newSq) const {
     if (RankOf(newSq) == RankOf(oldSq) + forward) {
         if (df == 0) return IsEmpty(newSq);
         if (df == 1)
-            return PieceColor(newSq) == (white ? 0 : 1) ||
+            return PieceColor(newSq) == (white ? BlackColor : WhiteColor) ||
                    EnPassantVictim(oldSq, newSq) != Square::None;
         return false;
     }
@@ -202,7 +202,7 @@ bool TChessRules::BlackKingAttacked(Square oldSq, Square newSq) const {
 }
 
 bool TChessRules::KingAttacked(char king, Square oldSq, Square newSq) const {
-    // 1. A private copy of the squares with the piece moved. A pawn taken en
+    // A private copy of the squares with the piece moved. A pawn taken en
     // passant leaves the copy too, so a capture that opens a line onto the own
     // king is seen.
     char b[66];
@@ -216,14 +216,14 @@ bool TChessRules::KingAttacked(char king, Square oldSq, Square newSq) const {
         b[Ord(newSq)] = piece;
     }
 
-    // 2. The first king of that colour; a missing white king is never attacked,
+    // The first king of that colour; a missing white king is never attacked,
     // a missing black king always.
     const char* found = static_cast<const char*>(std::memchr(b + 1, king, 64));
     if (found == nullptr) return king == 'k';
     const Square ksq = static_cast<Square>(found - b);
     const int f = FileOf(ksq), r = RankOf(ksq);
 
-    // 3. Enemy letters are the other case.
+    // Enemy letters are the other case.
     const bool white = king == 'K';
     auto enemy = [white](char lower) {
         return white ? lower : static_cast<char>(std::toupper(static_cast<unsigned char>(lower)));
@@ -258,7 +258,7 @@ bool TChessRules::SideCanMove() {
     // The repetition test is the same for every pair, and nothing can change the
     // position between the pairs: run it (and its message processing) once.
     if (IsThreefold()) return false;
-    const int side = FWhiteToMove ? 1 : 0;
+    const int side = FWhiteToMove ? WhiteColor : BlackColor;
     for (int a = 1; a <= 64; ++a) {
         if (PieceColor(static_cast<Square>(a)) != side) continue;
         for (int b = 1; b <= 64; ++b)

@@ -1,23 +1,12 @@
 // Move execution: plays a legal move on the board and reports it through the
 // game events, in a fixed order, ending with the game-end decisions.
 #include "ChessRules.h"
+#include "FlagGuard.h"
 
 #include <cctype>
 #include <cstdlib>
 
 namespace {
-
-// Holds FMovePlaying for the lifetime of a move and restores it afterwards.
-class MovePlayingScope {
-public:
-    explicit MovePlayingScope(bool& flag) : FFlag(flag) { FFlag = true; }
-    ~MovePlayingScope() { FFlag = false; }
-    MovePlayingScope(const MovePlayingScope&) = delete;
-    MovePlayingScope& operator=(const MovePlayingScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 int MaterialPoints(char piece) {
     switch (std::tolower(static_cast<unsigned char>(piece))) {
@@ -53,7 +42,7 @@ bool TChessRules::MakeMove(Square oldSq, Square newSq) {
     // processing of the legality tests, or from an event handler) is refused
     // without touching anything.
     if (FMovePlaying) return false;
-    MovePlayingScope playing(FMovePlaying);
+    TFlagGuard playing(FMovePlaying);
     return PlayMove(oldSq, newSq);
 }
 
@@ -63,7 +52,7 @@ bool TChessRules::EnterMove(Square oldSq, Square newSq) {
     {
         // Covers the stop too: the engine's delivery, processed while the engine
         // is being stopped, must not slip in ahead of the user's move.
-        MovePlayingScope playing(FMovePlaying);
+        TFlagGuard playing(FMovePlaying);
         StopThinking();
         played = PlayMove(oldSq, newSq);
     }
@@ -73,15 +62,15 @@ bool TChessRules::EnterMove(Square oldSq, Square newSq) {
 }
 
 bool TChessRules::PlayMove(Square oldSq, Square newSq) {
-    // 1.-2. Clear the announcement, then test the move.
+    // Clear the announcement, then test the move.
     FGameOver = false;
     if (!IsLegal(oldSq, newSq)) return false;
 
-    // 3. Whether this move ends in a draw.
+    // Whether this move ends in a draw.
     bool draw = false;
     const Square enPassantBefore = FEnPassant;
 
-    // 4. The position before the move, with the move played from it.
+    // The position before the move, with the move played from it.
     {
         MoveInfo& entry = HistorySlot(FCurrentMove, FWhiteToMove ? 0 : 1);
         entry.Board = Position();
@@ -91,14 +80,14 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         entry.NewSq = newSq;
     }
 
-    // 5. Lift the piece; slide it unless the user has just dragged this move.
+    // Lift the piece; slide it unless the user has just dragged this move.
     DrawSquare(oldSq);
     if (FAnimateMoves && (oldSq != FDragFrom || newSq != FDragTo)) {
         DrawGrid();
         AnimateMove(oldSq, newSq, FAnimationDelay);
     }
 
-    // 6. Move the piece.
+    // Move the piece.
     const char taken = FBoard[Ord(newSq)];
     FBoard[Ord(newSq)] = FBoard[Ord(oldSq)];
     FBoard[Ord(oldSq)] = ' ';
@@ -106,15 +95,15 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
     DrawPiece(newSq, FBoard[Ord(newSq)]);
     DrawGrid();
 
-    // 7. Move number and side to move.
+    // Move number and side to move.
     if (!FWhiteToMove) ++FCurrentMove;
     FWhiteToMove = !FWhiteToMove;
 
-    // 8.-9. The move and an ordinary capture.
+    // The move and an ordinary capture.
     if (OnLegalMove) OnLegalMove(this, oldSq, newSq);
     if (taken != ' ' && OnCapture) OnCapture(this, oldSq, newSq, taken);
 
-    // 10. Promotion. A letter the handler leaves that names no promotion piece is
+    // Promotion. A letter the handler leaves that names no promotion piece is
     // not taken: the previous choice stays.
     const char moved = FBoard[Ord(newSq)];
     if ((moved == 'P' || moved == 'p') && (RankOf(newSq) == 8 || RankOf(newSq) == 1)) {
@@ -124,7 +113,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         PromotePawn(newSq);
     }
 
-    // 11. Capture en passant, judged against the square before this move: the
+    // Capture en passant, judged against the square before this move: the
     // pawn moved diagonally onto it and the enemy pawn beside it is taken.
     if (newSq == enPassantBefore && std::abs(FileOf(newSq) - FileOf(oldSq)) == 1 && taken == ' ') {
         const char pawn = FBoard[Ord(newSq)];
@@ -141,7 +130,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         }
     }
 
-    // 12. The square passed over by a double step, or none.
+    // The square passed over by a double step, or none.
     {
         const char pawn = FBoard[Ord(newSq)];
         const int fromRank = RankOf(oldSq), toRank = RankOf(newSq);
@@ -152,7 +141,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
             FEnPassant = Square::None;
     }
 
-    // 13. The rook of a castling.
+    // The rook of a castling.
     {
         struct RookMove {
             char King;
@@ -178,7 +167,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         }
     }
 
-    // 14. Castling rights: a move from a king's or rook's start square, and a
+    // Castling rights: a move from a king's or rook's start square, and a
     // capture on a rook's corner (the rook there is gone), close them.
     {
         struct Home {
@@ -203,7 +192,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
                 FCastlingAllowed.Bits &= uint8_t(~h.Rights);
     }
 
-    // 15.-17. Check, mate and stalemate.
+    // Check, mate and stalemate.
     const bool check = WhiteKingAttacked(newSq, newSq) || BlackKingAttacked(newSq, newSq);
     const bool canMove = SideCanMove();
     if (check) {
@@ -220,7 +209,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         draw = true;
     }
 
-    // 18. No mating material on either side.
+    // No mating material on either side.
     {
         int white = 0, black = 0;
         for (int i = 1; i <= 64; ++i) {
@@ -236,7 +225,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         }
     }
 
-    // 19. The position reached, for the side now to move.
+    // The position reached, for the side now to move.
     {
         MoveInfo& entry = HistorySlot(FCurrentMove, FWhiteToMove ? 0 : 1);
         entry.Board = Position();
@@ -246,7 +235,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         entry.NewSq = Square::None;
     }
 
-    // 20.-21. Repetition, then one draw announcement whatever caused it.
+    // Repetition, then one draw announcement whatever caused it.
     if (IsThreefold()) {
         if (OnThreefoldPosition) OnThreefoldPosition(this);
         draw = true;
@@ -256,7 +245,6 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         if (OnDraw) OnDraw(this);
     }
 
-    // 22.-23.
     if (OnPaint) OnPaint(this);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "ChessRules.h"
+#include "FlagGuard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,9 +46,9 @@ Square TChessRules::SquareOf(int file, int rank) {
 
 int TChessRules::PieceColor(Square sq) const {
     const char c = IsRealSquare(sq) ? FBoard[Ord(sq)] : FBoard[0];
-    if (c >= 'B' && c <= 'R') return 1;
-    if (c >= 'b' && c <= 'r') return 0;
-    return -1;
+    if (c >= 'B' && c <= 'R') return WhiteColor;
+    if (c >= 'b' && c <= 'r') return BlackColor;
+    return NoColor;
 }
 
 std::string TChessRules::Position() const {
@@ -131,10 +132,6 @@ void TChessRules::ProcessPendingMessages() {
     // A handler run by the message processing may test legality again; its own
     // scan must not start a nested round of message processing.
     if (FProcessingMessages) return;
-    struct Reset {
-        bool& flag;
-        ~Reset() { flag = false; }
-    } reset{FProcessingMessages};
-    FProcessingMessages = true;
+    TFlagGuard processing(FProcessingMessages);
     ProcessMessages();
 }

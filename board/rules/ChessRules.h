@@ -94,9 +94,6 @@ public:
     // The user's move: StopThinking, MakeMove, clear the stop request, StartThinking.
     // Refused at once (no stop, no start) while another move is being played.
     bool EnterMove(Square oldSq, Square newSq);
-    // Turns the pawn on sq into the promotion piece of its rank's colour. An
-    // OnPromotion answer other than q, r, b, n (either case) is not taken.
-    void PromotePawn(Square sq);
     // True while a move is being played (its events included) and while
     // EnterMove stops the engine before playing it.
     bool MovePlaying() const { return FMovePlaying; }
@@ -174,6 +171,10 @@ private:
     bool KingAttacked(char king, Square oldSq, Square newSq) const;
     // Steps of MakeMove after the re-entry guard.
     bool PlayMove(Square oldSq, Square newSq);
+    // Turns the pawn on sq into the promotion piece of its rank's colour (a
+    // step of PlayMove). An OnPromotion answer other than q, r, b, n (either
+    // case) is not taken.
+    void PromotePawn(Square sq);
     // The history entry of a move number and side, growing the history as needed.
     MoveInfo& HistorySlot(int move, int side);
     // ProcessMessages, but never nested inside itself.

@@ -42,6 +42,12 @@ struct CastleSet {
     friend constexpr bool operator==(CastleSet, CastleSet) = default;
 };
 
+// Colours as PieceColor gives them. The engine numbers its colours the other
+// way round (ccWhite 0, ccBlack 1), inside the engine only.
+inline constexpr int WhiteColor = 1;
+inline constexpr int BlackColor = 0;
+inline constexpr int NoColor = -1;
+
 // One history entry: the position when this entry's side was to move, and the
 // move that side then played.
 struct MoveInfo {

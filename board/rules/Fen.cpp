@@ -2,6 +2,7 @@
 
 #include "ChessRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <sstream>
@@ -21,6 +22,12 @@ Square ParseSquare(std::string_view name) {
     const char r = name[1];
     if (f < 'a' || f > 'h' || r < '1' || r > '8') return Square::None;
     return TChessRules::SquareOf(f - 'a' + 1, r - '0');
+}
+
+std::string MoveText(Square from, Square to, char promotion) {
+    std::string text = SquareName(from) + SquareName(to);
+    if (promotion) text += promotion;
+    return text;
 }
 
 namespace {
@@ -201,4 +208,28 @@ void LoadFen(TChessRules& rules, const FenState& state) {
     rules.SetWhiteToMove(state.WhiteToMove);
     rules.SetCastlingAllowed(state.Castling);
     if (state.EnPassant != Square::None) rules.SetEnPassant(state.EnPassant);
+}
+
+bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to) {
+    const char piece = rules.PieceAt(from);
+    return (piece == 'P' && TChessRules::RankOf(to) == 8) ||
+           (piece == 'p' && TChessRules::RankOf(to) == 1);
+}
+
+std::vector<std::string> LegalMovesUci(TChessRules& rules) {
+    std::vector<std::string> moves;
+    for (int a = 1; a <= 64; ++a) {
+        for (int b = 1; b <= 64; ++b) {
+            const Square from = static_cast<Square>(a), to = static_cast<Square>(b);
+            if (!rules.IsLegal(from, to)) continue;
+            if (IsPawnOntoLastRank(rules, from, to)) {
+                for (const char p : {'n', 'b', 'r', 'q'})
+                    moves.push_back(MoveText(from, to, p));
+            } else {
+                moves.push_back(MoveText(from, to));
+            }
+        }
+    }
+    std::sort(moves.begin(), moves.end());
+    return moves;
 }

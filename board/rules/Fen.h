@@ -1,11 +1,13 @@
 #pragma once
-// Forsyth-Edwards notation for the rules core, and square names ("e2"). No Qt,
-// so command-line tools and tests can load and print positions.
+// The notation of positions and moves: Forsyth-Edwards notation, square names
+// ("e2") and moves in coordinate form ("e2e4", "e7e8q"). No Qt, so the rules,
+// the command-line tools, the tests and the application share it.
 
 #include "ChessTypes.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TChessRules;
 
@@ -21,6 +23,8 @@ struct FenState {
 std::string SquareName(Square sq);
 // The square named like "e2" (lower or upper case file); None for anything else.
 Square ParseSquare(std::string_view name);
+// "e2e4"; with a promotion letter, "e7e8q".
+std::string MoveText(Square from, Square to, char promotion = 0);
 
 // Parses placement, side, castling, en-passant square and optional move counters.
 // On failure returns false and puts a one-line reason into error.
@@ -34,3 +38,9 @@ FenState FenStateOf(const TChessRules& rules);
 std::string FenOf(const TChessRules& rules);
 // Starts a new game (InitGame: move 1, empty history) from the state.
 void LoadFen(TChessRules& rules, const FenState& state);
+
+// The piece on from is a pawn that reaches its last rank on to.
+bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to);
+// The moves the rules accept in their current position in coordinate form (a
+// pawn move onto the last rank four times, with n, b, r, q), sorted.
+std::vector<std::string> LegalMovesUci(TChessRules& rules);

@@ -11,6 +11,11 @@
 #include <QUrl>
 #include <stdexcept>
 
+TRecordingMain::TRecordingMain() {
+    ExecutablePath = FHome.filePath("varnock");
+    UserConfigFolder = FHome.filePath("config");
+}
+
 void TRecordingMain::Record(const std::string& call) {
     if (Calls) Calls->push_back(call);
     if (call.rfind(Failing, 0) == 0 && !Failing.empty()) throw std::runtime_error(call + " failed");
@@ -52,6 +57,8 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 }
 
 void ShellTest::SetUp() {
+    ProgramPath = Home.filePath("varnock");
+    UserConfigFolder = Home.filePath("config");
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Hollowfen", "Games").clear();
 }
 
@@ -66,10 +73,16 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
     w = std::make_unique<TRecordingMain>();
     w->Calls = &Trace;
     w->CommandLine = commandLine;
+    w->ExecutablePath = ProgramPath;
+    w->UserConfigFolder = UserConfigFolder;
     w->Beep = [this] { Trace.push_back("beep"); };
     w->OpenDocument = [this](const QUrl& url) {
         Opened.push_back(url);
         return true;
+    };
+    w->ShowError = [this](const QString& text) {
+        Errors.push_back(text);
+        Trace.push_back("error");
     };
     w->OnMessageShowing = [this](TfrmMSG& m) {
         ShownMessage s;

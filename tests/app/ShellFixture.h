@@ -6,6 +6,7 @@
 #include "uMain.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +16,10 @@
 // The main window with its file operations recorded (and made to fail on demand).
 class TRecordingMain : public TfrmMain {
 public:
+    // The configuration goes to a folder of the window's own, never beside
+    // the test program or to the user's real folder.
+    TRecordingMain();
+
     std::vector<std::string>* Calls = nullptr;
     // Name of an operation that throws instead of running ("LoadSkin"...).
     std::string Failing;
@@ -28,6 +33,7 @@ public:
 
 private:
     void Record(const std::string& call);
+    QTemporaryDir FHome;
 };
 
 // What a message window looked like while it was shown.
@@ -61,10 +67,18 @@ protected:
     // Square of a name like "e2".
     static Square Sq(const char* name);
 
+    // The folder of the program and the user's configuration folder that
+    // OpenMainWindow gives the window: fresh for each test, the same for
+    // every window of a test, so a test can start the program again.
+    QTemporaryDir Home;
+    QString ProgramPath;
+    QString UserConfigFolder;
+
     std::unique_ptr<TRecordingMain> w;
     std::vector<std::string> Trace; // calls, messages and beeps, in order
     std::vector<ShownMessage> Messages;
     std::vector<QUrl> Opened;
+    QStringList Errors; // texts of the error box
 };
 
 // Processes events until `done` holds or `ms` milliseconds have passed.

@@ -13,16 +13,15 @@ namespace {
 
 class AnimateTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         board = std::make_unique<TViewBoard>();
         // The main window's board: 57-pixel squares.
         board->resize(504, 504);
         board->Repaint();
         ASSERT_EQ(board->SizeOfSquare(), 57);
-        board->FDragImage.OnMoved = [this](QPoint p) {
+        board->DragImage().OnMoved = [this](QPoint p) {
             path.push_back(p);
-            visibleAtEveryStep = visibleAtEveryStep && board->FDragImage.Visible();
+            visibleAtEveryStep = visibleAtEveryStep && board->DragImage().Visible();
         };
     }
     QPoint Origin(Square sq) const {
@@ -42,8 +41,8 @@ TEST_F(AnimateTest, OneSquarePawnMoveTakesFiftyEightSteps) {
         EXPECT_EQ(path[k], Origin(Square::E2) - QPoint(0, int(k)));
     EXPECT_EQ(path.back(), Origin(Square::E3));
     EXPECT_TRUE(visibleAtEveryStep);
-    EXPECT_FALSE(board->FDragImage.Visible());
-    EXPECT_FALSE(board->FDragImage.Dragging());
+    EXPECT_FALSE(board->DragImage().Visible());
+    EXPECT_FALSE(board->DragImage().Dragging());
 }
 
 TEST_F(AnimateTest, KnightGoesAlongItsRowThenUpItsColumn) {
@@ -121,7 +120,7 @@ TEST_F(AnimateTest, MovesSlideOnlyWhenAnimatedAndNotDragged) {
     const QRgb dark = Rgb(board->SquareColorDark());
     const QPoint e7 = Origin(Square::E7) + QPoint(28, 28);
     bool emptyDuringSlide = true, heldDuringSlide = true;
-    board->FDragImage.OnMoved = [&](QPoint p) {
+    board->DragImage().OnMoved = [&](QPoint p) {
         path.push_back(p);
         emptyDuringSlide = emptyDuringSlide && board->Pixel(e7.x(), e7.y()) == dark;
         heldDuringSlide = heldDuringSlide && board->PieceAt(Square::E7) == 'p';
@@ -147,7 +146,7 @@ TEST_F(AnimateTest, TheOverlaySitsOverTheTopLevelWindow) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     std::vector<QPoint> moves;
-    inner->FDragImage.OnMoved = [&](QPoint p) { moves.push_back(p); };
+    inner->DragImage().OnMoved = [&](QPoint p) { moves.push_back(p); };
     inner->AnimateMove(Square::A8, Square::B8, 0);
     ASSERT_EQ(moves.size(), 41u);
     // Window coordinates: the control's own plus its place in the window.

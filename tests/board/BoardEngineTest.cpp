@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -227,43 +228,86 @@ void SpinUntil(const std::function<bool()>& pred) {
     ASSERT_TRUE(pred());
 }
 
+// The operating system's id of the board's worker, once it has started.
+long WorkerThread(TProbeBoard& board) {
+    SpinUntil([&] { return TEngineProbe::OsThreadId(board.Engine()) != 0; });
+    return TEngineProbe::OsThreadId(board.Engine());
+}
+
+// Whether a thread of this process still runs. The kernel lets a joined
+// thread's entry go a moment after the join returns: allow it a second.
+bool ThreadRuns(long tid) {
+    const std::string task = "/proc/self/task/" + std::to_string(tid);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::filesystem::exists(task) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return std::filesystem::exists(task);
+}
+
+// Every game event of the board, counted.
+void CountEvents(TProbeBoard& board, int& events) {
+    board.OnLegalMove = [&](TObject*, Square, Square) { ++events; };
+    board.OnCheck = [&](TObject*, Square, Square) { ++events; };
+    board.OnMate = [&](TObject*, Square, Square) { ++events; };
+    board.OnStaleMate = [&](TObject*, Square, Square) { ++events; };
+    board.OnPaint = [&](TObject*) { ++events; };
+}
+
 TEST(BoardDestruction, WhileTheWorkerSearches) {
     auto board = BoardWithWorker(true, 8);
+    int events = 0;
+    CountEvents(*board, events);
+    const long tid = WorkerThread(*board);
     SpinUntil([&] { return board->Thinking(); });
     board.reset();
+    EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20);
+    EXPECT_EQ(events, 0) << "nothing of the search reaches the main thread";
 }
 
 TEST(BoardDestruction, WhileTheWorkerWaitsToDeliverItsMove) {
     auto board = BoardWithWorker(true, 1);
-    bool delivered = false;
-    board->OnLegalMove = [&](TObject*, Square, Square) { delivered = true; };
+    int events = 0;
+    CountEvents(*board, events);
+    const long tid = WorkerThread(*board);
     SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
     EXPECT_FALSE(board->Thinking());
     board.reset();
+    EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20); // the queued delivery went with the board
-    EXPECT_FALSE(delivered);
+    EXPECT_EQ(events, 0);
 }
 
 TEST(BoardDestruction, WhileTheWorkerWaitsToEndItsPass) {
     auto board = BoardWithWorker(false, 1);
+    int events = 0;
+    CountEvents(*board, events);
     board->StartThinking();
+    const long tid = WorkerThread(*board);
     SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
     board.reset();
-    RunEventLoop(20);
+    EXPECT_FALSE(ThreadRuns(tid));
+    RunEventLoop(20); // the queued pass end went with the board
+    EXPECT_EQ(events, 0);
 }
 
 TEST(BoardDestruction, WhileTheWorkerIsHeld) {
     auto board = BoardWithWorker(false, 1);
     board->Repaint();
+    const long tid = WorkerThread(*board);
     ASSERT_TRUE(WaitUntil([&] { return board->Engine().Suspended(); }));
     board.reset();
+    EXPECT_FALSE(ThreadRuns(tid));
 }
 
 TEST(BoardDestruction, NewBoardNeverStarted) {
     auto board = std::make_unique<TProbeBoard>();
+    const long tid = WorkerThread(*board);
+    EXPECT_TRUE(std::filesystem::exists("/proc/self/task/" + std::to_string(tid)));
     EXPECT_TRUE(board->Engine().Suspended());
     EXPECT_EQ(TEngineProbe::Passes(board->Engine()), 0u);
+    board.reset();
+    EXPECT_FALSE(ThreadRuns(tid));
 }
 
 } // namespace

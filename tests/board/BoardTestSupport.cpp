@@ -1,6 +1,5 @@
 #include "BoardTestSupport.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
 #include <QTimer>
@@ -8,31 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-
-namespace {
-
-// The widgets need an application object for the whole run.
-class TQtEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        static int argc = 1;
-        static char name[] = "board_tests";
-        static char* argv[] = {name, nullptr};
-        FApp = new QApplication(argc, argv);
-    }
-    void TearDown() override {
-        delete FApp;
-        FApp = nullptr;
-    }
-
-private:
-    QApplication* FApp = nullptr;
-};
-
-[[maybe_unused]] testing::Environment* const QtEnvironment =
-    testing::AddGlobalTestEnvironment(new TQtEnvironment);
-
-} // namespace
 
 void RunEventLoop(int ms) {
     QEventLoop loop;

@@ -29,7 +29,6 @@ const char* Name(Square sq) {
 
 class InputTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         board = std::make_unique<TViewBoard>();
         board->show();
@@ -41,7 +40,7 @@ protected:
         board->OnLegalMove = [this](TObject*, Square a, Square b) {
             Log("Legal(" + std::string(Name(a)) + "," + Name(b) + ")");
         };
-        board->FDragImage.OnMoved = [this](QPoint) { ++overlayMoves; };
+        board->DragImage().OnMoved = [this](QPoint) { ++overlayMoves; };
     }
     void TearDown() override {
         if (board) TEngineProbe::SetThinking(*board->FEngine, false);
@@ -108,8 +107,8 @@ TEST_F(InputTest, DraggingE2ToE4PlaysTheMoveWithoutASlide) {
     MoveTo((a + b) / 2);
     // Lifted: the square shows empty, the image follows the pointer.
     EXPECT_EQ(board->Pixel(a.x(), a.y()), Rgb(board->SquareColorLight()));
-    EXPECT_TRUE(board->FDragImage.Visible());
-    EXPECT_EQ(board->FDragImage.Position(), (a + b) / 2 - QPoint(20, 20));
+    EXPECT_TRUE(board->DragImage().Visible());
+    EXPECT_EQ(board->DragImage().Position(), (a + b) / 2 - QPoint(20, 20));
     MoveTo(b);
     ASSERT_EQ(QGuiApplication::overrideCursor()->shape(), board->DragCursor());
     const int movesBeforeDrop = overlayMoves;
@@ -120,7 +119,7 @@ TEST_F(InputTest, DraggingE2ToE4PlaysTheMoveWithoutASlide) {
     EXPECT_EQ(board->PieceAt(Square::E4), 'P');
     // The release's own DragOver moves the image once; the move is not slid again.
     EXPECT_EQ(overlayMoves, movesBeforeDrop + 1);
-    EXPECT_FALSE(board->FDragImage.Visible());
+    EXPECT_FALSE(board->DragImage().Visible());
     EXPECT_FALSE(Grabbed());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -174,7 +173,7 @@ TEST_F(InputTest, ReleaseBeforeTheDragDistanceCancels) {
     const QPoint e2 = board->Centre(Square::E2);
     Press(e2);
     MoveTo(e2 + QPoint(1, 0));
-    EXPECT_FALSE(board->FDragImage.Dragging());
+    EXPECT_FALSE(board->DragImage().Dragging());
     Release(e2 + QPoint(1, 0));
     EXPECT_EQ(events, "Illegal(E2)");
 }
@@ -184,10 +183,10 @@ TEST_F(InputTest, EscapeCancelsTheDrag) {
     const QPoint e2 = board->Centre(Square::E2), e4 = board->Centre(Square::E4);
     Press(e2);
     MoveTo(e4);
-    ASSERT_TRUE(board->FDragImage.Visible());
+    ASSERT_TRUE(board->DragImage().Visible());
     QTest::keyClick(board.get(), Qt::Key_Escape);
     EXPECT_EQ(events, "Illegal(E2)");
-    EXPECT_FALSE(board->FDragImage.Visible());
+    EXPECT_FALSE(board->DragImage().Visible());
     EXPECT_FALSE(Grabbed());
     EXPECT_EQ(board->Picture(), before);
     // The release that follows is only a release.
@@ -250,15 +249,15 @@ TEST_F(InputTest, ASlideDuringADragEndsTheDragImage) {
     const QPoint e2 = board->Centre(Square::E2);
     Press(e2);
     MoveTo(board->Centre(Square::E3));
-    ASSERT_TRUE(board->FDragImage.Dragging());
+    ASSERT_TRUE(board->DragImage().Dragging());
     const int moves = overlayMoves;
     board->AnimateMove(Square::E7, Square::E5, 0);
     EXPECT_EQ(overlayMoves, moves);
-    EXPECT_FALSE(board->FDragImage.Dragging());
-    EXPECT_FALSE(board->FDragImage.Visible());
+    EXPECT_FALSE(board->DragImage().Dragging());
+    EXPECT_FALSE(board->DragImage().Visible());
     // The next move over the board lifts the piece again.
     MoveTo(board->Centre(Square::E4));
-    EXPECT_TRUE(board->FDragImage.Visible());
+    EXPECT_TRUE(board->DragImage().Visible());
     Release(board->Centre(Square::E4));
     EXPECT_EQ(events, "Legal(E2,E4)");
 }
@@ -341,7 +340,7 @@ TEST_F(InputTest, HidingTheControlCancels) {
     board->hide();
     EXPECT_EQ(events, "Illegal(E2)");
     EXPECT_FALSE(Grabbed());
-    EXPECT_FALSE(board->FDragImage.Visible());
+    EXPECT_FALSE(board->DragImage().Visible());
 }
 
 TEST_F(InputTest, LosingTheFocusCancels) {
@@ -357,7 +356,7 @@ TEST_F(InputTest, LosingTheFocusCancels) {
     for (int i = 0; i < 100 && events.empty(); ++i)
         QTest::qWait(10);
     EXPECT_EQ(events, "Illegal(E2)");
-    EXPECT_FALSE(board->FDragImage.Visible());
+    EXPECT_FALSE(board->DragImage().Visible());
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 

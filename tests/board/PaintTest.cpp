@@ -17,7 +17,6 @@ const QRgb Magenta = 0xFFFF00FF;
 
 class PaintTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { EnsureApplication(); }
     void SetUp() override {
         board = std::make_unique<TViewBoard>();
         board->SetAnimateMoves(false);
@@ -189,7 +188,9 @@ TEST_F(CoordTest, MainWindowBoardLabelsUseThePointSizeOfAPixelFont) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrientations, CoordTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothOrientations, CoordTest, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "WhiteOnTop" : "WhiteBelow");
+});
 
 TEST_F(PaintTest, AllFourEdgesCarryLabelsWhenAsked) {
     Clear();
@@ -334,6 +335,9 @@ TEST_P(PieceOffsetTest, PieceIsCentredOnItsSquare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PieceOffsetTest,
-                         ::testing::Values(std::pair{40, 0}, std::pair{57, 8}, std::pair{31, -4}));
+                         ::testing::Values(std::pair{40, 0}, std::pair{57, 8}, std::pair{31, -4}),
+                         [](const auto& info) {
+                             return "Square" + std::to_string(info.param.first);
+                         });
 
 } // namespace

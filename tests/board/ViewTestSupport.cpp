@@ -1,12 +1,5 @@
 #include "ViewTestSupport.h"
 
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "view_tests";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
-}
-
 QPoint TViewBoard::Centre(Square sq) const {
     int x = 0, y = 0;
     SquareOrigin(sq, x, y);

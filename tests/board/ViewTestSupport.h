@@ -1,27 +1,25 @@
 #pragma once
-// Shared by the view tests: an application object, a board that opens the
-// view's internals to the tests, and pixel helpers.
+// Shared by the view tests: a board that opens the view's internals to the
+// tests, and pixel helpers. The application object comes from the Qt test main.
 
 #include "ChessBrd.h"
+#include "DragImage.h"
 
 #include <QApplication>
 #include <QImage>
 
 #include <string>
 
-// The application the widgets need, created once.
-void EnsureApplication();
-
 // The control with its view internals reachable from the tests.
 class TViewBoard : public TChessBrd {
 public:
     using TChessBrd::AnimateMove;
+    using TChessBrd::DragImage;
     using TChessBrd::DrawGrid;
     using TChessBrd::DrawPiece;
     using TChessBrd::DrawSquare;
     using TChessBrd::FBoard;
     using TChessBrd::FDragFrom;
-    using TChessBrd::FDragImage;
     using TChessBrd::FDragTo;
     using TChessBrd::FEngine;
     using TChessBrd::FSurface;

@@ -240,8 +240,9 @@ TEST_F(EngineBoard, LoadingDropsRightsAndEnPassantSquaresItCannotHonour) {
     };
     for (const Case& c : cases) {
         std::string error;
-        TUciPosition p;
-        ASSERT_TRUE(ParseFen(std::string(c.Board) + " w - - 0 1", p, error)) << error;
+        TEnginePosition p;
+        ASSERT_TRUE(TEnginePosition::FromFen(std::string(c.Board) + " w - - 0 1", p, error))
+            << error;
         Position.Position = p;
         Position.Position.WhiteToMove = c.White;
         Position.Position.Castling = c.Castling;
@@ -254,7 +255,7 @@ TEST_F(EngineBoard, LoadingDropsRightsAndEnPassantSquaresItCannotHonour) {
 
 TEST_F(EngineBoard, PawnsOnTheirLastRankStayPut) {
     // The front end refuses such positions; the core must still stay on the board.
-    TUciPosition p;
+    TEnginePosition p;
     p.Board[Sq("a8") + 1] = 'P';
     p.Board[Sq("h8") + 1] = 'P';
     p.Board[Sq("e1") + 1] = 'K';
@@ -273,11 +274,6 @@ TEST_F(EngineBoard, PawnsOnTheirLastRankStayPut) {
         EXPECT_FALSE(Engine->Attacked(Sq("b7"), ccBlack));
         EXPECT_TRUE(Engine->Attacked(Sq("g7"), ccWhite) == false);
     }
-    std::string error;
-    TUciPosition parsed;
-    EXPECT_FALSE(ParseFen("P3k3/8/8/8/8/8/8/4K3 w - - 0 1", parsed, error));
-    EXPECT_NE(error.find("first or last rank"), std::string::npos);
-    EXPECT_FALSE(ParseFen("4k3/8/8/8/8/8/8/4K2p b - - 0 1", parsed, error));
 }
 
 TEST_F(EngineBoard, AttacksMatchEveryPieceKind) {

@@ -2,9 +2,9 @@
 // Helpers shared by the engine tests: positions from FEN, searches with a
 // fixed depth, and a deterministic supply of varied positions.
 
+#include "EnginePosition.h"
 #include "EngineProbe.h"
 #include "ReferenceSearch.h"
-#include "UciPosition.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@
 
 // A position plus the depth a search reads, kept alive while an engine points at it.
 struct TestPosition {
-    TUciPosition Position;
+    TEnginePosition Position;
     int Depth = 1;
 
     static TestPosition FromFen(const std::string& fen) {
         TestPosition p;
         std::string error;
-        EXPECT_TRUE(ParseFen(fen, p.Position, error)) << fen << ": " << error;
+        EXPECT_TRUE(TEnginePosition::FromFen(fen, p.Position, error)) << fen << ": " << error;
         return p;
     }
 
@@ -32,8 +32,7 @@ struct TestPosition {
         engine.LoadPosition();
     }
     template <class Engine> void Attach(Engine& engine) {
-        engine.AttachPosition({Position.Board.data(), &Position.WhiteToMove, &Position.Castling,
-                               &Position.EnPassant, &Depth});
+        engine.AttachPosition(Position.Refs(&Depth));
     }
 };
 
@@ -51,13 +50,13 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
     auto engine = std::make_unique<TChessSearch>();
     TMoveSet legal;
     while (int(out.size()) < count) {
-        TUciPosition position;
+        TEnginePosition position;
         std::string error;
-        ParseFen(StartFen, position, error);
+        TEnginePosition::FromFen(StartFen, position, error);
         int plies = minPlies + int(random() % uint32_t(maxPlies - minPlies + 1));
         bool ended = false;
         for (int ply = 0; ply < plies && !ended; ++ply) {
-            AttachPosition(*engine, position, nullptr);
+            engine->AttachPosition(position.Refs(nullptr));
             engine->LoadPosition();
             engine->LegalMoves(legal);
             if (legal.Count == 0) {
@@ -65,7 +64,7 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
                 break;
             }
             EngineMove m = legal.Moves[random() % uint32_t(legal.Count)];
-            ApplyMove(*engine, position, MoveText(m), error);
+            PlayMove(*engine, position, m);
         }
         if (!ended) out.push_back(position.Fen());
     }

@@ -5,14 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
@@ -26,25 +34,137 @@ bool Has(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+bool StartsWith(const std::string& text, const std::string& head) {
+    return text.rfind(head, 0) == 0;
+}
+
+// The last "info depth" line of a search's output.
+std::string LastInfo(const std::string& out) {
+    std::string last;
+    for (const std::string& l : Lines(out))
+        if (StartsWith(l, "info depth")) last = l;
+    return last;
+}
+
+// The value after a word of an info line ("nodes", "score"...).
+std::string Field(const std::string& info, const std::string& name) {
+    auto at = info.find(" " + name + " ");
+    if (at == std::string::npos) return "";
+    at += name.size() + 2;
+    return info.substr(at, info.find(' ', at) - at);
+}
+
+int64_t Millis(Clock::time_point since) {
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - since).count();
+}
+
+// An output stream's buffer that collects lines for the test thread, wakes
+// it on every bestmove, and notices two threads writing at once.
+class LineSink : public std::streambuf {
+public:
+    std::string Take() {
+        std::lock_guard<std::mutex> lock(FLock);
+        std::string text = std::move(FText);
+        FText.clear();
+        return text;
+    }
+    std::string Peek() {
+        std::lock_guard<std::mutex> lock(FLock);
+        return FText;
+    }
+    int Bestmoves() {
+        std::lock_guard<std::mutex> lock(FLock);
+        return FBestmoves;
+    }
+    // Waits until count bestmove lines were written in all; false on timeout.
+    bool WaitForBestmoves(int count, milliseconds timeout) {
+        std::unique_lock<std::mutex> lock(FLock);
+        return FCv.wait_for(lock, timeout, [&] { return FBestmoves >= count; });
+    }
+    bool Overlapped() const { return FOverlapped; }
+
+protected:
+    int_type overflow(int_type c) override {
+        Guard g(*this);
+        if (c != traits_type::eof()) Append(std::string(1, traits_type::to_char_type(c)));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        Guard g(*this);
+        Append(std::string(s, size_t(n)));
+        return n;
+    }
+    int sync() override {
+        Guard g(*this);
+        return 0;
+    }
+
+private:
+    struct Guard {
+        LineSink& S;
+        explicit Guard(LineSink& s) : S(s) {
+            if (S.FInside.fetch_add(1) != 0) S.FOverlapped = true;
+            // Widens the window in which an unlocked second writer shows.
+            std::this_thread::yield();
+        }
+        ~Guard() { S.FInside.fetch_sub(1); }
+    };
+    void Append(const std::string& part) {
+        std::lock_guard<std::mutex> lock(FLock);
+        for (char c : part) {
+            FText += c;
+            FLine += c;
+            if (c != '\n') continue;
+            if (StartsWith(FLine, "bestmove ")) ++FBestmoves;
+            FLine.clear();
+        }
+        FCv.notify_all();
+    }
+    std::mutex FLock;
+    std::condition_variable FCv;
+    std::string FText, FLine;
+    int FBestmoves = 0;
+    std::atomic<int> FInside{0};
+    std::atomic<bool> FOverlapped{false};
+};
+
 class Uci : public ::testing::Test {
 protected:
-    std::ostringstream Out;
+    LineSink Sink;
+    std::ostream Out{&Sink};
     TUciEngine Engine{Out};
+
+    void TearDown() override {
+        Engine.Command("quit");
+        EXPECT_FALSE(Sink.Overlapped()) << "two threads wrote at once";
+    }
 
     // Runs the commands, waits for any search, and returns what was written.
     std::string Run(const std::vector<std::string>& commands) {
         for (const std::string& c : commands)
             Engine.Command(c);
         Engine.WaitForSearch();
-        std::string text = Out.str();
-        Out.str("");
-        return text;
+        return Sink.Take();
+    }
+
+    // Sends a search command and returns its output and how long the answer took.
+    std::pair<std::string, int64_t> Timed(const std::string& go) {
+        const int before = Sink.Bestmoves();
+        const auto start = Clock::now();
+        Engine.Command(go);
+        EXPECT_TRUE(Sink.WaitForBestmoves(before + 1, milliseconds(20000))) << go;
+        const int64_t ms = Millis(start);
+        Engine.WaitForSearch();
+        return {Sink.Take(), ms};
     }
 };
 
-TEST_F(Uci, HandshakeAndReadiness) {
+TEST_F(Uci, HandshakeNamesTheOptionsAndNoPonder) {
     std::string out = Run({"uci", "isready"});
     EXPECT_EQ(Lines(out).front(), "id name Varnock");
+    EXPECT_TRUE(Has(out, "option name Clear Hash type button\n")) << out;
+    EXPECT_TRUE(Has(out, "option name Move Overhead type spin default 200 min 0 max 5000\n"));
+    EXPECT_FALSE(Has(out, "Ponder")) << out;
     EXPECT_TRUE(Has(out, "uciok\n"));
     EXPECT_EQ(Lines(out).back(), "readyok");
     EXPECT_FALSE(Engine.Command("quit"));
@@ -54,7 +174,8 @@ TEST_F(Uci, DepthOneFromTheStartAnswersD2D4) {
     std::string out = Run({"ucinewgame", "position startpos", "go depth 1"});
     std::vector<std::string> lines = Lines(out);
     ASSERT_EQ(lines.size(), 2u) << out;
-    EXPECT_EQ(lines[0].rfind("info depth 1 score cp 28 nodes 20 nps ", 0), 0u) << lines[0];
+    EXPECT_TRUE(StartsWith(lines[0], "info depth 1 seldepth 1 score cp 28 nodes 20 nps "))
+        << lines[0];
     EXPECT_TRUE(Has(lines[0], " pv d2d4")) << lines[0];
     EXPECT_EQ(lines[1], "bestmove d2d4");
 }
@@ -64,13 +185,32 @@ TEST_F(Uci, OneInfoLinePerIterationThenTheBestMove) {
     std::vector<std::string> lines = Lines(out);
     ASSERT_EQ(lines.size(), 4u) << out;
     for (int d = 1; d <= 3; ++d) {
-        EXPECT_EQ(lines[d - 1].rfind("info depth " + std::to_string(d) + " score ", 0), 0u);
-        for (const char* field : {" nodes ", " nps ", " time ", " pv "})
+        EXPECT_TRUE(StartsWith(lines[d - 1], "info depth " + std::to_string(d) + " seldepth "));
+        for (const char* field : {" score ", " nodes ", " nps ", " time ", " pv "})
             EXPECT_TRUE(Has(lines[d - 1], field)) << lines[d - 1];
+        EXPECT_GE(std::stoi(Field(lines[d - 1], "seldepth")), d);
     }
-    // The best move is the first move of the last line.
-    std::string pv = lines[2].substr(lines[2].find(" pv ") + 4);
-    EXPECT_EQ(lines[3], "bestmove " + pv.substr(0, pv.find(' ')));
+    EXPECT_EQ(lines[3], "bestmove " + Field(lines[2] + " ", "pv"));
+}
+
+TEST_F(Uci, FixedDepthSearchesMatchTheEngineItself) {
+    // Depth, moves, scores and node counts as a fresh engine finds them alone.
+    for (int i : {0, 2, 5, 9, 17}) {
+        TUciPosition position;
+        std::string error;
+        ASSERT_TRUE(ParseFen(BenchPositions[i], position, error));
+        int depth = 4;
+        auto alone = std::make_unique<TChessSearch>();
+        AttachPosition(*alone, position, &depth);
+        alone->RunSearch();
+        const std::string out =
+            Run({"ucinewgame", "position fen " + std::string(BenchPositions[i]), "go depth 4"});
+        const std::string info = LastInfo(out);
+        EXPECT_EQ(Field(info, "depth"), "4") << out;
+        EXPECT_EQ(Field(info, "nodes"), std::to_string(alone->Nodes())) << BenchPositions[i];
+        EXPECT_TRUE(Has(info, " score cp " + std::to_string(alone->LastScore()) + " ")) << info;
+        EXPECT_EQ(Lines(out).back(), "bestmove " + MoveText(alone->BestMove()));
+    }
 }
 
 TEST_F(Uci, MatesAreReportedInMoves) {
@@ -79,10 +219,26 @@ TEST_F(Uci, MatesAreReportedInMoves) {
     EXPECT_TRUE(Has(out, "bestmove a1a8")) << out;
     out = Run({"position fen k7/8/1K6/8/8/8/8/7R b - - 0 1", "go depth 2"});
     EXPECT_TRUE(Has(out, "score mate -1 ")) << out;
-    // A side that is already mated has no move to give.
-    out = Run({"position fen rnbqkbnr/ppppp2p/5p2/6pQ/4P3/8/PPPP1PPP/RNB1KBNR b KQkq - 1 3",
-               "go depth 2"});
-    EXPECT_TRUE(Has(out, "bestmove 0000")) << out;
+}
+
+TEST_F(Uci, APositionWithoutMovesAnswersOnceWithASaneInfo) {
+    const struct {
+        const char* Fen;
+        const char* Info;
+    } cases[] = {
+        {"rnbqkbnr/ppppp2p/5p2/6pQ/4P3/8/PPPP1PPP/RNB1KBNR b KQkq - 1 3",
+         "info depth 0 score mate 0"},
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "info depth 0 score cp 0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run({"position fen " + std::string(c.Fen), "go depth 5"}),
+                  std::string(c.Info) + "\nbestmove 0000\n");
+        // Infinite: the same answer, but only once stopped.
+        Engine.Command("go infinite");
+        std::this_thread::sleep_for(milliseconds(150));
+        EXPECT_EQ(Sink.Peek(), std::string(c.Info) + "\n");
+        EXPECT_EQ(Run({"stop"}), std::string(c.Info) + "\nbestmove 0000\n");
+    }
 }
 
 TEST_F(Uci, MovesAfterThePositionArePlayed) {
@@ -102,10 +258,12 @@ TEST_F(Uci, PerftCountsLeaves) {
     out = Run({"position fen r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
                "go perft 3"});
     EXPECT_TRUE(Has(out, "Nodes searched: 97862\n")) << out;
+    // Depth 5 goes through the front end's own stoppable level.
+    out = Run({"position startpos", "go perft 5"});
+    EXPECT_TRUE(Has(out, "Nodes searched: 4865609\n")) << out;
 }
 
-TEST_F(Uci, BadInputGetsAnErrorLineAndChangesNothing) {
-    const std::string before = Run({"position startpos moves e2e4", "d"});
+TEST_F(Uci, RefusedPositionsLeaveNoPosition) {
     const char* bad[] = {
         "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1",
         "position fen rnbqkbnr/pppppppp/9/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
@@ -117,8 +275,12 @@ TEST_F(Uci, BadInputGetsAnErrorLineAndChangesNothing) {
         "position fen rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w",
         "position fen 8/8/8/8/8/8/8/8 w - - 0 1",
         "position fen P3k3/8/8/8/8/8/8/4K3 w - - 0 1",
-        "position fen 4k3/8/8/8/8/8/8/R3K2R b - - 0 1 moves",
         "position fen 4k3/4R3/8/8/8/8/8/4K3 w - - 0 1",
+        // En passant: wrong rank for the side to move, no pawn in front, occupied.
+        "position fen 4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1",
+        "position fen 4k3/8/8/8/3P4/8/8/4K3 w - d6 0 1",
+        "position fen 4k3/8/8/8/8/8/8/4K3 b - e3 0 1",
+        "position fen 4k3/8/3p4/3p4/8/8/8/4K3 w - d6 0 1",
         "position startpos moves e2e5",
         "position startpos moves e2e4 e2e4",
         "position startpos moves e7e5",
@@ -127,64 +289,277 @@ TEST_F(Uci, BadInputGetsAnErrorLineAndChangesNothing) {
         "position startpos moves xyz",
         "position startpos extra",
         "position",
-        "go depth 0",
-        "go depth many",
-        "go depth",
-        "go perft",
-        "go perft 99",
-        "bench 0",
-        "frobnicate",
     };
     for (const char* line : bad) {
+        Run({"position startpos moves e2e4"});
         std::string out = Run({line});
-        // An empty list of moves is no error; everything else is.
-        if (std::string(line).find("- 0 1 moves") != std::string::npos) {
-            EXPECT_EQ(out, "") << line;
-            Run({"position startpos moves e2e4"});
-            continue;
-        }
         ASSERT_EQ(Lines(out).size(), 1u) << line << "\n" << out;
-        EXPECT_EQ(out.rfind("info string error: ", 0), 0u) << line << "\n" << out;
-        EXPECT_EQ(Run({"d"}), before) << line;
+        EXPECT_TRUE(StartsWith(out, "info string error: ")) << line << "\n" << out;
+        // Not the previous position: the next search is refused, yet answered.
+        EXPECT_EQ(Run({"d"}), "info string no position\n") << line;
+        out = Run({"go depth 1"});
+        EXPECT_TRUE(StartsWith(out, "info string error: no position")) << line << "\n" << out;
+        EXPECT_EQ(Lines(out).back(), "bestmove 0000") << line;
+        EXPECT_TRUE(StartsWith(Run({"go perft 1"}), "info string error: no position")) << line;
     }
+    // The error says why.
+    EXPECT_TRUE(Has(Run({"position fen 4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1"}), "rank 6"));
+    // An empty list of moves is no error; a good position is back in force.
+    EXPECT_EQ(Run({"position fen 4k3/8/8/8/8/8/8/R3K2R b - - 0 1 moves"}), "");
+    EXPECT_EQ(Run({"position fen 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "d"}),
+              "info string 4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1\n");
+}
+
+TEST_F(Uci, BadCommandsChangeNothing) {
+    const std::string before = Run({"position startpos moves e2e4", "d"});
+    const struct {
+        const char* Line;
+        const char* Reply; // the first line's start; "" for silence
+        bool Bestmove;     // a refused search still answers
+    } cases[] = {
+        {"go depth 0", "info string error: go depth needs a number from 1 to 30", true},
+        {"go depth many", "info string error: go depth ", true},
+        {"go depth", "info string error: go depth ", true},
+        {"go movetime -5", "info string error: go movetime ", true},
+        {"go perft", "info string error: go perft needs a number from 1 to 8", false},
+        {"go perft 9", "info string error: go perft ", false},
+        {"bench 0", "info string error: bench depth ", false},
+        {"setoption name Move Overhead value lots", "info string error: Move Overhead ", false},
+        {"setoption name Hash value 64", "info string unknown option 'Hash' ignored", false},
+        {"frobnicate", "info string unknown command 'frobnicate' ignored", false},
+        {"debug on", "", false},
+        {"register later", "", false},
+        {"ponderhit", "", false},
+        {"stop", "", false},
+    };
+    for (const auto& c : cases) {
+        std::string out = Run({c.Line});
+        std::vector<std::string> lines = Lines(out);
+        ASSERT_EQ(lines.size(), size_t(c.Bestmove) + (*c.Reply ? 1 : 0)) << c.Line << "\n" << out;
+        if (*c.Reply) {
+            EXPECT_TRUE(StartsWith(out, c.Reply)) << c.Line << "\n" << out;
+        }
+        if (c.Bestmove) {
+            EXPECT_EQ(lines.back(), "bestmove 0000") << c.Line;
+        }
+        EXPECT_EQ(Run({"d"}), before) << c.Line;
+    }
+}
+
+TEST_F(Uci, IgnoredGoWordsAreSaid) {
+    std::string out = Run({"position startpos", "go depth 1 searchmoves e2e4 d2d4 frob"});
+    EXPECT_TRUE(Has(out, "info string go: 'frob' ignored\n")) << out;
+    EXPECT_TRUE(Has(out, "info string go: searchmoves ignored")) << out;
+    EXPECT_TRUE(Has(out, "\nbestmove d2d4\n")) << out;
 }
 
 TEST_F(Uci, StopAndIsReadyAreAnsweredDuringASearch) {
     Engine.Command("position fen " + std::string(BenchPositions[1]));
     Engine.Command("go depth 30");
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(milliseconds(200));
     Engine.Command("isready");
     Engine.Command("go depth 2"); // refused: one search at a time
+    EXPECT_TRUE(Has(Sink.Peek(), "readyok\n"));
+    EXPECT_EQ(Sink.Bestmoves(), 0);
     Engine.Command("stop");
     std::string out = Run({});
     std::vector<std::string> lines = Lines(out);
-    ASSERT_GE(lines.size(), 3u) << out;
-    EXPECT_TRUE(Has(out, "readyok\n"));
     EXPECT_TRUE(Has(out, "info string error: a search is already running\n"));
     // The answer is the best move of the last completed iteration.
-    EXPECT_EQ(lines.back().rfind("bestmove ", 0), 0u) << out;
-    EXPECT_NE(lines.back(), "bestmove 0000") << out;
-    std::string lastInfo;
-    for (const std::string& l : lines)
-        if (l.rfind("info depth", 0) == 0) lastInfo = l;
-    std::string pv = lastInfo.substr(lastInfo.find(" pv ") + 4);
-    EXPECT_EQ(lines.back(), "bestmove " + pv.substr(0, pv.find(' ')));
+    EXPECT_EQ(lines.back(), "bestmove " + Field(LastInfo(out) + " ", "pv")) << out;
 }
 
-TEST_F(Uci, NewGameStartsLikeANewEngine) {
-    const std::string fen = "position fen " + std::string(BenchPositions[5]);
-    auto nodes = [](const std::string& out) {
-        std::string last;
-        for (const std::string& l : Lines(out))
-            if (l.rfind("info depth", 0) == 0) last = l;
-        auto at = last.find(" nodes ") + 7;
-        return last.substr(at, last.find(' ', at) - at);
+TEST_F(Uci, StopStraightAfterGoStillAnswersALegalMove) {
+    TChessSearch checker;
+    for (const char* fen : {BenchPositions[0], BenchPositions[3], BenchPositions[11]}) {
+        TUciPosition position;
+        std::string error;
+        ASSERT_TRUE(ParseFen(fen, position, error));
+        std::vector<std::string> legal;
+        for (EngineMove m : LegalMoves(checker, position))
+            legal.push_back("bestmove " + MoveText(m));
+        for (int i = 0; i < 40; ++i) {
+            std::string out = Run({"position fen " + std::string(fen), "go infinite", "stop"});
+            const std::vector<std::string> lines = Lines(out);
+            ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return StartsWith(l, "bestmove"); }),
+                      1)
+                << out;
+            const std::string answer = lines.back();
+            EXPECT_NE(std::find(legal.begin(), legal.end(), answer), legal.end()) << out;
+        }
+    }
+}
+
+TEST_F(Uci, GoInfiniteRunsUntilStop) {
+    // Even a search whose depth ends at once waits for stop.
+    for (const char* go : {"go infinite", "go infinite depth 2", "go ponder depth 2"}) {
+        Engine.Command("position startpos moves e2e4");
+        Engine.Command(go);
+        std::this_thread::sleep_for(milliseconds(400));
+        EXPECT_FALSE(Has(Sink.Peek(), "bestmove")) << go;
+        EXPECT_TRUE(Has(Sink.Peek(), "info depth 2 ")) << go;
+        std::string out = Run({"stop"});
+        EXPECT_TRUE(StartsWith(Lines(out).back(), "bestmove ")) << go;
+        // Nothing after the answer until the next go.
+        std::this_thread::sleep_for(milliseconds(50));
+        EXPECT_EQ(Sink.Take(), "") << go;
+    }
+}
+
+TEST_F(Uci, PonderHitTurnsThePonderSearchIntoATimedOne) {
+    Engine.Command("position startpos");
+    Engine.Command("go ponder movetime 700");
+    std::this_thread::sleep_for(milliseconds(500));
+    EXPECT_EQ(Sink.Bestmoves(), 0);
+    const auto hit = Clock::now();
+    Engine.Command("ponderhit");
+    ASSERT_TRUE(Sink.WaitForBestmoves(1, milliseconds(20000)));
+    const int64_t ms = Millis(hit);
+    // The move's time runs from the hit: at least its soft half, 250 ms.
+    EXPECT_GE(ms, 200);
+    EXPECT_LT(ms, 3000);
+}
+
+TEST_F(Uci, MoveTimeIsUsedAndKept) {
+    // Movetime is spent (at least half of it, less the overhead) and not
+    // exceeded by more than a margin for a loaded machine; a 10 ms budget is
+    // met as well.
+    const struct {
+        const char* Go;
+        int64_t Least, Most;
+    } cases[] = {
+        {"go movetime 400", 190, 400 + 600},
+        {"go movetime 10", 0, 10 + 200},
+        {"go wtime 2000 btime 2000", 0, 1000},
+        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + 600},
+        {"go btime 100 wtime 50", 0, 25 + 200},
     };
-    const std::string fresh = nodes(Run({fen, "go depth 3"}));
-    // Another game leaves its line behind; a new game forgets it.
-    Run({"position fen " + std::string(BenchPositions[9]), "go depth 4"});
-    Run({"ucinewgame"});
-    EXPECT_EQ(nodes(Run({fen, "go depth 3"})), fresh);
+    Run({"setoption name Move Overhead value 10"});
+    for (const auto& c : cases) {
+        Run({"position fen " + std::string(BenchPositions[5])});
+        auto [out, ms] = Timed(c.Go);
+        EXPECT_GE(ms, c.Least) << c.Go;
+        EXPECT_LE(ms, c.Most) << c.Go;
+        EXPECT_NE(Lines(out).back(), "bestmove 0000") << c.Go << "\n" << out;
+    }
+}
+
+TEST_F(Uci, NodesAndMateEndTheSearchAfterAnIteration) {
+    std::string out = Run({"position startpos", "go nodes 5000"});
+    std::vector<uint64_t> nodes;
+    for (const std::string& l : Lines(out))
+        if (StartsWith(l, "info depth")) nodes.push_back(std::stoull(Field(l, "nodes")));
+    ASSERT_GE(nodes.size(), 2u) << out;
+    EXPECT_GE(nodes.back(), 5000u);
+    EXPECT_LT(nodes[nodes.size() - 2], 5000u);
+
+    out = Run({"position fen 8/8/8/8/8/8/k7/2K4R w - - 0 1", "go mate 2"});
+    EXPECT_TRUE(Has(LastInfo(out), " score mate 2 ")) << out;
+    EXPECT_EQ(Lines(out).back(), "bestmove h1h3");
+}
+
+TEST_F(Uci, ClearHashAndNewGameStartLikeANewEngine) {
+    const std::string fen = "position fen " + std::string(BenchPositions[5]);
+    const std::string fresh = Field(LastInfo(Run({fen, "go depth 3"})), "nodes");
+    for (const char* clear : {"ucinewgame", "setoption name Clear Hash"}) {
+        // Another game leaves its line behind; clearing forgets it.
+        Run({"position fen " + std::string(BenchPositions[9]), "go depth 4"});
+        EXPECT_NE(Field(LastInfo(Run({fen, "go depth 3"})), "nodes"), fresh);
+        Run({"position fen " + std::string(BenchPositions[9]), "go depth 4"});
+        Run({clear});
+        EXPECT_EQ(Field(LastInfo(Run({fen, "go depth 3"})), "nodes"), fresh) << clear;
+    }
+}
+
+TEST_F(Uci, AWinningSideAvoidsAThirdRepetition) {
+    // A game from a match: White, far ahead, shuffles the rook; f3f2 would
+    // bring the position about for the third time, a draw.
+    const std::string game =
+        "position startpos moves e2e4 d7d6 d2d4 g8h6 c1h6 g7h6 f1b5 c7c6 b5c4 d8b6 c4b3 c8e6 d4d5 "
+        "c6d5 e4d5 e6f5 b1c3 b8d7 g2g4 f5g6 h2h3 d7c5 g1e2 c5b3 a2b3 e8c8 c3a4 b6c7 d1d4 e7e5 d4a7 "
+        "d8e8 a4b6 c8d8 b6a8 c7c2 a7b7 c2c8 b7b6 d8e7 a1a7 e7f6 a8c7 e8e7 f2f4 e5f4 b6d6 f6g7 d6f4 "
+        "e7e4 f4c1 f8b4 e1d1 h8d8 c1c6 e4e3 e2f4 e3e7 c7e6 f7e6 a7e7 b4e7 f4e6 g7g8 e6d8 c8d8 h1f1 "
+        "e7d6 f1f2 g6d3 f2f3 d3g6 f3f2 g6d3 f2f3 d3g6";
+    const std::string alone = "position fen 3q2k1/7p/2Qb2bp/3P4/6P1/1P3R1P/1P6/3K4 w - - 0 1";
+    EXPECT_EQ(Lines(Run({"ucinewgame", alone, "go depth 6"})).back(), "bestmove f3f2");
+    std::string out = Run({"ucinewgame", game, "go depth 6"});
+    EXPECT_TRUE(Has(out, "info string f3f2 would repeat a position of the game; ")) << out;
+    EXPECT_NE(Lines(out).back(), "bestmove f3f2");
+}
+
+TEST_F(Uci, AGoSentTheMomentBestmoveArrivesIsAccepted) {
+    Run({"position startpos moves e2e4"});
+    constexpr int Searches = 2000;
+    for (int i = 1; i <= Searches; ++i) {
+        Engine.Command("go depth 1");
+        ASSERT_TRUE(Sink.WaitForBestmoves(i, milliseconds(10000))) << "search " << i;
+    }
+    const std::string out = Run({});
+    EXPECT_FALSE(Has(out, "error")) << out.substr(0, 2000);
+    EXPECT_EQ(Lines(out).size(), 2u * Searches);
+}
+
+TEST_F(Uci, PerftAndBenchAreStopped) {
+    for (const char* job : {"go perft 8", "bench 30"}) {
+        Run({"position startpos"});
+        Engine.Command(job);
+        std::this_thread::sleep_for(milliseconds(200));
+        Engine.Command("isready");
+        const auto stop = Clock::now();
+        std::string out = Run({"stop"});
+        EXPECT_LT(Millis(stop), 3000) << job;
+        EXPECT_TRUE(Has(out, "readyok\n")) << job;
+        EXPECT_TRUE(Has(out, "stopped\n")) << job << "\n" << out;
+    }
+    Engine.Command("go perft 8");
+    const auto quit = Clock::now();
+    EXPECT_FALSE(Engine.Command("quit"));
+    EXPECT_LT(Millis(quit), 3000);
+}
+
+TEST_F(Uci, ReadingUntiesTheInputFromTheOutput) {
+    // A tied input flushes the output on every read, outside the output lock.
+    std::istringstream in("position startpos\ngo depth 2\nisready\n");
+    in.tie(&Out);
+    Engine.Run(in);
+    EXPECT_EQ(in.tie(), nullptr);
+    EXPECT_TRUE(Has(Sink.Take(), "readyok\n"));
+}
+
+TEST(UciTime, PlansFollowTheClock) {
+    const struct {
+        std::vector<std::string> Go;
+        bool White;
+        bool Limited;
+        int64_t Soft, Hard;
+    } cases[] = {
+        // Half the time before a new iteration.
+        {{"movetime", "3000"}, true, true, 1495, 2990},
+        {{"movetime", "10"}, true, true, 2, 5},
+        {{"movetime", "0"}, true, true, 1, 1},
+        // 1990 / 30 = 66: half of it before a new iteration, three times at most.
+        {{"wtime", "2000", "btime", "9000"}, true, true, 33, 198},
+        {{"wtime", "9000", "btime", "2000"}, false, true, 33, 198},
+        // The increment comes back: 1990 / 30 + 750.
+        {{"wtime", "2000", "winc", "1000"}, true, true, 408, 995},
+        {{"wtime", "60000", "movestogo", "1"}, true, true, 14997, 29995},
+        {{"wtime", "5", "btime", "5"}, true, true, 1, 1},
+        {{"wtime", "-20"}, true, true, 1, 1},
+        {{"wtime", "4000", "movetime", "100"}, true, true, 45, 90},
+        {{"infinite", "wtime", "100"}, true, false, 0, 0},
+        {{"depth", "5"}, true, false, 0, 0},
+        {{"btime", "100"}, true, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        TGoLimits limits;
+        std::string error;
+        ASSERT_TRUE(ParseGo(c.Go, limits, error)) << error;
+        TTimePlan plan = PlanTime(limits, c.White, 10);
+        EXPECT_EQ(plan.Limited, c.Limited) << c.Go[0] << c.Go[1];
+        EXPECT_EQ(plan.Soft, c.Soft) << c.Go[0] << c.Go[1];
+        EXPECT_EQ(plan.Hard, c.Hard) << c.Go[0] << c.Go[1];
+    }
 }
 
 TEST(UciBench, SignatureIsFixedForTheCurrentSearch) {
@@ -197,33 +572,61 @@ TEST(UciBench, SignatureIsFixedForTheCurrentSearch) {
     EXPECT_EQ(RunBench(*engine, 3).Signature, RunBench(*engine, 3).Signature);
 }
 
-TEST(UciProgram, AnswersFromStandardInput) {
-    const std::string command = std::string("printf 'uci\\nisready\\nfrobnicate\\nposition fen "
-                                            "bad\\nposition startpos\\ngo perft 4\\nquit\\n' | ") +
-                                VARNOCK_UCI_PATH;
+std::string RunProgram(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    EXPECT_NE(pipe, nullptr);
+    if (!pipe) return "";
     std::string out;
     char buffer[4096];
     while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
         out.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0);
+    return out;
+}
+
+TEST(UciProgram, AnswersFromStandardInput) {
+    const std::string out =
+        RunProgram(std::string("(printf 'uci\\nisready\\nfrobnicate\\nposition fen "
+                               "bad\\nposition startpos\\ngo perft 4\\n'; sleep 1; echo quit) | ") +
+                   VARNOCK_UCI_PATH);
     EXPECT_TRUE(Has(out, "id name Varnock\n")) << out;
     EXPECT_TRUE(Has(out, "uciok\nreadyok\n")) << out;
-    EXPECT_TRUE(Has(out, "info string error: unknown command 'frobnicate'\n")) << out;
+    EXPECT_TRUE(Has(out, "info string unknown command 'frobnicate' ignored\n")) << out;
     EXPECT_TRUE(Has(out, "info string error: bad FEN: ")) << out;
     EXPECT_TRUE(Has(out, "Nodes searched: 197281\n")) << out;
 }
 
+TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
+    // Commands are read while the worker writes: every line stays whole and single.
+    std::string script = "position startpos\\n";
+    for (int i = 0; i < 40; ++i)
+        script += "go depth 5\\nisready\\nstop\\nisready\\n";
+    const std::string out = RunProgram("printf '" + script + "' | " + VARNOCK_UCI_PATH);
+    int bestmoves = 0, ready = 0;
+    std::string previous;
+    for (const std::string& l : Lines(out)) {
+        if (l == "readyok") {
+            ++ready;
+            continue;
+        }
+        if (StartsWith(l, "bestmove ")) {
+            EXPECT_EQ(l.size(), 13u) << l;
+            ++bestmoves;
+        } else {
+            ASSERT_TRUE(StartsWith(l, "info depth ")) << l;
+            EXPECT_EQ(Field(l, "depth"), Field(l, "seldepth")) << l;
+            const std::string pv = l.substr(l.find(" pv ") + 4);
+            EXPECT_EQ(pv.size() % 5, 4u) << l;
+            EXPECT_NE(l, previous) << "a line written twice";
+        }
+        previous = l;
+    }
+    EXPECT_EQ(ready, 80);
+    EXPECT_EQ(bestmoves, 40);
+}
+
 TEST(UciProgram, BenchCommandPrintsTotals) {
-    const std::string command = std::string(VARNOCK_UCI_PATH) + " bench 2";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        out.append(buffer, n);
-    EXPECT_EQ(pclose(pipe), 0);
+    const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + " bench 2");
     for (const char* field :
          {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ", "Signature       : "})
         EXPECT_TRUE(Has(out, field)) << out;

@@ -10,16 +10,7 @@
 pids=()
 
 start_screen() {
-    local need=() p
-    for p in xvfb xdotool imagemagick openbox x11-utils; do
-        dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
-    done
-    if ((${#need[@]})); then
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${need[@]}"
-    fi
+    tools/install-missing.sh xvfb xdotool imagemagick openbox x11-utils
 
     # A display nobody uses, and a fresh user: no stored window places.
     local display=":$((90 + RANDOM % 100))"

@@ -16,12 +16,6 @@ constexpr const char* kUsage =
     "  play   plays the moves, prints each game event, then the resulting FEN\n"
     "         (move counters of the FEN are ignored: the game starts at move 1)\n";
 
-bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to) {
-    const char piece = rules.PieceAt(from);
-    return (piece == 'P' && TChessRules::RankOf(to) == 8) ||
-           (piece == 'p' && TChessRules::RankOf(to) == 1);
-}
-
 struct UciMove {
     Square From = Square::None;
     Square To = Square::None;
@@ -119,25 +113,6 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 }
 
 } // namespace
-
-std::vector<std::string> LegalMovesUci(TChessRules& rules) {
-    std::vector<std::string> moves;
-    for (int a = 1; a <= 64; ++a) {
-        for (int b = 1; b <= 64; ++b) {
-            const Square from = static_cast<Square>(a), to = static_cast<Square>(b);
-            if (!rules.IsLegal(from, to)) continue;
-            const std::string uci = SquareName(from) + SquareName(to);
-            if (IsPawnOntoLastRank(rules, from, to)) {
-                for (const char p : {'n', 'b', 'r', 'q'})
-                    moves.push_back(uci + p);
-            } else {
-                moves.push_back(uci);
-            }
-        }
-    }
-    std::sort(moves.begin(), moves.end());
-    return moves;
-}
 
 int RunRulesCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "legal") return RunLegal(args, out, err);

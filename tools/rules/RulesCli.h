@@ -9,10 +9,6 @@
 
 class TChessRules;
 
-// The moves the rules accept in their current position, in UCI form ("e2e4",
-// a pawn move onto the last rank four times with n, b, r, q), sorted.
-std::vector<std::string> LegalMovesUci(TChessRules& rules);
-
 // Runs one command (arguments without the program name). Returns the exit
 // status: 0 done, 1 an illegal move, 2 a usage error or a malformed FEN or move.
 int RunRulesCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

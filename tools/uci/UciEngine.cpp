@@ -1,34 +1,14 @@
-// UCI command handling.
+// UCI command handling, the worker's jobs and the clock.
 
 #include "UciEngine.h"
 
 #include "BenchPositions.h"
 
-#include <chrono>
+#include <algorithm>
+#include <cstdio>
 #include <iostream>
-#include <sstream>
-#include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Depth used when "go" names none: the engine has no clock to manage.
-constexpr int DefaultDepth = 5;
-constexpr int MaxGoDepth = 30;
-constexpr int MaxPerftDepth = 10;
-
-bool ParseInt(const std::string& text, int low, int high, int& value) {
-    try {
-        size_t used = 0;
-        long v = std::stol(text, &used);
-        if (used != text.size() || v < low || v > high) return false;
-        value = int(v);
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 
 std::string ScoreText(int32_t score) {
     if (score > MateScore - MaxPly) return "mate " + std::to_string((MateScore - score + 1) / 2);
@@ -45,12 +25,43 @@ uint64_t Mix(uint64_t hash, uint64_t value) {
     return hash;
 }
 
+// Below this depth a subtree is counted by the engine in one call: it is
+// short enough for a stop to wait for.
+constexpr int PerftChunkDepth = 3;
+
+const std::string NoPosition = "no position: the last position command was refused";
+
+// A side this far ahead avoids bringing back a position of the game (which
+// lets the opponent repeat it a third time) when another move
+// keeps it ahead by at least the second margin, by a short search.
+constexpr int32_t RepetitionAhead = 50;
+constexpr int32_t RepetitionKeep = 25;
+constexpr int RepetitionProbeDepth = 2;
+
+// Adds the leaves below the engine's current node; false once stop was raised.
+bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
+    if (depth <= PerftChunkDepth) {
+        leaves += e.Perft(depth);
+        return !stop;
+    }
+    TMoveSet moves;
+    e.LegalMoves(moves);
+    for (EngineMove m : moves) {
+        if (stop) return false;
+        e.DoMove(m);
+        const bool complete = CountLeaves(e, depth - 1, stop, leaves);
+        e.UndoMove();
+        if (!complete) return false;
+    }
+    return true;
+}
+
 } // namespace
 
-TBenchResult RunBench(TChessSearch& engine, int depth) {
+TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel) {
     TBenchResult result;
     result.Signature = 0xCBF29CE484222325ull;
-    auto start = Clock::now();
+    const auto start = std::chrono::steady_clock::now();
     for (const char* fen : BenchPositions) {
         TUciPosition position;
         std::string error;
@@ -58,19 +69,29 @@ TBenchResult RunBench(TChessSearch& engine, int depth) {
         AttachPosition(engine, position, &depth);
         engine.ClearPV();
         engine.ClearStop();
+        // Read after clearing the flag: a stop raised meanwhile is not lost.
+        if (cancel && *cancel) {
+            result.Stopped = true;
+            break;
+        }
         engine.RunSearch();
         result.Nodes += engine.Nodes();
         result.Signature = Mix(result.Signature, engine.Nodes());
         result.Signature = Mix(result.Signature, engine.BestMove().Packed());
         result.Signature = Mix(result.Signature, uint32_t(engine.LastScore()));
     }
-    result.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    result.Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 
-TUciEngine::TUciEngine(std::ostream& out) : FOut(out), FEngine(std::make_unique<TChessSearch>()) {
+TUciEngine::TUciEngine(std::ostream& out)
+    : FOut(out), FEngine(std::make_unique<TChessSearch>()),
+      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()) {
     std::string error;
     ParseFen(StartFen, FPosition, error);
+    FGame = {FPosition.Fen()};
+    FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
 }
 
 TUciEngine::~TUciEngine() {
@@ -87,6 +108,7 @@ void TUciEngine::Error(const std::string& text) {
 }
 
 void TUciEngine::Run(std::istream& in) {
+    in.tie(nullptr);
     std::string line;
     while (std::getline(in, line)) {
         if (!Command(line)) break;
@@ -98,44 +120,90 @@ bool TUciEngine::Command(const std::string& line) {
     std::vector<std::string> words = Words(line);
     if (words.empty()) return true;
     const std::string& cmd = words[0];
-    std::string rest;
-    auto at = line.find(cmd);
-    rest = line.substr(at + cmd.size());
+    const std::string rest = line.substr(line.find(cmd) + cmd.size());
 
     if (cmd == "uci") {
-        Send("id name Varnock");
-        Send("id author the Varnock developers");
-        Send("uciok");
+        Uci();
     } else if (cmd == "isready") {
         Send("readyok");
     } else if (cmd == "ucinewgame") {
         StopSearch();
         FEngine->ClearPV();
+    } else if (cmd == "setoption") {
+        SetOption(rest);
     } else if (cmd == "position") {
         SetPosition(rest);
     } else if (cmd == "go") {
         Go(rest);
     } else if (cmd == "stop") {
         StopSearch();
+    } else if (cmd == "ponderhit") {
+        PonderHit();
     } else if (cmd == "quit") {
         StopSearch();
         return false;
+    } else if (cmd == "debug" || cmd == "register") {
+        // Nothing to debug or register: ignored, as the protocol allows.
     } else if (cmd == "bench") {
-        int depth = BenchDepth;
-        if (words.size() > 1 && !ParseInt(words[1], 1, MaxGoDepth, depth)) {
+        int64_t depth = BenchDepth;
+        if (words.size() > 1 && !ParseNumber(words[1], 1, MaxGoDepth, depth)) {
             Error("bench depth must be a number from 1 to " + std::to_string(MaxGoDepth));
             return true;
         }
-        Bench(depth);
+        if (ClaimWorker()) FWorker = std::thread([this, depth] { BenchJob(int(depth)); });
     } else if (cmd == "d") {
-        Send("info string " + FPosition.Fen());
+        Send("info string " + (FHasPosition ? FPosition.Fen() : std::string("no position")));
     } else {
-        Error("unknown command '" + cmd + "'");
+        Send("info string unknown command '" + cmd + "' ignored");
     }
     return true;
 }
 
+void TUciEngine::Uci() {
+    Send("id name Varnock");
+    Send("id author the Varnock developers");
+    // No Ponder option: clients then do not ponder, though "go ponder" works.
+    // The overhead covers the client's adapter and a loaded machine: at a
+    // load of 12 on two cores, answers came up to 120 ms after the deadline.
+    Send("option name Move Overhead type spin default 200 min 0 max 5000");
+    Send("option name Clear Hash type button");
+    Send("uciok");
+}
+
+void TUciEngine::SetOption(const std::string& args) {
+    const std::vector<std::string> words = Words(args);
+    std::string name, value;
+    std::string* into = nullptr;
+    for (const std::string& w : words) {
+        if (w == "name" && into == nullptr) {
+            into = &name;
+        } else if (w == "value" && into == &name) {
+            into = &value;
+        } else if (into) {
+            *into += (into->empty() ? "" : " ") + w;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        if (FBusy) {
+            Error("setoption during a search is ignored");
+            return;
+        }
+    }
+    if (name == "Clear Hash") {
+        FEngine->ClearPV();
+    } else if (name == "Move Overhead") {
+        if (!ParseNumber(value, 0, 5000, FOverhead))
+            Error("Move Overhead needs a number from 0 to 5000");
+    } else {
+        Send("info string unknown option '" + name + "' ignored");
+    }
+}
+
 void TUciEngine::SetPosition(const std::string& args) {
+    // A refused command leaves no position: playing on from the previous one
+    // would answer for the wrong side or the wrong game.
+    FHasPosition = false;
     std::vector<std::string> words = Words(args);
     TUciPosition position;
     std::string error;
@@ -155,126 +223,272 @@ void TUciEngine::SetPosition(const std::string& args) {
         Error("position needs startpos or fen");
         return;
     }
+    std::vector<std::string> game = {position.Fen()};
     if (i < words.size()) {
         if (words[i] != "moves") {
             Error("position: expected 'moves', found '" + words[i] + "'");
             return;
         }
-        // Moves are checked on a spare engine: a running search keeps its own.
-        auto checker = std::make_unique<TChessSearch>();
         for (++i; i < words.size(); ++i) {
-            if (!ApplyMove(*checker, position, words[i], error)) {
+            if (!ApplyMove(*FChecker, position, words[i], error)) {
                 Error(error);
                 return;
             }
+            game.push_back(position.Fen());
         }
     }
     FPosition = position;
+    FGame = std::move(game);
+    FHasPosition = true;
+}
+
+bool TUciEngine::ClaimWorker() {
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        if (FBusy) {
+            Error("a search is already running");
+            return false;
+        }
+        FBusy = true;
+    }
+    // The previous job has written its last line and is ending.
+    if (FWorker.joinable()) FWorker.join();
+    FStopRequested = false;
+    FEngine->ClearStop();
+    return true;
 }
 
 void TUciEngine::Go(const std::string& args) {
-    std::vector<std::string> words = Words(args);
-    int depth = DefaultDepth;
-    for (size_t i = 0; i < words.size(); ++i) {
-        if (words[i] == "perft") {
-            int n = 0;
-            if (i + 1 >= words.size() || !ParseInt(words[i + 1], 1, MaxPerftDepth, n)) {
-                Error("go perft needs a depth from 1 to " + std::to_string(MaxPerftDepth));
-                return;
-            }
-            Perft(n);
-            return;
+    const std::vector<std::string> words = Words(args);
+    TGoLimits limits;
+    std::string error;
+    const bool valid = ParseGo(words, limits, error);
+    bool perft = false;
+    for (const std::string& w : words)
+        perft = perft || w == "perft";
+    if (perft) {
+        if (!valid || !FHasPosition) {
+            Error(valid ? NoPosition : error);
+        } else if (ClaimWorker()) {
+            FSearchPosition = FPosition;
+            FWorker = std::thread([this, depth = limits.Perft] { PerftJob(depth); });
         }
-        if (words[i] == "depth") {
-            if (i + 1 >= words.size() || !ParseInt(words[i + 1], 1, MaxGoDepth, depth)) {
-                Error("go depth needs a number from 1 to " + std::to_string(MaxGoDepth));
-                return;
-            }
-            ++i;
-        } else if (words[i] == "infinite") {
-            depth = MaxGoDepth;
-        }
-        // Clock and other limits are accepted and ignored: the engine searches to a depth.
-    }
-    StartSearch(depth);
-}
-
-void TUciEngine::StartSearch(int depth) {
-    if (FSearching) {
-        Error("a search is already running");
         return;
     }
-    if (FSearchThread.joinable()) FSearchThread.join();
+    if (!ClaimWorker()) return;
+    // Every search command gets its bestmove, even a refused one: a client
+    // waits for it.
+    if (!valid || !FHasPosition) {
+        Error(valid ? NoPosition : error);
+        Finish("bestmove 0000");
+        return;
+    }
+    for (const std::string& w : limits.Ignored)
+        Send("info string go: '" + w + "' ignored");
+    if (limits.SearchMoves) Send("info string go: searchmoves ignored, every move is searched");
+
+    const auto now = Clock::now();
     FSearchPosition = FPosition;
-    FSearchDepth = depth;
-    AttachPosition(*FEngine, FSearchPosition, &FSearchDepth);
-    FEngine->ClearStop();
+    FSearchGame = FGame;
+    FLimits = limits;
+    FSearchDepth = limits.SearchDepth();
     FLastCompleted = EngineMove{};
-    FSearching = true;
-    const auto start = Clock::now();
-    FEngine->SetOnIteration([this, start](const SearchReport& r) {
-        auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        std::string line = "info depth " + std::to_string(r.Depth) + " score " +
-                           ScoreText(r.Score) + " nodes " + std::to_string(r.Nodes) + " nps " +
-                           std::to_string(r.Nodes * 1000 / uint64_t(ms > 0 ? ms : 1)) + " time " +
-                           std::to_string(ms) + " pv";
-        for (int i = 0; i < r.PVLength; ++i)
-            line += ' ' + MoveText(r.PV[i]);
-        Send(line);
-        if (r.PVLength > 0) FLastCompleted = r.PV[0];
-    });
-    FSearchThread = std::thread([this] {
+    FGoTime = now;
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        FPondering = limits.Ponder;
+        FSearchDone = false;
+        FPlan = PlanTime(limits, FSearchPosition.WhiteToMove, FOverhead);
+        FClockStart = now;
+    }
+    FRootMoves = LegalMoves(*FChecker, FSearchPosition, &FRootInCheck);
+    AttachPosition(*FEngine, FSearchPosition, &FSearchDepth);
+    FWorker = std::thread([this] { SearchJob(); });
+}
+
+void TUciEngine::PonderHit() {
+    std::lock_guard<std::mutex> lock(FStateLock);
+    if (!FPondering) return;
+    // The opponent played the expected move: our clock runs from now.
+    FPondering = false;
+    FClockStart = Clock::now();
+    FStateCv.notify_all();
+}
+
+void TUciEngine::Finish(const std::string& line) {
+    std::lock_guard<std::mutex> lock(FStateLock);
+    Send(line);
+    FBusy = false;
+}
+
+void TUciEngine::SearchJob() {
+    if (FRootMoves.empty()) {
+        // Nothing to search: mated (mate 0) or stalemated (a draw).
+        Send(FRootInCheck ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
+    } else {
+        std::thread clock([this] { ClockWatch(); });
         FEngine->RunSearch();
-        // A root without a legal move has no answer; a stopped search answers
-        // with its latest completed iteration.
-        EngineMove best = FLastCompleted;
-        if (!FEngine->StopRequested() && FEngine->PVLength() > 0) best = FEngine->BestMove();
-        Send("bestmove " + MoveText(best));
-        FSearching = false;
-    });
+        {
+            std::lock_guard<std::mutex> lock(FStateLock);
+            FSearchDone = true;
+        }
+        FStateCv.notify_all();
+        clock.join();
+    }
+    EngineMove best = FLastCompleted;
+    if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
+    if (!FRootMoves.empty()) best = AvoidRepetition(best);
+    WaitForRelease();
+    Finish("bestmove " + MoveText(best));
+}
+
+void TUciEngine::ClockWatch() {
+    std::unique_lock<std::mutex> lock(FStateLock);
+    while (!FSearchDone) {
+        if (FPondering || !FPlan.Limited) {
+            FStateCv.wait(lock);
+            continue;
+        }
+        const auto deadline = FClockStart + std::chrono::milliseconds(FPlan.Hard);
+        if (Clock::now() >= deadline) {
+            FEngine->RequestStop();
+            return;
+        }
+        FStateCv.wait_until(lock, deadline);
+    }
+}
+
+void TUciEngine::OnIteration(const SearchReport& r) {
+    const auto now = Clock::now();
+    const int64_t ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - FGoTime).count();
+    // The line's length stands for the selective depth: it includes the
+    // quiescence captures at its end.
+    std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " +
+                       std::to_string(std::max(r.Depth, r.PVLength)) + " score " +
+                       ScoreText(r.Score) + " nodes " + std::to_string(r.Nodes) + " nps " +
+                       std::to_string(r.Nodes * 1000 / uint64_t(ms > 0 ? ms : 1)) + " time " +
+                       std::to_string(ms) + " pv";
+    for (int i = 0; i < r.PVLength; ++i)
+        line += ' ' + MoveText(r.PV[i]);
+    Send(line);
+    if (r.PVLength > 0) {
+        FLastCompleted = r.PV[0];
+        FLastCompletedScore = r.Score;
+    }
+
+    // Limits are checked between iterations: an iteration is never cut for them.
+    bool enough = (FLimits.Nodes > 0 && r.Nodes >= FLimits.Nodes) ||
+                  (FLimits.Mate > 0 && r.Score >= MateScore - (2 * FLimits.Mate - 1));
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        if (!FPondering && FPlan.Limited &&
+            now - FClockStart >= std::chrono::milliseconds(FPlan.Soft))
+            enough = true;
+    }
+    if (enough) FEngine->RequestStop();
+}
+
+EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
+    if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
+    std::string error;
+    auto play = [&](EngineMove m) {
+        TUciPosition after = FSearchPosition;
+        ApplyMove(*FProbe, after, MoveText(m), error);
+        return after;
+    };
+    // How often a position was on the board already.
+    auto seen = [&](const TUciPosition& p) {
+        return std::count(FSearchGame.begin(), FSearchGame.end(), p.Fen());
+    };
+    if (seen(play(best)) == 0) return best;
+    // The searches share the move's time: none starts after its hard limit.
+    auto deadline = Clock::time_point::max();
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        if (FPlan.Limited && !FPondering)
+            deadline = FClockStart + std::chrono::milliseconds(FPlan.Hard);
+    }
+    EngineMove chosen = best;
+    int32_t chosenScore = RepetitionKeep - 1;
+    for (EngineMove m : FRootMoves) {
+        if (Clock::now() >= deadline) break;
+        TUciPosition after = play(m);
+        if (m == best || seen(after) > 0) continue;
+        int depth = RepetitionProbeDepth;
+        AttachPosition(*FProbe, after, &depth);
+        FProbe->ClearPV();
+        FProbe->ClearStop();
+        FProbe->RunSearch();
+        const int32_t score = -FProbe->LastScore();
+        if (score > chosenScore) {
+            chosen = m;
+            chosenScore = score;
+        }
+    }
+    if (!(chosen == best))
+        Send("info string " + MoveText(best) + " would repeat a position of the game; " +
+             MoveText(chosen) + " keeps " + ScoreText(chosenScore));
+    return chosen;
+}
+
+void TUciEngine::WaitForRelease() {
+    std::unique_lock<std::mutex> lock(FStateLock);
+    FStateCv.wait(lock, [this] { return FStopRequested || (!FLimits.Infinite && !FPondering); });
 }
 
 void TUciEngine::StopSearch() {
-    if (!FSearchThread.joinable()) return;
-    FEngine->RequestStop();
-    FSearchThread.join();
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        FStopRequested = true;
+        FEngine->RequestStop();
+    }
+    FStateCv.notify_all();
+    if (FWorker.joinable()) FWorker.join();
 }
 
 void TUciEngine::WaitForSearch() {
-    if (FSearchThread.joinable()) FSearchThread.join();
+    if (FWorker.joinable()) FWorker.join();
 }
 
-void TUciEngine::Perft(int depth) {
-    if (FSearching) {
-        Error("a search is running");
-        return;
-    }
-    auto start = Clock::now();
-    AttachPosition(*FEngine, FPosition, nullptr);
+void TUciEngine::PerftJob(int depth) {
+    const auto start = Clock::now();
     TChessSearch& e = *FEngine;
+    AttachPosition(e, FSearchPosition, nullptr);
     e.LoadPosition();
     TMoveSet legal;
     e.LegalMoves(legal);
     uint64_t total = 0;
+    bool complete = true;
     // One line per root move, then the total.
     for (EngineMove m : legal) {
         e.DoMove(m);
-        uint64_t leaves = e.Perft(depth - 1);
+        uint64_t leaves = 0;
+        complete = CountLeaves(e, depth - 1, FStopRequested, leaves);
         e.UndoMove();
+        if (!complete) break;
         total += leaves;
         Send(MoveText(m) + ": " + std::to_string(leaves));
     }
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!complete) {
+        Finish("info string perft stopped");
+        return;
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     Send("");
     Send("Nodes searched: " + std::to_string(total));
-    Send("info string perft time " + std::to_string(int64_t(seconds * 1000)) + " ms");
+    Finish("info string perft time " + std::to_string(int64_t(seconds * 1000)) + " ms");
 }
 
-void TUciEngine::Bench(int depth) {
-    StopSearch();
-    TBenchResult r = RunBench(*FEngine, depth);
+void TUciEngine::BenchJob(int depth) {
+    // The bench reports totals only, not each search's iterations.
+    FEngine->SetOnIteration(nullptr);
+    const TBenchResult r = RunBench(*FEngine, depth, &FStopRequested);
+    FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
     FEngine->ClearPV();
+    if (r.Stopped) {
+        Finish("info string bench stopped");
+        return;
+    }
     char signature[17];
     std::snprintf(signature, sizeof signature, "%016llx",
                   static_cast<unsigned long long>(r.Signature));
@@ -284,5 +498,5 @@ void TUciEngine::Bench(int depth) {
     Send("Nodes searched  : " + std::to_string(r.Nodes));
     Send("Nodes/second    : " +
          std::to_string(uint64_t(double(r.Nodes) / (r.Seconds > 0 ? r.Seconds : 1e-9))));
-    Send("Signature       : " + std::string(signature));
+    Finish("Signature       : " + std::string(signature));
 }

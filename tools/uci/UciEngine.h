@@ -1,30 +1,44 @@
 #pragma once
-// The UCI front end: reads commands, keeps the position, runs searches on a
-// thread of their own so that "stop" and "isready" are answered while one
-// runs, and writes every reply line to the output stream.
+// The UCI front end: reads commands, keeps the position, and runs searches,
+// perft and bench on a worker thread of their own so that "stop", "quit" and
+// "isready" are answered while one runs. Every reply is one whole line
+// written under one lock.
+//
+// A search is the engine's iterative deepening, unchanged: the front end
+// decides when it ends by raising the engine's stop flag from a clock thread
+// (the hard time limit) or after an iteration (depth, nodes, mate, and the
+// soft time limit). The answer is the first move of the last completed
+// iteration: a stopped iteration's line is not trusted, since the stop unwinds
+// its nodes with made-up scores. A search stopped before its first iteration
+// completes answers the first legal move.
 
 #include "ChessSearch.h"
+#include "UciLimits.h"
 #include "UciPosition.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 // Result of one bench run.
 struct TBenchResult {
     uint64_t Nodes = 0;
     double Seconds = 0;
     uint64_t Signature = 0;
+    bool Stopped = false;
 };
 
 // Searches every bench position to depth with a cleared line table and
 // returns the total nodes, the time taken and a signature of the node counts,
-// best moves and scores.
-TBenchResult RunBench(TChessSearch& engine, int depth);
+// best moves and scores. A raised cancel flag ends it between positions.
+TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel = nullptr);
 
 class TUciEngine {
 public:
@@ -35,28 +49,72 @@ public:
 
     // Handles one command line. Returns false once "quit" was read.
     bool Command(const std::string& line);
-    // Reads commands until "quit" or the end of the input, then stops any search.
+    // Reads commands until "quit" or the end of the input, then stops any
+    // search. The input is untied from any output stream first: a tied read
+    // would flush the output outside the lock while the worker writes.
     void Run(std::istream& in);
-    // Waits until the running search, if any, has printed its best move.
+    // Waits until the running job, if any, has written its last line.
     void WaitForSearch();
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     std::ostream& FOut;
     std::mutex FOutLock;
-    std::unique_ptr<TChessSearch> FEngine;
-    TUciPosition FPosition;       // what "position" set
-    TUciPosition FSearchPosition; // the copy a running search reads
+    std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
+    std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
+    std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
+    TUciPosition FPosition;                 // what "position" set
+    // The positions of the game up to FPosition (its own last), as FEN.
+    std::vector<std::string> FGame;
+    bool FHasPosition = true; // false after a refused "position"
+    int64_t FOverhead = 200;  // "Move Overhead", milliseconds
+
+    // What the running job reads.
+    TUciPosition FSearchPosition;
+    std::vector<std::string> FSearchGame;
     int FSearchDepth = 1;
-    std::thread FSearchThread;
-    std::atomic<bool> FSearching{false}; // set from go until bestmove is sent
-    EngineMove FLastCompleted;           // best move of the latest completed iteration
+    TGoLimits FLimits;
+    std::vector<EngineMove> FRootMoves; // legal moves of the search position
+    bool FRootInCheck = false;
+    EngineMove FLastCompleted; // first move of the latest completed iteration
+    int32_t FLastCompletedScore = 0;
+    Clock::time_point FGoTime;
+    std::thread FWorker;
+
+    // Shared by the command thread, the worker and the clock thread.
+    std::mutex FStateLock;
+    std::condition_variable FStateCv;
+    bool FBusy = false;      // a job was started and has not written its last line
+    bool FPondering = false; // "go ponder" until "ponderhit"
+    bool FSearchDone = false;
+    Clock::time_point FClockStart; // the time plan counts from here
+    TTimePlan FPlan;
+    std::atomic<bool> FStopRequested{false};
 
     void Send(const std::string& line);
     void Error(const std::string& text);
+    void Uci();
+    void SetOption(const std::string& args);
     void SetPosition(const std::string& args);
     void Go(const std::string& args);
-    void StartSearch(int depth);
-    void Perft(int depth);
-    void Bench(int depth);
+    void PonderHit();
+    // Takes the worker for a new job once the previous one has written its
+    // last line; false (and an error line) while a job is running.
+    bool ClaimWorker();
+    // Writes a job's last line and lets the next job start, in one step: a
+    // command read after that line always finds the worker free.
+    void Finish(const std::string& line);
+    void SearchJob();
+    void PerftJob(int depth);
+    void BenchJob(int depth);
+    void ClockWatch();
+    void OnIteration(const SearchReport& report);
+    // The move to play instead of best when best brings back a position of
+    // the game while the search sees the side ahead: a repetition lets the
+    // opponent draw by a third one.
+    EngineMove AvoidRepetition(EngineMove best);
+    // Holds an infinite or pondering search's answer until "stop" (or "ponderhit").
+    void WaitForRelease();
     void StopSearch();
 };

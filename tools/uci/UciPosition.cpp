@@ -146,8 +146,22 @@ bool ParseFen(const std::string& fen, TUciPosition& out, std::string& error) {
 
     if (f[3] != "-") {
         int sq = ParseSquare(f[3]);
-        if (sq < 0 || (EngineRank(sq) != 3 && EngineRank(sq) != 6)) {
-            error = "FEN en-passant square must be - or a square on rank 3 or 6";
+        if (sq < 0) {
+            error = "FEN en-passant square must be - or a square";
+            return false;
+        }
+        // The square a pawn of the side not to move has just passed over:
+        // empty, on that side's third rank, with the pawn in front of it.
+        const int rank = p.WhiteToMove ? 6 : 3;
+        const int pawnSquare = p.WhiteToMove ? sq + 8 : sq - 8;
+        if (EngineRank(sq) != rank) {
+            error = "FEN en-passant square " + f[3] + " must be on rank " + std::to_string(rank) +
+                    " with " + (p.WhiteToMove ? "White" : "Black") + " to move";
+            return false;
+        }
+        if (p.Board[sq + 1] != ' ' || p.Board[pawnSquare + 1] != (p.WhiteToMove ? 'p' : 'P')) {
+            error = "FEN en-passant square " + f[3] + " needs an empty square with " +
+                    (p.WhiteToMove ? "a black" : "a white") + " pawn in front of it";
             return false;
         }
         p.EnPassant = uint8_t(sq + 1);
@@ -217,4 +231,14 @@ bool ApplyMove(TChessSearch& engine, TUciPosition& position, const std::string& 
     }
     error = "illegal move '" + text + "'";
     return false;
+}
+
+std::vector<EngineMove> LegalMoves(TChessSearch& engine, const TUciPosition& position,
+                                   bool* inCheck) {
+    AttachPosition(engine, position, nullptr);
+    engine.LoadPosition();
+    if (inCheck) *inCheck = engine.InCheck(engine.SideToMove());
+    TMoveSet legal;
+    engine.LegalMoves(legal);
+    return std::vector<EngineMove>(legal.begin(), legal.end());
 }

@@ -27,8 +27,14 @@ inline constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQ
 // Reads a FEN. On failure returns false and says why in error; out is then
 // unchanged. Positions the engine cannot play are refused: a pawn on the
 // first or last rank, a side without exactly one king, the side not to move
-// in check.
+// in check, an en-passant square no pawn can just have passed over.
 bool ParseFen(const std::string& fen, TUciPosition& out, std::string& error);
+
+// The legal moves of the position in the engine's generation order, found
+// with the given engine; inCheck, when given, tells whether the side to move
+// is in check.
+std::vector<EngineMove> LegalMoves(TChessSearch& engine, const TUciPosition& position,
+                                   bool* inCheck = nullptr);
 
 // Points the engine's refs at the position (and at depth, which may be null).
 void AttachPosition(TChessSearch& engine, const TUciPosition& position, const int* depth);

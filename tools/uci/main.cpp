@@ -1,5 +1,6 @@
 // varnock-uci: the engine behind the Universal Chess Interface on standard
-// input and output. "varnock-uci bench" runs the bench and exits.
+// input and output. "varnock-uci bench" (or any command) runs that command,
+// waits for it and exits.
 
 #include "UciEngine.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         for (int i = 1; i < argc; ++i)
             line += std::string(i > 1 ? " " : "") + argv[i];
         engine.Command(line);
+        engine.WaitForSearch();
         return 0;
     }
     engine.Run(std::cin);

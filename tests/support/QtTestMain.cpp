@@ -1,5 +1,6 @@
-// The shell's tests need an application object, and must neither read nor
-// write the user's real settings.
+// The main of every test program that needs widgets: one application object
+// for the whole run, headless, with settings kept in a temporary folder so no
+// test reads or writes the user's real settings.
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>

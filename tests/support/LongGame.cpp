@@ -2,7 +2,6 @@
 
 #include "ChessRules.h"
 #include "Fen.h"
-#include "RulesCli.h"
 
 #include <algorithm>
 #include <map>

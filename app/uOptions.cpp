@@ -1,0 +1,175 @@
+#include "uOptions.h"
+
+#include "DataFolder.h"
+#include "FilenameEdit.h"
+#include "uMain.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <algorithm>
+#include <climits>
+
+// --- TSpinEdit ---
+
+TSpinEdit::TSpinEdit(QWidget* parent) : QAbstractSpinBox(parent) {
+    SetValue(0);
+}
+
+int TSpinEdit::Value() const {
+    bool ok = false;
+    const int value = text().trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+void TSpinEdit::SetValue(int value) {
+    lineEdit()->setText(QString::number(value));
+}
+
+void TSpinEdit::stepBy(int steps) {
+    // No limits: the ends of the number range hold the value.
+    const long long next = (long long)Value() + steps;
+    SetValue(int(std::clamp<long long>(next, INT_MIN, INT_MAX)));
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+    return StepUpEnabled | StepDownEnabled;
+}
+
+// --- TfrmOptions ---
+
+TfrmOptions::TfrmOptions(TfrmMain& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      FMain(main) {
+    setObjectName("frmOptions");
+    setWindowTitle(tr("Options"));
+    QFont f = font();
+    f.setPixelSize(11);
+    setFont(f);
+    setFixedSize(253, 303);
+
+    pcMain = new QTabWidget(this);
+    pcMain->setObjectName("pcMain");
+    pcMain->setGeometry(3, 4, 245, 263);
+    tsOptions = new QWidget;
+    tsOptions->setObjectName("tsOptions");
+    pcMain->addTab(tsOptions, tr("&Options"));
+
+    auto check = [this](QCheckBox*& box, const char* name, const QString& caption, QRect place) {
+        box = new QCheckBox(caption, tsOptions);
+        box->setObjectName(name);
+        // Wider when the desktop's font needs it: a caption is never cut.
+        place.setWidth(std::max(place.width(), box->sizeHint().width()));
+        box->setGeometry(place);
+    };
+    auto label = [this](QLabel*& l, const char* name, const QString& caption, QPoint place) {
+        l = new QLabel(caption, tsOptions);
+        l->setObjectName(name);
+        l->move(place);
+        l->adjustSize();
+    };
+    check(chkBlackPC, "chkBlackPC", tr("PC Plays Black"), {5, 8, 97, 17});
+    check(chkWhitePC, "chkWhitePC", tr("PC Plays White"), {5, 28, 97, 17});
+    check(chkWhiteOnTop, "chkWhiteOnTop", tr("White On Top"), {5, 47, 97, 17});
+    label(Label1, "Label1", tr("Search Depth"), {5, 66});
+    seSearchDepth = new TSpinEdit(tsOptions);
+    seSearchDepth->setObjectName("seSearchDepth");
+    seSearchDepth->setGeometry(5, 83, 217, 22);
+    check(chkShowCoOrd, "chkShowCoOrd", tr("Show Co-Ordinates"), {5, 106, 119, 17});
+    check(chkShowBorderLines, "chkShowBorderLines", tr("Show Board Lines"), {5, 123, 116, 17});
+    label(Label2, "Label2", tr("Skin Filename"), {5, 139});
+    feSkin = new TFilenameEdit(tsOptions);
+    feSkin->setObjectName("feSkin");
+    feSkin->setGeometry(5, 155, 217, 22);
+    feSkin->Filter = tr("Varnock Skin File") + " (*.vksf)";
+    check(chkUseEasyEngine, "chkUseEasyEngine", tr("Use Easy Engine (Random)"), {5, 180, 216, 17});
+    // Kept in the file only: the engine has no easy mode.
+    chkUseEasyEngine->setEnabled(false);
+    chkUseEasyEngine->hide();
+
+    auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
+                         void (TfrmOptions::*handler)()) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setGeometry(left, 274, 75, 25);
+        connect(b, &QPushButton::clicked, this, handler);
+    };
+    button(btnOK, "btnOK", tr("&OK"), 13, &TfrmOptions::btnOKClick);
+    button(btnApply, "btnApply", tr("&Apply"), 93, &TfrmOptions::btnApplyClick);
+    button(btnCancel, "btnCancel", tr("&Cancel"), 172, &TfrmOptions::btnCancelClick);
+    btnOK->setDefault(true);
+
+    feSkin->OnBeforeDialog = [this](TFilenameEdit* s, QString& n, bool& a) {
+        feSkinBeforeDialog(s, n, a);
+    };
+
+    // A dialog with a parent opens centred over it (frames included).
+    FormCreate();
+}
+
+QString TfrmOptions::SkinFolder() const {
+    return QDir(DataFolder(FMain.ExecutablePath)).filePath("Skins");
+}
+
+void TfrmOptions::PointPickerAtSkins() {
+    const QString folder = SkinFolder();
+    feSkin->InitialDir = QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void TfrmOptions::FormCreate() {
+    PointPickerAtSkins();
+}
+
+void TfrmOptions::feSkinBeforeDialog(TFilenameEdit*, QString&, bool&) {
+    // The folder may have appeared or gone since the dialog opened.
+    PointPickerAtSkins();
+}
+
+void TfrmOptions::LoadFromMain() {
+    const TOptionsRec& o = FMain.FOptions;
+    feSkin->SetFileName(o.Skin);
+    chkWhitePC->setChecked(o.WhitePC);
+    chkBlackPC->setChecked(o.BlackPC);
+    seSearchDepth->SetValue(o.SearchDepth);
+    chkWhiteOnTop->setChecked(o.WhiteOnTop);
+    chkShowCoOrd->setChecked(o.ShowCoOrd);
+    chkShowBorderLines->setChecked(o.ShowBorderLines);
+    chkUseEasyEngine->setChecked(o.UseEasy);
+}
+
+void TfrmOptions::SaveToMain() {
+    TOptionsRec& o = FMain.FOptions;
+    o.Skin = feSkin->FileName();
+    o.WhitePC = chkWhitePC->isChecked();
+    o.BlackPC = chkBlackPC->isChecked();
+    o.SearchDepth = seSearchDepth->Value();
+    o.WhiteOnTop = chkWhiteOnTop->isChecked();
+    o.ShowCoOrd = chkShowCoOrd->isChecked();
+    o.ShowBorderLines = chkShowBorderLines->isChecked();
+    o.UseEasy = chkUseEasyEngine->isChecked();
+    FMain.ApplyOptions();
+}
+
+void TfrmOptions::btnOKClick() {
+    // The user did not ask to hear of a failure here: whatever was applied stays.
+    try {
+        SaveToMain();
+    } catch (...) {
+    }
+    accept();
+}
+
+void TfrmOptions::btnApplyClick() {
+    FMain.RunFileCommand([this] { SaveToMain(); });
+}
+
+void TfrmOptions::btnCancelClick() {
+    // Options stored earlier by Apply stay in force.
+    reject();
+}

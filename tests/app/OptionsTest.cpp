@@ -1,0 +1,476 @@
+// The options: the configuration file where it lives and what it keeps, and
+// the options dialog with its buttons, as the user drives it.
+#include "ShellFixture.h"
+
+#include "FilenameEdit.h"
+#include "uOptions.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <climits>
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const QByteArray DefaultFile = "[Options]\n"
+                               "Skin=\n"
+                               "WhitePC=0\n"
+                               "BlackPC=1\n"
+                               "SearchDepth=1\n"
+                               "ShowCoOrd=1\n"
+                               "WhiteOnTop=0\n"
+                               "ShowBorderLines=1\n"
+                               "UseEasy=1\n"
+                               "\n";
+
+class OptionsTest : public ShellTest {
+protected:
+    QString BesideProgram() const { return QFileInfo(ProgramPath).dir().filePath("varnock.cfg"); }
+    QString InUserFolder() const { return QDir(UserConfigFolder).filePath("varnock.cfg"); }
+
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no file)");
+    }
+    // A path under a regular file: no folder can be made there, whoever runs the test.
+    QString UnderAFile(const QString& name) {
+        Write(Home.filePath("file"), "");
+        return Home.filePath("file/" + name);
+    }
+
+    // "View Set Options", with the user's actions run while the dialog is up;
+    // they must close it.
+    void RunOptions(const std::function<void(TfrmOptions&)>& user) {
+        w->OnOptionsShowing = [this, user](TfrmOptions& d) {
+            Trace.push_back("dialog shown");
+            QTimer::singleShot(0, &d, [&d, user] {
+                user(d);
+                if (d.isVisible()) {
+                    ADD_FAILURE() << "the dialog was left open";
+                    d.reject();
+                }
+            });
+        };
+        w->btnOptions->click();
+    }
+
+};
+
+TEST_F(OptionsTest, WithoutAFileTheDefaultsAreUsedAndClosingWritesTheEightKeys) {
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions, TOptionsRec::DefaultsWhenAbsent());
+    EXPECT_FALSE(QFileInfo::exists(BesideProgram()));
+    EXPECT_EQ(w->ConfigFileName(), BesideProgram());
+    w->close();
+    EXPECT_EQ(Read(BesideProgram()), DefaultFile);
+    EXPECT_FALSE(QFileInfo::exists(InUserFolder()));
+}
+
+TEST_F(OptionsTest, ExtensionOfTheProgramIsReplaced) {
+    ProgramPath = Home.filePath("varnock.exe");
+    OpenMainWindow();
+    EXPECT_EQ(w->ConfigFileName(), Home.filePath("varnock.cfg"));
+}
+
+TEST_F(OptionsTest, KeysAreReadAsWrittenAndOthersSurviveASave) {
+    Write(BesideProgram(), "[Mine]\n"
+                           "k=v\n"
+                           "\n"
+                           "[options]\n"
+                           "Extra=1\n"
+                           "BlackPC=yes\n" // a word: the default, True
+                           "WhitePC=2\n"   // not 0: True
+                           "ShowCoOrd=off\n"
+                           "SearchDepth=0\n");
+    OpenMainWindow();
+    EXPECT_TRUE(w->FOptions.BlackPC);
+    EXPECT_TRUE(w->FOptions.WhitePC);
+    EXPECT_TRUE(w->FOptions.ShowCoOrd);
+    EXPECT_EQ(w->FOptions.SearchDepth, 0);
+    EXPECT_TRUE(w->sysChess->ComputerPlaysWhite());
+    EXPECT_EQ(w->sysChess->SearchDepth(), 1);
+    w->sysChess->StopThinking();
+    w->close();
+    EXPECT_EQ(Read(BesideProgram()), "[Mine]\n"
+                                     "k=v\n"
+                                     "\n"
+                                     "[options]\n"
+                                     "Extra=1\n"
+                                     "BlackPC=1\n"
+                                     "WhitePC=1\n"
+                                     "ShowCoOrd=1\n"
+                                     "SearchDepth=0\n"
+                                     "Skin=\n"
+                                     "WhiteOnTop=0\n"
+                                     "ShowBorderLines=1\n"
+                                     "UseEasy=1\n"
+                                     "\n");
+}
+
+struct DepthCase {
+    const char* Text;
+    int Stored;
+    int Played;
+};
+
+void PrintTo(const DepthCase& c, std::ostream* os) {
+    *os << c.Text;
+}
+
+class DepthTest : public OptionsTest, public ::testing::WithParamInterface<DepthCase> {};
+
+TEST_P(DepthTest, FromTheFileStoredUnchangedAndPlayedWithinTheLimits) {
+    const DepthCase& c = GetParam();
+    Write(BesideProgram(), QByteArray("[Options]\nBlackPC=0\nSearchDepth=") + c.Text + "\n");
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions.SearchDepth, c.Stored);
+    EXPECT_EQ(w->sysChess->SearchDepth(), c.Played);
+    w->close();
+    EXPECT_TRUE(Read(BesideProgram()).contains("\nSearchDepth=" + QByteArray::number(c.Stored)));
+}
+
+TEST_P(DepthTest, TypedInTheDialogStoredUnchangedAndPlayedWithinTheLimits) {
+    const DepthCase& c = GetParam();
+    OpenMainWindow();
+    RunOptions([&](TfrmOptions& d) {
+        d.seSearchDepth->lineEdit()->setText(c.Text);
+        d.btnOK->click();
+    });
+    EXPECT_EQ(w->FOptions.SearchDepth, c.Stored);
+    EXPECT_EQ(w->sysChess->SearchDepth(), c.Played);
+    EXPECT_TRUE(Read(BesideProgram()).contains("\nSearchDepth=" + QByteArray::number(c.Stored)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, DepthTest,
+                         ::testing::Values(DepthCase{"0", 0, 1}, DepthCase{"20", 20, 8},
+                                           DepthCase{"3", 3, 3}));
+
+TEST_F(OptionsTest, DialogDesign) {
+    OpenMainWindow();
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_EQ(d.windowTitle(), "Options");
+        EXPECT_EQ(d.size(), QSize(253, 303));
+        EXPECT_TRUE(d.isModal());
+        EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
+        EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
+        ASSERT_EQ(d.pcMain->count(), 1);
+        EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
+        EXPECT_EQ(d.pcMain->tabText(0), "&Options");
+
+        struct Place {
+            QWidget* Control;
+            QRect Geometry;
+            QString Caption;
+        };
+        const std::vector<Place> page = {
+            {d.chkBlackPC, {5, 8, 97, 17}, "PC Plays Black"},
+            {d.chkWhitePC, {5, 28, 97, 17}, "PC Plays White"},
+            {d.chkWhiteOnTop, {5, 47, 97, 17}, "White On Top"},
+            {d.seSearchDepth, {5, 83, 217, 22}, ""},
+            {d.chkShowCoOrd, {5, 106, 119, 17}, "Show Co-Ordinates"},
+            {d.chkShowBorderLines, {5, 123, 116, 17}, "Show Board Lines"},
+            {d.feSkin, {5, 155, 217, 22}, ""},
+            {d.chkUseEasyEngine, {5, 180, 216, 17}, "Use Easy Engine (Random)"},
+        };
+        for (const Place& p : page) {
+            const std::string name = p.Control->objectName().toStdString();
+            EXPECT_EQ(p.Control->parentWidget(), d.tsOptions) << name;
+            if (auto* box = qobject_cast<QCheckBox*>(p.Control)) {
+                EXPECT_EQ(box->text(), p.Caption);
+                // Widened only when the font would cut the caption.
+                const QRect g = box->geometry();
+                EXPECT_EQ(g.topLeft(), p.Geometry.topLeft()) << name;
+                EXPECT_EQ(g.height(), p.Geometry.height()) << name;
+                EXPECT_EQ(g.width(), std::max(p.Geometry.width(), box->sizeHint().width())) << name;
+            } else {
+                EXPECT_EQ(p.Control->geometry(), p.Geometry) << name;
+            }
+        }
+        EXPECT_EQ(d.Label1->pos(), QPoint(5, 66));
+        EXPECT_EQ(d.Label1->text(), "Search Depth");
+        EXPECT_EQ(d.Label2->pos(), QPoint(5, 139));
+        EXPECT_EQ(d.Label2->text(), "Skin Filename");
+        EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
+        EXPECT_FALSE(d.chkUseEasyEngine->isEnabled());
+        EXPECT_EQ(d.feSkin->Filter, "Varnock Skin File (*.vksf)");
+
+        const std::vector<Place> buttons = {
+            {d.btnOK, {13, 274, 75, 25}, "&OK"},
+            {d.btnApply, {93, 274, 75, 25}, "&Apply"},
+            {d.btnCancel, {172, 274, 75, 25}, "&Cancel"},
+        };
+        for (const Place& p : buttons) {
+            EXPECT_EQ(p.Control->parentWidget(), &d);
+            EXPECT_EQ(p.Control->geometry(), p.Geometry);
+            EXPECT_EQ(static_cast<QPushButton*>(p.Control)->text(), p.Caption);
+        }
+        d.btnCancel->click();
+    });
+}
+
+TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {
+    OpenMainWindow();
+    w->FOptions = {"/s/a.vksf", true, false, 6, false, false, true, false};
+    Trace.clear();
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_EQ(d.feSkin->FileName(), "/s/a.vksf");
+        EXPECT_TRUE(d.chkWhitePC->isChecked());
+        EXPECT_FALSE(d.chkBlackPC->isChecked());
+        EXPECT_EQ(d.seSearchDepth->Value(), 6);
+        EXPECT_FALSE(d.chkShowCoOrd->isChecked());
+        EXPECT_FALSE(d.chkUseEasyEngine->isChecked());
+        EXPECT_TRUE(d.chkWhiteOnTop->isChecked());
+        EXPECT_FALSE(d.chkShowBorderLines->isChecked());
+        d.btnCancel->click();
+    });
+    EXPECT_EQ(Trace, (Calls{"dialog shown", "SaveConfig"}));
+    EXPECT_TRUE(Read(BesideProgram()).contains("\nSearchDepth=6\n"));
+}
+
+TEST_F(OptionsTest, ApplyThenCancelKeepsAndSavesTheAppliedOptions) {
+    OpenMainWindow();
+    Trace.clear();
+    RunOptions([&](TfrmOptions& d) {
+        d.chkWhiteOnTop->setChecked(true);
+        d.seSearchDepth->lineEdit()->setText("4");
+        d.btnApply->click();
+        EXPECT_TRUE(d.isVisible());
+        d.chkShowCoOrd->setChecked(false); // not applied
+        d.btnCancel->click();
+    });
+    EXPECT_EQ(Trace, (Calls{"dialog shown", "ApplyOptions", "SaveConfig"}));
+    EXPECT_TRUE(w->FOptions.WhiteOnTop);
+    EXPECT_EQ(w->FOptions.SearchDepth, 4);
+    EXPECT_TRUE(w->FOptions.ShowCoOrd);
+    EXPECT_TRUE(w->sysChess->WhiteOnTop());
+    EXPECT_FALSE(w->sysChess->DisplayCoords().Empty());
+    const QByteArray file = Read(BesideProgram());
+    EXPECT_TRUE(file.contains("\nWhiteOnTop=1\n")) << file.data();
+    EXPECT_TRUE(file.contains("\nSearchDepth=4\n")) << file.data();
+    EXPECT_TRUE(file.contains("\nShowCoOrd=1\n")) << file.data();
+}
+
+// The engine after the dialog: the computer plays Black, the user has just
+// moved while the dialog was up (the engine held), and then closes it.
+struct EngineCase {
+    const char* Name;
+    const char* Moves;                 // the user's moves before closing
+    std::function<void(TfrmOptions&)> Close;
+    bool ComputerMoves;
+};
+
+void PrintTo(const EngineCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class EngineAfterDialogTest : public OptionsTest,
+                              public ::testing::WithParamInterface<EngineCase> {};
+
+TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
+    const EngineCase& c = GetParam();
+    OpenMainWindow();
+    w->sysChess->SetAnimateMoves(false);
+    const TOptionsRec before = w->FOptions;
+    std::string position; // when the user closes the dialog
+    RunOptions([&](TfrmOptions& d) {
+        Play(c.Moves);
+        position = w->sysChess->Position();
+        c.Close(d);
+    });
+    const bool moved =
+        WaitFor([&] { return w->sysChess->Position() != position; }, c.ComputerMoves ? 10000 : 700);
+    EXPECT_EQ(moved, c.ComputerMoves);
+    if (!c.ComputerMoves) {
+        EXPECT_EQ(w->FOptions, before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Closing, EngineAfterDialogTest,
+    ::testing::Values(
+        EngineCase{"CancelAlone", "e2e4", [](TfrmOptions& d) { d.btnCancel->click(); }, false},
+        EngineCase{"CloseBox", "e2e4", [](TfrmOptions& d) { d.close(); }, false},
+        EngineCase{"Ok", "e2e4", [](TfrmOptions& d) { d.btnOK->click(); }, true},
+        EngineCase{"PcPlaysWhiteMovesAtOnce", "",
+                   [](TfrmOptions& d) {
+                       d.chkWhitePC->setChecked(true);
+                       d.seSearchDepth->lineEdit()->setText("3");
+                       d.btnOK->click();
+                   },
+                   true}),
+    [](const ::testing::TestParamInfo<EngineCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(OptionsTest, UnwritableProgramFolderFallsBackToTheUsersFolderAcrossARestart) {
+    ProgramPath = UnderAFile("varnock");
+    OpenMainWindow();
+    EXPECT_EQ(w->ConfigFileName(), InUserFolder());
+    RunOptions([&](TfrmOptions& d) {
+        d.chkWhiteOnTop->setChecked(true);
+        d.chkShowBorderLines->setChecked(false);
+        d.seSearchDepth->lineEdit()->setText("5");
+        d.btnOK->click();
+    });
+    EXPECT_TRUE(Errors.isEmpty());
+    w->close();
+    EXPECT_TRUE(Read(InUserFolder()).contains("\nSearchDepth=5\n"));
+
+    // The program again, from the same place.
+    w.reset();
+    Trace.clear();
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions.SearchDepth, 5);
+    EXPECT_TRUE(w->FOptions.WhiteOnTop);
+    EXPECT_FALSE(w->FOptions.ShowBorderLines);
+    EXPECT_TRUE(w->sysChess->WhiteOnTop());
+    EXPECT_FALSE(w->sysChess->BoardLines());
+}
+
+TEST_F(OptionsTest, FileIsReadWhereItIs) {
+    // Written beside the program, which is writable: read from there even
+    // when the user's folder has one too...
+    Write(BesideProgram(), "[Options]\nSearchDepth=2\n");
+    Write(InUserFolder(), "[Options]\nSearchDepth=7\n");
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions.SearchDepth, 2);
+    // ...and from the user's folder when only that one has it.
+    w.reset();
+    QFile::remove(BesideProgram());
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions.SearchDepth, 7);
+}
+
+TEST_F(OptionsTest, FailedSaveAfterTheDialogIsReportedNamingTheFile) {
+    ProgramPath = UnderAFile("varnock");
+    UserConfigFolder = UnderAFile("config");
+    OpenMainWindow();
+    Trace.clear();
+    RunOptions([](TfrmOptions& d) { d.btnCancel->click(); });
+    EXPECT_EQ(Trace, (Calls{"dialog shown", "SaveConfig", "error"}));
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains(InUserFolder())) << Errors[0].toStdString();
+    // At the program's close the same failure is ignored.
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(Errors.size(), 1);
+}
+
+TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
+    // A skin whose light squares are no picture.
+    Write(Home.filePath("Skins/Broken/Broken.vksf"), "[Skin]\nWhiteBMP=light.bmp\n");
+    Write(Home.filePath("Skins/Broken/light.bmp"), "not a bitmap");
+    OpenMainWindow();
+    Trace.clear();
+    RunOptions([&](TfrmOptions& d) {
+        d.feSkin->SetFileName(Home.filePath("Skins/Broken/Broken.vksf"));
+        d.chkWhiteOnTop->setChecked(true);
+        d.btnApply->click();
+        EXPECT_EQ(Errors.size(), 1);
+        d.btnOK->click();
+    });
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
+    // The skin stopped ApplyOptions before the board settings; the options
+    // are stored and saved all the same.
+    EXPECT_FALSE(w->sysChess->WhiteOnTop());
+    EXPECT_TRUE(w->FOptions.WhiteOnTop);
+    EXPECT_TRUE(Read(BesideProgram()).contains("Broken.vksf"));
+}
+
+TEST_F(OptionsTest, SkinNamedOnTheCommandLineIsSavedAsTheConfiguredSkin) {
+    OpenMainWindow({"/somewhere/missing.vksf"});
+    EXPECT_TRUE(Read(BesideProgram()).contains("\nSkin=/somewhere/missing.vksf\n"));
+}
+
+// Where the skin picker starts, by what lies around the executable.
+struct PickerCase {
+    const char* Name;
+    const char* Program;  // relative to Home
+    const char* Folder;   // made before the dialog opens; "" for none
+    const char* Expected; // the picker's start, relative to Home; "" for its default
+};
+
+void PrintTo(const PickerCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class SkinPickerTest : public OptionsTest, public ::testing::WithParamInterface<PickerCase> {};
+
+TEST_P(SkinPickerTest, StartsInTheSkinFolderAndWorksWithoutOne) {
+    const PickerCase& c = GetParam();
+    ProgramPath = Home.filePath(c.Program);
+    QDir(Home.path()).mkpath(QFileInfo(ProgramPath).path());
+    if (*c.Folder) QDir(Home.path()).mkpath(c.Folder);
+    OpenMainWindow();
+    QString started;
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_EQ(d.feSkin->InitialDir, *c.Expected ? Home.filePath(c.Expected) : QString());
+        d.feSkin->RunDialog = [&](QFileDialog& dialog) {
+            started = dialog.directory().absolutePath();
+            return QStringLiteral("/chosen/Mine.vksf");
+        };
+        d.feSkin->Button()->click();
+        EXPECT_EQ(d.feSkin->FileName(), QDir::toNativeSeparators("/chosen/Mine.vksf"));
+        d.btnOK->click();
+    });
+    if (*c.Expected) {
+        EXPECT_EQ(started, Home.filePath(c.Expected));
+    }
+    EXPECT_EQ(w->FOptions.Skin, QDir::toNativeSeparators("/chosen/Mine.vksf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, SkinPickerTest,
+    ::testing::Values(
+        PickerCase{"BesideTheProgram", "varnock", "Skins", "Skins"},
+        PickerCase{"Installed", "usr/bin/varnock", "usr/share/varnock/Skins",
+                   "usr/share/varnock/Skins"},
+        PickerCase{"BesideWinsOverInstalled", "usr/bin/varnock", "usr/bin/Skins", "usr/bin/Skins"},
+        PickerCase{"NoSkinFolder", "varnock", "", ""}),
+    [](const ::testing::TestParamInfo<PickerCase>& info) { return std::string(info.param.Name); });
+
+TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsZero) {
+    TSpinEdit se;
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"7", 7},       {"-3", -3}, {" 12 ", 12}, {"", 0},           {"-", 0},
+        {"abc", 0},     {"3x", 0},  {"1.5", 0},   {"99999999999", 0}, {"2147483647", INT_MAX},
+    };
+    for (const auto& [text, value] : cases) {
+        se.lineEdit()->setText(text);
+        EXPECT_EQ(se.Value(), value) << "'" << text << "'";
+    }
+}
+
+TEST(SpinEdit, StepsWithoutLimits) {
+    TSpinEdit se;
+    se.SetValue(0);
+    se.stepBy(-1);
+    EXPECT_EQ(se.Value(), -1);
+    se.SetValue(1000);
+    se.stepBy(1);
+    EXPECT_EQ(se.Value(), 1001);
+    se.SetValue(INT_MAX);
+    se.stepBy(1);
+    EXPECT_EQ(se.Value(), INT_MAX);
+    se.lineEdit()->setText("word");
+    se.stepBy(1);
+    EXPECT_EQ(se.Value(), 1);
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// The configuration record: the keys of section "Options", their defaults,
+// their order, and the rest of the file left alone.
+#include "BigIni.h"
+#include "ConfigFile.h"
+#include "FilesTestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ConfigFile, AbsentKeysGiveTheDefaults) {
+    TempFolder dir;
+    const TBigIniFile ini(dir.Path("missing.cfg"));
+    const TConfigFileRec r = TConfigFileRec::Read(ini);
+    EXPECT_EQ(r.Skin, "");
+    EXPECT_FALSE(r.WhitePC);
+    EXPECT_TRUE(r.BlackPC);
+    EXPECT_EQ(r.SearchDepth, 1);
+    EXPECT_TRUE(r.ShowCoOrd);
+    EXPECT_TRUE(r.UseEasy);
+    EXPECT_FALSE(r.WhiteOnTop);
+    EXPECT_TRUE(r.ShowBorderLines);
+}
+
+TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
+    TempFolder dir;
+    TBigIniFile ini(dir.Path("varnock.cfg"));
+    TConfigFileRec r;
+    r.Skin = "/skins/Walnut/Walnut.vksf";
+    r.WhitePC = true;
+    r.SearchDepth = -3;
+    r.UseEasy = false;
+    r.Write(ini);
+    ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
+    EXPECT_EQ(ReadBytes(dir.Path("varnock.cfg")), "[Options]\n"
+                                                  "Skin=/skins/Walnut/Walnut.vksf\n"
+                                                  "WhitePC=1\n"
+                                                  "BlackPC=1\n"
+                                                  "SearchDepth=-3\n"
+                                                  "ShowCoOrd=1\n"
+                                                  "WhiteOnTop=0\n"
+                                                  "ShowBorderLines=1\n"
+                                                  "UseEasy=0\n"
+                                                  "\n");
+    EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
+}
+
+TEST(ConfigFile, ValuesAreTakenAsWrittenWithoutValidation) {
+    struct Case {
+        const char* Line;
+        std::function<bool(const TConfigFileRec&)> Holds;
+    };
+    const std::vector<Case> cases = {
+        {"SearchDepth=0", [](auto& r) { return r.SearchDepth == 0; }},
+        {"SearchDepth=20", [](auto& r) { return r.SearchDepth == 20; }},
+        {"SearchDepth=-7", [](auto& r) { return r.SearchDepth == -7; }},
+        {"SearchDepth=0x10", [](auto& r) { return r.SearchDepth == 16; }},
+        {"SearchDepth=deep", [](auto& r) { return r.SearchDepth == 1; }},
+        {"BlackPC=no", [](auto& r) { return r.BlackPC; }},      // a word: the default
+        {"WhitePC=yes", [](auto& r) { return !r.WhitePC; }},    // a word: the default
+        {"WhitePC=2", [](auto& r) { return r.WhitePC; }},       // not 0: True
+        {"ShowCoOrd=0", [](auto& r) { return !r.ShowCoOrd; }},
+        {"whiteontop=-1", [](auto& r) { return r.WhiteOnTop; }}, // names ignore case
+        {"Skin= spaced name.vksf ", [](auto& r) { return r.Skin == " spaced name.vksf "; }},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const TBigIniFile ini(dir.File("varnock.cfg", std::string("[options]\n") + c.Line + "\n"));
+        EXPECT_TRUE(c.Holds(TConfigFileRec::Read(ini))) << c.Line;
+    }
+}
+
+TEST(ConfigFile, OtherKeysAndSectionsSurviveAWrite) {
+    TempFolder dir;
+    const std::string path = dir.File("varnock.cfg", "[Window]\n"
+                                                     "Left=10\n"
+                                                     "\n"
+                                                     "[OPTIONS]\n"
+                                                     "Theme=dark\n"
+                                                     "searchdepth=5\n"
+                                                     "\n"
+                                                     "[Later]\n"
+                                                     "x=y\n");
+    TBigIniFile ini(path);
+    TConfigFileRec r = TConfigFileRec::Read(ini);
+    EXPECT_EQ(r.SearchDepth, 5);
+    r.SearchDepth = 4;
+    r.Write(ini);
+    ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
+    EXPECT_EQ(ReadBytes(path), "[Window]\n"
+                               "Left=10\n"
+                               "\n"
+                               "[OPTIONS]\n"
+                               "Theme=dark\n"
+                               "SearchDepth=4\n"
+                               "Skin=\n"
+                               "WhitePC=0\n"
+                               "BlackPC=1\n"
+                               "ShowCoOrd=1\n"
+                               "WhiteOnTop=0\n"
+                               "ShowBorderLines=1\n"
+                               "UseEasy=1\n"
+                               "\n"
+                               "[Later]\n"
+                               "x=y\n"
+                               "\n");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// "go" words and time management.
+
+#include "UciLimits.h"
+
+#include <algorithm>
+#include <climits>
+
+bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value) {
+    try {
+        size_t used = 0;
+        long long v = std::stoll(text, &used);
+        if (used != text.size() || v < low || v > high) return false;
+        value = v;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+// Coordinate notation: "e2e4", "e7e8q".
+bool LooksLikeMove(const std::string& w) {
+    auto square = [&](size_t at) {
+        return w[at] >= 'a' && w[at] <= 'h' && w[at + 1] >= '1' && w[at + 1] <= '8';
+    };
+    return (w.size() == 4 ||
+            (w.size() == 5 && std::string("nbrq").find(w[4]) != std::string::npos)) &&
+           square(0) && square(2);
+}
+
+} // namespace
+
+int TGoLimits::SearchDepth() const {
+    if (Depth > 0) return Depth;
+    const bool limited = Nodes > 0 || Mate > 0 || MoveTime >= 0 || Time[0] >= 0 || Time[1] >= 0 ||
+                         Infinite || Ponder;
+    return limited ? MaxGoDepth : DefaultGoDepth;
+}
+
+bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string& error) {
+    TGoLimits g;
+    constexpr int64_t Forever = int64_t(1) << 50;
+    // Words followed by one number: their range and where the value goes.
+    struct Field {
+        const char* Name;
+        int64_t Low, High;
+        int64_t* Value;
+    };
+    int64_t depth = 0, mate = 0, movesToGo = 0, perft = 0, nodes = 0;
+    constexpr int64_t NotGiven = INT64_MIN;
+    int64_t clock[2] = {NotGiven, NotGiven};
+    const Field fields[] = {
+        {"depth", 1, MaxGoDepth, &depth},
+        {"nodes", 1, Forever, &nodes},
+        {"mate", 1, MaxGoDepth, &mate},
+        {"movetime", 0, Forever, &g.MoveTime},
+        // A client may send a clock that has run below zero.
+        {"wtime", -Forever, Forever, &clock[0]},
+        {"btime", -Forever, Forever, &clock[1]},
+        {"winc", -Forever, Forever, &g.Inc[0]},
+        {"binc", -Forever, Forever, &g.Inc[1]},
+        {"movestogo", 0, 10000, &movesToGo},
+        {"perft", 1, MaxPerftDepth, &perft},
+    };
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        if (w == "infinite") {
+            g.Infinite = true;
+            continue;
+        }
+        if (w == "ponder") {
+            g.Ponder = true;
+            continue;
+        }
+        if (w == "searchmoves") {
+            // The moves run up to the next word of the command.
+            g.SearchMoves = true;
+            while (i + 1 < words.size() && LooksLikeMove(words[i + 1]))
+                ++i;
+            continue;
+        }
+        const Field* field = nullptr;
+        for (const Field& f : fields)
+            if (w == f.Name) field = &f;
+        if (!field) {
+            g.Ignored.push_back(w);
+            continue;
+        }
+        if (i + 1 >= words.size() ||
+            !ParseNumber(words[i + 1], field->Low, field->High, *field->Value)) {
+            error = "go " + w + " needs a number";
+            if (field->Low > -Forever) error += " from " + std::to_string(field->Low);
+            if (field->High < Forever) error += " to " + std::to_string(field->High);
+            return false;
+        }
+        ++i;
+    }
+    g.Depth = int(depth);
+    g.Nodes = uint64_t(nodes);
+    g.Mate = int(mate);
+    g.MovesToGo = int(movesToGo);
+    g.Perft = int(perft);
+    // A clock run below zero leaves no time; a negative increment adds none.
+    for (int side = 0; side < 2; ++side) {
+        if (clock[side] != NotGiven) g.Time[side] = std::max<int64_t>(clock[side], 0);
+        g.Inc[side] = std::max<int64_t>(g.Inc[side], 0);
+    }
+    out = g;
+    return true;
+}
+
+TTimePlan PlanTime(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
+    TTimePlan plan;
+    if (g.Infinite) return plan;
+    int64_t hard = -1, soft = -1;
+    if (g.MoveTime >= 0) {
+        // The whole time is for this move; only the overhead is held back,
+        // and never more than half of a very short time. An iteration
+        // started after half of it would hardly complete: the next one
+        // takes longer than all before it together.
+        hard = g.MoveTime - std::min(overhead, g.MoveTime / 2);
+        soft = hard / 2;
+    }
+    const int side = whiteToMove ? 0 : 1;
+    if (g.Time[side] >= 0) {
+        const int64_t usable = std::max<int64_t>(g.Time[side] - overhead, 0);
+        const int64_t movesLeft = g.MovesToGo > 0 ? std::min(g.MovesToGo, 50) : 30;
+        // An even share of the clock plus most of the increment, which comes
+        // back after the move; never more than half of what is left.
+        const int64_t target = usable / movesLeft + g.Inc[side] * 3 / 4;
+        const int64_t cap = usable / 2;
+        const int64_t clockHard = std::min(target * 3, cap);
+        const int64_t clockSoft = std::min(target, clockHard) / 2;
+        hard = hard < 0 ? clockHard : std::min(hard, clockHard);
+        soft = soft < 0 ? clockSoft : std::min(soft, clockSoft);
+    }
+    if (hard < 0) return plan;
+    plan.Limited = true;
+    plan.Hard = std::max<int64_t>(hard, 1);
+    plan.Soft = std::max<int64_t>(soft, 1);
+    return plan;
+}

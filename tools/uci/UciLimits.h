@@ -1,0 +1,52 @@
+#pragma once
+// What a "go" command asks for, and the time a search may take from it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Deepest iteration a search runs; "go infinite" and the clocks stop earlier.
+inline constexpr int MaxGoDepth = 30;
+// Deepest "go perft": a stop reaches it, but depth 9 would run for days.
+inline constexpr int MaxPerftDepth = 8;
+// Depth of a "go" that names no limit at all.
+inline constexpr int DefaultGoDepth = 5;
+
+// The words of a "go" command. Times are milliseconds; -1 means not given.
+struct TGoLimits {
+    int Depth = 0;      // 0: not given
+    uint64_t Nodes = 0; // 0: not given
+    int Mate = 0;       // moves; 0: not given
+    int64_t MoveTime = -1;
+    int64_t Time[2] = {-1, -1}; // wtime, btime
+    int64_t Inc[2] = {0, 0};    // winc, binc
+    int MovesToGo = 0;          // 0: sudden death
+    bool Infinite = false;
+    bool Ponder = false;
+    bool SearchMoves = false;         // given, and ignored
+    int Perft = 0;                    // 0: a search, not a perft
+    std::vector<std::string> Ignored; // words that mean nothing here
+
+    // The iteration the search stops at by itself.
+    int SearchDepth() const;
+};
+
+// Reads a whole decimal number within low..high.
+bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value);
+
+// Reads the words after "go". On failure returns false and says why.
+bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string& error);
+
+// How long a search may run, in milliseconds from its start.
+struct TTimePlan {
+    bool Limited = false;
+    // No new iteration starts once this much has passed: the next one would
+    // most likely be cut off by the hard limit and wasted.
+    int64_t Soft = 0;
+    // The running iteration is stopped here.
+    int64_t Hard = 0;
+};
+
+// The plan for the side to move. Overhead is what the program and the client
+// lose between the clock's reading and the answer's arrival.
+TTimePlan PlanTime(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
