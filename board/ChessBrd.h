@@ -179,47 +179,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     // A new size: a new surface, painted whole.
     void resizeEvent(QResizeEvent* e) override;
-    // (board/ChessBrdPaint.cpp, board/ChessBrdMouse.cpp, board/ChessBrdAnimate.cpp)
-    // The view may add members in this section.
-
-    // The whole control: OnPaint, first-paint piece images, size rule, border,
-    // squares and pieces, then (first paint) StartThinking and the timer.
-    void Paint() override;
-    // Border ring, coordinates and both frames.
-    void DrawBorder();
-    // All 64 square backgrounds, then DrawGrid.
-    void DrawSquares();
-    // The board lines, when BoardLines.
-    void DrawGrid() override;
-    // One square's background, without piece and lines.
-    void DrawSquare(Square sq) override;
-    // One piece image on a square, without background.
-    void DrawPiece(Square sq, char piece) override;
-    // DrawPiece for every occupied square.
-    void DrawAllPieces();
-    // Top-left pixel of a square on screen.
-    void SquareOrigin(Square sq, int& x, int& y) const;
-    // A8 and H1 are light.
-    static bool IsLightSquare(Square sq);
-    // The square under a pixel of the control, None outside the board.
-    Square SquareAt(int x, int y) const;
-
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
-    void DragDrop(TObject* source, int x, int y);
-    void DragCanceled();
-    void Click();
-
-    // Slides the piece on fromSq to toSq.
-    void AnimateMove(Square fromSq, Square toSq, int delay) override;
-    void SlideX(int x1, int x2, int y, int delay);
-    void SlideY(int y1, int y2, int x, int delay);
-    void SlideLine(int x1, int y1, int x2, int y2, int delay);
-
-    // --- Qt input: the drag protocol on the control's own events ---------------------
-=======
     // Input goes to the drag protocol (TBoardInput).
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
