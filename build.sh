@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
-          fontconfig fonts-dejavu-core
+          fontconfig fonts-dejavu-core nodejs npm
           desktop-file-utils appstream shared-mime-info file dpkg-dev
           xvfb openbox xdotool x11-utils imagemagick)
 
@@ -26,6 +26,15 @@ install_missing() {
         $sudo apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# chess.js, the independent PGN reader of the tests, in the build tree. Without
+# it (no network) its test is skipped, not failed.
+install_test_packages() {
+    [ -d build/chessjs/node_modules/chess.js ] && return 0
+    mkdir -p build/chessjs
+    npm install --no-audit --no-fund --prefix build/chessjs chess.js@1.4.0 >/dev/null ||
+        echo "chess.js not installed: the PGN test with chess.js will be skipped"
 }
 
 build() {
@@ -68,6 +77,7 @@ test)
     # Test discovery runs the test programs at build time: keep them headless too.
     export QT_QPA_PLATFORM=offscreen
     build
+    install_test_packages
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
 sanitize)

@@ -21,6 +21,8 @@ inline constexpr const char* Castle = " Castle";
 inline constexpr const char* Check = " Check";
 inline constexpr const char* CheckMate = " Check Mate";
 inline constexpr const char* StaleMate = " Stale Mate";
+inline constexpr const char* DrawByRepetition = " Draw By Repetition";
+inline constexpr const char* DrawNoMaterial = " Draw: No Mating Material";
 
 // Piece names, by upper-case piece letter.
 inline constexpr const char* Pawn = "Pawn";
@@ -37,6 +39,8 @@ inline constexpr const char* NoSquare = "None";
 // Messages shown in the message window.
 inline constexpr const char* MsgCheckMate = "Check Mate";
 inline constexpr const char* MsgStaleMate = "Stale Mate";
+inline constexpr const char* MsgDrawByRepetition = "Draw By Repetition";
+inline constexpr const char* MsgDrawNoMaterial = "Draw: No Mating Material";
 inline constexpr const char* MsgIllegalMove = "That Move Is Illegal";
 inline constexpr const char* MsgHelpMissing = "Help File Missing";
 

@@ -244,4 +244,6 @@ void TfrmMain::ConnectBoardEvents() {
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);
     };
+    ConnectRecordEvents();
+    BuildBoardMenu();
 }

@@ -4,6 +4,7 @@
 // routes the toolbar's commands and narrates the board's events.
 
 #include "ChessBrd.h"
+#include "GameRecord.h"
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
@@ -11,7 +12,9 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QFileDialog;
+class QMenu;
 class QToolButton;
 class QUrl;
 class QWindow;
@@ -67,6 +70,38 @@ public:
     virtual void SaveGame(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
+    // Reads the first game of a PGN file and plays its moves on the board,
+    // narrated as if played. Throws std::runtime_error, naming the file and the
+    // reason (the first move that is not legal), when the file cannot be read
+    // or holds no playable game; nothing has changed then.
+    void LoadPgn(const QString& FileName);
+    // Writes the game's record as PGN. Throws std::runtime_error, naming the
+    // file and the reason, when it cannot be written; the old file stays then.
+    void SavePgn(const QString& FileName);
+
+    // --- The record of the game's moves, take back, positions by FEN ---
+    // (app/uMainTakeBack.cpp, app/uMainClipboard.cpp)
+
+    // Takes back the last move, or the last two when the computer plays one
+    // side, so that the user is to move; the engine is stopped first and the
+    // moves' narration lines leave GameLog and the log window.
+    void TakeBack();
+    // Plays again the moves last taken back, while no other move was made.
+    void ReplayMove();
+    // The board's position as a FEN on the clipboard.
+    void CopyFen();
+    // Sets up the position of the FEN on the clipboard (see SetUpFen).
+    void PasteFen();
+    // Sets up a FEN's position with its side, castling rights, en-passant square
+    // and move number, and starts the narration afresh; a FEN that is malformed
+    // or no playable position is refused with a message saying why, and the game
+    // stays as it was. True when the position was set up.
+    bool SetUpFen(const QString& fen);
+
+    // The moves of the game on the board since its start or set-up.
+    const TGameRecord& GameRecord() const { return FRecord; }
+    // The moves taken back that ReplayMove would play, the next one last.
+    const std::vector<TRecordedMove>& TakenBack() const { return FTakenBack; }
 
     // --- Process-wide state of the shell ---
 
@@ -96,6 +131,13 @@ public:
     QToolButton* btnHelp;
     QToolButton* btnClose;
     TChessBrd* sysChess;
+    // The board's context menu (right button where no drag starts) and the
+    // commands it shares with the window's shortcuts.
+    QMenu* mnuBoard;
+    QAction* actTakeBack;
+    QAction* actReplayMove;
+    QAction* actCopyFen;
+    QAction* actPasteFen;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -172,6 +214,8 @@ public:
     void sysChessStaleMate(TObject* Sender, Square oldSq, Square newSq);
     void sysChessIllegalMove(TObject* Sender, Square square);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
+    void sysChessThreefoldPosition(TObject* Sender);
+    void sysChessNoMatingMaterial(TObject* Sender);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -191,6 +235,35 @@ private:
     QString MoveText(Square oldSq, Square newSq) const;
     // The skin's main colours on the main window and the log list.
     void ApplySkinColors();
+    // "PGN Game (*.pgn)", the second filter of both game dialogs.
+    static QString PgnFileFilter();
+    // Whether a file name chosen in a game dialog names a PGN file: its
+    // extension, or, without one, the filter chosen.
+    static bool IsPgnChoice(const QString& fileName, const QString& filter);
+
+    // The record: board events that keep it, and its start afresh from the
+    // board's state (a new game, a loaded game, a position set up).
+    void ConnectRecordEvents();
+    void ResetRecord();
+    // The shortcuts and the board's context menu.
+    void BuildBoardMenu();
+    // A draw the board announced after the last move: its narration line, and
+    // its message unless this move has announced the end of the game already.
+    void NarrateDraw(TGameEnd end, const char* line, const char* message);
+    // Exactly one side is the computer's.
+    bool OneComputerSide() const;
+    bool ComputerPlays(bool white) const;
+
+    TGameRecord FRecord;
+    std::vector<TRecordedMove> FTakenBack;
+    // Set while taken-back moves are played again: the record keeps the rest.
+    bool FReplaying = false;
+    // Set while a loaded game's moves are played: no messages, beeps or refreshes.
+    bool FQuiet = false;
+    // The promotion piece of the move being replayed; 0: a queen.
+    char FPromotionChoice = 0;
+    // The last press on the board started a drag (no context menu then).
+    bool FBoardDragStarted = false;
 
     TfrmLog* FLogWindow = nullptr;
     TPlacementStore* FPlacement = nullptr;

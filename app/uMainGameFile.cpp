@@ -59,6 +59,7 @@ void TfrmMain::LoadGame(const QString& FileName) {
             GameLog.append(QString::fromStdString(line));
         sysChess->SetPosition(game.Position);
     }
+    ResetRecord();
     sysChess->Repaint();
     // 7.-8. The file was released once read; the log window shows the loaded narration.
     RefreshLog();

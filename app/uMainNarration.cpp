@@ -84,10 +84,14 @@ QString TfrmMain::MoveText(Square oldSq, Square newSq) const {
 }
 
 void TfrmMain::RefreshLog() {
+    // A loaded game's moves are shown once, when all are played.
+    if (FQuiet) return;
     LogWindow()->SetLines(GameLog);
 }
 
 void TfrmMain::ShowMsg(const QString& Text) {
+    // A loaded game's moves announce nothing.
+    if (FQuiet) return;
     TfrmMSG msg(this);
     msg.SetColors(ColorToQColor(FSkin.MainColor), ColorToQColor(FSkin.MainFontColor));
     msg.SetText(Text);
@@ -134,6 +138,35 @@ void TfrmMain::sysChessMate(TObject*, Square oldSq, Square newSq) {
 void TfrmMain::sysChessStaleMate(TObject*, Square oldSq, Square newSq) {
     GameLog << MoveText(oldSq, newSq) + Narration::StaleMate;
     ShowMsg(Narration::MsgStaleMate);
+    sysChess->StopThinking();
+}
+
+void TfrmMain::sysChessThreefoldPosition(TObject*) {
+    NarrateDraw(geRepetition, Narration::DrawByRepetition, Narration::MsgDrawByRepetition);
+}
+
+void TfrmMain::sysChessNoMatingMaterial(TObject*) {
+    // The board says so after every move without mating material, and play
+    // may go on: only the move that took the last of it away is narrated.
+    const std::vector<TRecordedMove>& moves = FRecord.Moves();
+    if (moves.size() >= 2 && (moves[moves.size() - 2].Ends & geNoMaterial)) {
+        FRecord.Last().Ends |= geNoMaterial;
+        return;
+    }
+    NarrateDraw(geNoMaterial, Narration::DrawNoMaterial, Narration::MsgDrawNoMaterial);
+}
+
+void TfrmMain::NarrateDraw(TGameEnd end, const char* line, const char* message) {
+    // The line follows the move's other lines; one message per move, so none
+    // after a stalemate's or another draw's.
+    if (FRecord.Empty()) return;
+    TRecordedMove& last = FRecord.Last();
+    const bool announced = last.Ends != 0;
+    last.Ends |= end;
+    GameLog << MoveText(last.Move.From, last.Move.To) + line;
+    RefreshLog();
+    if (announced) return;
+    ShowMsg(message);
     sysChess->StopThinking();
 }
 

@@ -7,6 +7,7 @@
 #include "uOptions.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -81,25 +82,44 @@ void TfrmMain::btnNewClick() {
     // The board's reset stops the engine and nothing restarts it: with the
     // computer playing White the new game begins at "Move".
     sysChess->NewGame();
+    ResetRecord();
     GameLog.clear();
     RefreshLog();
 }
 
 void TfrmMain::btnOpenClick() {
-    QFileDialog dialog(this, tr("Open Game"), QString(), GameFileFilter());
+    QFileDialog dialog(this, tr("Open Game"));
+    dialog.setNameFilters({GameFileFilter(), PgnFileFilter()});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist loads as an empty file: a new game.
     dialog.setFileMode(QFileDialog::AnyFile);
     const QString fileName = RunFileDialog(dialog);
-    if (!fileName.isEmpty()) RunFileCommand([&] { LoadGame(fileName); });
+    if (fileName.isEmpty()) return;
+    // A PGN file is known by its extension.
+    if (IsPgnChoice(fileName, QString()))
+        RunFileCommand([&] { LoadPgn(fileName); });
+    else
+        RunFileCommand([&] { LoadGame(fileName); });
 }
 
 void TfrmMain::btnSaveClick() {
-    QFileDialog dialog(this, tr("Save Game"), QString(), GameFileFilter());
+    QFileDialog dialog(this, tr("Save Game"));
+    dialog.setNameFilters({GameFileFilter(), PgnFileFilter()});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("vkgame");
-    const QString fileName = RunFileDialog(dialog);
-    if (!fileName.isEmpty()) RunFileCommand([&] { SaveGame(fileName); });
+    // The extension follows the filter chosen.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == PgnFileFilter() ? "pgn" : "vkgame");
+    });
+    QString fileName = RunFileDialog(dialog);
+    if (fileName.isEmpty()) return;
+    // A name typed with ".pgn" is saved as PGN whichever filter was chosen.
+    if (IsPgnChoice(fileName, dialog.selectedNameFilter())) {
+        if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".pgn";
+        RunFileCommand([&] { SavePgn(fileName); });
+    } else {
+        RunFileCommand([&] { SaveGame(fileName); });
+    }
 }
 
 QString TfrmMain::GameFileFilter() {

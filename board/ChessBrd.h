@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -340,6 +341,8 @@ private:
     Qt::CursorShape FDragCursor = Qt::DragMoveCursor;
     TDragMode FDragMode = dmManual;
     std::unique_ptr<TBoardInput> FInput;
+    // When the latest slide step's pause ended: the next step begins there.
+    std::chrono::steady_clock::time_point FSlidePauseEnd{};
 
     // --- Fields: engine -------------------------------------------------------------------
     TWorkerState FWorker = TWorkerState::Held;

@@ -1,8 +1,8 @@
 // TChessBrd: the slide of a move's piece across the board.
 //
 // The slide runs inside the move, with no event loop: each step moves the
-// overlay image one pixel and puts it on screen at once, then waits out the
-// delay on a millisecond clock.
+// overlay image one pixel and puts it on screen at once, then sleeps out the
+// delay on a monotonic clock.
 
 #include "ChessBrd.h"
 
@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
     // A user drag in progress: its image is ended instead; the next
@@ -40,13 +41,27 @@ void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
 
 void TChessBrd::SlideStep(int x, int y, int delay) {
     using Clock = std::chrono::steady_clock;
-    const Clock::time_point start = Clock::now();
+    const auto pause = std::chrono::milliseconds(delay);
+    // A step begins where the previous step's pause ended. The sleep wakes a
+    // little after that, and counting from the wake-up would add that latency
+    // to every one of a slide's hundreds of steps. A step that comes more than
+    // a pause after the last pause ended starts a slide (or follows a hold-up)
+    // and begins now.
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point start = now - FSlidePauseEnd <= pause ? FSlidePauseEnd : now;
     DragImage().DragMove(QPoint(x, y));
     DragImage().ShowDragImage();
     if (delay <= 0) return;
-    const auto pause = std::chrono::milliseconds(delay);
-    while (Clock::now() - start <= pause) {
+    // The pause ends once more than the delay has passed since the step began.
+    const Clock::time_point due = start + pause + Clock::duration(1);
+    const Clock::time_point drawn = Clock::now();
+    if (drawn >= due) {
+        FSlidePauseEnd = drawn;
+        return;
     }
+    while (Clock::now() < due)
+        std::this_thread::sleep_until(due);
+    FSlidePauseEnd = due;
 }
 
 void TChessBrd::SlideX(int x1, int x2, int y, int delay) {

@@ -140,7 +140,12 @@ private:
     int32_t FEpSquare = -1;
     int32_t FPly = 0;
 
-    std::array<MoveEntry, MaxMoveList> FMoveList{};
+    // The most entries one walk over a side's pieces adds: 27 for each of
+    // at most 64 pieces.
+    static constexpr int MaxGenerated = 27 * 64;
+    // Behind the MaxMoveList entries, room for one such walk: GenerateSide
+    // writes without testing for room, then cuts the list at MaxMoveList.
+    std::array<MoveEntry, MaxMoveList + MaxGenerated> FMoveList{};
     std::array<int32_t, MaxPly + 1> FListStart{};
     std::array<int32_t, MaxPly> FListEnd{};
     std::array<UndoRecord, MaxPly> FUndo{};
@@ -195,11 +200,6 @@ private:
     std::array<std::array<uint8_t, 64>, 64> FRayDistance{};
     std::array<uint64_t, 64> FDiagonalMask{};
     std::array<uint64_t, 64> FStraightMask{};
-    // Knight and king targets in generation order.
-    std::array<std::array<uint8_t, 8>, 64> FKnightTarget{};
-    std::array<uint8_t, 64> FKnightCount{};
-    std::array<std::array<uint8_t, 8>, 64> FKingTarget{};
-    std::array<uint8_t, 64> FKingCount{};
     std::array<uint64_t, 64> FKnightMask{};
     std::array<uint64_t, 64> FKingMask{};
     // Squares from which a pawn of the colour attacks the square.
@@ -225,20 +225,31 @@ private:
     void PreparePlyInfo();
     // InCheck(FSide), answered from (and filling) the ply's king information.
     bool SideToMoveInCheck();
-    bool LeavesKingSafe(int from, int to);
+    // The roads of DoMove: a legal move that is neither castling nor en
+    // passant (and the common part of every move); castling, en passant and
+    // positions without exactly one own king (made, then tested); the ply's
+    // king information first; a king's step.
+    bool MakeOrdinary(EngineMove m);
+    bool DoOtherMove(EngineMove m);
+    bool DoMoveAfterPlyInfo(EngineMove m);
+    bool DoKingMove(EngineMove m);
+    // The castling rook and the pawn taken en passant, for UndoMove.
+    void UndoOtherPieces(int to, int flags);
     bool AttackedThrough(int sq, int c, uint64_t occupied) const;
     void PutPiece(int sq, int color, int piece);
     void ClearSquare(int sq);
     bool SliderAttack(int sq, int direction, uint64_t attackers) const;
     void GeneratePieces(bool capturesOnly);
     template <int Side, bool CapturesOnly> void GenerateSide();
-    template <int Side, bool CapturesOnly> void GeneratePawn(int s);
-    template <int Side> void AddPawnMove(int from, int to, int flags);
+    template <int Side, bool CapturesOnly> void GeneratePawn(MoveEntry*& out, int s);
+    template <int Side> void AddPawnMove(MoveEntry*& out, int from, int to, int flags);
     void GenerateEnPassant();
-    void AddPieceMove(int from, int to, bool capture);
-    void GenerateSlides(int from, const int* directions, int count, uint64_t mask,
-                        bool capturesOnly);
-    void GenerateSteps(int from, const uint8_t* targets, int count, uint64_t mask,
-                       bool capturesOnly);
+    void AddPieceMove(MoveEntry*& out, int from, int to, bool capture);
+    void GenerateSlides(MoveEntry*& out, int from, const int* directions, int count,
+                        uint64_t mask, bool capturesOnly);
+    void GenerateSteps(MoveEntry*& out, int from, uint64_t mask, bool capturesOnly);
     uint64_t PerftNode(int depth);
+    // PickMove; true when every remaining entry scores 0, so that the entries
+    // from i on are already in the order PickMove would give them.
+    bool PickBest(int i);
 };

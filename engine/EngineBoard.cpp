@@ -10,6 +10,7 @@
 #include "EngineTables.h"
 
 #include <bit>
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -178,37 +179,43 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     ++end;
 }
 
+// The generators below write entries through a local cursor, kept in a
+// register, and without a test of room per move: the list has spare room
+// behind its end for one whole generation, and GenerateSide cuts what went
+// past the end.
+
 // Appends a move of a piece other than a pawn: no promotion to consider.
-[[gnu::always_inline]] inline void TChessSearch::AddPieceMove(int from, int to, bool capture) {
-    int& end = FListEnd[FPly];
-    if (end >= MaxMoveList) return;
-    MoveEntry& e = FMoveList[end++];
-    e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
-    e.Score = capture ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+[[gnu::always_inline]] inline void TChessSearch::AddPieceMove(MoveEntry*& out, int from, int to,
+                                                              bool capture) {
+    out->Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
+    out->Score = capture ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
+    ++out;
 }
 
-// Knight and king: targets in table order, empty squares unless captures only.
-[[gnu::always_inline]] inline void TChessSearch::GenerateSteps(int from, const uint8_t* targets,
-                                                               int count, uint64_t mask,
-                                                               bool capturesOnly) {
+// Knight and king: the targets in table order, which is the order of their
+// squares, so the set bits of the wanted targets give it. Empty squares too
+// unless captures only.
+[[gnu::always_inline]] inline void TChessSearch::GenerateSteps(MoveEntry*& out, int from,
+                                                               uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
-    if (capturesOnly && (mask & enemy) == 0) return;
     const uint64_t wanted = capturesOnly ? enemy : ~FColorBB[FSide];
-    for (int i = 0; i < count; ++i) {
-        int t = targets[i];
-        if (wanted & Bit(t)) AddPieceMove(from, t, (enemy & Bit(t)) != 0);
+    for (uint64_t targets = mask & wanted; targets; targets &= targets - 1) {
+        const int t = std::countr_zero(targets);
+        AddPieceMove(out, from, t, (enemy & Bit(t)) != 0);
     }
 }
 
 // Bishop, rook, queen: per direction the empty squares nearest first, then the
 // enemy piece that ends the ray.
-[[gnu::always_inline]] inline void TChessSearch::GenerateSlides(int from, const int* directions,
-                                                                int count, uint64_t mask,
-                                                                bool capturesOnly) {
+[[gnu::always_inline]] inline void TChessSearch::GenerateSlides(MoveEntry*& out, int from,
+                                                                const int* directions, int count,
+                                                                uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
     if (capturesOnly && (mask & enemy) == 0) return;
+    const int32_t* history = FHistory[from].data();
     for (int i = 0; i < count; ++i) {
         const int d = directions[i];
+        if (capturesOnly && (FRayMask[from][d] & enemy) == 0) continue;
         const uint64_t blockers = FRayMask[from][d] & FOccupiedBB;
         int free = FRayLength[from][d];
         int blocker = -1;
@@ -218,29 +225,36 @@ void TChessSearch::AddMove(int from, int to, int flags) {
         }
         if (!capturesOnly) {
             const uint8_t* ray = FRay[from][d].data();
-            for (int k = 0; k < free; ++k)
-                AddPieceMove(from, ray[k], false);
+            for (int k = 0; k < free; ++k) {
+                out[k].Move = EngineMove{uint8_t(from), ray[k], 0, 0};
+                out[k].Score = history[ray[k]];
+            }
+            out += free;
         }
-        if (blocker >= 0 && (enemy & Bit(blocker))) AddPieceMove(from, blocker, true);
+        if (blocker >= 0 && (enemy & Bit(blocker))) AddPieceMove(out, from, blocker, true);
     }
 }
 
 // A pawn's moves; its promotions when it reaches the far rank.
 template <int Side>
-[[gnu::always_inline]] inline void TChessSearch::AddPawnMove(int from, int to, int flags) {
+[[gnu::always_inline]] inline void TChessSearch::AddPawnMove(MoveEntry*& out, int from, int to,
+                                                             int flags) {
     if (Side == ccWhite ? to <= 7 : to >= 56) {
-        AddPromotions(from, to, flags);
+        for (int promote = pcKnight; promote <= pcQueen; ++promote) {
+            out->Move = EngineMove{uint8_t(from), uint8_t(to), uint8_t(promote),
+                                   uint8_t(flags | mfPromotion)};
+            out->Score = CaptureOrderBase + 10 * promote;
+            ++out;
+        }
         return;
     }
-    int& end = FListEnd[FPly];
-    if (end >= MaxMoveList) return;
-    MoveEntry& e = FMoveList[end++];
-    e.Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
-    e.Score = (flags & mfCapture) ? CaptureOrderBase + 10 * FPiece[to] : FHistory[from][to];
+    out->Move = EngineMove{uint8_t(from), uint8_t(to), 0, uint8_t(flags)};
+    out->Score = (flags & mfCapture) ? CaptureOrderBase + 10 * FPiece[to] : FHistory[from][to];
+    ++out;
 }
 
 template <int Side, bool CapturesOnly>
-[[gnu::always_inline]] inline void TChessSearch::GeneratePawn(int s) {
+[[gnu::always_inline]] inline void TChessSearch::GeneratePawn(MoveEntry*& out, int s) {
     constexpr int Enemy = 1 - Side;
     constexpr int Forward = Side == ccWhite ? -8 : 8;
     // Left and right as seen from White: towards file a, towards file h.
@@ -248,22 +262,23 @@ template <int Side, bool CapturesOnly>
     constexpr int TowardsH = Side == ccWhite ? -7 : 9;
     const int file = EngineFile(s);
     if (file != 0 && FColor[s + TowardsA] == Enemy)
-        AddPawnMove<Side>(s, s + TowardsA, mfPawnMove | mfCapture);
+        AddPawnMove<Side>(out, s, s + TowardsA, mfPawnMove | mfCapture);
     if (file != 7 && FColor[s + TowardsH] == Enemy)
-        AddPawnMove<Side>(s, s + TowardsH, mfPawnMove | mfCapture);
+        AddPawnMove<Side>(out, s, s + TowardsH, mfPawnMove | mfCapture);
     if (FColor[s + Forward] != ccEmpty) return;
     if (!CapturesOnly) {
-        AddPawnMove<Side>(s, s + Forward, mfPawnMove);
+        AddPawnMove<Side>(out, s, s + Forward, mfPawnMove);
         const bool home = Side == ccWhite ? s >= 48 : s <= 15;
         if (home && FColor[s + 2 * Forward] == ccEmpty)
-            AddPawnMove<Side>(s, s + 2 * Forward, mfPawnMove | mfDoublePush);
+            AddPawnMove<Side>(out, s, s + 2 * Forward, mfPawnMove | mfDoublePush);
     } else if (Side == ccWhite ? s <= 15 : s >= 48) {
-        AddPawnMove<Side>(s, s + Forward, mfPawnMove);
+        AddPawnMove<Side>(out, s, s + Forward, mfPawnMove);
     }
 }
 
 // Every piece of the side to move in square order. For captures only, the
-// pieces that cannot capture anything are left out before the walk.
+// pawns that cannot capture or promote are left out before the walk, and the
+// other pieces give up at once when nothing of the enemy is in their reach.
 template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
     using namespace EngineTables;
     constexpr uint64_t FileA = 0x0101010101010101ull;
@@ -282,61 +297,38 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
             pawns &= ((enemy << 9) & ~FileA) | ((enemy << 7) & ~FileH) | (Rank7 & (empty << 8));
         else
             pawns &= ((enemy >> 7) & ~FileA) | ((enemy >> 9) & ~FileH) | (Rank2 & (empty >> 8));
-        uint64_t candidates = 0;
-        for (uint64_t bits = pieces; bits; bits &= bits - 1) {
-            const int s = std::countr_zero(bits);
-            uint64_t reach = 0;
-            switch (FPiece[s]) {
-            case pcKnight:
-                reach = FKnightMask[s];
-                break;
-            case pcBishop:
-                reach = FDiagonalMask[s];
-                break;
-            case pcRook:
-                reach = FStraightMask[s];
-                break;
-            case pcQueen:
-                reach = FDiagonalMask[s] | FStraightMask[s];
-                break;
-            case pcKing:
-                reach = FKingMask[s];
-                break;
-            default:
-                break;
-            }
-            if (reach & enemy) candidates |= Bit(s);
-        }
-        pieces = candidates;
     }
 
+    MoveEntry* out = FMoveList.data() + FListEnd[FPly];
     for (uint64_t bits = pawns | pieces; bits; bits &= bits - 1) {
         const int s = std::countr_zero(bits);
         switch (FPiece[s]) {
         case pcPawn:
-            GeneratePawn<Side, CapturesOnly>(s);
+            GeneratePawn<Side, CapturesOnly>(out, s);
             break;
         case pcKnight:
-            GenerateSteps(s, FKnightTarget[s].data(), FKnightCount[s], FKnightMask[s],
-                          CapturesOnly);
+            GenerateSteps(out, s, FKnightMask[s], CapturesOnly);
             break;
         case pcBishop:
-            GenerateSlides(s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
+            GenerateSlides(out, s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
             break;
         case pcRook:
-            GenerateSlides(s, RookDirections.data(), 4, FStraightMask[s], CapturesOnly);
+            GenerateSlides(out, s, RookDirections.data(), 4, FStraightMask[s], CapturesOnly);
             break;
         case pcQueen:
-            GenerateSlides(s, QueenDirections.data(), 8, FDiagonalMask[s] | FStraightMask[s],
+            GenerateSlides(out, s, QueenDirections.data(), 8, FDiagonalMask[s] | FStraightMask[s],
                            CapturesOnly);
             break;
         case pcKing:
-            GenerateSteps(s, FKingTarget[s].data(), FKingCount[s], FKingMask[s], CapturesOnly);
+            GenerateSteps(out, s, FKingMask[s], CapturesOnly);
             break;
         default:
             break;
         }
     }
+    // The list ends at MaxMoveList: what went past it, into the spare room
+    // behind, is dropped, as AddMove drops moves that find no room.
+    FListEnd[FPly] = std::min(int32_t(out - FMoveList.data()), int32_t(MaxMoveList));
 }
 
 void TChessSearch::GeneratePieces(bool capturesOnly) {
@@ -471,48 +463,106 @@ void TChessSearch::PreparePlyInfo() {
     uint64_t checkers = (FPawnAttackers[FXSide][king] & enemy[pcPawn]) |
                         (FKnightMask[king] & enemy[pcKnight]) | (FKingMask[king] & enemy[pcKing]);
     uint64_t checkMask = checkers;
+    // Each enemy slider on one of the king's lines: nothing between them is a
+    // check, a single own piece between them is pinned.
     const uint64_t diagonal = enemy[pcBishop] | enemy[pcQueen];
     const uint64_t straight = enemy[pcRook] | enemy[pcQueen];
-    const bool lined = ((diagonal & FDiagonalMask[king]) | (straight & FStraightMask[king])) != 0;
-    for (int d = 0; lined && d < 8; ++d) {
-        const uint64_t sliders = (d == 0 || d == 2 || d == 5 || d == 7) ? diagonal : straight;
-        if ((FRayMask[king][d] & sliders) == 0) continue;
-        uint64_t blockers = FRayMask[king][d] & FOccupiedBB;
-        int first = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-        if (sliders & Bit(first)) {
-            checkers |= Bit(first);
-            checkMask |= Bit(first) | FBetween[king][first];
-            continue;
+    uint64_t pinned = 0;
+    for (uint64_t lined = (diagonal & FDiagonalMask[king]) | (straight & FStraightMask[king]);
+         lined; lined &= lined - 1) {
+        const int slider = std::countr_zero(lined);
+        const uint64_t between = FBetween[king][slider] & FOccupiedBB;
+        if (between == 0) {
+            checkers |= Bit(slider);
+            checkMask |= Bit(slider) | FBetween[king][slider];
+        } else if ((between & (between - 1)) == 0 && (between & own) != 0) {
+            pinned |= between;
         }
-        if ((own & Bit(first)) == 0) continue;
-        blockers &= ~Bit(first);
-        if (blockers == 0) continue;
-        int second = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-        if (sliders & Bit(second)) info.Pinned |= Bit(first);
     }
+    info.Pinned = pinned;
     info.Checkers = checkers == 0 ? 0 : (checkers & (checkers - 1)) == 0 ? 1 : 2;
     info.CheckMask = info.Checkers ? checkMask : ~uint64_t(0);
 }
 
-bool TChessSearch::SideToMoveInCheck() {
-    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
+bool TChessSearch::DoMove(EngineMove m) {
+    // Ordinary moves beside one king are refused, or made, from what the ply
+    // knows about its king; the rest take the general road. Every call here
+    // is the last step, so a refused move costs no more than its test.
+    if (m.Flags & (mfCastle | mfEnPassant)) return DoOtherMove(m);
+    if (!FPlyInfoValid[FPly]) return DoMoveAfterPlyInfo(m);
     const PlyInfo& info = FPlyInfo[FPly];
-    if (info.Mode == PlyInfo::OneKing) return info.Checkers > 0;
-    return InCheck(FSide);
-}
-
-[[gnu::always_inline]] inline bool TChessSearch::LeavesKingSafe(int from, int to) {
-    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
-    const PlyInfo& info = FPlyInfo[FPly];
-    if (info.Mode == PlyInfo::NoKing) return true;
-    if (from == info.King) return !AttackedThrough(to, FXSide, FOccupiedBB ^ Bit(from));
+    if (info.Mode == PlyInfo::FullTest) return DoOtherMove(m);
+    if (info.Mode == PlyInfo::NoKing) return MakeOrdinary(m);
+    const int from = m.From, to = m.To;
+    if (from == info.King) return DoKingMove(m);
     if (info.Checkers > 1) return false;
     if ((info.Pinned & Bit(from)) && (FLine[info.King][from] & Bit(to)) == 0) return false;
-    return (info.CheckMask & Bit(to)) != 0;
+    if ((info.CheckMask & Bit(to)) == 0) return false;
+    return MakeOrdinary(m);
 }
 
-bool TChessSearch::DoMove(EngineMove m) {
+[[gnu::noinline]] bool TChessSearch::DoMoveAfterPlyInfo(EngineMove m) {
+    PreparePlyInfo();
+    return DoMove(m);
+}
+
+// The king steps onto a square no enemy piece attacks once it has left its own.
+[[gnu::noinline]] bool TChessSearch::DoKingMove(EngineMove m) {
+    if (AttackedThrough(m.To, FXSide, FOccupiedBB ^ Bit(m.From))) return false;
+    return MakeOrdinary(m);
+}
+
+// Moves the piece (capturing what stands on the target square) and passes
+// the turn: the whole of a legal move that is neither castling nor en passant,
+// and the first part of those. Kept out of line so that a refused move costs
+// DoMove no more than its test.
+[[gnu::noinline]] bool TChessSearch::MakeOrdinary(EngineMove m) {
     const int from = m.From;
+    const int to = m.To;
+    const int flags = m.Flags;
+    const int ply = FPly;
+    assert(ply < MaxPly);
+    const int side = FSide;
+    const int moving = FPiece[from];
+    const int victim = FPiece[to];
+    const int piece = (flags & mfPromotion) ? m.Promote : moving;
+    const int32_t castle = FCastle;
+    FUndo[ply] = UndoRecord{m, victim, castle, FEpSquare};
+    FCastle = castle & FCastleMask[from] & FCastleMask[to];
+    FEpSquare = (flags & mfDoublePush) ? (side == ccWhite ? to + 8 : to - 8) : -1;
+
+    const uint64_t fromBit = Bit(from), toBit = Bit(to);
+    std::array<int32_t, 2> sums = FValueSum;
+    FSumStack[ply] = sums;
+    if (victim != pcEmpty) {
+        const int xside = 1 - side;
+        FPieceBB[xside][victim] ^= toBit;
+        FColorBB[xside] ^= toBit;
+        sums[xside] -= FValueTable[xside][victim][to];
+    }
+    FPieceBB[side][moving] ^= fromBit;
+    FPieceBB[side][piece] ^= toBit;
+    const uint64_t own = FColorBB[side] ^ (fromBit | toBit);
+    FColorBB[side] = own;
+    FOccupiedBB = own | FColorBB[1 - side];
+    sums[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
+    FValueSum = sums;
+    FColor[to] = side;
+    FPiece[to] = piece;
+    FColor[from] = ccEmpty;
+    FPiece[from] = pcEmpty;
+
+    FXSide = side;
+    FSide = 1 - side;
+    FPly = ply + 1;
+    FPlyInfoValid[ply + 1] = false;
+    ++FNodes;
+    return true;
+}
+
+// Castling, en passant, and any move beside no king or several: made, then
+// refused when it leaves the own king attacked.
+[[gnu::noinline]] bool TChessSearch::DoOtherMove(EngineMove m) {
     const int to = m.To;
 
     // Castling: the king may not be in check, and the squares between king
@@ -540,99 +590,69 @@ bool TChessSearch::DoMove(EngineMove m) {
             return false;
         }
     }
-    assert(FPly < MaxPly);
 
-    // Ordinary moves are tested before they are made: pins and checks known
-    // for this ply tell whether the own king would be left attacked, which is
-    // what making the move and testing the king would find.
-    const bool tested = (m.Flags & (mfCastle | mfEnPassant)) == 0 &&
-                        (FPlyInfoValid[FPly] || (PreparePlyInfo(), true)) &&
-                        FPlyInfo[FPly].Mode != PlyInfo::FullTest;
-    if (tested && !LeavesKingSafe(from, to)) return false;
-
-    // Save what the undo needs.
-    FUndo[FPly] = UndoRecord{m, FPiece[to], FCastle, FEpSquare};
-    ++FPly;
-
-    // Rights and the en-passant square.
-    FCastle &= FCastleMask[from] & FCastleMask[to];
-    FEpSquare = (m.Flags & mfDoublePush) ? (FSide == ccWhite ? to + 8 : to - 8) : -1;
-
-    // Move the piece (bitboards flipped in place, value sums saved for the undo).
-    FSumStack[FPly - 1] = FValueSum;
-    const int side = FSide;
-    const int moving = FPiece[from];
-    const int piece = (m.Flags & mfPromotion) ? m.Promote : moving;
-    const uint64_t fromBit = Bit(from), toBit = Bit(to);
-    const int victimColor = FColor[to];
-    if (victimColor != ccEmpty) {
-        const int victim = FPiece[to];
-        FPieceBB[victimColor][victim] ^= toBit;
-        FColorBB[victimColor] ^= toBit;
-        FValueSum[victimColor] -= FValueTable[victimColor][victim][to];
-    }
-    FPieceBB[side][moving] ^= fromBit;
-    FPieceBB[side][piece] ^= toBit;
-    FColorBB[side] ^= fromBit | toBit;
-    FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
-    FValueSum[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
-    FColor[to] = side;
-    FPiece[to] = piece;
-    FColor[from] = ccEmpty;
-    FPiece[from] = pcEmpty;
-
-    // The pawn taken en passant, the castling rook.
-    if (m.Flags & mfEnPassant) ClearSquare(FSide == ccWhite ? to + 8 : to - 8);
+    // The move itself, then the pawn taken en passant or the castling rook.
+    MakeOrdinary(m);
+    const int side = FXSide;
+    if (m.Flags & mfEnPassant) ClearSquare(side == ccWhite ? to + 8 : to - 8);
     if (m.Flags & mfCastle) {
         int rookFrom = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
         int rookTo = to == sqG1 ? sqF1 : to == sqC1 ? sqD1 : to == sqG8 ? sqF8 : sqD8;
         ClearSquare(rookFrom);
-        PutPiece(rookTo, FSide, pcRook);
+        PutPiece(rookTo, side, pcRook);
     }
 
-    // Pass the turn; a move that leaves the own king attacked is taken back.
-    FXSide = FSide;
-    FSide = 1 - FSide;
-    if (!tested && InCheck(FXSide)) {
+    // A move that leaves the own king attacked is taken back, uncounted.
+    if (InCheck(side)) {
         UndoMove();
+        --FNodes;
         return false;
     }
-    FPlyInfoValid[FPly] = false;
-    ++FNodes;
     return true;
 }
 
 void TChessSearch::UndoMove() {
-    FXSide = FSide;
-    FSide = 1 - FSide;
-    --FPly;
-    const UndoRecord& u = FUndo[FPly];
-    FCastle = u.Castle;
-    FEpSquare = u.EpSquare;
+    const int ply = FPly - 1;
+    const UndoRecord& u = FUndo[ply];
+    const int side = FXSide; // the side that made the move
     const int from = u.Move.From;
     const int to = u.Move.To;
     const int flags = u.Move.Flags;
+    const int victim = u.Captured;
+    FPly = ply;
+    FSide = side;
+    FXSide = 1 - side;
+    FCastle = u.Castle;
+    FEpSquare = u.EpSquare;
+    FValueSum = FSumStack[ply];
 
-    const int side = FSide;
     const int standing = FPiece[to];
     const int piece = (flags & mfPromotion) ? pcPawn : standing;
     const uint64_t fromBit = Bit(from), toBit = Bit(to);
     FPieceBB[side][standing] ^= toBit;
     FPieceBB[side][piece] ^= fromBit;
-    FColorBB[side] ^= fromBit | toBit;
+    const uint64_t own = FColorBB[side] ^ (fromBit | toBit);
+    FColorBB[side] = own;
     FColor[from] = side;
     FPiece[from] = piece;
-    if (u.Captured != pcEmpty) {
-        FPieceBB[FXSide][u.Captured] ^= toBit;
-        FColorBB[FXSide] ^= toBit;
-        FColor[to] = FXSide;
-        FPiece[to] = u.Captured;
+    uint64_t other = FColorBB[1 - side];
+    if (victim != pcEmpty) {
+        FPieceBB[1 - side][victim] ^= toBit;
+        other ^= toBit;
+        FColorBB[1 - side] = other;
+        FColor[to] = 1 - side;
     } else {
         FColor[to] = ccEmpty;
-        FPiece[to] = pcEmpty;
     }
-    FOccupiedBB = FColorBB[ccWhite] | FColorBB[ccBlack];
+    FPiece[to] = victim;
+    FOccupiedBB = own | other;
+    if (flags & (mfCastle | mfEnPassant)) UndoOtherPieces(to, flags);
+}
 
+// The castling rook goes home; the pawn taken en passant comes back. The
+// value sums were restored whole and are put back after the square updates.
+[[gnu::noinline]] void TChessSearch::UndoOtherPieces(int to, int flags) {
+    const std::array<int32_t, 2> sums = FValueSum;
     if (flags & mfCastle) {
         int rookHome = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
         int rookCastled = to == sqG1 ? sqF1 : to == sqC1 ? sqD1 : to == sqG8 ? sqF8 : sqD8;
@@ -645,7 +665,7 @@ void TChessSearch::UndoMove() {
         ClearSquare(taken);
         PutPiece(taken, FXSide, pcPawn);
     }
-    FValueSum = FSumStack[FPly];
+    FValueSum = sums;
 }
 
 // --- Perft ---

@@ -6,6 +6,18 @@
 
 #include <bit>
 
+namespace {
+
+// Set bits of a set that holds few: a side's rooks.
+int32_t Count(uint64_t bits) {
+    int32_t n = 0;
+    for (; bits; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+} // namespace
+
 void TChessSearch::PrepareEvaluation() {
     using namespace EngineTables;
 
@@ -71,36 +83,43 @@ TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t b
     entry.Black = blackPawns;
     entry.Generation = FPawnGeneration;
 
-    // Pawns per file, file f at index f + 1 so that both edge files have an
-    // empty neighbour.
-    int pawns[2][10] = {};
+    // Files holding pawns, bit f for file f; a set of files times the A file
+    // gives the squares of those files.
+    constexpr uint64_t FileA = 0x0101010101010101ull;
     for (int c = ccWhite; c <= ccBlack; ++c) {
         uint64_t bits = pawnSets[c];
-        while (bits) {
-            int file = EngineFile(std::countr_zero(bits));
-            ++pawns[c][file + 1];
-            entry.Files[c] |= uint8_t(1u << file);
-            bits &= bits - 1;
-        }
+        bits |= bits >> 32;
+        bits |= bits >> 16;
+        bits |= bits >> 8;
+        entry.Files[c] = uint8_t(bits);
     }
 
     // Doubled, isolated and passed pawns.
     int32_t score[2] = {0, 0};
     for (int c = ccWhite; c <= ccBlack; ++c) {
         const int o = 1 - c;
-        uint64_t bits = pawnSets[c];
-        while (bits) {
-            int s = std::countr_zero(bits);
-            bits &= bits - 1;
-            int k = EngineFile(s) + 1;
-            if (pawns[c][k] > 1) score[c] -= 5;
-            if (pawns[c][k - 1] == 0 && pawns[c][k + 1] == 0) {
-                score[c] -= 20;
-                if (pawns[o][k] == 0) score[c] -= 10;
-            }
-            if (pawns[o][k - 1] == 0 && pawns[o][k] == 0 && pawns[o][k + 1] == 0)
-                score[c] += 2 * FValueTable[c][pcPawn][s];
-        }
+        const uint64_t pawns = pawnSets[c];
+        const unsigned files = entry.Files[c];
+        const unsigned enemyFiles = entry.Files[o];
+        // Each pawn with another own pawn on its file: every square above a
+        // pawn, and every square below one.
+        uint64_t above = pawns >> 8, below = pawns << 8;
+        above |= above >> 8;
+        above |= above >> 16;
+        above |= above >> 32;
+        below |= below << 8;
+        below |= below << 16;
+        below |= below << 32;
+        score[c] -= 5 * std::popcount(pawns & (above | below));
+        // Pawns with no own pawn on a neighbouring file, more when no enemy
+        // pawn stands on their own.
+        const unsigned isolated = files & ~((files << 1) | (files >> 1)) & 0xFF;
+        score[c] -= 20 * std::popcount(pawns & (isolated * FileA));
+        score[c] -= 10 * std::popcount(pawns & ((isolated & ~enemyFiles) * FileA));
+        // Pawns with no enemy pawn on their file or a neighbouring one.
+        const unsigned blocked = (enemyFiles | (enemyFiles << 1) | (enemyFiles >> 1)) & 0xFF;
+        for (uint64_t passed = pawns & ~(blocked * FileA); passed; passed &= passed - 1)
+            score[c] += 2 * FValueTable[c][pcPawn][std::countr_zero(passed)];
     }
     entry.Score = score[ccWhite] - score[ccBlack];
     return entry;
@@ -121,18 +140,14 @@ int32_t TChessSearch::Evaluate() const {
     // Prepared values of every piece, summed as the pieces move.
     int32_t score = FValueSum[ccWhite] - FValueSum[ccBlack] + entry.Score;
 
-    // Rooks on files without own pawns, more without any pawn.
-    for (int c = ccWhite; c <= ccBlack; ++c) {
-        const int32_t sign = c == ccWhite ? 1 : -1;
-        uint64_t bits = FPieceBB[c][pcRook];
-        while (bits) {
-            const uint8_t file = uint8_t(1u << EngineFile(std::countr_zero(bits)));
-            bits &= bits - 1;
-            if ((entry.Files[c] & file) == 0) {
-                score += sign * 10;
-                if ((entry.Files[1 - c] & file) == 0) score += sign * 5;
-            }
-        }
-    }
+    // Rooks on files without own pawns, more without any pawn: a set of files
+    // times the A file gives the squares of those files.
+    constexpr uint64_t FileA = 0x0101010101010101ull;
+    const uint64_t white = ~(entry.Files[ccWhite] * FileA);
+    const uint64_t black = ~(entry.Files[ccBlack] * FileA);
+    const uint64_t whiteRooks = FPieceBB[ccWhite][pcRook];
+    const uint64_t blackRooks = FPieceBB[ccBlack][pcRook];
+    score += 10 * Count(whiteRooks & white) + 5 * Count(whiteRooks & white & black) -
+             10 * Count(blackRooks & black) - 5 * Count(blackRooks & black & white);
     return FSide == ccWhite ? score : -score;
 }

@@ -5,6 +5,7 @@
 #include "ChessSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -60,36 +61,71 @@ void TChessSearch::OrderPVMove() {
 }
 
 void TChessSearch::PickMove(int i) {
+    PickBest(i);
+}
+
+bool TChessSearch::PickBest(int i) {
     // The first entry holding the highest score wins (a score must beat -1).
-    // Finding the highest score first and then its first holder gives that
-    // entry; the first pass compares four entries at a time.
     const int end = FListEnd[FPly];
-    const MoveEntry* list = FMoveList.data();
+    MoveEntry* list = FMoveList.data();
     int32_t best = -1;
-    int j = i;
+    int bestIndex = i;
 #if defined(__SSE2__)
+    // Long lists: the highest score first, four entries at a time, then its
+    // first holder, four at a time.
     static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
-    if (end - j >= 8) {
+    if (end - i >= 8) {
+        auto scoresAt = [list](int k) {
+            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + k));
+            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + k + 2));
+            return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        };
         __m128i top = _mm_set1_epi32(-1);
+        int j = i;
         for (; j + 4 <= end; j += 4) {
-            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + j));
-            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + j + 2));
-            const __m128i scores = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            const __m128i scores = scoresAt(j);
             const __m128i greater = _mm_cmpgt_epi32(scores, top);
             top = _mm_or_si128(_mm_and_si128(greater, scores), _mm_andnot_si128(greater, top));
         }
         alignas(16) int32_t lanes[4];
         _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
         best = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+        for (; j < end; ++j)
+            best = std::max(best, list[j].Score);
+        if (best <= 0) return true;
+        const __m128i wanted = _mm_set1_epi32(best);
+        for (; bestIndex + 4 <= end; bestIndex += 4) {
+            const __m128i hit = _mm_cmpeq_epi32(scoresAt(bestIndex), wanted);
+            const int lanesHit = _mm_movemask_ps(_mm_castsi128_ps(hit));
+            if (lanesHit != 0) {
+                bestIndex += std::countr_zero(unsigned(lanesHit));
+                break;
+            }
+        }
+        while (list[bestIndex].Score != best)
+            ++bestIndex;
+        if (bestIndex != i) std::swap(list[i], list[bestIndex]);
+        return false;
     }
 #endif
-    for (; j < end; ++j)
-        best = std::max(best, list[j].Score);
-    if (best <= -1) return;
-    int bestIndex = i;
-    while (list[bestIndex].Score != best)
-        ++bestIndex;
-    if (bestIndex != i) std::swap(FMoveList[i], FMoveList[bestIndex]);
+    // Short lists: one pass, the first strictly higher score replacing the best.
+    for (int j = i; j < end; ++j) {
+        if (list[j].Score > best) {
+            best = list[j].Score;
+            bestIndex = j;
+        }
+    }
+    if (best <= 0) return true;
+    if (bestIndex != i) std::swap(list[i], list[bestIndex]);
+    return false;
+}
+
+// Kept here, beside its two callers, so that it is inlined into them.
+inline bool TChessSearch::SideToMoveInCheck() {
+    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
+    const PlyInfo& info = FPlyInfo[FPly];
+    if (info.Mode == PlyInfo::OneKing) return info.Checkers > 0;
+    return InCheck(FSide);
 }
 
 int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
@@ -112,9 +148,10 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
 
     // Best remaining move first, each move searched with a negated window.
     bool legal = false;
+    bool inOrder = false;
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
         if (FStopSearch.load(std::memory_order_relaxed)) break;
-        PickMove(i);
+        if (!inOrder) inOrder = PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;
@@ -151,8 +188,9 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
 
     // Captures (or evasions) in order.
     bool legal = false;
+    bool inOrder = false;
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
-        PickMove(i);
+        if (!inOrder) inOrder = PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;

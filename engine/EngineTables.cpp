@@ -4,6 +4,20 @@
 #include "EngineTables.h"
 #include "ChessSearch.h"
 
+namespace {
+
+// A larger mailbox step reaches a larger engine square (both count rank by
+// rank from a8), so rising steps give rising targets.
+constexpr bool Rising(const std::array<int, 8>& steps) {
+    for (size_t k = 1; k < steps.size(); ++k)
+        if (steps[k] <= steps[k - 1]) return false;
+    return true;
+}
+static_assert(Rising(EngineTables::Offsets[pcKnight]) && Rising(EngineTables::Offsets[pcKing]),
+              "move generation takes knight and king targets in square order");
+
+} // namespace
+
 TChessSearch::TChessSearch() {
     InitTables();
 }
@@ -49,25 +63,14 @@ void TChessSearch::InitTables() {
             (diagonal ? FDiagonalMask[s] : FStraightMask[s]) |= mask;
         }
 
-        int knights = 0;
+        // Knight and king steps are listed in rising order, so the set bits of
+        // these masks, lowest first, give the targets in generation order.
         FKnightMask[s] = 0;
-        for (int offset : Offsets[pcKnight]) {
-            int t = step(s, offset);
-            if (t == -1) continue;
-            FKnightTarget[s][knights++] = uint8_t(t);
-            FKnightMask[s] |= uint64_t(1) << t;
-        }
-        FKnightCount[s] = uint8_t(knights);
-
-        int kings = 0;
+        for (int offset : Offsets[pcKnight])
+            if (int t = step(s, offset); t != -1) FKnightMask[s] |= uint64_t(1) << t;
         FKingMask[s] = 0;
-        for (int offset : Offsets[pcKing]) {
-            int t = step(s, offset);
-            if (t == -1) continue;
-            FKingTarget[s][kings++] = uint8_t(t);
-            FKingMask[s] |= uint64_t(1) << t;
-        }
-        FKingCount[s] = uint8_t(kings);
+        for (int offset : Offsets[pcKing])
+            if (int t = step(s, offset); t != -1) FKingMask[s] |= uint64_t(1) << t;
 
         // A white pawn on p attacks p - 9 (not from file a) and p - 7 (not from
         // file h); a black pawn attacks p + 7 (not from file a) and p + 9 (not

@@ -1,9 +1,13 @@
 // Speed of the engine against the plain transcription, measured in one run:
 // perft (moves made per second) and the bench searches (nodes per second),
-// then the start position to depth 6. Times are CPU times of this process, so
+// then the start position to depth 6, then the time to move at every search
+// depth over a set of middlegames. Times are CPU times of this process, so
 // other work on the machine disturbs the ratio little. The summary at the end
-// prints both rates and their ratio and checks that both engines made the same
-// number of moves.
+// prints both rates and their ratio, checks that both engines made the same
+// number of moves, and tabulates the time to move.
+//
+// The time to move takes a minute or two; --benchmark_filter=-TimeToMove
+// leaves it out, --benchmark_filter=TimeToMove runs it alone.
 
 #include "BenchPositions.h"
 #include "ChessSearch.h"
@@ -12,8 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +49,22 @@ std::vector<TEnginePosition> Positions(const std::vector<const char*>& fens) {
         if (TEnginePosition::FromFen(fen, p, error)) out.push_back(p);
     }
     return out;
+}
+
+// Middlegames of common openings, none of them a bench position: what the
+// user waits for at each depth. Six, so that depth 8 takes about a minute.
+const char* const TimeToMovePositions[] = {
+    "r1bq1rk1/2p1bppp/p1np1n2/1p2p3/4P3/1BP2N1P/PP1P1PP1/RNBQR1K1 b - - 0 9",
+    "r1bq1rk1/pp1nbppp/2p1pn2/6B1/2BP4/2N1PN2/PP3PPP/2RQK2R b K - 0 9",
+    "r2q1rk1/1p1nbppp/p2pbn2/4p3/4P3/1NN1BP2/PPPQ2PP/2KR1B1R w - - 4 11",
+    "r1bq1rk1/pppnnpbp/3p2p1/3Pp3/2P1P3/2N5/PP2BPPP/R1BQNRK1 w - - 2 10",
+    "r2q1rk1/bpp2ppp/p1npbn2/4p3/4P3/1BPP1N2/PP1N1PPP/R1BQR1K1 w - - 4 10",
+    "2r2rk1/pp3ppp/2n1pn2/3q4/3P4/P3PN2/1B2QPPP/2R2RK1 w - - 0 18",
+};
+constexpr int TimeToMoveMaxDepth = 8;
+
+double CpuSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 template <class Engine> void Attach(Engine& e, const TEnginePosition& p, const int* depth) {
@@ -110,6 +132,40 @@ void BM_StartDepth6(benchmark::State& state) {
     state.counters["nodes"] = double(nodes);
 }
 
+// The time to move at one depth, per position: a new game searched to that
+// depth, repeated for at least 0.2 s at the shallow depths. Median and worst
+// over the positions, in seconds.
+void BM_TimeToMove(benchmark::State& state) {
+    auto engine = std::make_unique<TChessSearch>();
+    const std::vector<TEnginePosition> ps = Positions(
+        std::vector<const char*>(std::begin(TimeToMovePositions), std::end(TimeToMovePositions)));
+    const int depth = int(state.range(0));
+    std::vector<double> seconds;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        seconds.clear();
+        nodes = 0;
+        for (const TEnginePosition& p : ps) {
+            const std::vector<TEnginePosition> one{p};
+            int runs = 0;
+            const double start = CpuSeconds();
+            double used = 0;
+            do {
+                nodes += SearchPass(*engine, one, &depth);
+                ++runs;
+                used = CpuSeconds() - start;
+            } while (used < 0.2);
+            seconds.push_back(used / runs);
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const size_t n = seconds.size();
+    state.counters["median_s"] =
+        n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+    state.counters["worst_s"] = seconds.back();
+    state.counters["positions"] = double(n);
+}
+
 BENCHMARK_TEMPLATE(BM_Perft, TChessSearch)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Perft, reference::TChessSearch)
     ->Name("Perft/reference")
@@ -123,6 +179,11 @@ BENCHMARK_TEMPLATE(BM_Search, reference::TChessSearch)
     ->Arg(CompareDepth)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartDepth6)->Name("StartDepth6/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimeToMove)
+    ->Name("TimeToMove")
+    ->DenseRange(1, TimeToMoveMaxDepth)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // Keeps each run's rate and time for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -130,6 +191,8 @@ public:
     std::map<std::string, double> Rate;    // items per second
     std::map<std::string, double> Seconds; // CPU time per iteration
     std::map<std::string, double> Moves;   // moves made per pass
+    // Time to move per depth: median and worst over the positions.
+    std::map<int, std::pair<double, double>> TimeToMove;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.benchmark_name();
@@ -137,6 +200,11 @@ public:
             if (it != run.counters.end()) Rate[name] = it->second;
             auto moves = run.counters.find("moves");
             if (moves != run.counters.end()) Moves[name] = moves->second;
+            auto median = run.counters.find("median_s");
+            auto worst = run.counters.find("worst_s");
+            if (median != run.counters.end() && worst != run.counters.end())
+                TimeToMove[int(run.run_name.args.empty() ? 0 : std::stoi(run.run_name.args))] = {
+                    median->second, worst->second};
             Seconds[name] =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
@@ -175,5 +243,11 @@ int main(int argc, char** argv) {
     std::string d6 = Key(reporter.Seconds, "StartDepth6/fast");
     if (reporter.Seconds.count(d6))
         std::printf("start position to depth 6: %.3f s\n", reporter.Seconds[d6]);
+    if (!reporter.TimeToMove.empty()) {
+        std::printf("time to move over %zu middlegames (CPU ms):\n  depth      median       worst\n",
+                    std::size(TimeToMovePositions));
+        for (const auto& [depth, times] : reporter.TimeToMove)
+            std::printf("  %5d %11.3f %11.3f\n", depth, 1000 * times.first, 1000 * times.second);
+    }
     return 0;
 }

@@ -115,6 +115,40 @@ void TChessRules::NewGame() {
     Paint();
 }
 
+bool TChessRules::RestoreGameState(const TGameState& state) {
+    if (FMovePlaying) return false;
+    StopThinking();
+    FBoard[0] = '_';
+    for (int i = 1; i <= 64; ++i) {
+        const size_t k = static_cast<size_t>(i - 1);
+        const char c = k < state.Board.size() ? state.Board[k] : ' ';
+        FBoard[i] = c != '\0' && std::strchr("PNBRQKpnbrqk", c) != nullptr ? c : ' ';
+    }
+    FBoard[65] = '\0';
+    FWhiteToMove = state.WhiteToMove;
+    FCastlingAllowed = state.Castling;
+    const Square ep = SqOf(Ord(state.EnPassant));
+    const int epRank = ep == Square::None ? 0 : RankOf(ep);
+    FEnPassant = epRank == 3 || epRank == 6 ? ep : Square::None;
+    FCurrentMove = std::max(state.CurrentMove, 1);
+    FGameOver = false;
+
+    // The history as it stood: entries from HistoryLength on were written later.
+    const int length = std::max(state.HistoryLength, 0);
+    const size_t rows = static_cast<size_t>((length + 1) / 2 + (length > 0 ? 1 : 0));
+    if (FMoveHistory.size() > rows) FMoveHistory.resize(rows);
+    if (length % 2 == 1 && FMoveHistory.size() == rows) FMoveHistory.back()[1] = MoveInfo{};
+    // The move played from this position is gone with it.
+    const int current = 2 * (FCurrentMove - 1) + (FWhiteToMove ? 0 : 1);
+    if (current < length) {
+        MoveInfo& entry = HistorySlot(FCurrentMove, FWhiteToMove ? 0 : 1);
+        entry.OldSq = Square::None;
+        entry.NewSq = Square::None;
+    }
+    Paint();
+    return true;
+}
+
 const MoveInfo& TChessRules::HistoryEntry(int move, int side) const {
     static const MoveInfo kEmpty;
     if (move < 1 || move >= static_cast<int>(FMoveHistory.size()) || side < 0 || side > 1)

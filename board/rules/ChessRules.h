@@ -9,6 +9,20 @@
 #include <string>
 #include <vector>
 
+// Everything a move changes in the game state, as it stood before the move, so
+// that the game can return to it exactly (taking a move back, setting up a
+// position).
+struct TGameState {
+    std::string Board = StartPosition; // position string, 64 characters
+    bool WhiteToMove = true;
+    CastleSet Castling = CastleSet::All();
+    Square EnPassant = Square::None;
+    int CurrentMove = 1;
+    // History entries in use, counted in half-moves from White's entry of move 1:
+    // entry (move m, side s) is in use when 2 * (m - 1) + s < HistoryLength.
+    int HistoryLength = 0;
+};
+
 class TChessRules : public TObject {
 public:
     TChessRules();
@@ -62,6 +76,12 @@ public:
     void InitGame();
     // InitGame, then a full repaint.
     void NewGame();
+    // Puts the game back into a state (StopThinking first, then a full repaint):
+    // squares, side, castling rights, en-passant square (None or rank 3 / 6),
+    // move number (at least 1); history entries from HistoryLength on are
+    // dropped, and the entry of the side to move keeps its position but no move.
+    // Refused (false, nothing changed) while a move is being played.
+    bool RestoreGameState(const TGameState& state);
 
     // --- Legality -----------------------------------------------------------
     // Whether oldSq -> newSq is legal for the side to move. Never legal once the

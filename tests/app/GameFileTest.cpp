@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "BigIni.h"
+#include "PositionCheck.h"
 #include "uLog.h"
 
 #include <QDir>
@@ -58,6 +59,7 @@ protected:
         w->RunFileDialog = [this](QFileDialog& d) {
             Dialogs.push_back(
                 {d.windowTitle(), d.nameFilters(), d.defaultSuffix(), d.acceptMode()});
+            if (!ChosenFilter.isEmpty()) d.selectNameFilter(ChosenFilter);
             return Chosen;
         };
         w->ShowError = [this](const QString& text) { Errors.push_back(text); };
@@ -76,7 +78,8 @@ protected:
     QStringList Log() const { return w->GameLog; }
 
     QTemporaryDir Dir;
-    QString Chosen; // what the user picks in the next dialog
+    QString Chosen;       // what the user picks in the next dialog
+    QString ChosenFilter; // and the filter, when not the first
     std::vector<ShownDialog> Dialogs;
     QStringList Errors;
 };
@@ -86,11 +89,12 @@ TEST_F(GameFileTest, DialogsTitlesFilterAndSuffix) {
     SaveThroughToolbar("");
     ASSERT_EQ(Dialogs.size(), 2u);
     EXPECT_EQ(Dialogs[0].Title, "Open Game");
-    EXPECT_EQ(Dialogs[0].Filters, QStringList{"Varnock Game (*.vkgame)"});
+    const QStringList filters = {"Varnock Game (*.vkgame)", "PGN Game (*.pgn)"};
+    EXPECT_EQ(Dialogs[0].Filters, filters);
     EXPECT_EQ(Dialogs[0].DefaultSuffix, "");
     EXPECT_EQ(Dialogs[0].Mode, QFileDialog::AcceptOpen);
     EXPECT_EQ(Dialogs[1].Title, "Save Game");
-    EXPECT_EQ(Dialogs[1].Filters, QStringList{"Varnock Game (*.vkgame)"});
+    EXPECT_EQ(Dialogs[1].Filters, filters);
     EXPECT_EQ(Dialogs[1].DefaultSuffix, "vkgame");
     EXPECT_EQ(Dialogs[1].Mode, QFileDialog::AcceptSave);
     // Cancelled both times: nothing loaded or saved.
@@ -366,6 +370,129 @@ TEST_F(GameFileTest, CommandLineGameIsLoadedAndFailuresIgnored) {
     OpenMainWindow({Path("dir.vkgame")});
     EXPECT_EQ(w->sysChess->Position(), StartPosition);
     EXPECT_EQ(Trace.back(), "LoadGame " + Path("dir.vkgame").toStdString());
+}
+
+} // namespace
+
+// --- Games in PGN -------------------------------------------------------------
+
+namespace {
+
+// A mate with a capture: every kind of line, a message and a beep when played.
+constexpr const char* kMateMoves = "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7";
+
+TEST_F(GameFileTest, SavedPgnOpensBackAsIfPlayed) {
+    Play(kMateMoves);
+    const std::string position = w->sysChess->Position();
+    const QStringList log = Log();
+    ASSERT_EQ(log.size(), 10);
+    SaveThroughToolbar(Path("mate.PGN"));
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    const QByteArray text = ReadFile(Path("mate.PGN"));
+    EXPECT_TRUE(text.startsWith("[Event \"Varnock Game\"]\n[Site \"?\"]\n[Date \"")) << text.data();
+    EXPECT_TRUE(text.contains("[Round \"-\"]\n[White \"Player\"]\n[Black \"Player\"]\n"
+                              "[Result \"1-0\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0\n"))
+        << text.data();
+    EXPECT_FALSE(text.contains("FEN"));
+
+    w->btnNewClick();
+    Messages.clear();
+    Trace.clear();
+    OpenThroughToolbar(Path("mate.PGN"));
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    EXPECT_EQ(w->sysChess->Position(), position);
+    EXPECT_EQ(Log(), log);
+    EXPECT_EQ(w->LogWindow()->Lines(), log);
+    // Played without messages or beeps, and stopped.
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_TRUE(Trace.empty()) << Trace.front();
+    EXPECT_FALSE(w->sysChess->Thinking());
+    // The moves can be taken back like played ones.
+    ASSERT_EQ(w->GameRecord().Moves().size(), 7u);
+    w->TakeBack();
+    EXPECT_EQ(Log().size(), 6);
+    EXPECT_EQ(w->sysChess->PieceAt(Square::H5), 'Q');
+}
+
+TEST_F(GameFileTest, PgnFromASetUpPositionKeepsItsStart) {
+    ASSERT_TRUE(w->SetUpFen("4k3/8/8/8/8/8/8/R3K2R w KQ - 0 40"));
+    Play("e1g1 e8d7 f1f7");
+    SaveThroughToolbar(Path("setup.pgn"));
+    const QByteArray text = ReadFile(Path("setup.pgn"));
+    EXPECT_TRUE(text.contains("[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/R3K2R w KQ - 0 40\"]\n\n"
+                              "40. O-O Kd7 41. Rf7+ *\n"))
+        << text.data();
+    const std::string state = WriteFenPosition(CaptureGameState(*w->sysChess));
+    w->btnNewClick();
+    OpenThroughToolbar(Path("setup.pgn"));
+    EXPECT_EQ(WriteFenPosition(CaptureGameState(*w->sysChess)), state);
+    // Back to where the game was set up.
+    w->TakeBack();
+    w->TakeBack();
+    w->TakeBack();
+    EXPECT_EQ(WriteFenPosition(CaptureGameState(*w->sysChess)),
+              "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 40");
+}
+
+TEST_F(GameFileTest, PgnChosenByExtensionOrFilter) {
+    Play("e2e4");
+    // The PGN filter chosen and no extension typed: ".pgn" is added.
+    ChosenFilter = "PGN Game (*.pgn)";
+    SaveThroughToolbar(Path("by-filter"));
+    EXPECT_TRUE(ReadFile(Path("by-filter.pgn")).contains("1. e4 *"));
+    // ".pgn" typed with the game filter chosen: PGN all the same.
+    ChosenFilter.clear();
+    SaveThroughToolbar(Path("typed.pgn"));
+    EXPECT_TRUE(ReadFile(Path("typed.pgn")).contains("1. e4 *"));
+    EXPECT_EQ(Trace, std::vector<std::string>{}); // no game file written
+    // Any other name is a game file, as before.
+    SaveThroughToolbar(Path("plain.vkgame"));
+    EXPECT_EQ(Trace, std::vector<std::string>{"SaveGame " + Path("plain.vkgame").toStdString()});
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+}
+
+TEST_F(GameFileTest, MalformedPgnIsReportedAndChangesNothing) {
+    Play("e2e4 e7e5");
+    const std::string position = w->sysChess->Position();
+    const QStringList log = Log();
+    WriteFile(Path("illegal.pgn"), "[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Nf6 *\n");
+    WriteFile(Path("comment.pgn"), "1. e4 {never closed\n");
+    WriteFile(Path("fen.pgn"), "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/K7 w - - 0 1\"]\n\n*\n");
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"illegal.pgn", "cannot be played: move 3. Nf6 is not a legal move"},
+        {"comment.pgn", "is not a PGN game: a comment \"{\" is not closed"},
+        {"fen.pgn", "cannot be played: its FEN tag is refused: Black has no king"},
+        {"missing.pgn", "cannot be read: No such file or directory"},
+    };
+    for (const auto& [name, reason] : cases) {
+        Errors.clear();
+        OpenThroughToolbar(Path(name));
+        ASSERT_EQ(Errors.size(), 1) << name.toStdString();
+        EXPECT_EQ(Errors[0], "\"" + Path(name) + "\" " + reason);
+        EXPECT_EQ(w->sysChess->Position(), position);
+        EXPECT_EQ(Log(), log);
+        EXPECT_EQ(w->GameRecord().Moves().size(), 2u);
+    }
+}
+
+TEST_F(GameFileTest, UnderPromotionLoadedTakenBackAndReplayed) {
+    WriteFile(Path("knight.pgn"), "[FEN \"8/4P3/3k4/8/8/8/8/4K3 w - - 0 1\"]\n1. e8=N+ *\n");
+    OpenThroughToolbar(Path("knight.pgn"));
+    ASSERT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    EXPECT_EQ(w->sysChess->PieceAt(Square::E8), 'N');
+    // A knight against a king: no mating material either.
+    EXPECT_EQ(Log(),
+              (QStringList{"White E7 to E8", "White E7 to E8 Promotion", "White E7 to E8 Check",
+                           "White E7 to E8 Draw: No Mating Material"}));
+    EXPECT_TRUE(Messages.empty());
+    w->TakeBack();
+    EXPECT_EQ(w->sysChess->PieceAt(Square::E7), 'P');
+    w->ReplayMove();
+    EXPECT_EQ(w->sysChess->PieceAt(Square::E8), 'N');
+    // The user's own promotion is a queen, as ever.
+    w->TakeBack();
+    Play("e7e8");
+    EXPECT_EQ(w->sysChess->PieceAt(Square::E8), 'Q');
 }
 
 } // namespace

@@ -102,11 +102,20 @@ TEST_F(AnimateTest, SlideLineFollowsTheLongerAxis) {
 
 TEST_F(AnimateTest, EachStepWaitsMoreThanTheDelay) {
     using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> shown;
+    board->FDragImage.OnMoved = [&](QPoint p) {
+        shown.push_back(Clock::now());
+        path.push_back(p);
+    };
+    // The game's pause of 1 ms on a knight's move: both legs keep the pace,
+    // step k on screen more than k pauses after the slide began.
     const auto start = Clock::now();
-    board->SlideX(0, 4, 0, 2);
-    // Five steps of more than 2 ms each.
-    EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(10));
-    EXPECT_EQ(path.size(), 5u);
+    board->AnimateMove(Square::G1, Square::F3, 1);
+    const auto end = Clock::now();
+    ASSERT_EQ(path.size(), 173u);
+    for (size_t k = 1; k < shown.size(); ++k)
+        ASSERT_GT(shown[k] - start, std::chrono::milliseconds(k)) << "step " << k;
+    EXPECT_GT(end - start, std::chrono::milliseconds(173));
 }
 
 TEST_F(AnimateTest, MovesSlideOnlyWhenAnimatedAndNotDragged) {

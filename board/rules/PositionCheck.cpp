@@ -1,0 +1,161 @@
+#include "PositionCheck.h"
+
+#include "Fen.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// The history keeps a row per move number: a set-up position beyond this
+// number would have the board allocate rows for moves never played.
+constexpr int MaxMoveNumber = 5000;
+
+struct CastleHome {
+    CanStillCastle Right;
+    char Letter; // in a FEN
+    char King, Rook;
+    Square KingSq, RookSq;
+};
+
+constexpr std::array<CastleHome, 4> kCastleHomes = {{
+    {CanStillCastle::WhiteKingSide, 'K', 'K', 'R', Square::E1, Square::H1},
+    {CanStillCastle::WhiteQueenSide, 'Q', 'K', 'R', Square::E1, Square::A1},
+    {CanStillCastle::BlackKingSide, 'k', 'k', 'r', Square::E8, Square::H8},
+    {CanStillCastle::BlackQueenSide, 'q', 'k', 'r', Square::E8, Square::A8},
+}};
+
+char At(const std::string& board, Square sq) {
+    const size_t i = static_cast<size_t>(Ord(sq) - 1);
+    return i < board.size() ? board[i] : ' ';
+}
+
+// Pieces of one colour, counted by kind, within what a game can reach: at most
+// eight pawns, and every piece beyond the starting set a promoted pawn.
+bool CheckCounts(const std::string& board, bool white, std::string& error) {
+    const std::string side = white ? "White" : "Black";
+    auto count = [&](char upper) {
+        const char letter = white ? upper : static_cast<char>(std::tolower(upper));
+        return static_cast<int>(std::count(board.begin(), board.end(), letter));
+    };
+    const int kings = count('K'), pawns = count('P');
+    if (kings != 1) {
+        error = side + (kings == 0 ? " has no king" : " has " + std::to_string(kings) + " kings");
+        return false;
+    }
+    if (pawns > 8) {
+        error = side + " has " + std::to_string(pawns) + " pawns";
+        return false;
+    }
+    const int extra = std::max(count('Q') - 1, 0) + std::max(count('R') - 2, 0) +
+                      std::max(count('B') - 2, 0) + std::max(count('N') - 2, 0);
+    if (extra > 8 - pawns) {
+        error = side + " has more promoted pieces than missing pawns";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CastleSet UsableCastling(const std::string& board, CastleSet rights) {
+    CastleSet usable;
+    for (const CastleHome& h : kCastleHomes)
+        if (rights.Contains(h.Right) && At(board, h.KingSq) == h.King &&
+            At(board, h.RookSq) == h.Rook)
+            usable.Include(h.Right);
+    return usable;
+}
+
+bool CheckPosition(const TGameState& state, std::string& error) {
+    const std::string& b = state.Board;
+    if (b.size() != 64) {
+        error = "the board does not have 64 squares";
+        return false;
+    }
+    if (!CheckCounts(b, true, error) || !CheckCounts(b, false, error)) return false;
+    for (int i = 1; i <= 64; ++i) {
+        const Square sq = SqOf(i);
+        const int rank = TChessRules::RankOf(sq);
+        if ((At(b, sq) == 'P' || At(b, sq) == 'p') && (rank == 1 || rank == 8)) {
+            error = "a pawn stands on " + SquareName(sq);
+            return false;
+        }
+    }
+    for (const CastleHome& h : kCastleHomes)
+        if (state.Castling.Contains(h.Right) &&
+            UsableCastling(b, CastleSet{CastleSet::Bit(h.Right)}).Bits == 0) {
+            error = std::string("castling right ") + h.Letter + " needs the king on " +
+                    SquareName(h.KingSq) + " and a rook on " + SquareName(h.RookSq);
+            return false;
+        }
+    if (state.EnPassant != Square::None) {
+        // The square a pawn of the side not to move has just passed over: empty,
+        // with that pawn in front of it and its start square empty behind.
+        const Square ep = state.EnPassant;
+        const int file = TChessRules::FileOf(ep), rank = TChessRules::RankOf(ep);
+        const int dir = state.WhiteToMove ? -1 : 1; // towards the pawn
+        const char pawn = state.WhiteToMove ? 'p' : 'P';
+        if (rank != (state.WhiteToMove ? 6 : 3) || At(b, ep) != ' ' ||
+            At(b, TChessRules::SquareOf(file, rank + dir)) != pawn ||
+            At(b, TChessRules::SquareOf(file, rank - dir)) != ' ') {
+            error = "no pawn has just passed over the en-passant square " + SquareName(ep);
+            return false;
+        }
+    }
+    // The side that has just moved cannot have left its king attacked.
+    TChessRules rules;
+    TGameState s = state;
+    s.HistoryLength = 0;
+    rules.RestoreGameState(s);
+    const bool inCheck = state.WhiteToMove ? rules.BlackKingAttacked(Square::A1, Square::A1)
+                                           : rules.WhiteKingAttacked(Square::A1, Square::A1);
+    if (inCheck) {
+        error = std::string(state.WhiteToMove ? "Black" : "White") +
+                " is in check, but it is not to move";
+        return false;
+    }
+    return true;
+}
+
+bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error) {
+    FenState f;
+    if (!ParseFen(fen, f, error)) return false;
+    TGameState s;
+    s.Board = f.Board;
+    s.WhiteToMove = f.WhiteToMove;
+    s.Castling = f.Castling;
+    s.EnPassant = f.EnPassant;
+    // The move number is the sixth field (the FEN module has checked that it
+    // is a number); a FEN without counters starts at move 1.
+    std::vector<std::string> fields;
+    std::istringstream in{std::string(fen)};
+    for (std::string field; in >> field;)
+        fields.push_back(field);
+    if (fields.size() == 6) {
+        const std::string& number = fields[5];
+        int move = 0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), move);
+        if (ec != std::errc() || move < 1 || move > MaxMoveNumber) {
+            error = "bad move number '" + number + "'";
+            return false;
+        }
+        s.CurrentMove = move;
+    }
+    if (!CheckPosition(s, error)) return false;
+    state = s;
+    return true;
+}
+
+std::string WriteFenPosition(const TGameState& state) {
+    FenState f;
+    f.Board = state.Board;
+    f.WhiteToMove = state.WhiteToMove;
+    f.Castling = UsableCastling(state.Board, state.Castling);
+    f.EnPassant = state.EnPassant;
+    return FormatFen(f, state.CurrentMove);
+}
