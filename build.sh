@@ -5,6 +5,8 @@
 #   ./build.sh sanitize  the engine hand-off tests under ThreadSanitizer, then
 #                     the whole suite under AddressSanitizer and UBSan
 #                     (separate builds in build-tsan and build-asan)
+#   ./build.sh fuzz [seconds]  build the fuzz targets with clang, run each that long
+#   ./build.sh soak [games]    computer-against-computer games through the board
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -86,8 +88,20 @@ sanitize)
     sanitize_thread
     sanitize_address
     ;;
+fuzz)
+    # Only the fuzzers need clang and its runtime (libFuzzer, the sanitizers).
+    packages+=(clang libclang-rt-14-dev)
+    install_missing
+    exec fuzz/run.sh "${2:-60}"
+    ;;
+soak)
+    install_missing
+    export QT_QPA_PLATFORM=offscreen
+    build
+    exec ./build/tools/soak/varnock-soak --games "${2:-20}"
+    ;;
 *)
-    echo "usage: $0 play|test|sanitize" >&2
+    echo "usage: $0 play|test|sanitize|fuzz [seconds]|soak [games]" >&2
     exit 2
     ;;
 esac

@@ -59,8 +59,9 @@ public:
     // --- Playing moves on the engine board (front ends, perft) ---
 
     // Loads the engine board from the attached position. Castling bits whose
-    // king and rook are not at home and an en-passant square that is occupied
-    // or has no enemy pawn behind it are dropped.
+    // king and rook are not at home and an en-passant square off the rank the
+    // side to move captures onto, occupied, or without an enemy pawn behind it
+    // are dropped.
     void LoadPosition();
     // The legal moves of the engine board's current position.
     void LegalMoves(TMoveSet& out);

@@ -105,14 +105,16 @@ void TChessSearch::LoadPosition() {
     if (!at(sqE8, ccBlack, pcKing) || !at(sqH8, ccBlack, pcRook)) FCastle &= ~cbBlackKingSide;
     if (!at(sqE8, ccBlack, pcKing) || !at(sqA8, ccBlack, pcRook)) FCastle &= ~cbBlackQueenSide;
 
-    // An en-passant square counts only when it is empty with an enemy pawn
-    // behind it: the capture removes that pawn and its undo puts one back.
+    // An en-passant square counts only on the rank the enemy's double step
+    // passes over (6 with White to move, 3 with Black), empty, with the enemy
+    // pawn behind it: the capture removes that pawn and its undo puts one back.
     FEpSquare = -1;
     int ordinal = FEnPassantRef ? *FEnPassantRef : 0;
     if (ordinal >= 1 && ordinal <= 64) {
         int e = ordinal - 1;
         int behind = FSide == ccWhite ? e + 8 : e - 8;
-        if (FColor[e] == ccEmpty && behind >= 0 && behind < 64 && at(behind, FXSide, pcPawn))
+        if (EngineRank(e) == (FSide == ccWhite ? 6 : 3) && FColor[e] == ccEmpty &&
+            at(behind, FXSide, pcPawn))
             FEpSquare = e;
     }
 

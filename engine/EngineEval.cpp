@@ -4,6 +4,7 @@
 #include "ChessSearch.h"
 #include "EngineTables.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -149,5 +150,6 @@ int32_t TChessSearch::Evaluate() const {
     const uint64_t blackRooks = FPieceBB[ccBlack][pcRook];
     score += 10 * Count(whiteRooks & white) + 5 * Count(whiteRooks & white & black) -
              10 * Count(blackRooks & black) - 5 * Count(blackRooks & black & white);
+    score = std::clamp(score, -EvalLimit, EvalLimit);
     return FSide == ccWhite ? score : -score;
 }

@@ -63,6 +63,10 @@ inline constexpr int MaxMoveList = MaxPly * MaxMovesPerPly;
 
 // Scores. A side mated at ply p scores p - MateScore.
 inline constexpr int32_t MateScore = 10000;
+// The evaluation never leaves +-EvalLimit, below every mate score, so each
+// score the search compares stays inside its root window (-MateScore,
+// MateScore): with a heap of promoted queens the material alone exceeds it.
+inline constexpr int32_t EvalLimit = MateScore - 2 * MaxPly;
 // History values stop growing here, far above anything a search reaches, so
 // a score plus the principal-variation bonus always fits in 32 bits.
 inline constexpr int32_t HistoryLimit = 1000000000;

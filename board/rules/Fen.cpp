@@ -202,12 +202,28 @@ std::string FenOf(const TChessRules& rules) {
     return FormatFen(FenStateOf(rules), rules.CurrentMove());
 }
 
+namespace {
+
+// Whether the side to move could capture onto the en-passant square: it lies
+// on the rank a double step of the enemy passes over, empty, with that enemy
+// pawn in front of it.
+bool EnPassantPlayable(const FenState& s) {
+    if (s.EnPassant == Square::None || s.Board.size() < 64) return false;
+    const int file = TChessRules::FileOf(s.EnPassant);
+    if (TChessRules::RankOf(s.EnPassant) != (s.WhiteToMove ? 6 : 3)) return false;
+    const Square pawn = TChessRules::SquareOf(file, s.WhiteToMove ? 5 : 4);
+    return s.Board[size_t(Ord(s.EnPassant) - 1)] == ' ' &&
+           s.Board[size_t(Ord(pawn) - 1)] == (s.WhiteToMove ? 'p' : 'P');
+}
+
+} // namespace
+
 void LoadFen(TChessRules& rules, const FenState& state) {
     rules.InitGame();
     rules.SetPosition(state.Board);
     rules.SetWhiteToMove(state.WhiteToMove);
     rules.SetCastlingAllowed(state.Castling);
-    if (state.EnPassant != Square::None) rules.SetEnPassant(state.EnPassant);
+    if (EnPassantPlayable(state)) rules.SetEnPassant(state.EnPassant);
 }
 
 bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to) {

@@ -36,7 +36,9 @@ std::string FormatFen(const FenState& state, int fullMove = 1);
 FenState FenStateOf(const TChessRules& rules);
 // The FEN of the rules' current state, with its move number.
 std::string FenOf(const TChessRules& rules);
-// Starts a new game (InitGame: move 1, empty history) from the state.
+// Starts a new game (InitGame: move 1, empty history) from the state. An
+// en-passant square the side to move cannot capture onto (wrong rank, occupied,
+// no enemy pawn in front of it) is dropped.
 void LoadFen(TChessRules& rules, const FenState& state);
 
 // The piece on from is a pawn that reaches its last rank on to.

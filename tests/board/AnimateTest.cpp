@@ -103,7 +103,7 @@ TEST_F(AnimateTest, SlideLineFollowsTheLongerAxis) {
 TEST_F(AnimateTest, EachStepWaitsMoreThanTheDelay) {
     using Clock = std::chrono::steady_clock;
     std::vector<Clock::time_point> shown;
-    board->FDragImage.OnMoved = [&](QPoint p) {
+    board->DragImage().OnMoved = [&](QPoint p) {
         shown.push_back(Clock::now());
         path.push_back(p);
     };

@@ -235,6 +235,8 @@ TEST_F(EngineBoard, LoadingDropsRightsAndEnPassantSquaresItCannotHonour) {
         {"4k3/8/8/8/4p3/8/8/4K3", false, 0, 45, 0, -1},   // own pawn behind
         {"4k3/8/8/4p3/8/8/8/4K3", true, 0, 21, 0, 20},    // e6 behind e5
         {"4k3/8/8/4p3/8/8/8/4K3", false, 0, 21, 0, -1},   // wrong side to move
+        {"4k3/8/8/8/8/8/2Pp4/4K3", true, 0, 44, 0, -1},   // d3 with White to move
+        {"k7/2pP4/8/8/8/8/8/4K3", false, 0, 20, 0, -1},   // d6 with Black to move
         {"4k3/8/8/8/8/8/8/4K3", true, 0, 64, 0, -1},      // h1, nothing behind
         {"4k3/8/8/8/8/8/8/4K3", true, 0, 200, 0, -1},     // not a square
     };

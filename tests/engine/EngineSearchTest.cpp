@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -54,6 +55,30 @@ TEST_F(EngineSearch, MateInOneScores9999) {
             Search(c.Fen, depth);
             EXPECT_EQ(MoveText(Engine->BestMove()), c.Move) << c.Fen << " depth " << depth;
             EXPECT_EQ(Engine->LastScore(), 9999) << c.Fen << " depth " << depth;
+        }
+    }
+}
+
+TEST_F(EngineSearch, MaterialBeyondAMateScoreStillGivesALine) {
+    // Nine queens and more: the material alone exceeds MateScore. Every score
+    // must stay inside the root window, or every root move fails low and the
+    // search has no move to hand over.
+    for (const char* fen : {"1R1Q4/2Q2Q2/1N4Q1/kB3N2/5QQ1/K4QQQ/1B3R2/8 w - - 0 1",
+                            "8/1b3r2/k4qqq/5qq1/Kb3n2/1n4q1/2q2q2/1r1q4 b - - 0 1"}) {
+        Position = TestPosition::FromFen(fen);
+        Position.Load(*Engine);
+        TMoveSet legal;
+        Engine->LegalMoves(legal);
+        Engine->PrepareEvaluation();
+        EXPECT_LT(std::abs(Engine->Evaluate()), MateScore - MaxPly) << fen;
+        for (int depth : {1, 2}) {
+            Engine->ClearPV();
+            Search(fen, depth);
+            const EngineMove best = Engine->BestMove();
+            EXPECT_NE(std::find(legal.begin(), legal.end(), best), legal.end())
+                << fen << " depth " << depth << ": " << MoveText(best);
+            EXPECT_GE(Engine->PVLength(), 1) << fen;
+            EXPECT_LT(std::abs(Engine->LastScore()), MateScore) << fen;
         }
     }
 }

@@ -86,7 +86,7 @@ TEST(Fen, WritesWhatItReads) {
              "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1",
              "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",
              "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1",
-             "r3k3/8/8/8/4p3/8/8/4K2R b Kq e3 0 1",
+             "r3k3/8/8/8/4P3/8/8/4K2R b Kq e3 0 1",
          }) {
         FenState s;
         std::string error;
@@ -106,6 +106,27 @@ TEST(Fen, LoadStartsANewGame) {
     EXPECT_EQ(rules.EnPassant(), Square::None);
     EXPECT_TRUE(rules.HistoryEntry(1, 0).Board.empty());
     EXPECT_EQ(FenOf(rules), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+}
+
+TEST(Fen, LoadDropsEnPassantSquaresTheSideToMoveCannotTake) {
+    struct Case {
+        const char* Fen;
+        Square Kept;
+    };
+    const Case cases[] = {
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", Square::D6},
+        {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", Square::D3},
+        {"4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1", Square::None}, // Black's square, White to move
+        {"4k3/2pP4/8/8/8/8/8/4K3 b - d6 0 1", Square::None}, // White's square, Black to move
+        {"4k3/8/8/3PP3/8/8/8/4K3 w - d6 0 1", Square::None}, // own pawn in front
+        {"4k3/8/3n4/3pP3/8/8/8/4K3 w - d6 0 1", Square::None}, // square occupied
+        {"4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", Square::None},  // no pawn at all
+    };
+    for (const Case& c : cases) {
+        TChessRules rules;
+        Load(rules, c.Fen);
+        EXPECT_EQ(rules.EnPassant(), c.Kept) << c.Fen;
+    }
 }
 
 } // namespace

@@ -69,14 +69,6 @@ Lines CliLegal(const std::string& fen) {
     return Split(out.str());
 }
 
-// The first four FEN fields.
-std::string Fields4(const std::string& fen) {
-    std::istringstream in(fen);
-    std::string a, b, c, d;
-    in >> a >> b >> c >> d;
-    return a + " " + b + " " + c + " " + d;
-}
-
 class OraclePerftTest : public ::testing::TestWithParam<PerftCase> {};
 
 // The oracle itself must reproduce the published counts.
@@ -105,7 +97,7 @@ uint64_t Walk(const std::string& fen, const RefPosition& ref, int depth) {
         EXPECT_TRUE(Play(rules, {RefUci(m)})) << fen << " " << RefUci(m);
         const RefPosition next = RefPlay(ref, m);
         const std::string reached = FenOf(rules);
-        EXPECT_EQ(Fields4(reached), RefFen(next)) << fen << " " << RefUci(m);
+        EXPECT_EQ(RefFields4(reached), RefFen(next)) << fen << " " << RefUci(m);
         nodes += Walk(reached, next, depth - 1);
     }
     return nodes;
@@ -132,7 +124,7 @@ TEST(OracleRandomGames, RulesFollowStandardChess) {
         ASSERT_TRUE(RefFromFen(kStartFen, ref));
         for (int ply = 0; ply < 300; ++ply) {
             const std::string fen = FenOf(rules);
-            ASSERT_EQ(Fields4(fen), RefFen(ref)) << "seed " << seed << " ply " << ply;
+            ASSERT_EQ(RefFields4(fen), RefFen(ref)) << "seed " << seed << " ply " << ply;
             const Lines expected = OracleMoves(ref);
             ASSERT_EQ(CliLegal(fen), expected) << fen;
             if (expected.empty() || rules.IsThreefold()) break;

@@ -187,6 +187,18 @@ std::vector<RefMove> RefLegalMoves(const RefPosition& p) {
     return legal;
 }
 
+std::string RefFields4(const std::string& fen) {
+    std::istringstream in(fen);
+    std::string a, b, c, d;
+    in >> a >> b >> c >> d;
+    return a + " " + b + " " + c + " " + d;
+}
+
+bool RefInCheck(const RefPosition& p) {
+    const int k = KingSquare(p, p.White);
+    return k >= 0 && Attacked(p, k, !p.White);
+}
+
 uint64_t RefPerft(const RefPosition& p, int depth) {
     if (depth == 0) return 1;
     const std::vector<RefMove> moves = RefLegalMoves(p);

@@ -1,6 +1,7 @@
 #pragma once
-// A plain legal-move generator of standard chess, written separately from the
-// rules core so the tests can hold the rules against it. Slow and simple:
+// A plain legal-move generator of standard chess, written apart from the
+// rules core and the engine so that tests, the soak and the fuzzers can hold
+// both against it. Slow and simple:
 // generate pseudo-legal moves, keep those that leave the own king safe.
 
 #include <cstdint>
@@ -24,7 +25,19 @@ bool RefFromFen(const std::string& fen, RefPosition& pos);
 // Placement, side, castling, en passant (no counters).
 std::string RefFen(const RefPosition& pos);
 std::string RefUci(const RefMove& m);
+// The first four fields of any FEN, single-spaced: what RefFen writes.
+std::string RefFields4(const std::string& fen);
+// Square ordinal of the board control and the engine's front ends (1 = a8 ..
+// 64 = h1) of a reference square, and back.
+constexpr int RefToOrdinal(int sq) {
+    return (7 - sq / 8) * 8 + sq % 8 + 1;
+}
+constexpr int RefFromOrdinal(int ordinal) {
+    return (7 - (ordinal - 1) / 8) * 8 + (ordinal - 1) % 8;
+}
 std::vector<RefMove> RefLegalMoves(const RefPosition& pos);
+// The side to move's king is attacked (false without a king).
+bool RefInCheck(const RefPosition& pos);
 // The position after a move. The en-passant square is set after every double
 // step, whether or not a capture is possible.
 RefPosition RefPlay(const RefPosition& pos, const RefMove& m);

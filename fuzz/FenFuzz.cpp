@@ -1,0 +1,92 @@
+// Both FEN readers on arbitrary text. The rules' reader must give back what it
+// wrote and load into the rules; the engine front end's reader must give a
+// position whose legal moves, two-ply tree and one-ply search agree with the
+// independent generator.
+
+#include "ChessRules.h"
+#include "ChessSearch.h"
+#include "Fen.h"
+#include "FuzzSupport.h"
+#include "UciPosition.h"
+
+#include <memory>
+
+namespace {
+
+void RulesReader(const std::string& text) {
+    FenState state;
+    std::string error;
+    if (!ParseFen(text, state, error)) {
+        FUZZ_CHECK(!error.empty() && error.find('\n') == std::string::npos, "%s", text.c_str());
+        return;
+    }
+    const std::string written = FormatFen(state);
+    FenState again;
+    FUZZ_CHECK(ParseFen(written, again, error), "%s -> %s: %s", text.c_str(), written.c_str(),
+               error.c_str());
+    FUZZ_CHECK(FormatFen(again) == written, "%s", written.c_str());
+
+    TChessRules rules;
+    LoadFen(rules, state);
+    FUZZ_CHECK(rules.Position() == state.Board, "%s", text.c_str());
+    FUZZ_CHECK(ParseFen(FenOf(rules), again, error), "%s", FenOf(rules).c_str());
+}
+
+void EngineReader(const std::string& text) {
+    static const auto engine = std::make_unique<TChessSearch>();
+    TUciPosition position;
+    std::string error;
+    if (!ParseFen(text, position, error)) return;
+    TUciPosition again;
+    FUZZ_CHECK(ParseFen(position.Fen(), again, error) && again.Fen() == position.Fen(), "%s",
+               position.Fen().c_str());
+
+    // What the engine keeps of the position (rights and squares it cannot
+    // honour dropped) is what the reference plays from.
+    const int depth = 1;
+    AttachPosition(*engine, position, &depth);
+    engine->LoadPosition();
+    char board[66] = {};
+    bool white = true;
+    uint8_t castling = 0, ep = 0;
+    engine->StorePosition(board, white, castling, ep);
+    const RefPosition ref = fuzz::RefOfBoard(std::string_view(board + 1, 64), white, castling, ep);
+    FUZZ_CHECK(std::string_view(board + 1, 64) == std::string_view(position.Board.data() + 1, 64),
+               "%s", text.c_str());
+
+    TMoveSet legal;
+    engine->LegalMoves(legal);
+    std::vector<std::string> mine;
+    for (const EngineMove& m : legal)
+        mine.push_back(MoveText(m));
+    const std::vector<RefMove> refMoves = RefLegalMoves(ref);
+    std::vector<std::string> theirs;
+    for (const RefMove& m : refMoves)
+        theirs.push_back(RefUci(m));
+    std::sort(mine.begin(), mine.end());
+    std::sort(theirs.begin(), theirs.end());
+    FUZZ_CHECK(mine == theirs, "legal moves differ in %s", position.Fen().c_str());
+    FUZZ_CHECK(engine->Perft(2) == RefPerft(ref, 2), "perft 2 differs in %s",
+               position.Fen().c_str());
+
+    // A one-ply search names a legal move whenever there is one, with a score
+    // inside the mate bounds.
+    if (legal.Count == 0) return;
+    engine->ClearPV();
+    engine->RunSearch();
+    const EngineMove best = engine->BestMove();
+    FUZZ_CHECK(std::find(legal.begin(), legal.end(), best) != legal.end(),
+               "search answers %s in %s", MoveText(best).c_str(), position.Fen().c_str());
+    FUZZ_CHECK(engine->LastScore() > -MateScore && engine->LastScore() < MateScore, "score %d in %s",
+               int(engine->LastScore()), position.Fen().c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 512) return 0; // longer text only repeats what shorter text reaches
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    RulesReader(text);
+    EngineReader(text);
+    return 0;
+}
