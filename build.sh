@@ -12,7 +12,9 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
-          fontconfig fonts-dejavu-core nodejs npm)
+          fontconfig fonts-dejavu-core nodejs npm
+          desktop-file-utils appstream shared-mime-info file dpkg-dev
+          xvfb openbox xdotool x11-utils imagemagick)
 
 install_missing() {
     local missing=()

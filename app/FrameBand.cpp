@@ -39,10 +39,10 @@ void TFrameBand::UpdateThickness() {
 }
 
 QSize TFrameBand::sizeHint() const {
-    const bool horizontal = FEdge == Edge::Top || FEdge == Edge::Bottom;
-    const int t = thicknessOf(FPicture, horizontal);
-    return horizontal ? QSize(FPicture.isNull() ? t : FPicture.width(), t)
-                      : QSize(t, FPicture.isNull() ? t : FPicture.height());
+    // Along the edge the band asks for nothing: it stretches to the window,
+    // whose size the board sets (a smaller board on a small screen too).
+    const int t = thicknessOf(FPicture, FEdge == Edge::Top || FEdge == Edge::Bottom);
+    return QSize(t, t);
 }
 
 void TFrameBand::paintEvent(QPaintEvent*) {

@@ -5,6 +5,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Varnock");
+    // Ties the window to its menu entry and icon on the desktop.
+    QGuiApplication::setDesktopFileName("org.hollowfen.Varnock");
 
     TfrmMain mainWindow;
     mainWindow.show();

@@ -122,6 +122,9 @@ void TfrmMain::FormCreate() {
 void TfrmMain::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     FormShow();
+    // After the stored place and the skin's frame are in: both change where
+    // the window lies and how large it is.
+    FitToScreen();
 }
 
 void TfrmMain::FormShow() {

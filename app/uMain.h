@@ -162,6 +162,13 @@ public:
     QString UserConfigFolder;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // The free area of the screen at a global point (the screen's available
+    // geometry, without panels and docks).
+    std::function<QRect(QPoint point)> ScreenArea = ScreenAreaAt;
+    static QRect ScreenAreaAt(QPoint point);
+    // Shrinks the board until the window fits the free area of its screen
+    // (not below the board's minimum size) and moves it wholly onto it.
+    void FitToScreen();
 
     // --- Game files: the dialogs and the error box, replaceable for headless runs ---
 

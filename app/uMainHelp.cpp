@@ -1,6 +1,8 @@
 // Help: the compiled help file beside the executable when there is one, else
-// the HTML help shipped in the folder "help" beside it.
+// the HTML help shipped in the folder "help" of the data folder.
 #include "uMain.h"
+
+#include "DataFolder.h"
 
 #include "NarrationTexts.h"
 
@@ -22,7 +24,7 @@ QString TfrmMain::HelpFileName() const {
 }
 
 QString TfrmMain::HtmlHelpFileName() const {
-    return QFileInfo(ExecutablePath).absoluteDir().filePath("help/index.html");
+    return QDir(DataFolder(ExecutablePath)).filePath("help/index.html");
 }
 
 void TfrmMain::btnHelpClick() {

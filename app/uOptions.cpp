@@ -1,5 +1,6 @@
 #include "uOptions.h"
 
+#include "DataFolder.h"
 #include "FilenameEdit.h"
 #include "uMain.h"
 
@@ -113,11 +114,7 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
 }
 
 QString TfrmOptions::SkinFolder() const {
-    const QDir exeDir = QFileInfo(FMain.ExecutablePath).absoluteDir();
-    const QString beside = exeDir.filePath("Skins");
-    const QString installed = QDir::cleanPath(exeDir.filePath("../share/varnock/Skins"));
-    if (!QFileInfo(beside).isDir() && QFileInfo(installed).isDir()) return installed;
-    return beside;
+    return QDir(DataFolder(FMain.ExecutablePath)).filePath("Skins");
 }
 
 void TfrmOptions::PointPickerAtSkins() {

@@ -285,6 +285,9 @@ private:
     // Cuts the piece set in force (custom when accepted, else built-in) into
     // FPieceImages and fills FImageIndex and FPieceSize.
     void BuildPieceImages();
+    // Cuts `source` into the piece images; the built-in set is cut from its
+    // copy drawn for the screen's device pixel ratio.
+    void CutPieces(const QImage& source);
 
     // --- Engine hand-off (board/ChessBrdEngine.cpp) ---------------------------------------
     // The only code that changes FWorker.
@@ -325,6 +328,10 @@ private:
     std::vector<QPixmap> FPieceImages;
     QImage FDefaultPieceSet;
     int FPieceSize = 0;
+    // Whether the images come from the built-in set, and the device pixel
+    // ratio they were cut for: a screen of another ratio has them cut again.
+    bool FBuiltInPieces = true;
+    qreal FPiecesRatio = 1;
 
     // --- Fields: painting and input -------------------------------------------------------
     bool FInPaint = false;

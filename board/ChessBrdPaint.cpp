@@ -43,7 +43,10 @@ void TChessBrd::Paint() {
     // The host hears of the paint before anything is drawn.
     if (OnPaint) OnPaint(this);
     // The first paint cuts the piece set then in force.
-    if (!FPainted) BuildPieceImages();
+    if (!FPainted)
+        BuildPieceImages();
+    else if (FBuiltInPieces && FPiecesRatio != devicePixelRatioF())
+        CutPieces(FDefaultPieceSet); // moved to a screen of another density
     // The square size follows the control's size; the control stays square.
     {
         TFlagGuard inPaint(FInPaint);
@@ -105,6 +108,9 @@ bool TChessBrd::OpenSurface(QPainter& p) {
     if (!p.begin(&FSurface)) return false;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing, false);
+    // On a denser screen bitmaps (skin textures and pieces) are enlarged
+    // smoothly, not pixel-doubled; at a ratio of 1 nothing is scaled.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     return true;
 }
 

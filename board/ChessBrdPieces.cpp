@@ -5,8 +5,10 @@
 #include "ChessBrd.h"
 
 #include <QPixmap>
+#include <QtMath>
 
 #include <cstring>
+#include <iterator>
 
 // Resources of a static library must be registered by name before use (at
 // global scope: the registration function is declared where it is named).
@@ -33,6 +35,22 @@ QPixmap CutPiece(const QImage& source, int kind, int colour, int size) {
     return QPixmap::fromImage(image);
 }
 
+// The built-in set is also drawn at these cell sizes, for screens with 1.25,
+// 1.5, 2 and 3 device pixels to the logical one.
+constexpr int DenseSetSizes[] = {50, 60, 80, 120};
+
+// The smallest dense copy of the built-in set with cells of at least `cell`
+// pixels, else the largest; null when the resources lack them.
+QImage DenseBuiltInSet(int cell) {
+    int size = DenseSetSizes[std::size(DenseSetSizes) - 1];
+    for (const int s : DenseSetSizes)
+        if (s >= cell) {
+            size = s;
+            break;
+        }
+    return QImage(QStringLiteral(":/pieces/SETTALVEN%1.bmp").arg(size));
+}
+
 } // namespace
 
 void TChessBrd::LoadDefaultPieceSet() {
@@ -50,14 +68,41 @@ bool TChessBrd::IsPieceSet(const QImage* bitmap) {
 }
 
 void TChessBrd::BuildPieceImages() {
-    const QImage& source = IsPieceSet(&FCustomPieceSet) ? FCustomPieceSet : FDefaultPieceSet;
+    FBuiltInPieces = !IsPieceSet(&FCustomPieceSet);
+    CutPieces(FBuiltInPieces ? FDefaultPieceSet : FCustomPieceSet);
+}
+
+void TChessBrd::CutPieces(const QImage& source) {
     FPieceSize = source.height() / 4;
+    FPiecesRatio = devicePixelRatioF();
+    // Pieces keep their size in logical pixels. On a denser screen the
+    // built-in set is cut from its copy drawn for that many device pixels;
+    // a skin's set is scaled smoothly when painted.
+    const QImage* from = &source;
+    QImage dense;
+    int cell = FPieceSize;
+    if (FBuiltInPieces && FPiecesRatio > 1 && FPieceSize > 0) {
+        cell = qCeil(FPieceSize * FPiecesRatio);
+        dense = DenseBuiltInSet(cell);
+        if (dense.isNull())
+            cell = FPieceSize;
+        else
+            from = &dense;
+    }
+    const int fromCell = from->height() / 4;
     FPieceImages.clear();
     for (int colour = 0; colour < 2; ++colour)
         for (int kind = 0; kind < 6; ++kind) {
             FImageIndex[colour][kind] = static_cast<int>(FPieceImages.size());
-            FPieceImages.push_back(FPieceSize > 0 ? CutPiece(source, kind, colour, FPieceSize)
-                                                  : QPixmap());
+            if (FPieceSize <= 0) {
+                FPieceImages.push_back(QPixmap());
+                continue;
+            }
+            QPixmap piece = CutPiece(*from, kind, colour, fromCell);
+            if (fromCell != cell)
+                piece = piece.scaled(cell, cell, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            piece.setDevicePixelRatio(qreal(cell) / FPieceSize);
+            FPieceImages.push_back(piece);
         }
 }
 

@@ -15,7 +15,7 @@ public:
     }
     void SetImage(const QPixmap& image) {
         FImage = image;
-        resize(image.size());
+        resize(image.deviceIndependentSize().toSize());
         update();
     }
 

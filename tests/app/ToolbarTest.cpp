@@ -220,6 +220,15 @@ TEST_F(HelpTest, HtmlHelpWhenThereIsNoCompiledHelp) {
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(HelpTest, InstalledHelpUnderShare) {
+    w->ExecutablePath = dir.filePath("bin/varnock");
+    Touch("bin/varnock");
+    Touch("share/varnock/help/index.html");
+    Click(w->btnHelp);
+    ASSERT_EQ(Opened.size(), 1u);
+    EXPECT_EQ(Opened[0], QUrl::fromLocalFile(dir.filePath("share/varnock/help/index.html")));
+}
+
 TEST_F(HelpTest, NoHelpAtAllIsAnnounced) {
     Click(w->btnHelp);
     EXPECT_TRUE(Opened.empty());

@@ -4,6 +4,7 @@
 //   varnock-art check FILE.bmp
 //   varnock-art ui --out resources/ [--mockup FILE.png]
 //   varnock-art skins --out resources/skins/ [--preview FOLDER]
+//   varnock-art icons --out packaging/icons/
 #include "IndexedBmp.h"
 #include "PieceSet.h"
 #include "SkinArt.h"
@@ -23,7 +24,8 @@ int usage() {
                "       varnock-art preview --set FILE.bmp --out FILE.png\n"
                "       varnock-art check FILE.bmp\n"
                "       varnock-art ui --out FOLDER [--mockup FILE.png]\n"
-               "       varnock-art skins --out FOLDER [--preview FOLDER]\n",
+               "       varnock-art skins --out FOLDER [--preview FOLDER]\n"
+               "       varnock-art icons --out FOLDER\n",
                stderr);
     return 2;
 }
@@ -92,6 +94,16 @@ bool makeSkins(const QStringList& args) {
     return true;
 }
 
+// The desktop's icon theme wants the icon at each of its usual sizes, as SIZExSIZE/varnock.png.
+bool makeIcons(const QStringList& args) {
+    const QString out = option(args, "--out");
+    if (out.isEmpty()) return fail("icons needs --out");
+    for (const int size : {16, 32, 48, 128, 256})
+        if (!savePng(AppIcon(size), QStringLiteral("%1/%2x%2/varnock.png").arg(out).arg(size)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -107,6 +119,8 @@ int main(int argc, char* argv[]) {
         ok = makeUi(args);
     else if (command == "skins")
         ok = makeSkins(args);
+    else if (command == "icons")
+        ok = makeIcons(args);
     else if (command == "check")
         ok = check(args);
     else
