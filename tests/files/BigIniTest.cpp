@@ -52,7 +52,7 @@ TEST(BigIni, ReadRules) {
          Repeat('x', 252)},
         {"UTF-8 character that fits is kept", "[A]\nk=" + Repeat('x', 251) + E + "\n", "A", "k",
          Repeat('x', 251) + E},
-        {"binary garbage around a key", std::string("\0\x01\xFF[\n[A]\n\x80\x81=\0\nk=v\n", 20),
+        {"binary garbage around a key", std::string("\0\x01\xFF[\n[A]\n\x80\x81=\0\nk=v\n", 18),
          "A", "k", "v"},
     };
     for (const ReadCase& c : cases) {
