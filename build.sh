@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
-          fontconfig fonts-dejavu-core nodejs npm
+          fontconfig fonts-dejavu-core
           desktop-file-utils appstream shared-mime-info file dpkg-dev
           xvfb openbox xdotool x11-utils imagemagick)
 
@@ -34,6 +34,15 @@ install_missing() {
 # it (no network) its test is skipped, not failed.
 install_test_packages() {
     [ -d build/chessjs/node_modules/chess.js ] && return 0
+    # A machine may bring its own Node.js, which Debian's npm conflicts with:
+    # take Debian's only when there is none, and never fail the build on it.
+    if ! command -v npm >/dev/null; then
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+            nodejs npm || true
+    fi
+    command -v npm >/dev/null || { echo "npm missing: the PGN test with chess.js will be skipped"; return 0; }
     mkdir -p build/chessjs
     npm install --no-audit --no-fund --prefix build/chessjs chess.js@1.4.0 >/dev/null ||
         echo "chess.js not installed: the PGN test with chess.js will be skipped"
