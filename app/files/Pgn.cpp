@@ -148,6 +148,12 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             g.Tags.emplace_back(name, value);
             seenTag = true;
             i = k + 1;
+        } else if (c == '}' || c == ']' || c == '[') {
+            // Inside a variation, skipped with it; otherwise a closing mark
+            // without its opening one (a tag after the moves ends the game above).
+            if (depth == 0)
+                return fail(c == '}' ? "a \"}\" closes no comment" : "a \"]\" closes no tag");
+            ++i;
         } else if (c == '$') {
             // A numeric annotation glyph.
             ++i;
