@@ -29,17 +29,17 @@ bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// The move text of a token: without a leading move number ("12." or "12...")
-// and empty for a token that holds nothing else, or only annotation marks or
-// an en-passant note.
+// The move text of a token: without its leading move numbers ("12." or
+// "12...", as many as it starts with) and empty for a token that holds nothing
+// else, or only annotation marks or an en-passant note.
 std::string_view MoveOfToken(std::string_view token) {
-    size_t i = 0;
-    while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])))
-        ++i;
-    size_t dots = i;
-    while (dots < token.size() && token[dots] == '.')
-        ++dots;
-    if (dots > i || i == token.size()) token.remove_prefix(dots);
+    for (;;) {
+        const size_t digits = token.find_first_not_of("0123456789");
+        if (digits == std::string_view::npos) return {}; // a number alone
+        const size_t end = token.find_first_not_of('.', digits);
+        if (end == digits) break; // no dots: no move number
+        token.remove_prefix(end == std::string_view::npos ? token.size() : end);
+    }
     if (token == "e.p." || token.find_first_not_of("!?") == std::string_view::npos) return {};
     return token;
 }

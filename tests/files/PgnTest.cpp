@@ -78,7 +78,8 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
                              "[Event \"Club \\\"open\\\"\"]\n[Site \"?\"]\n"
                              "; a comment line 1. d4\n"
                              "1. e4 $1 {a comment (with parens) 2. d4} e5!? (1... c5 2. Nf3 "
-                             "(2. c3 {nested} [%clk 0:01] }) d6 $14) 2.Nf3 Nc6 3...Bb5\t a6?! 4. Ba4 1-0\n\n"
+                             "(2. c3 {nested} [%clk 0:01] }) d6 $14) 2.Nf3 Nc6 3...Bb5\t a6?! "
+                             "3...4. Ba4 1-0\n\n"
                              "[Event \"second\"]\n\n1. d4 *\n";
     TPgnGame g;
     std::string error;
