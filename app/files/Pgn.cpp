@@ -168,13 +168,14 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             i = k;
             if (depth > 0) continue;
             inMoves = true;
-            if (IsResult(token)) {
-                g.Result = std::string(token);
+            // A result may follow a move number without a blank ("4.*").
+            const std::string_view move = MoveOfToken(token);
+            if (IsResult(move)) {
+                g.Result = std::string(move);
                 seenResult = true;
                 g.Terminated = true;
                 continue;
             }
-            const std::string_view move = MoveOfToken(token);
             if (move.empty()) continue;
             if (g.Moves.size() >= MaxPlies)
                 return fail("the game has more than " + std::to_string(MaxPlies) + " half-moves");

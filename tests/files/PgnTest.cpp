@@ -98,6 +98,10 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
     ASSERT_TRUE(ReadPgn("1. e4 e5", g, error)) << error;
     EXPECT_FALSE(g.Terminated);
     EXPECT_EQ(g.Result, "*");
+    // A result straight after a move number.
+    ASSERT_TRUE(ReadPgn("1. e4 e5 2.1/2-1/2", g, error)) << error;
+    EXPECT_EQ(g.Moves, (std::vector<std::string>{"e4", "e5"}));
+    EXPECT_EQ(g.Result, "1/2-1/2");
 }
 
 TEST(Pgn, RandomGamesRoundTripToTheSameFinalPosition) {
