@@ -60,7 +60,9 @@ std::string WritePgn(const TPgnGame& game) {
 
     std::string line;
     auto put = [&](const std::string& token) {
-        if (!line.empty() && line.size() + 1 + token.size() > 79) {
+        // A line that began with "%" would be read as an escape line: such a
+        // token (no move, but kept as read) stays on the line before.
+        if (!line.empty() && line.size() + 1 + token.size() > 79 && !token.starts_with('%')) {
             out += line + '\n';
             line.clear();
         }

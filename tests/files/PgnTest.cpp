@@ -98,6 +98,12 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
     ASSERT_TRUE(ReadPgn("1. e4 e5", g, error)) << error;
     EXPECT_FALSE(g.Terminated);
     EXPECT_EQ(g.Result, "*");
+    // Text kept as a move is read back alike, even one that would begin a line with "%".
+    g = TPgnGame{};
+    g.Moves = {"e4", std::string(76, 'x'), "%x"};
+    TPgnGame back;
+    ASSERT_TRUE(ReadPgn(WritePgn(g), back, error)) << error;
+    EXPECT_EQ(back.Moves, g.Moves);
     // A result straight after a move number.
     ASSERT_TRUE(ReadPgn("1. e4 e5 2.1/2-1/2", g, error)) << error;
     EXPECT_EQ(g.Moves, (std::vector<std::string>{"e4", "e5"}));
