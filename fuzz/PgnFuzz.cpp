@@ -1,5 +1,5 @@
 // Games in PGN on arbitrary text. A game that reads must, written and read
-// again, give the same moves and result, and play (or be refused) the same
+// again, give the same tags, moves and result, and play (or be refused) the same
 // way; the moves of a game that plays must each be written in SAN that reads
 // back as the same move.
 
@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ReadPgn(written, again, error), "the written game is refused: %s\n%s",
                error.c_str(), written.c_str());
     FUZZ_CHECK(again.Moves == game.Moves, "the moves changed:\n%s", written.c_str());
+    FUZZ_CHECK(again.Tags == game.Tags, "the tags changed:\n%s", written.c_str());
     FUZZ_CHECK(again.Result == game.Result, "result %s came back as %s", game.Result.c_str(),
                again.Result.c_str());
 

@@ -138,7 +138,8 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             std::string value;
             for (++k; k < text.size() && text[k] != '"' && text[k] != '\n'; ++k) {
                 if (text[k] == '\\' && k + 1 < text.size()) ++k;
-                value += text[k];
+                // A carriage return is no part of a value (nor is it written).
+                if (text[k] != '\r') value += text[k];
             }
             if (k >= text.size() || text[k] != '"')
                 return fail("the tag " + name + " is not closed");

@@ -104,6 +104,9 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
     TPgnGame back;
     ASSERT_TRUE(ReadPgn(WritePgn(g), back, error)) << error;
     EXPECT_EQ(back.Moves, g.Moves);
+    // A carriage return inside a tag value is dropped on reading as on writing.
+    ASSERT_TRUE(ReadPgn("[FEN \"4k3/8/8/8/8/8/8/4K\r\r3 w - - 0 1\"]\r\n1. Kd2", g, error));
+    EXPECT_EQ(g.Tag("FEN"), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
     // A result straight after a move number.
     ASSERT_TRUE(ReadPgn("1. e4 e5 2.1/2-1/2", g, error)) << error;
     EXPECT_EQ(g.Moves, (std::vector<std::string>{"e4", "e5"}));
