@@ -137,7 +137,11 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
                 return fail("a tag is malformed near \"" + std::string(text.substr(i, 20)) + "\"");
             std::string value;
             for (++k; k < text.size() && text[k] != '"' && text[k] != '\n'; ++k) {
-                if (text[k] == '\\' && k + 1 < text.size()) ++k;
+                // Only a quote and a backslash are escaped: a backslash before
+                // anything else (a line break above all) stands for itself.
+                if (text[k] == '\\' && k + 1 < text.size() &&
+                    (text[k + 1] == '"' || text[k + 1] == '\\'))
+                    ++k;
                 // A carriage return is no part of a value (nor is it written).
                 if (text[k] != '\r') value += text[k];
             }

@@ -160,6 +160,7 @@ TEST(Pgn, MalformedOrUnplayableGamesRefusedWithTheReason) {
         {"[Event x]\n1. e4", "a tag is malformed near \"[Event x]\n1. e4\""},
         {"[Event \"x]\n1. e4", "the tag Event is not closed"},
         {"[Event \"x\" junk]", "the tag Event has no closing \"]\""},
+        {"[Event \"x\\\n\"]", "the tag Event is not closed"},
         {"1. e4 e5 2. Nf6", "move 2. Nf6 is not a legal move"},
         {"1. e4 e5 2. Ke3 *", "move 2. Ke3 is not a legal move"},
         {"1. e4 e5 2. Nf3 Xz9", "move 2... Xz9 is not a move"},
