@@ -390,10 +390,9 @@ void TUciEngine::OnIteration(const SearchReport& r) {
 
 EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
-    std::string error;
     auto play = [&](EngineMove m) {
         TEnginePosition after = FSearchPosition;
-        ApplyMove(*FProbe, after, MoveText(m), error);
+        PlayMove(*FProbe, after, m);
         return after;
     };
     // How often a position was on the board already.
