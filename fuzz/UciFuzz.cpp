@@ -66,8 +66,6 @@ std::string Bounded(const std::string& line, const std::string& next) {
     std::vector<std::string> kept;
     for (const std::string& w : words)
         if ((w != "infinite" || stop) && (w != "ponder" || release)) kept.push_back(w);
-    // "infinite" with "ponder" waits for "stop" even after "ponderhit".
-    if (!stop && Contains(kept, "infinite")) std::erase(kept, std::string("ponder"));
     kept.push_back("depth");
     kept.push_back(
         std::to_string(std::min(NumberAfter(words, "depth", MaxSearchDepth), MaxSearchDepth)));
