@@ -91,6 +91,6 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
     sysChess->SetCustomEngine(false);
-    // One repaint for all of them.
+    // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
 }
