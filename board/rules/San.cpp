@@ -63,7 +63,7 @@ std::string TNotationBoard::San(const TMove& move) {
         san = fileTo > fileFrom ? "O-O" : "O-O-O";
     } else if (piece == 'P') {
         // A pawn that changes file captures, en passant included.
-        if (fileTo != fileFrom) san = std::string(1, char('a' + fileFrom - 1)) + 'x';
+        if (fileTo != fileFrom) san = SquareName(move.From).substr(0, 1) + 'x';
         san += SquareName(move.To);
         if (RankOf(move.To) == 8 || RankOf(move.To) == 1)
             san += std::string("=") + Upper(move.Promotion ? move.Promotion : 'q');
