@@ -70,45 +70,8 @@ bool TChessSearch::PickBest(int i) {
     MoveEntry* list = FMoveList.data();
     int32_t best = -1;
     int bestIndex = i;
-#if defined(__SSE2__)
-    // Long lists: the highest score first, four entries at a time, then its
-    // first holder, four at a time.
-    static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
-    if (end - i >= 8) {
-        auto scoresAt = [list](int k) {
-            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + k));
-            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + k + 2));
-            return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        };
-        __m128i top = _mm_set1_epi32(-1);
-        int j = i;
-        for (; j + 4 <= end; j += 4) {
-            const __m128i scores = scoresAt(j);
-            const __m128i greater = _mm_cmpgt_epi32(scores, top);
-            top = _mm_or_si128(_mm_and_si128(greater, scores), _mm_andnot_si128(greater, top));
-        }
-        alignas(16) int32_t lanes[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
-        best = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
-        for (; j < end; ++j)
-            best = std::max(best, list[j].Score);
-        if (best <= 0) return true;
-        const __m128i wanted = _mm_set1_epi32(best);
-        for (; bestIndex + 4 <= end; bestIndex += 4) {
-            const __m128i hit = _mm_cmpeq_epi32(scoresAt(bestIndex), wanted);
-            const int lanesHit = _mm_movemask_ps(_mm_castsi128_ps(hit));
-            if (lanesHit != 0) {
-                bestIndex += std::countr_zero(unsigned(lanesHit));
-                break;
-            }
-        }
-        while (list[bestIndex].Score != best)
-            ++bestIndex;
-        if (bestIndex != i) std::swap(list[i], list[bestIndex]);
-        return false;
-    }
-#endif
-    // Short lists: one pass, the first strictly higher score replacing the best.
+    // One pass, the first strictly higher score replacing the best. The
+    // search uses PickScored on lists of up to 64 entries.
     for (int j = i; j < end; ++j) {
         if (list[j].Score > best) {
             best = list[j].Score;
@@ -117,6 +80,55 @@ bool TChessSearch::PickBest(int i) {
     }
     if (best <= 0) return true;
     if (bestIndex != i) std::swap(list[i], list[bestIndex]);
+    return false;
+}
+
+// An entry scoring 0 or less is never picked while one scoring more remains,
+// and once none does the rest are taken as they stand: only the places of
+// the entries scoring above 0 matter to PickBest's order.
+uint64_t TChessSearch::ScoredEntries(int start, int end) const {
+    const MoveEntry* list = FMoveList.data() + start;
+    const int count = end - start;
+    uint64_t scored = 0;
+    int j = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
+    const __m128i zero = _mm_setzero_si128();
+    for (; j + 4 <= count; j += 4) {
+        const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + j));
+        const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + j + 2));
+        const __m128i scores = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        const int positive = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(scores, zero)));
+        scored |= uint64_t(unsigned(positive)) << j;
+    }
+#endif
+    for (; j < count; ++j)
+        scored |= uint64_t(list[j].Score > 0) << j;
+    return scored;
+}
+
+// PickBest over the entries marked in scored (places counted from start):
+// the first highest of them is swapped to i, and the entry it displaces
+// keeps its mark at its new place.
+bool TChessSearch::PickScored(int i, int start, uint64_t& scored) {
+    if (scored == 0) return true;
+    MoveEntry* list = FMoveList.data() + start;
+    int32_t best = 0;
+    int bestIndex = 0;
+    for (uint64_t bits = scored; bits; bits &= bits - 1) {
+        const int j = std::countr_zero(bits);
+        if (list[j].Score > best) {
+            best = list[j].Score;
+            bestIndex = j;
+        }
+    }
+    const int front = i - start;
+    scored &= ~(uint64_t(1) << bestIndex);
+    if (bestIndex != front) {
+        std::swap(list[front], list[bestIndex]);
+        if (scored & (uint64_t(1) << front))
+            scored ^= (uint64_t(1) << front) | (uint64_t(1) << bestIndex);
+    }
     return false;
 }
 
@@ -149,9 +161,12 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     // Best remaining move first, each move searched with a negated window.
     bool legal = false;
     bool inOrder = false;
-    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
+    const int start = FListStart[FPly];
+    const bool marked = FListEnd[FPly] - start <= 64;
+    uint64_t scored = marked ? ScoredEntries(start, FListEnd[FPly]) : 0;
+    for (int i = start; i < FListEnd[FPly]; ++i) {
         if (FStopSearch.load(std::memory_order_relaxed)) break;
-        if (!inOrder) inOrder = PickBest(i);
+        if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;
@@ -189,8 +204,11 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     // Captures (or evasions) in order.
     bool legal = false;
     bool inOrder = false;
-    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
-        if (!inOrder) inOrder = PickBest(i);
+    const int start = FListStart[FPly];
+    const bool marked = FListEnd[FPly] - start <= 64;
+    uint64_t scored = marked ? ScoredEntries(start, FListEnd[FPly]) : 0;
+    for (int i = start; i < FListEnd[FPly]; ++i) {
+        if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;
