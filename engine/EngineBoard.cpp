@@ -446,16 +446,13 @@ bool TChessSearch::AttackedThrough(int sq, int c, uint64_t occupied) const {
 void TChessSearch::PreparePlyInfo() {
     PlyInfo& info = FPlyInfo[FPly];
     FPlyInfoValid[FPly] = true;
-    info = PlyInfo{};
     const uint64_t kings = FPieceBB[FSide][pcKing];
-    if (kings == 0) {
-        info.Mode = PlyInfo::NoKing;
+    if (kings == 0 || (kings & (kings - 1))) {
+        info = PlyInfo{};
+        info.Mode = kings == 0 ? PlyInfo::NoKing : PlyInfo::FullTest;
         return;
     }
-    if (kings & (kings - 1)) {
-        info.Mode = PlyInfo::FullTest;
-        return;
-    }
+    // Every field is written below.
     info.Mode = PlyInfo::OneKing;
     const int king = std::countr_zero(kings);
     info.King = king;
