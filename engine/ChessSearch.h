@@ -224,6 +224,13 @@ private:
     std::array<std::array<uint64_t, 64>, 64> FLine{};
 
     void PreparePlyInfo();
+    // DoMove's refusal of an ordinary move of a piece other than the king
+    // beside one king: a double check, a pin, or a check it does not answer.
+    bool PlyInfoRefuses(const PlyInfo& info, int from, int to) const {
+        const uint64_t fromBit = uint64_t(1) << from, toBit = uint64_t(1) << to;
+        return info.Checkers > 1 || (info.CheckMask & toBit) == 0 ||
+               ((info.Pinned & fromBit) && (FLine[info.King][from] & toBit) == 0);
+    }
     // InCheck(FSide), answered from (and filling) the ply's king information.
     bool SideToMoveInCheck();
     // The roads of DoMove: a legal move that is neither castling nor en

@@ -494,9 +494,7 @@ bool TChessSearch::DoMove(EngineMove m) {
     if (info.Mode == PlyInfo::NoKing) return MakeOrdinary(m);
     const int from = m.From, to = m.To;
     if (from == info.King) return DoKingMove(m);
-    if (info.Checkers > 1) return false;
-    if ((info.Pinned & Bit(from)) && (FLine[info.King][from] & Bit(to)) == 0) return false;
-    if ((info.CheckMask & Bit(to)) == 0) return false;
+    if (PlyInfoRefuses(info, from, to)) return false;
     return MakeOrdinary(m);
 }
 

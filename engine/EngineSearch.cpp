@@ -207,9 +207,16 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     const int start = FListStart[FPly];
     const bool marked = FListEnd[FPly] - start <= 64;
     uint64_t scored = marked ? ScoredEntries(start, FListEnd[FPly]) : 0;
+    // In check beside one king most entries are refused by DoMove's first
+    // tests; those tests are repeated here to spare it the call.
+    const PlyInfo* evading =
+        inCheck && FPlyInfo[FPly].Mode == PlyInfo::OneKing ? &FPlyInfo[FPly] : nullptr;
     for (int i = start; i < FListEnd[FPly]; ++i) {
         if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
+        if (evading && !(m.Flags & (mfCastle | mfEnPassant)) && m.From != evading->King &&
+            PlyInfoRefuses(*evading, m.From, m.To))
+            continue;
         if (!DoMove(m)) continue;
         legal = true;
         int32_t x = -Quiescence(-beta, -alpha);
