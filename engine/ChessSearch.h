@@ -260,9 +260,14 @@ private:
     // PickMove; true when every remaining entry scores 0, so that the entries
     // from i on are already in the order PickMove would give them.
     bool PickBest(int i);
-    // Bit j set: the entry at start + j scores above 0 (at most 64 entries).
-    uint64_t ScoredEntries(int start, int end) const;
+    // The places (from start) of the entries scoring above 0 in a list of at
+    // most 64: High those scoring like a capture or more, Low the others.
+    struct ScoredMarks {
+        uint64_t High = 0;
+        uint64_t Low = 0;
+    };
+    ScoredMarks MarkScored(int start, int end) const;
     // PickBest(i) for a list of at most 64 entries starting at start, given
-    // the marks of ScoredEntries, which it keeps up to date.
-    bool PickScored(int i, int start, uint64_t& scored);
+    // the marks of MarkScored, which it keeps up to date.
+    bool PickScored(int i, int start, ScoredMarks& marks);
 };

@@ -85,37 +85,47 @@ bool TChessSearch::PickBest(int i) {
 
 // An entry scoring 0 or less is never picked while one scoring more remains,
 // and once none does the rest are taken as they stand: only the places of
-// the entries scoring above 0 matter to PickBest's order.
-uint64_t TChessSearch::ScoredEntries(int start, int end) const {
+// the entries scoring above 0 matter to PickBest's order. They are marked in
+// two sets split at a score below every capture's and promotion's, so that
+// while one of those remains the quiet moves need not be read.
+[[gnu::always_inline]] inline TChessSearch::ScoredMarks TChessSearch::MarkScored(int start,
+                                                                                 int end) const {
+    constexpr int32_t HighScore = CaptureOrderBase - 10; // below every capture's score
     const MoveEntry* list = FMoveList.data() + start;
     const int count = end - start;
-    uint64_t scored = 0;
+    uint64_t scored = 0, high = 0;
     int j = 0;
 #if defined(__SSE2__)
     static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
     const __m128i zero = _mm_setzero_si128();
+    const __m128i belowHigh = _mm_set1_epi32(HighScore - 1);
     for (; j + 4 <= count; j += 4) {
         const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + j));
         const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + j + 2));
         const __m128i scores = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
         const int positive = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(scores, zero)));
+        const int atHigh = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(scores, belowHigh)));
         scored |= uint64_t(unsigned(positive)) << j;
+        high |= uint64_t(unsigned(atHigh)) << j;
     }
 #endif
-    for (; j < count; ++j)
+    for (; j < count; ++j) {
         scored |= uint64_t(list[j].Score > 0) << j;
-    return scored;
+        high |= uint64_t(list[j].Score >= HighScore) << j;
+    }
+    return ScoredMarks{high, scored & ~high};
 }
 
-// PickBest over the entries marked in scored (places counted from start):
-// the first highest of them is swapped to i, and the entry it displaces
-// keeps its mark at its new place.
-bool TChessSearch::PickScored(int i, int start, uint64_t& scored) {
-    if (scored == 0) return true;
+// PickBest over the marked entries (places counted from start): the first
+// highest of them is swapped to i, and the entry it displaces keeps its mark
+// at its new place. Every entry marked High outscores every one marked Low.
+bool TChessSearch::PickScored(int i, int start, ScoredMarks& marks) {
+    uint64_t& group = marks.High ? marks.High : marks.Low;
+    if (group == 0) return true;
     MoveEntry* list = FMoveList.data() + start;
     int32_t best = 0;
     int bestIndex = 0;
-    for (uint64_t bits = scored; bits; bits &= bits - 1) {
+    for (uint64_t bits = group; bits; bits &= bits - 1) {
         const int j = std::countr_zero(bits);
         if (list[j].Score > best) {
             best = list[j].Score;
@@ -123,11 +133,14 @@ bool TChessSearch::PickScored(int i, int start, uint64_t& scored) {
         }
     }
     const int front = i - start;
-    scored &= ~(uint64_t(1) << bestIndex);
+    group &= ~(uint64_t(1) << bestIndex);
     if (bestIndex != front) {
         std::swap(list[front], list[bestIndex]);
-        if (scored & (uint64_t(1) << front))
-            scored ^= (uint64_t(1) << front) | (uint64_t(1) << bestIndex);
+        const uint64_t moved = (uint64_t(1) << front) | (uint64_t(1) << bestIndex);
+        if (marks.High & (uint64_t(1) << front))
+            marks.High ^= moved;
+        else if (marks.Low & (uint64_t(1) << front))
+            marks.Low ^= moved;
     }
     return false;
 }
@@ -163,7 +176,7 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     bool inOrder = false;
     const int start = FListStart[FPly];
     const bool marked = FListEnd[FPly] - start <= 64;
-    uint64_t scored = marked ? ScoredEntries(start, FListEnd[FPly]) : 0;
+    ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
     for (int i = start; i < FListEnd[FPly]; ++i) {
         if (FStopSearch.load(std::memory_order_relaxed)) break;
         if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
@@ -206,7 +219,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     bool inOrder = false;
     const int start = FListStart[FPly];
     const bool marked = FListEnd[FPly] - start <= 64;
-    uint64_t scored = marked ? ScoredEntries(start, FListEnd[FPly]) : 0;
+    ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
     // In check beside one king most entries are refused by DoMove's first
     // tests; those tests are repeated here to spare it the call.
     const PlyInfo* evading =
