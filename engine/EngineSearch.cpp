@@ -216,9 +216,16 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
 
     // Captures (or evasions) in order.
     bool legal = false;
-    bool inOrder = false;
     const int start = FListStart[FPly];
-    const bool marked = FListEnd[FPly] - start <= 64;
+    // One or two entries: PickBest swaps two only for a second entry scoring
+    // above 0 and above the first.
+    bool inOrder = FListEnd[FPly] - start <= 2;
+    if (FListEnd[FPly] - start == 2) {
+        const int32_t second = FMoveList[start + 1].Score;
+        if (second > FMoveList[start].Score && second > 0)
+            std::swap(FMoveList[start], FMoveList[start + 1]);
+    }
+    const bool marked = !inOrder && FListEnd[FPly] - start <= 64;
     ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
     // In check beside one king most entries are refused by DoMove's first
     // tests; those tests are repeated here to spare it the call.
