@@ -6,8 +6,10 @@
 //
 // Speed comes from bitboards kept beside the square arrays: pieces are
 // visited in square order by scanning set bits, attacks are tested outward
-// from the target square and the king is found by its bitboard. The lists,
-// scores and node counts are those of plain 64-square scans.
+// from the target square and the king is found by its bitboard. Picking the
+// best remaining move reads only the entries scoring above 0, captures and
+// promotions apart from the quiet moves. The lists, scores, move order and
+// node counts are those of plain 64-square scans and selection.
 
 #include "EngineTypes.h"
 
