@@ -6,8 +6,10 @@
 //
 // Speed comes from bitboards kept beside the square arrays: pieces are
 // visited in square order by scanning set bits, attacks are tested outward
-// from the target square and the king is found by its bitboard. The lists,
-// scores and node counts are those of plain 64-square scans.
+// from the target square and the king is found by its bitboard. Picking the
+// best remaining move reads only the entries scoring above 0, captures and
+// promotions apart from the quiet moves. The lists, scores, move order and
+// node counts are those of plain 64-square scans and selection.
 
 #include "EngineTypes.h"
 
@@ -224,6 +226,13 @@ private:
     std::array<std::array<uint64_t, 64>, 64> FLine{};
 
     void PreparePlyInfo();
+    // DoMove's refusal of an ordinary move of a piece other than the king
+    // beside one king: a double check, a pin, or a check it does not answer.
+    bool PlyInfoRefuses(const PlyInfo& info, int from, int to) const {
+        const uint64_t fromBit = uint64_t(1) << from, toBit = uint64_t(1) << to;
+        return info.Checkers > 1 || (info.CheckMask & toBit) == 0 ||
+               ((info.Pinned & fromBit) && (FLine[info.King][from] & toBit) == 0);
+    }
     // InCheck(FSide), answered from (and filling) the ply's king information.
     bool SideToMoveInCheck();
     // The roads of DoMove: a legal move that is neither castling nor en
@@ -253,4 +262,14 @@ private:
     // PickMove; true when every remaining entry scores 0, so that the entries
     // from i on are already in the order PickMove would give them.
     bool PickBest(int i);
+    // The places (from start) of the entries scoring above 0 in a list of at
+    // most 64: High those scoring like a capture or more, Low the others.
+    struct ScoredMarks {
+        uint64_t High = 0;
+        uint64_t Low = 0;
+    };
+    ScoredMarks MarkScored(int start, int end) const;
+    // PickBest(i) for a list of at most 64 entries starting at start, given
+    // the marks of MarkScored, which it keeps up to date.
+    bool PickScored(int i, int start, ScoredMarks& marks);
 };

@@ -446,16 +446,13 @@ bool TChessSearch::AttackedThrough(int sq, int c, uint64_t occupied) const {
 void TChessSearch::PreparePlyInfo() {
     PlyInfo& info = FPlyInfo[FPly];
     FPlyInfoValid[FPly] = true;
-    info = PlyInfo{};
     const uint64_t kings = FPieceBB[FSide][pcKing];
-    if (kings == 0) {
-        info.Mode = PlyInfo::NoKing;
+    if (kings == 0 || (kings & (kings - 1))) {
+        info = PlyInfo{};
+        info.Mode = kings == 0 ? PlyInfo::NoKing : PlyInfo::FullTest;
         return;
     }
-    if (kings & (kings - 1)) {
-        info.Mode = PlyInfo::FullTest;
-        return;
-    }
+    // Every field is written below.
     info.Mode = PlyInfo::OneKing;
     const int king = std::countr_zero(kings);
     info.King = king;
@@ -497,9 +494,7 @@ bool TChessSearch::DoMove(EngineMove m) {
     if (info.Mode == PlyInfo::NoKing) return MakeOrdinary(m);
     const int from = m.From, to = m.To;
     if (from == info.King) return DoKingMove(m);
-    if (info.Checkers > 1) return false;
-    if ((info.Pinned & Bit(from)) && (FLine[info.King][from] & Bit(to)) == 0) return false;
-    if ((info.CheckMask & Bit(to)) == 0) return false;
+    if (PlyInfoRefuses(info, from, to)) return false;
     return MakeOrdinary(m);
 }
 

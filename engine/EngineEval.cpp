@@ -7,18 +7,6 @@
 #include <algorithm>
 #include <bit>
 
-namespace {
-
-// Set bits of a set that holds few: a side's rooks.
-int32_t Count(uint64_t bits) {
-    int32_t n = 0;
-    for (; bits; bits &= bits - 1)
-        ++n;
-    return n;
-}
-
-} // namespace
-
 void TChessSearch::PrepareEvaluation() {
     using namespace EngineTables;
 
@@ -146,10 +134,10 @@ int32_t TChessSearch::Evaluate() const {
     constexpr uint64_t FileA = 0x0101010101010101ull;
     const uint64_t white = ~(entry.Files[ccWhite] * FileA);
     const uint64_t black = ~(entry.Files[ccBlack] * FileA);
-    const uint64_t whiteRooks = FPieceBB[ccWhite][pcRook];
-    const uint64_t blackRooks = FPieceBB[ccBlack][pcRook];
-    score += 10 * Count(whiteRooks & white) + 5 * Count(whiteRooks & white & black) -
-             10 * Count(blackRooks & black) - 5 * Count(blackRooks & black & white);
+    for (uint64_t rooks = FPieceBB[ccWhite][pcRook] & white; rooks; rooks &= rooks - 1)
+        score += (black >> std::countr_zero(rooks) & 1) ? 15 : 10;
+    for (uint64_t rooks = FPieceBB[ccBlack][pcRook] & black; rooks; rooks &= rooks - 1)
+        score -= (white >> std::countr_zero(rooks) & 1) ? 15 : 10;
     score = std::clamp(score, -EvalLimit, EvalLimit);
     return FSide == ccWhite ? score : -score;
 }

@@ -70,45 +70,8 @@ bool TChessSearch::PickBest(int i) {
     MoveEntry* list = FMoveList.data();
     int32_t best = -1;
     int bestIndex = i;
-#if defined(__SSE2__)
-    // Long lists: the highest score first, four entries at a time, then its
-    // first holder, four at a time.
-    static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
-    if (end - i >= 8) {
-        auto scoresAt = [list](int k) {
-            const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + k));
-            const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + k + 2));
-            return _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
-        };
-        __m128i top = _mm_set1_epi32(-1);
-        int j = i;
-        for (; j + 4 <= end; j += 4) {
-            const __m128i scores = scoresAt(j);
-            const __m128i greater = _mm_cmpgt_epi32(scores, top);
-            top = _mm_or_si128(_mm_and_si128(greater, scores), _mm_andnot_si128(greater, top));
-        }
-        alignas(16) int32_t lanes[4];
-        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), top);
-        best = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
-        for (; j < end; ++j)
-            best = std::max(best, list[j].Score);
-        if (best <= 0) return true;
-        const __m128i wanted = _mm_set1_epi32(best);
-        for (; bestIndex + 4 <= end; bestIndex += 4) {
-            const __m128i hit = _mm_cmpeq_epi32(scoresAt(bestIndex), wanted);
-            const int lanesHit = _mm_movemask_ps(_mm_castsi128_ps(hit));
-            if (lanesHit != 0) {
-                bestIndex += std::countr_zero(unsigned(lanesHit));
-                break;
-            }
-        }
-        while (list[bestIndex].Score != best)
-            ++bestIndex;
-        if (bestIndex != i) std::swap(list[i], list[bestIndex]);
-        return false;
-    }
-#endif
-    // Short lists: one pass, the first strictly higher score replacing the best.
+    // One pass, the first strictly higher score replacing the best. The
+    // search uses PickScored on lists of up to 64 entries.
     for (int j = i; j < end; ++j) {
         if (list[j].Score > best) {
             best = list[j].Score;
@@ -117,6 +80,68 @@ bool TChessSearch::PickBest(int i) {
     }
     if (best <= 0) return true;
     if (bestIndex != i) std::swap(list[i], list[bestIndex]);
+    return false;
+}
+
+// An entry scoring 0 or less is never picked while one scoring more remains,
+// and once none does the rest are taken as they stand: only the places of
+// the entries scoring above 0 matter to PickBest's order. They are marked in
+// two sets split at a score below every capture's and promotion's, so that
+// while one of those remains the quiet moves need not be read.
+[[gnu::always_inline]] inline TChessSearch::ScoredMarks TChessSearch::MarkScored(int start,
+                                                                                 int end) const {
+    constexpr int32_t HighScore = CaptureOrderBase - 10; // below every capture's score
+    const MoveEntry* list = FMoveList.data() + start;
+    const int count = end - start;
+    uint64_t scored = 0, high = 0;
+    int j = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(MoveEntry) == 8 && offsetof(MoveEntry, Score) == 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i belowHigh = _mm_set1_epi32(HighScore - 1);
+    for (; j + 4 <= count; j += 4) {
+        const __m128 a = _mm_loadu_ps(reinterpret_cast<const float*>(list + j));
+        const __m128 b = _mm_loadu_ps(reinterpret_cast<const float*>(list + j + 2));
+        const __m128i scores = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+        const int positive = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(scores, zero)));
+        const int atHigh = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(scores, belowHigh)));
+        scored |= uint64_t(unsigned(positive)) << j;
+        high |= uint64_t(unsigned(atHigh)) << j;
+    }
+#endif
+    for (; j < count; ++j) {
+        scored |= uint64_t(list[j].Score > 0) << j;
+        high |= uint64_t(list[j].Score >= HighScore) << j;
+    }
+    return ScoredMarks{high, scored & ~high};
+}
+
+// PickBest over the marked entries (places counted from start): the first
+// highest of them is swapped to i, and the entry it displaces keeps its mark
+// at its new place. Every entry marked High outscores every one marked Low.
+bool TChessSearch::PickScored(int i, int start, ScoredMarks& marks) {
+    uint64_t& group = marks.High ? marks.High : marks.Low;
+    if (group == 0) return true;
+    MoveEntry* list = FMoveList.data() + start;
+    int32_t best = 0;
+    int bestIndex = 0;
+    for (uint64_t bits = group; bits; bits &= bits - 1) {
+        const int j = std::countr_zero(bits);
+        if (list[j].Score > best) {
+            best = list[j].Score;
+            bestIndex = j;
+        }
+    }
+    const int front = i - start;
+    group &= ~(uint64_t(1) << bestIndex);
+    if (bestIndex != front) {
+        std::swap(list[front], list[bestIndex]);
+        const uint64_t moved = (uint64_t(1) << front) | (uint64_t(1) << bestIndex);
+        if (marks.High & (uint64_t(1) << front))
+            marks.High ^= moved;
+        else if (marks.Low & (uint64_t(1) << front))
+            marks.Low ^= moved;
+    }
     return false;
 }
 
@@ -149,9 +174,12 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     // Best remaining move first, each move searched with a negated window.
     bool legal = false;
     bool inOrder = false;
-    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
+    const int start = FListStart[FPly];
+    const bool marked = FListEnd[FPly] - start <= 64;
+    ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
+    for (int i = start; i < FListEnd[FPly]; ++i) {
         if (FStopSearch.load(std::memory_order_relaxed)) break;
-        if (!inOrder) inOrder = PickBest(i);
+        if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
         legal = true;
@@ -188,10 +216,27 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
 
     // Captures (or evasions) in order.
     bool legal = false;
-    bool inOrder = false;
-    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
-        if (!inOrder) inOrder = PickBest(i);
+    const int start = FListStart[FPly];
+    // One or two entries: PickBest swaps two only for a second entry scoring
+    // above 0 and above the first.
+    bool inOrder = FListEnd[FPly] - start <= 2;
+    if (FListEnd[FPly] - start == 2) {
+        const int32_t second = FMoveList[start + 1].Score;
+        if (second > FMoveList[start].Score && second > 0)
+            std::swap(FMoveList[start], FMoveList[start + 1]);
+    }
+    const bool marked = !inOrder && FListEnd[FPly] - start <= 64;
+    ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
+    // In check beside one king most entries are refused by DoMove's first
+    // tests; those tests are repeated here to spare it the call.
+    const PlyInfo* evading =
+        inCheck && FPlyInfo[FPly].Mode == PlyInfo::OneKing ? &FPlyInfo[FPly] : nullptr;
+    for (int i = start; i < FListEnd[FPly]; ++i) {
+        if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
+        if (evading && !(m.Flags & (mfCastle | mfEnPassant)) && m.From != evading->King &&
+            PlyInfoRefuses(*evading, m.From, m.To))
+            continue;
         if (!DoMove(m)) continue;
         legal = true;
         int32_t x = -Quiescence(-beta, -alpha);
