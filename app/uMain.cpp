@@ -26,6 +26,42 @@ TfrmLog* frmLog = nullptr;
 namespace {
 // Design size of the area inside the frame, holding the toolbar and the board.
 constexpr QSize Panel1Size(506, 529);
+
+// The board's design settings, put in as a stored form would load them:
+// nothing is painted and the computer is not started until they are all in.
+void SetBoardDesign(TChessBrd& board) {
+    board.SetLoading(true);
+    board.setGeometry(0, 24, 504, 504);
+    board.SetAnimateMoves(true);
+    board.SetAnimationDelay(1);
+    board.SetBoardLines(true);
+    board.SetBorderColor(Qt::black);
+    board.SetCastlingAllowed(CastleSet::All());
+    board.SetComputerPlaysBlack(true);
+    board.SetComputerPlaysWhite(false);
+    QFont coordFont("Arial");
+    coordFont.setPixelSize(9);
+    board.SetCoordFont(TFont(coordFont, Qt::white));
+    board.SetDisplayCoords(
+        CoordSet{CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
+    board.SetCustomEngine(false);
+    board.SetPosition(StartPosition);
+    board.SetResizable(false);
+    board.SetResizeMinSize(100);
+    board.SetResizeMaxSize(1000);
+    board.SetSearchDepth(3);
+    // The border before the square size, on a control already at its final
+    // size, so the size rule keeps 57-pixel squares.
+    board.SetSizeOfBorder(24);
+    board.SetSizeOfSquare(57);
+    board.SetSquareColorDark(QColor(0x80, 0x80, 0x80));
+    board.SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
+    board.SetWhiteOnTop(false);
+    board.SetWhiteToMove(true);
+    board.SetThinkingPriority(tpNormal);
+    board.SetLoading(false);
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -42,17 +78,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setFont(f);
     setAutoFillBackground(true);
 
-    Beep = [] { QApplication::beep(); };
-    OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    StartSystemMove = [](QWindow* window) { return window && window->startSystemMove(); };
-    RunFileDialog = [](QFileDialog& dialog) {
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
-    };
-    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
-    CommandLine = QCoreApplication::arguments().mid(1);
-    ExecutablePath = QCoreApplication::applicationFilePath();
-    UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-
+    UseDesktopServices();
     BuildFrame();
     BuildToolbar();
     BuildBoard();
@@ -71,6 +97,19 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
     if (frmLog == FLogWindow) frmLog = nullptr;
+}
+
+void TfrmMain::UseDesktopServices() {
+    Beep = [] { QApplication::beep(); };
+    OpenDocument = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    StartSystemMove = [](QWindow* window) { return window && window->startSystemMove(); };
+    RunFileDialog = [](QFileDialog& dialog) {
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    };
+    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+    CommandLine = QCoreApplication::arguments().mid(1);
+    ExecutablePath = QCoreApplication::applicationFilePath();
+    UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
 void TfrmMain::BuildFrame() {
@@ -190,39 +229,7 @@ void TfrmMain::ApplySkinColors() {
 void TfrmMain::BuildBoard() {
     sysChess = new TChessBrd(Panel1);
     sysChess->setObjectName("sysChess");
-
-    // The design settings go in as a stored form would load them: nothing is
-    // painted and the computer is not started until they are all in.
-    sysChess->SetLoading(true);
-    sysChess->setGeometry(0, 24, 504, 504);
-    sysChess->SetAnimateMoves(true);
-    sysChess->SetAnimationDelay(1);
-    sysChess->SetBoardLines(true);
-    sysChess->SetBorderColor(Qt::black);
-    sysChess->SetCastlingAllowed(CastleSet::All());
-    sysChess->SetComputerPlaysBlack(true);
-    sysChess->SetComputerPlaysWhite(false);
-    QFont coordFont("Arial");
-    coordFont.setPixelSize(9);
-    sysChess->SetCoordFont(TFont(coordFont, Qt::white));
-    sysChess->SetDisplayCoords(
-        CoordSet{CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
-    sysChess->SetCustomEngine(false);
-    sysChess->SetPosition(StartPosition);
-    sysChess->SetResizable(false);
-    sysChess->SetResizeMinSize(100);
-    sysChess->SetResizeMaxSize(1000);
-    sysChess->SetSearchDepth(3);
-    // The border before the square size, on a control already at its final
-    // size, so the size rule keeps 57-pixel squares.
-    sysChess->SetSizeOfBorder(24);
-    sysChess->SetSizeOfSquare(57);
-    sysChess->SetSquareColorDark(QColor(0x80, 0x80, 0x80));
-    sysChess->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
-    sysChess->SetWhiteOnTop(false);
-    sysChess->SetWhiteToMove(true);
-    sysChess->SetThinkingPriority(tpNormal);
-    sysChess->SetLoading(false);
+    SetBoardDesign(*sysChess);
     sysChess->raise();
 
     ConnectBoardEvents();

@@ -57,10 +57,6 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board.
     virtual void ApplyOptions();
-    // Where the configuration is written: beside the executable, with its
-    // extension ".cfg", when that folder can be written; otherwise the same
-    // name in UserConfigFolder.
-    QString ConfigFileName() const;
     // Reads a game file onto the board and into GameLog (a missing file reads
     // as empty: a new game). Throws std::runtime_error, naming the file and
     // the reason, when the file cannot be read; nothing has changed then.
@@ -99,10 +95,24 @@ public:
     // stays as it was. True when the position was set up.
     bool SetUpFen(const QString& fen);
 
-    // The moves of the game on the board since its start or set-up.
-    const TGameRecord& GameRecord() const { return FRecord; }
-    // The moves taken back that ReplayMove would play, the next one last.
-    const std::vector<TRecordedMove>& TakenBack() const { return FTakenBack; }
+    // --- What the options dialog reads and sets ---
+
+    // The options in force.
+    const TOptionsRec& Options() const { return FOptions; }
+    // Replaces the options in force; ApplyOptions puts them on the board.
+    void SetOptions(const TOptionsRec& options) { FOptions = options; }
+    // The folder of the shipped help and skins (see DataFolder).
+    QString ProgramDataFolder() const;
+    // Runs a file command of the user's; a failure shows the error box.
+    void RunFileCommand(const std::function<void()>& command);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The tests' one way in (tests/support/TfrmMainProbe.h).
+    friend class TfrmMainProbe;
 
     // --- Process-wide state of the shell ---
 
@@ -148,45 +158,29 @@ public:
     std::function<void(TfrmMSG& window)> OnMessageShowing;
     // Called with the skin editor just before it runs modally.
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
+    // Called with the options dialog just before it runs modally.
+    std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
     // The default message sound.
     std::function<void()> Beep;
     // Opens a document with the desktop's default application.
     std::function<bool(const QUrl& url)> OpenDocument;
     // Hands a window drag to the window system; false when it cannot.
     std::function<bool(QWindow* window)> StartSystemMove;
+    // Runs a file dialog prepared by "Open Game" or "Save Game"; the chosen
+    // file, or an empty name when the user cancelled.
+    std::function<QString(QFileDialog& dialog)> RunFileDialog;
+    // The standard error box for a command of the user's that failed.
+    std::function<void(const QString& text)> ShowError;
+    // The free area of the screen at a global point (the screen's available
+    // geometry, without panels and docks).
+    std::function<QRect(QPoint point)> ScreenArea = ScreenAreaAt;
+    static QRect ScreenAreaAt(QPoint point);
     // The program's arguments, without the program name.
     QStringList CommandLine;
     // The executable's full path: help and configuration lie beside it.
     QString ExecutablePath;
     // The user's configuration folder, for a program that cannot write beside itself.
     QString UserConfigFolder;
-    // Called with the options dialog just before it runs modally.
-    std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
-    // The free area of the screen at a global point (the screen's available
-    // geometry, without panels and docks).
-    std::function<QRect(QPoint point)> ScreenArea = ScreenAreaAt;
-    static QRect ScreenAreaAt(QPoint point);
-    // Shrinks the board until the window fits the free area of its screen
-    // (not below the board's minimum size) and moves it wholly onto it.
-    void FitToScreen();
-
-    // --- Game files: the dialogs and the error box, replaceable for headless runs ---
-
-    // Runs a file dialog prepared by "Open Game" or "Save Game"; the chosen
-    // file, or an empty name when the user cancelled.
-    std::function<QString(QFileDialog& dialog)> RunFileDialog;
-    // The standard error box for a command of the user's that failed.
-    std::function<void(const QString& text)> ShowError;
-    // Runs a file command of the user's; a failure shows the error box.
-    void RunFileCommand(const std::function<void()>& command);
-
-    // The help files looked for, in order: beside the executable with the
-    // extension ".chm", then the HTML help in the folder "help".
-    QString HelpFileName() const;
-    QString HtmlHelpFileName() const;
-
-    TPlacementStore* Placement() const { return FPlacement; }
-    TPlacementStore* LogPlacement() const { return FLogPlacement; }
 
     // --- Handlers (names of the form design) ---
 
@@ -220,44 +214,71 @@ public:
     void sysChessThreefoldPosition(TObject* Sender);
     void sysChessNoMatingMaterial(TObject* Sender);
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    // --- Building the window ---
 
-private:
+    // The outside services of the running program: the desktop's.
+    void UseDesktopServices();
     void BuildFrame();
     void BuildToolbar();
     void BuildBoard();
     void ConnectBoardEvents();
-    void OpenCommandLineFile();
+    // The shortcuts and the board's context menu.
+    void BuildBoardMenu();
+    // The menu opens on the board's context request where no drag started.
+    void PopUpBoardMenuWithoutDrag();
+    // Shrinks the board until the window fits the free area of its screen
+    // (not below the board's minimum size) and moves it wholly onto it.
+    void FitToScreen();
+
+    // --- Where the files lie ---
+
+    // Where the configuration is written: beside the executable, with its
+    // extension ".cfg", when that folder can be written; otherwise the same
+    // name in UserConfigFolder.
+    QString ConfigFileName() const;
     QString ConfigFileBesideExecutable() const;
     QString UserConfigFile() const;
+    // The help files looked for, in order: beside the executable with the
+    // extension ".chm", then the HTML help in the folder "help".
+    QString HelpFileName() const;
+    QString HtmlHelpFileName() const;
+    void OpenCommandLineFile();
     // "Varnock Game (*.vkgame)", the filter of both game dialogs.
     static QString GameFileFilter();
-    // Move text of a move just played: side, from-square, "to", to-square.
-    QString MoveText(Square oldSq, Square newSq) const;
-    // The skin's main colours on the main window and the log list.
-    void ApplySkinColors();
     // "PGN Game (*.pgn)", the second filter of both game dialogs.
     static QString PgnFileFilter();
     // Whether a file name chosen in a game dialog names a PGN file: its
     // extension, or, without one, the filter chosen.
     static bool IsPgnChoice(const QString& fileName, const QString& filter);
+    // Plays a loaded game's moves on the board, narrated without messages,
+    // beeps or slides; false when the board refused one (the rest unplayed).
+    bool PlayQuietly(const std::vector<TMove>& moves);
 
-    // The record: board events that keep it, and its start afresh from the
-    // board's state (a new game, a loaded game, a position set up).
-    void ConnectRecordEvents();
-    void ResetRecord();
-    // The shortcuts and the board's context menu.
-    void BuildBoardMenu();
+    // --- Narration ---
+
+    // Move text of a move just played: side, from-square, "to", to-square.
+    QString MoveText(Square oldSq, Square newSq) const;
     // A draw the board announced after the last move: its narration line, and
     // its message unless this move has announced the end of the game already.
     void NarrateDraw(TGameEnd end, const char* line, const char* message);
+    // The skin's main colours on the main window and the log list.
+    void ApplySkinColors();
+    // The skin's bitmaps on the board and the frame bands; a missing file
+    // leaves its picture as it was.
+    void ApplySkinPictures();
+
+    // --- The record of the game's moves ---
+
+    // Board events that keep the record, and its start afresh from the
+    // board's state (a new game, a loaded game, a position set up).
+    void ConnectRecordEvents();
+    void ResetRecord();
     // Exactly one side is the computer's.
     bool OneComputerSide() const;
     bool ComputerPlays(bool white) const;
 
     TGameRecord FRecord;
+    // The moves taken back that ReplayMove would play, the next one last.
     std::vector<TRecordedMove> FTakenBack;
     // Set while taken-back moves are played again: the record keeps the rest.
     bool FReplaying = false;

@@ -43,10 +43,10 @@ QString TfrmMain::UserConfigFile() const {
 }
 
 void TfrmMain::LoadConfig() {
-    // 1. The file is read where it is: where it would be written, else in the
-    //    other place (a copy shipped beside an installed program, or the
-    //    user's file of a program whose folder has become writable). An
-    //    absent file reads as empty, so every key takes its default.
+    // The file is read where it is: where it would be written, else in the
+    // other place (a copy shipped beside an installed program, or the user's
+    // file of a program whose folder has become writable). An absent file
+    // reads as empty, so every key takes its default.
     QString fileName = ConfigFileName();
     if (!QFileInfo::exists(fileName)) {
         const QString beside = ConfigFileBesideExecutable();
@@ -55,7 +55,7 @@ void TfrmMain::LoadConfig() {
     }
     const TBigIniFile ini(NativeName(fileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
-    // 2. The eight keys, as they are: nothing validated or clamped.
+    // The eight keys, as they are: nothing validated or clamped.
     FOptions = TOptionsRec::FromConfig(TConfigFileRec::Read(ini));
 }
 
@@ -75,15 +75,15 @@ void TfrmMain::SaveConfig() {
 }
 
 void TfrmMain::ApplyOptions() {
-    // 1. The configured skin, when its file exists; otherwise the look stays.
-    //    A skin that fails to load stops here: the board keeps its settings.
+    // The configured skin, when its file exists; otherwise the look stays.
+    // A skin that fails to load stops here: the board keeps its settings.
     if (!FOptions.Skin.isEmpty() && QFileInfo(FOptions.Skin).isFile()) LoadSkin(FOptions.Skin);
-    // 2. The computer's sides: each setter stops the engine and starts it
-    //    again, so the computer moves at once when it now has the move.
+    // The computer's sides: each setter stops the engine and starts it
+    // again, so the computer moves at once when it now has the move.
     sysChess->SetComputerPlaysBlack(FOptions.BlackPC);
     sysChess->SetComputerPlaysWhite(FOptions.WhitePC);
-    // 3.-7. Depth (clamped by the board) and the view switches; moves come
-    //    from the board's own engine.
+    // Depth (clamped by the board) and the view switches; moves come from
+    // the board's own engine.
     sysChess->SetSearchDepth(FOptions.SearchDepth);
     sysChess->SetDisplayCoords(FOptions.ShowCoOrd ? CoordSet{CoordEdge::West, CoordEdge::North,
                                                              CoordEdge::East, CoordEdge::South}
@@ -91,6 +91,6 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
     sysChess->SetCustomEngine(false);
-    // 8.
+    // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
 }

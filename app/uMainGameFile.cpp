@@ -28,22 +28,23 @@ private:
     bool FOld;
 };
 
+// A whole game file; a missing one reads as empty. Throws when it cannot be read.
+TGameFileRec ReadGameFile(const QString& FileName) {
+    const TBigIniFile ini(NativeName(FileName));
+    if (ini.TooLarge())
+        throw std::runtime_error("\"" + ini.FileName() +
+                                 "\" is not a game file: " + "it is larger than 16 MB");
+    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    return TGameFileRec::Read(ini);
+}
+
 } // namespace
 
 void TfrmMain::LoadGame(const QString& FileName) {
-    // 1. The whole file is read first: a file that cannot be read changes
-    //    nothing. A missing one reads as empty.
-    TGameFileRec game;
-    {
-        const TBigIniFile ini(NativeName(FileName));
-        if (ini.TooLarge())
-            throw std::runtime_error("\"" + ini.FileName() +
-                                     "\" is not a game file: " + "it is larger than 16 MB");
-        if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
-        game = TGameFileRec::Read(ini);
-    }
+    // The whole file is read first: a file that cannot be read changes nothing.
+    const TGameFileRec game = ReadGameFile(FileName);
 
-    // 2.-6. With the board loading, the side setters stop the engine but do
+    // With the board loading, the side setters stop the engine but do
     // not start it again, so it never searches the reset board, and no move
     // found there can be delivered while the saved game is being put in its
     // place (a stop waits for the worker by letting pending calls run, which
@@ -61,15 +62,15 @@ void TfrmMain::LoadGame(const QString& FileName) {
     }
     ResetRecord();
     sysChess->Repaint();
-    // 7.-8. The file was released once read; the log window shows the loaded narration.
+    // The log window shows the loaded narration.
     RefreshLog();
 }
 
 void TfrmMain::SaveGame(const QString& FileName) {
-    // 1. The file's other sections and keys are kept.
+    // The file's other sections and keys are kept.
     TBigIniFile ini(NativeName(FileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // never write over it
-    // 2.-4. Saving leaves the engine alone: the position is the board's now.
+    // Saving leaves the engine alone: the position is the board's now.
     TGameFileRec game;
     game.BlackPC = sysChess->ComputerPlaysBlack();
     game.WhitePC = sysChess->ComputerPlaysWhite();
@@ -78,6 +79,6 @@ void TfrmMain::SaveGame(const QString& FileName) {
     for (const QString& line : GameLog)
         game.Log.push_back(line.toStdString());
     game.Write(ini);
-    // 5. The write-back, reported: a failure leaves the old file as it was.
+    // The write-back, reported: a failure leaves the old file as it was.
     if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
 }

@@ -23,8 +23,12 @@ QString TfrmMain::HelpFileName() const {
     return WithoutExtension(ExecutablePath) + ".chm";
 }
 
+QString TfrmMain::ProgramDataFolder() const {
+    return DataFolder(ExecutablePath);
+}
+
 QString TfrmMain::HtmlHelpFileName() const {
-    return QDir(DataFolder(ExecutablePath)).filePath("help/index.html");
+    return QDir(ProgramDataFolder()).filePath("help/index.html");
 }
 
 void TfrmMain::btnHelpClick() {

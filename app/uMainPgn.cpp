@@ -19,6 +19,25 @@ std::runtime_error FileError(const QString& fileName, const QString& reason) {
     return std::runtime_error(("\"" + fileName + "\" " + reason).toLocal8Bit().toStdString());
 }
 
+// The first game of a PGN file, played through on a board of its own: its
+// start position and its moves. Throws when the file cannot be read or holds
+// no playable game.
+void ReadPgnFile(const QString& FileName, TGameState& start, std::vector<TMove>& moves) {
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(FileName, "cannot be read: " + file.errorString());
+    const QByteArray bytes = file.read(MaxPgnRead);
+    const bool cut = !file.atEnd();
+    TPgnGame game;
+    std::string error;
+    if (!ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error))
+        throw FileError(FileName, "is not a PGN game: " + QString::fromStdString(error));
+    if (cut && !game.Terminated)
+        throw FileError(FileName, "is not a PGN game: its first game is longer than 4 MB");
+    if (!PlayPgn(game, start, moves, error))
+        throw FileError(FileName, "cannot be played: " + QString::fromStdString(error));
+}
+
 } // namespace
 
 QString TfrmMain::PgnFileFilter() {
@@ -52,31 +71,25 @@ void TfrmMain::SavePgn(const QString& FileName) {
 }
 
 void TfrmMain::LoadPgn(const QString& FileName) {
-    // 1. The first game read and all its moves played on a board of its own:
-    //    a file that is no playable game changes nothing.
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileName, "cannot be read: " + file.errorString());
-    const QByteArray bytes = file.read(MaxPgnRead);
-    const bool cut = !file.atEnd();
-    TPgnGame game;
-    std::string error;
-    if (!ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error))
-        throw FileError(FileName, "is not a PGN game: " + QString::fromStdString(error));
-    if (cut && !game.Terminated)
-        throw FileError(FileName, "is not a PGN game: its first game is longer than 4 MB");
+    // Read and played through aside first: a file that is no playable game
+    // changes nothing.
     TGameState start;
     std::vector<TMove> moves;
-    if (!PlayPgn(game, start, moves, error))
-        throw FileError(FileName, "cannot be played: " + QString::fromStdString(error));
+    ReadPgnFile(FileName, start, moves);
 
-    // 2. The game on the board: the engine stopped, the start position, then
-    //    every move through the board's rules, narrated as if played, without
-    //    slides, messages or beeps.
+    // The game on the board: the engine stopped, the start position, then
+    // every move through the board's rules, narrated as if played.
     sysChess->StopThinking();
     sysChess->RestoreGameState(start);
     ResetRecord();
     GameLog.clear();
+    const bool played = PlayQuietly(moves);
+    RefreshLog();
+    if (!played) throw FileError(FileName, "was played only in part: the board refused a move");
+}
+
+bool TfrmMain::PlayQuietly(const std::vector<TMove>& moves) {
+    // No slides, messages, beeps or log refreshes while the moves are played.
     struct Quiet {
         TfrmMain& w;
         bool animate;
@@ -93,15 +106,10 @@ void TfrmMain::LoadPgn(const QString& FileName) {
             w.sysChess->SetAnimateMoves(animate);
             w.Beep = beep;
         }
-    };
-    bool refused = false;
-    {
-        Quiet quiet(*this);
-        for (size_t i = 0; i < moves.size() && !refused; ++i) {
-            FPromotionChoice = moves[i].Promotion;
-            refused = !sysChess->MakeMove(moves[i].From, moves[i].To);
-        }
+    } quiet(*this);
+    for (const TMove& move : moves) {
+        FPromotionChoice = move.Promotion;
+        if (!sysChess->MakeMove(move.From, move.To)) return false;
     }
-    RefreshLog();
-    if (refused) throw FileError(FileName, "was played only in part: the board refused a move");
+    return true;
 }

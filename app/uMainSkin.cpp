@@ -19,23 +19,35 @@ QImage ReadSkinBitmap(const QString& field) {
     return image;
 }
 
+// The record of a skin file: its bitmap file names and its colours.
+TSkinRec SkinRecOf(const TSkinFile& skin) {
+    auto name = [&skin](TSkinBitmap b) { return QString::fromStdString(skin.Bitmap(b)); };
+    TSkinRec rec;
+    rec.WhiteBMP = name(TSkinBitmap::White);
+    rec.BlackBMP = name(TSkinBitmap::Black);
+    rec.SetBMP = name(TSkinBitmap::Set);
+    rec.CoOrdBMP = name(TSkinBitmap::CoOrd);
+    rec.TopBMP = name(TSkinBitmap::Top);
+    rec.LeftBMP = name(TSkinBitmap::Left);
+    rec.RightBMP = name(TSkinBitmap::Right);
+    rec.BottomBMP = name(TSkinBitmap::Bottom);
+    rec.CoordFontColor = skin.CoordFontColor;
+    rec.MainColor = skin.MainColor;
+    rec.MainFontColor = skin.MainFontColor;
+    return rec;
+}
+
 } // namespace
 
 void TfrmMain::LoadSkin(const QString& FileName) {
-    const TSkinFile skin = ReadSkinFile(FileName.toStdString());
-    auto name = [&skin](TSkinBitmap b) { return QString::fromStdString(skin.Bitmap(b)); };
-    FSkin.WhiteBMP = name(TSkinBitmap::White);
-    FSkin.BlackBMP = name(TSkinBitmap::Black);
-    FSkin.SetBMP = name(TSkinBitmap::Set);
-    FSkin.CoOrdBMP = name(TSkinBitmap::CoOrd);
-    FSkin.TopBMP = name(TSkinBitmap::Top);
-    FSkin.LeftBMP = name(TSkinBitmap::Left);
-    FSkin.RightBMP = name(TSkinBitmap::Right);
-    FSkin.BottomBMP = name(TSkinBitmap::Bottom);
-    FSkin.CoordFontColor = skin.CoordFontColor;
-    FSkin.MainColor = skin.MainColor;
-    FSkin.MainFontColor = skin.MainFontColor;
+    FSkin = SkinRecOf(ReadSkinFile(FileName.toStdString()));
+    ApplySkinPictures();
+    sysChess->CoordFont().Color = ColorToQColor(FSkin.CoordFontColor);
+    ApplySkinColors();
+    sysChess->Repaint();
+}
 
+void TfrmMain::ApplySkinPictures() {
     // Loaded in place, without the board's setters: nothing is painted until
     // the whole skin is in, and the piece set is cut at the board's next
     // first paint only.
@@ -55,8 +67,4 @@ void TfrmMain::LoadSkin(const QString& FileName) {
     band(FSkin.LeftBMP, imgLeft);
     band(FSkin.RightBMP, imgRight);
     band(FSkin.BottomBMP, imgBottom);
-
-    sysChess->CoordFont().Color = ColorToQColor(FSkin.CoordFontColor);
-    ApplySkinColors();
-    sysChess->Repaint();
 }

@@ -121,7 +121,10 @@ void TfrmMain::BuildBoardMenu() {
     mnuBoard->addSeparator();
     mnuBoard->addAction(actCopyFen);
     mnuBoard->addAction(actPasteFen);
+    PopUpBoardMenuWithoutDrag();
+}
 
+void TfrmMain::PopUpBoardMenuWithoutDrag() {
     // Every press on a piece, with either button, starts a drag (a right-button
     // drag plays a move too): the menu opens only where no drag started.
     sysChess->OnMouseDown = [this](TObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {

@@ -1,6 +1,5 @@
 #include "uOptions.h"
 
-#include "DataFolder.h"
 #include "FilenameEdit.h"
 #include "uMain.h"
 
@@ -114,7 +113,7 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
 }
 
 QString TfrmOptions::SkinFolder() const {
-    return QDir(DataFolder(FMain.ExecutablePath)).filePath("Skins");
+    return QDir(FMain.ProgramDataFolder()).filePath("Skins");
 }
 
 void TfrmOptions::PointPickerAtSkins() {
@@ -132,7 +131,7 @@ void TfrmOptions::feSkinBeforeDialog(TFilenameEdit*, QString&, bool&) {
 }
 
 void TfrmOptions::LoadFromMain() {
-    const TOptionsRec& o = FMain.FOptions;
+    const TOptionsRec& o = FMain.Options();
     feSkin->SetFileName(o.Skin);
     chkWhitePC->setChecked(o.WhitePC);
     chkBlackPC->setChecked(o.BlackPC);
@@ -144,7 +143,7 @@ void TfrmOptions::LoadFromMain() {
 }
 
 void TfrmOptions::SaveToMain() {
-    TOptionsRec& o = FMain.FOptions;
+    TOptionsRec o = FMain.Options();
     o.Skin = feSkin->FileName();
     o.WhitePC = chkWhitePC->isChecked();
     o.BlackPC = chkBlackPC->isChecked();
@@ -153,6 +152,7 @@ void TfrmOptions::SaveToMain() {
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
+    FMain.SetOptions(o);
     FMain.ApplyOptions();
 }
 

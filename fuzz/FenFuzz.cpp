@@ -1,13 +1,13 @@
-// Both FEN readers on arbitrary text. The rules' reader must give back what it
-// wrote and load into the rules; the engine front end's reader must give a
+// The FEN reader on arbitrary text. It must give back what it wrote and load
+// into the rules; the engine's playable positions read through it must give a
 // position whose legal moves, two-ply tree and one-ply search agree with the
 // independent generator.
 
 #include "ChessRules.h"
 #include "ChessSearch.h"
+#include "EnginePosition.h"
 #include "Fen.h"
 #include "FuzzSupport.h"
-#include "UciPosition.h"
 
 #include <memory>
 
@@ -34,17 +34,17 @@ void RulesReader(const std::string& text) {
 
 void EngineReader(const std::string& text) {
     static const auto engine = std::make_unique<TChessSearch>();
-    TUciPosition position;
+    TEnginePosition position;
     std::string error;
-    if (!ParseFen(text, position, error)) return;
-    TUciPosition again;
-    FUZZ_CHECK(ParseFen(position.Fen(), again, error) && again.Fen() == position.Fen(), "%s",
+    if (!ReadPlayableFen(text, position, error)) return;
+    TEnginePosition again;
+    FUZZ_CHECK(ReadPlayableFen(position.Fen(), again, error) && again.Fen() == position.Fen(), "%s",
                position.Fen().c_str());
 
     // What the engine keeps of the position (rights and squares it cannot
     // honour dropped) is what the reference plays from.
     const int depth = 1;
-    AttachPosition(*engine, position, &depth);
+    engine->AttachPosition(position.Refs(&depth));
     engine->LoadPosition();
     char board[66] = {};
     bool white = true;

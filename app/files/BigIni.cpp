@@ -408,10 +408,10 @@ std::vector<std::string> TBigIniFile::ReadNumberedList(std::string_view section)
 
 void TBigIniFile::WriteNumberedList(std::string_view section,
                                     const std::vector<std::string>& lines) {
-    // 1. The old count, 2. the new count in its place.
+    // The old count, then the new count in its place.
     const long long oldCount = ReadInteger(section, "Count", 0);
     WriteInteger(section, "Count", int(std::min<size_t>(lines.size(), INT32_MAX)));
-    // 3. Remove the keys 1 .. old count. The section's keys are scanned rather
+    // Remove the keys 1 .. old count. The section's keys are scanned rather
     // than the numbers counted, so a huge old count costs nothing.
     const long s = FindSection(section);
     for (uint32_t e = FSections[size_t(s)].First; e != NoEntry; e = FEntries[e].Next) {
@@ -419,7 +419,7 @@ void TBigIniFile::WriteNumberedList(std::string_view section,
         const long long n = ListNumber(Key(FEntries[e]));
         if (n >= 1 && n <= oldCount) RemoveEntry(e);
     }
-    // 4. The keys 1 .. new count.
+    // Then the keys 1 .. new count.
     for (size_t i = 0; i < lines.size(); ++i)
         WriteString(section, std::to_string(i + 1), lines[i]);
 }
@@ -455,7 +455,7 @@ bool TBigIniFile::UpdateFile() {
     }
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
 
-    // 1. A new temporary file beside it.
+    // A new temporary file beside it.
     std::FILE* file = nullptr;
     fs::path temp;
     std::random_device random;
@@ -469,7 +469,7 @@ bool TBigIniFile::UpdateFile() {
     }
     if (!file) return Fail(failure + SystemReason(errno));
 
-    // 2. The text, flushed to the disk.
+    // The text, flushed to the disk.
     errno = 0;
     const size_t written = Writer(text.data(), text.size(), file);
     int error = errno;
@@ -493,7 +493,7 @@ bool TBigIniFile::UpdateFile() {
         return Fail(failure + SystemReason(error ? error : ENOSPC));
     }
 
-    // 3. The old file's permissions, then the swap.
+    // The old file's permissions, then the swap.
     const fs::file_status old = fs::status(target, ec);
     if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
     fs::rename(temp, target, ec);

@@ -29,17 +29,17 @@ bool IsSpace(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-// The move text of a token: without a leading move number ("12." or "12...")
-// and empty for a token that holds nothing else, or only annotation marks or
-// an en-passant note.
+// The move text of a token: without its leading move numbers ("12." or
+// "12...", as many as it starts with) and empty for a token that holds nothing
+// else, or only annotation marks or an en-passant note.
 std::string_view MoveOfToken(std::string_view token) {
-    size_t i = 0;
-    while (i < token.size() && std::isdigit(static_cast<unsigned char>(token[i])))
-        ++i;
-    size_t dots = i;
-    while (dots < token.size() && token[dots] == '.')
-        ++dots;
-    if (dots > i || i == token.size()) token.remove_prefix(dots);
+    for (;;) {
+        const size_t digits = token.find_first_not_of("0123456789");
+        if (digits == std::string_view::npos) return {}; // a number alone
+        const size_t end = token.find_first_not_of('.', digits);
+        if (end == digits) break; // no dots: no move number
+        token.remove_prefix(end == std::string_view::npos ? token.size() : end);
+    }
     if (token == "e.p." || token.find_first_not_of("!?") == std::string_view::npos) return {};
     return token;
 }
@@ -60,7 +60,9 @@ std::string WritePgn(const TPgnGame& game) {
 
     std::string line;
     auto put = [&](const std::string& token) {
-        if (!line.empty() && line.size() + 1 + token.size() > 79) {
+        // A line that began with "%" would be read as an escape line: such a
+        // token (no move, but kept as read) stays on the line before.
+        if (!line.empty() && line.size() + 1 + token.size() > 79 && !token.starts_with('%')) {
             out += line + '\n';
             line.clear();
         }
@@ -135,8 +137,13 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
                 return fail("a tag is malformed near \"" + std::string(text.substr(i, 20)) + "\"");
             std::string value;
             for (++k; k < text.size() && text[k] != '"' && text[k] != '\n'; ++k) {
-                if (text[k] == '\\' && k + 1 < text.size()) ++k;
-                value += text[k];
+                // Only a quote and a backslash are escaped: a backslash before
+                // anything else (a line break above all) stands for itself.
+                if (text[k] == '\\' && k + 1 < text.size() &&
+                    (text[k + 1] == '"' || text[k + 1] == '\\'))
+                    ++k;
+                // A carriage return is no part of a value (nor is it written).
+                if (text[k] != '\r') value += text[k];
             }
             if (k >= text.size() || text[k] != '"')
                 return fail("the tag " + name + " is not closed");
@@ -148,6 +155,12 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             g.Tags.emplace_back(name, value);
             seenTag = true;
             i = k + 1;
+        } else if (c == '}' || c == ']' || c == '[') {
+            // Inside a variation, skipped with it; otherwise a closing mark
+            // without its opening one (a tag after the moves ends the game above).
+            if (depth == 0)
+                return fail(c == '}' ? "a \"}\" closes no comment" : "a \"]\" closes no tag");
+            ++i;
         } else if (c == '$') {
             // A numeric annotation glyph.
             ++i;
@@ -162,13 +175,14 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             i = k;
             if (depth > 0) continue;
             inMoves = true;
-            if (IsResult(token)) {
-                g.Result = std::string(token);
+            // A result may follow a move number without a blank ("4.*").
+            const std::string_view move = MoveOfToken(token);
+            if (IsResult(move)) {
+                g.Result = std::string(move);
                 seenResult = true;
                 g.Terminated = true;
                 continue;
             }
-            const std::string_view move = MoveOfToken(token);
             if (move.empty()) continue;
             if (g.Moves.size() >= MaxPlies)
                 return fail("the game has more than " + std::to_string(MaxPlies) + " half-moves");

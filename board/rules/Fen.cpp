@@ -30,6 +30,13 @@ std::string MoveText(Square from, Square to, char promotion) {
     return text;
 }
 
+bool IsMoveText(std::string_view text) {
+    if (text.size() != 4 && text.size() != 5) return false;
+    for (const size_t i : {0, 2})
+        if (text[i] < 'a' || text[i] > 'h' || text[i + 1] < '1' || text[i + 1] > '8') return false;
+    return text.size() == 4 || std::string_view("nbrq").find(text[4]) != std::string_view::npos;
+}
+
 namespace {
 
 std::vector<std::string_view> SplitFields(std::string_view s) {
@@ -202,11 +209,6 @@ std::string FenOf(const TChessRules& rules) {
     return FormatFen(FenStateOf(rules), rules.CurrentMove());
 }
 
-namespace {
-
-// Whether the side to move could capture onto the en-passant square: it lies
-// on the rank a double step of the enemy passes over, empty, with that enemy
-// pawn in front of it.
 bool EnPassantPlayable(const FenState& s) {
     if (s.EnPassant == Square::None || s.Board.size() < 64) return false;
     const int file = TChessRules::FileOf(s.EnPassant);
@@ -215,8 +217,6 @@ bool EnPassantPlayable(const FenState& s) {
     return s.Board[size_t(Ord(s.EnPassant) - 1)] == ' ' &&
            s.Board[size_t(Ord(pawn) - 1)] == (s.WhiteToMove ? 'p' : 'P');
 }
-
-} // namespace
 
 void LoadFen(TChessRules& rules, const FenState& state) {
     rules.InitGame();

@@ -25,6 +25,9 @@ std::string SquareName(Square sq);
 Square ParseSquare(std::string_view name);
 // "e2e4"; with a promotion letter, "e7e8q".
 std::string MoveText(Square from, Square to, char promotion = 0);
+// Whether text is a move in that form: two lower-case square names and,
+// optionally, one of the letters n, b, r, q.
+bool IsMoveText(std::string_view text);
 
 // Parses placement, side, castling, en-passant square and optional move counters.
 // On failure returns false and puts a one-line reason into error.
@@ -36,6 +39,10 @@ std::string FormatFen(const FenState& state, int fullMove = 1);
 FenState FenStateOf(const TChessRules& rules);
 // The FEN of the rules' current state, with its move number.
 std::string FenOf(const TChessRules& rules);
+// Whether the side to move could capture onto the state's en-passant square:
+// it lies on the rank a double step of the enemy passes over, empty, with that
+// enemy pawn in front of it.
+bool EnPassantPlayable(const FenState& state);
 // Starts a new game (InitGame: move 1, empty history) from the state. An
 // en-passant square the side to move cannot capture onto (wrong rank, occupied,
 // no enemy pawn in front of it) is dropped.

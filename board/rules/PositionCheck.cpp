@@ -94,15 +94,17 @@ bool CheckPosition(const TGameState& state, std::string& error) {
             return false;
         }
     if (state.EnPassant != Square::None) {
-        // The square a pawn of the side not to move has just passed over: empty,
-        // with that pawn in front of it and its start square empty behind.
+        // The square a pawn of the side not to move has just passed over: one
+        // the side to move could capture onto, with the pawn's start square
+        // empty behind it.
         const Square ep = state.EnPassant;
-        const int file = TChessRules::FileOf(ep), rank = TChessRules::RankOf(ep);
-        const int dir = state.WhiteToMove ? -1 : 1; // towards the pawn
-        const char pawn = state.WhiteToMove ? 'p' : 'P';
-        if (rank != (state.WhiteToMove ? 6 : 3) || At(b, ep) != ' ' ||
-            At(b, TChessRules::SquareOf(file, rank + dir)) != pawn ||
-            At(b, TChessRules::SquareOf(file, rank - dir)) != ' ') {
+        FenState f;
+        f.Board = b;
+        f.WhiteToMove = state.WhiteToMove;
+        f.EnPassant = ep;
+        const int behind = TChessRules::RankOf(ep) + (state.WhiteToMove ? 1 : -1);
+        if (!EnPassantPlayable(f) ||
+            At(b, TChessRules::SquareOf(TChessRules::FileOf(ep), behind)) != ' ') {
             error = "no pawn has just passed over the en-passant square " + SquareName(ep);
             return false;
         }

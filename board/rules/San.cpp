@@ -63,7 +63,7 @@ std::string TNotationBoard::San(const TMove& move) {
         san = fileTo > fileFrom ? "O-O" : "O-O-O";
     } else if (piece == 'P') {
         // A pawn that changes file captures, en passant included.
-        if (fileTo != fileFrom) san = std::string(1, char('a' + fileFrom - 1)) + 'x';
+        if (fileTo != fileFrom) san = SquareName(move.From).substr(0, 1) + 'x';
         san += SquareName(move.To);
         if (RankOf(move.To) == 8 || RankOf(move.To) == 1)
             san += std::string("=") + Upper(move.Promotion ? move.Promotion : 'q');
@@ -103,7 +103,7 @@ std::string TNotationBoard::San(const TMove& move) {
 }
 
 bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& error) {
-    // 1. Without annotation marks, check signs and an en-passant note.
+    // Without annotation marks, check signs and an en-passant note.
     std::string s(text);
     while (!s.empty() && std::string_view("!?+#").find(s.back()) != std::string_view::npos)
         s.pop_back();
@@ -114,7 +114,7 @@ bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& er
     };
     if (s.empty()) return notAMove();
 
-    // 2. Castling is the king's move of two files.
+    // Castling is the king's move of two files.
     const bool white = WhiteToMove();
     if (s == "O-O" || s == "0-0" || s == "O-O-O" || s == "0-0-0") {
         const int rank = white ? 1 : 8;
@@ -127,7 +127,7 @@ bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& er
         return true;
     }
 
-    // 3. Piece letter, then from-square hints, an optional capture mark, the
+    // Piece letter, then from-square hints, an optional capture mark, the
     // to-square and a promotion piece, with or without "=".
     char piece = 'P';
     size_t i = 0;
@@ -158,7 +158,7 @@ bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& er
     const bool lastRank = RankOf(to) == (white ? 8 : 1);
     if (promotion && (piece != 'P' || !lastRank)) return notAMove();
 
-    // 4. Exactly one piece of that kind can go there.
+    // Exactly one piece of that kind can go there.
     const char letter = white ? piece : static_cast<char>(std::tolower(piece));
     int found = 0;
     for (int a = 1; a <= 64; ++a) {

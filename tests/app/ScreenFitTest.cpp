@@ -1,6 +1,6 @@
 // Fitting the main window to the free area of its screen.
 #include "ScreenFit.h"
-#include "uMain.h"
+#include "TfrmMainProbe.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(WindowFitTest, SmallScreenShrinksTheBoardAndKeepsTheToolbarOnScreen) {
-    TfrmMain w;
+    TfrmMainProbe w;
     const QRect area(0, 0, 682, 512); // 1024 × 768 at a scale factor of 1.5
     w.ScreenArea = [area](QPoint) { return area; };
     w.show();
@@ -72,7 +72,7 @@ TEST_F(WindowFitTest, StoredPositionFromALargerScreenIsPulledOntoThisOne) {
     s.setValue("Varnock/Left", area.right() - 100);
     s.setValue("Varnock/Top", area.bottom() - 100);
     s.sync();
-    TfrmMain w;
+    TfrmMainProbe w;
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.sysChess->SizeOfSquare(), 57); // it fits once moved

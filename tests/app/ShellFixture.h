@@ -2,8 +2,8 @@
 // A main window driven headless: message windows close themselves, beeps and
 // documents opened are recorded, and the file operations report their calls.
 
+#include "TfrmMainProbe.h"
 #include "uMSG.h"
-#include "uMain.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -14,7 +14,7 @@
 #include <vector>
 
 // The main window with its file operations recorded (and made to fail on demand).
-class TRecordingMain : public TfrmMain {
+class TRecordingMain : public TfrmMainProbe {
 public:
     // The configuration goes to a folder of the window's own, never beside
     // the test program or to the user's real folder.

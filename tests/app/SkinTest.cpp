@@ -187,7 +187,7 @@ TEST_F(SkinTest, ALightSquareShowsItsBitmapAndAFrameBandItsPicture) {
 }
 
 // The configured skin is applied at start, before the board's first paint.
-class TSkinnedMain : public TfrmMain {
+class TSkinnedMain : public TfrmMainProbe {
 public:
     QString Skin;
     void LoadConfig() override {

@@ -38,7 +38,7 @@ struct TestPosition {
 
 // Engine squares by name: Sq("e2") = 52.
 inline int Sq(const char* name) {
-    return (8 - (name[1] - '0')) * 8 + (name[0] - 'a');
+    return Ord(ParseSquare(name)) - 1;
 }
 
 // Board positions reached by random legal games from a few openings, so that

@@ -196,12 +196,12 @@ TEST_F(Uci, OneInfoLinePerIterationThenTheBestMove) {
 TEST_F(Uci, FixedDepthSearchesMatchTheEngineItself) {
     // Depth, moves, scores and node counts as a fresh engine finds them alone.
     for (int i : {0, 2, 5, 9, 17}) {
-        TUciPosition position;
+        TEnginePosition position;
         std::string error;
-        ASSERT_TRUE(ParseFen(BenchPositions[i], position, error));
+        ASSERT_TRUE(ReadPlayableFen(BenchPositions[i], position, error));
         int depth = 4;
         auto alone = std::make_unique<TChessSearch>();
-        AttachPosition(*alone, position, &depth);
+        alone->AttachPosition(position.Refs(&depth));
         alone->RunSearch();
         const std::string out =
             Run({"ucinewgame", "position fen " + std::string(BenchPositions[i]), "go depth 4"});
@@ -372,9 +372,9 @@ TEST_F(Uci, StopAndIsReadyAreAnsweredDuringASearch) {
 TEST_F(Uci, StopStraightAfterGoStillAnswersALegalMove) {
     TChessSearch checker;
     for (const char* fen : {BenchPositions[0], BenchPositions[3], BenchPositions[11]}) {
-        TUciPosition position;
+        TEnginePosition position;
         std::string error;
-        ASSERT_TRUE(ParseFen(fen, position, error));
+        ASSERT_TRUE(ReadPlayableFen(fen, position, error));
         std::vector<std::string> legal;
         for (EngineMove m : LegalMoves(checker, position))
             legal.push_back("bestmove " + MoveText(m));

@@ -78,7 +78,8 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
                              "[Event \"Club \\\"open\\\"\"]\n[Site \"?\"]\n"
                              "; a comment line 1. d4\n"
                              "1. e4 $1 {a comment (with parens) 2. d4} e5!? (1... c5 2. Nf3 "
-                             "(2. c3 {nested}) d6 $14) 2.Nf3 Nc6 3...Bb5\t a6?! 4. Ba4 1-0\n\n"
+                             "(2. c3 {nested} [%clk 0:01] }) d6 $14) 2.Nf3 Nc6 3...Bb5\t a6?! "
+                             "3...4. Ba4 1-0\n\n"
                              "[Event \"second\"]\n\n1. d4 *\n";
     TPgnGame g;
     std::string error;
@@ -97,6 +98,19 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
     ASSERT_TRUE(ReadPgn("1. e4 e5", g, error)) << error;
     EXPECT_FALSE(g.Terminated);
     EXPECT_EQ(g.Result, "*");
+    // Text kept as a move is read back alike, even one that would begin a line with "%".
+    g = TPgnGame{};
+    g.Moves = {"e4", std::string(76, 'x'), "%x"};
+    TPgnGame back;
+    ASSERT_TRUE(ReadPgn(WritePgn(g), back, error)) << error;
+    EXPECT_EQ(back.Moves, g.Moves);
+    // A carriage return inside a tag value is dropped on reading as on writing.
+    ASSERT_TRUE(ReadPgn("[FEN \"4k3/8/8/8/8/8/8/4K\r\r3 w - - 0 1\"]\r\n1. Kd2", g, error));
+    EXPECT_EQ(g.Tag("FEN"), "4k3/8/8/8/8/8/8/4K3 w - - 0 1");
+    // A result straight after a move number.
+    ASSERT_TRUE(ReadPgn("1. e4 e5 2.1/2-1/2", g, error)) << error;
+    EXPECT_EQ(g.Moves, (std::vector<std::string>{"e4", "e5"}));
+    EXPECT_EQ(g.Result, "1/2-1/2");
 }
 
 TEST(Pgn, RandomGamesRoundTripToTheSameFinalPosition) {
@@ -141,9 +155,12 @@ TEST(Pgn, MalformedOrUnplayableGamesRefusedWithTheReason) {
         {"1. e4 {never closed", "a comment \"{\" is not closed"},
         {"1. e4 (1. d4 d5", "a variation \"(\" is not closed"},
         {"1. e4 ) e5", "a \")\" closes no variation"},
+        {"1. e4 } e5", "a \"}\" closes no comment"},
+        {"1. e4 e5 ]", "a \"]\" closes no tag"},
         {"[Event x]\n1. e4", "a tag is malformed near \"[Event x]\n1. e4\""},
         {"[Event \"x]\n1. e4", "the tag Event is not closed"},
         {"[Event \"x\" junk]", "the tag Event has no closing \"]\""},
+        {"[Event \"x\\\n\"]", "the tag Event is not closed"},
         {"1. e4 e5 2. Nf6", "move 2. Nf6 is not a legal move"},
         {"1. e4 e5 2. Ke3 *", "move 2. Ke3 is not a legal move"},
         {"1. e4 e5 2. Nf3 Xz9", "move 2... Xz9 is not a move"},

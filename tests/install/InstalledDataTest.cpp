@@ -1,7 +1,7 @@
 // The game, as installed under a prefix, finds its help and its skins under
 // share/varnock. The prefix comes from the install test's fixture.
 #include "DataFolder.h"
-#include "uMain.h"
+#include "TfrmMainProbe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,7 +16,7 @@ QString Root() { return qEnvironmentVariable("VARNOCK_INSTALL_ROOT"); }
 
 TEST(InstalledDataTest, HelpAndSkinsUnderShare) {
     ASSERT_TRUE(QFileInfo(Root() + "/bin/varnock").isExecutable()) << qPrintable(Root());
-    TfrmMain w;
+    TfrmMainProbe w;
     w.ExecutablePath = Root() + "/bin/varnock";
     std::vector<QUrl> opened;
     w.OpenDocument = [&opened](const QUrl& url) {

@@ -1,7 +1,7 @@
 // Closing the main window while the computer searches at depth 8: the window
 // closes and is destroyed within a second, and the worker thread is gone.
 
-#include "uMain.h"
+#include "TfrmMainProbe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,7 +44,7 @@ void RunFor(int ms) {
 }
 
 TEST(CloseWhileThinking, EndsWithinASecondWithTheWorkerJoined) {
-    auto* w = new TfrmMain;
+    auto* w = new TfrmMainProbe;
     w->show();
     RunFor(50);
     TChessBrd* board = w->sysChess;

@@ -32,6 +32,12 @@ TEST(PositionCheck, RefusedWithTheReason) {
         {"4k3/8/8/8/8/8/8/4K3 w - e6 0 1", "no pawn has just passed over the en-passant square e6"},
         {"4k3/8/8/4p3/8/8/8/4K3 b - e6 0 1",
          "no pawn has just passed over the en-passant square e6"},
+        {"4k3/8/4n3/4p3/8/8/8/4K3 w - e6 0 1",
+         "no pawn has just passed over the en-passant square e6"},
+        {"4k3/4p3/8/4p3/8/8/8/4K3 w - e6 0 1",
+         "no pawn has just passed over the en-passant square e6"},
+        {"4k3/8/8/8/4P3/4B3/8/4K3 b - e3 0 1",
+         "no pawn has just passed over the en-passant square e3"},
     };
     for (const auto& [fen, reason] : cases) {
         TGameState s;

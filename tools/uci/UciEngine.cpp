@@ -63,10 +63,10 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
     result.Signature = 0xCBF29CE484222325ull;
     const auto start = std::chrono::steady_clock::now();
     for (const char* fen : BenchPositions) {
-        TUciPosition position;
+        TEnginePosition position;
         std::string error;
-        if (!ParseFen(fen, position, error)) continue;
-        AttachPosition(engine, position, &depth);
+        if (!ReadPlayableFen(fen, position, error)) continue;
+        engine.AttachPosition(position.Refs(&depth));
         engine.ClearPV();
         engine.ClearStop();
         // Read after clearing the flag: a stop raised meanwhile is not lost.
@@ -89,7 +89,7 @@ TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
       FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()) {
     std::string error;
-    ParseFen(StartFen, FPosition, error);
+    ReadPlayableFen(StartFen, FPosition, error);
     FGame = {FPosition.Fen()};
     FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
 }
@@ -205,17 +205,17 @@ void TUciEngine::SetPosition(const std::string& args) {
     // would answer for the wrong side or the wrong game.
     FHasPosition = false;
     std::vector<std::string> words = Words(args);
-    TUciPosition position;
+    TEnginePosition position;
     std::string error;
     size_t i = 0;
     if (i < words.size() && words[i] == "startpos") {
-        ParseFen(StartFen, position, error);
+        ReadPlayableFen(StartFen, position, error);
         ++i;
     } else if (i < words.size() && words[i] == "fen") {
         std::string fen;
         for (++i; i < words.size() && words[i] != "moves"; ++i)
             fen += words[i] + ' ';
-        if (!ParseFen(fen, position, error)) {
+        if (!ReadPlayableFen(fen, position, error)) {
             Error("bad FEN: " + error);
             return;
         }
@@ -302,7 +302,7 @@ void TUciEngine::Go(const std::string& args) {
         FClockStart = now;
     }
     FRootMoves = LegalMoves(*FChecker, FSearchPosition, &FRootInCheck);
-    AttachPosition(*FEngine, FSearchPosition, &FSearchDepth);
+    FEngine->AttachPosition(FSearchPosition.Refs(&FSearchDepth));
     FWorker = std::thread([this] { SearchJob(); });
 }
 
@@ -390,14 +390,13 @@ void TUciEngine::OnIteration(const SearchReport& r) {
 
 EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
-    std::string error;
     auto play = [&](EngineMove m) {
-        TUciPosition after = FSearchPosition;
-        ApplyMove(*FProbe, after, MoveText(m), error);
+        TEnginePosition after = FSearchPosition;
+        PlayMove(*FProbe, after, m);
         return after;
     };
     // How often a position was on the board already.
-    auto seen = [&](const TUciPosition& p) {
+    auto seen = [&](const TEnginePosition& p) {
         return std::count(FSearchGame.begin(), FSearchGame.end(), p.Fen());
     };
     if (seen(play(best)) == 0) return best;
@@ -412,10 +411,10 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     int32_t chosenScore = RepetitionKeep - 1;
     for (EngineMove m : FRootMoves) {
         if (Clock::now() >= deadline) break;
-        TUciPosition after = play(m);
+        TEnginePosition after = play(m);
         if (m == best || seen(after) > 0) continue;
         int depth = RepetitionProbeDepth;
-        AttachPosition(*FProbe, after, &depth);
+        FProbe->AttachPosition(after.Refs(&depth));
         FProbe->ClearPV();
         FProbe->ClearStop();
         FProbe->RunSearch();
@@ -453,7 +452,7 @@ void TUciEngine::WaitForSearch() {
 void TUciEngine::PerftJob(int depth) {
     const auto start = Clock::now();
     TChessSearch& e = *FEngine;
-    AttachPosition(e, FSearchPosition, nullptr);
+    e.AttachPosition(FSearchPosition.Refs(nullptr));
     e.LoadPosition();
     TMoveSet legal;
     e.LegalMoves(legal);

@@ -13,8 +13,8 @@
 // completes answers the first legal move.
 
 #include "ChessSearch.h"
+#include "EnginePosition.h"
 #include "UciLimits.h"
-#include "UciPosition.h"
 
 #include <atomic>
 #include <chrono>
@@ -64,14 +64,14 @@ private:
     std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
     std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
     std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
-    TUciPosition FPosition;                 // what "position" set
+    TEnginePosition FPosition;                 // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
 
     // What the running job reads.
-    TUciPosition FSearchPosition;
+    TEnginePosition FSearchPosition;
     std::vector<std::string> FSearchGame;
     int FSearchDepth = 1;
     TGoLimits FLimits;

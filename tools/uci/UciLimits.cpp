@@ -2,8 +2,20 @@
 
 #include "UciLimits.h"
 
+#include "Fen.h"
+
 #include <algorithm>
 #include <climits>
+#include <sstream>
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string word;
+    while (in >> word)
+        out.push_back(word);
+    return out;
+}
 
 bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value) {
     try {
@@ -16,20 +28,6 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
         return false;
     }
 }
-
-namespace {
-
-// Coordinate notation: "e2e4", "e7e8q".
-bool LooksLikeMove(const std::string& w) {
-    auto square = [&](size_t at) {
-        return w[at] >= 'a' && w[at] <= 'h' && w[at + 1] >= '1' && w[at + 1] <= '8';
-    };
-    return (w.size() == 4 ||
-            (w.size() == 5 && std::string("nbrq").find(w[4]) != std::string::npos)) &&
-           square(0) && square(2);
-}
-
-} // namespace
 
 int TGoLimits::SearchDepth() const {
     if (Depth > 0) return Depth;
@@ -76,7 +74,7 @@ bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string&
         if (w == "searchmoves") {
             // The moves run up to the next word of the command.
             g.SearchMoves = true;
-            while (i + 1 < words.size() && LooksLikeMove(words[i + 1]))
+            while (i + 1 < words.size() && IsMoveText(words[i + 1]))
                 ++i;
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
-// What a "go" command asks for, and the time a search may take from it.
+// The words of a command line; what a "go" command asks for, and the time a
+// search may take from it.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +31,9 @@ struct TGoLimits {
     // The iteration the search stops at by itself.
     int SearchDepth() const;
 };
+
+// The blank-separated words of a line of input.
+std::vector<std::string> Words(const std::string& text);
 
 // Reads a whole decimal number within low..high.
 bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value);

@@ -1,0 +1,67 @@
+#pragma once
+// The tests' one way into the main window's internals: its state, controls,
+// handlers and the outside services it calls, all opened. Built for tests only.
+
+#include "uMain.h"
+
+#include <vector>
+
+class TfrmMainProbe : public TfrmMain {
+public:
+    using TfrmMain::TfrmMain;
+
+    // --- State ---
+    using TfrmMain::FirstShow;
+    using TfrmMain::FOptions;
+    using TfrmMain::FSkin;
+    using TfrmMain::GameLog;
+    using TfrmMain::LogWindow;
+    const TGameRecord& GameRecord() const { return FRecord; }
+    const std::vector<TRecordedMove>& TakenBack() const { return FTakenBack; }
+    using TfrmMain::ConfigFileName;
+
+    // --- Controls ---
+    using TfrmMain::actCopyFen;
+    using TfrmMain::actPasteFen;
+    using TfrmMain::actReplayMove;
+    using TfrmMain::actTakeBack;
+    using TfrmMain::btnClose;
+    using TfrmMain::btnHelp;
+    using TfrmMain::btnLog;
+    using TfrmMain::btnNew;
+    using TfrmMain::btnOpen;
+    using TfrmMain::btnOptions;
+    using TfrmMain::btnSave;
+    using TfrmMain::btnSkin;
+    using TfrmMain::btnStopThinking;
+    using TfrmMain::btnThink;
+    using TfrmMain::imgBottom;
+    using TfrmMain::imgLeft;
+    using TfrmMain::imgRight;
+    using TfrmMain::imgTop;
+    using TfrmMain::mnuBoard;
+    using TfrmMain::Panel1;
+    using TfrmMain::sysChess;
+    using TfrmMain::tbMain;
+
+    // --- Handlers ---
+    using TfrmMain::btnHelpClick;
+    using TfrmMain::btnNewClick;
+    using TfrmMain::btnOpenClick;
+    using TfrmMain::btnSaveClick;
+    using TfrmMain::btnThinkClick;
+
+    // --- Outside services ---
+    using TfrmMain::Beep;
+    using TfrmMain::CommandLine;
+    using TfrmMain::ExecutablePath;
+    using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnSkinEditorShowing;
+    using TfrmMain::OpenDocument;
+    using TfrmMain::RunFileDialog;
+    using TfrmMain::ScreenArea;
+    using TfrmMain::ShowError;
+    using TfrmMain::StartSystemMove;
+    using TfrmMain::UserConfigFolder;
+};
