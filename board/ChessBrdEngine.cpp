@@ -111,10 +111,16 @@ void TChessBrd::HoldWorker(TWorkerState held) {
         return;
     }
     FWorker = held;
-    // The worker's pass ends in a call queued to this thread, which wakes the
-    // wait below; a held worker ends it at once.
-    while (!FEngine->Suspended())
+    // The worker's pass ends in a call queued to this control; a held worker
+    // ends it at once. Inside the handling of another queued call, the event
+    // loop is not woken again for a call queued before that one began: the
+    // control's own queued calls are delivered here, and the wait is woken by
+    // those queued later.
+    while (!FEngine->Suspended()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        if (FEngine->Suspended()) return;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void TChessBrd::EnginePassDone() {

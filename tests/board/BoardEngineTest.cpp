@@ -4,8 +4,11 @@
 
 #include "BoardTestSupport.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -28,6 +31,14 @@ const std::string FoolsMateToPlay = "rnbqkbnr"
                                     "     P  "
                                     "PPPPP  P"
                                     "RNBQKBNR";
+
+// Waits without running the event loop (the worker's queued calls stay queued).
+void SpinUntil(const std::function<bool()>& pred) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!pred() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(pred());
+}
 
 class BoardEngine : public testing::Test {
 protected:
@@ -156,6 +167,41 @@ TEST_F(BoardEngine, EngineMateAnnouncedWithAStopInsideTheDeliveryDoesNotDeadlock
     ExpectWorkerAtRest();
 }
 
+// A stop from inside a queued main-thread call, with the worker's own queued
+// call (its move) already waiting behind it. The nested event loop of the
+// stop sees no new wake-up for a call queued before the outer one began, so
+// the stop must deliver it itself. A watchdog wakes the loop after a few
+// seconds, so a stop that waits for a wake-up fails instead of hanging.
+TEST_F(BoardEngine, StopFromAQueuedCallReturnsWhileTheWorkersCallWaitsBehindIt) {
+    FBoard.SetSearchDepth(1);
+    bool stopped = false;
+    QTimer::singleShot(0, &FBoard, [&] {
+        FBoard.StopThinking();
+        stopped = true;
+    });
+    FBoard.SetComputerPlaysWhite(true); // releases the worker: it searches and queues its move
+    SpinUntil([&] { return TEngineProbe::Waiting(FBoard.Engine()); });
+
+    std::atomic<bool> woken{false};
+    std::atomic<bool> over{false};
+    std::thread watchdog([&] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!over && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (over) return;
+        woken = true;
+        QMetaObject::invokeMethod(&FBoard, [] {}, Qt::QueuedConnection);
+    });
+    const bool returned = WaitUntil([&] { return stopped; }, 20000);
+    over = true;
+    watchdog.join();
+    ASSERT_TRUE(returned);
+    EXPECT_FALSE(woken) << "the stop returned only once another event woke its wait";
+    EXPECT_TRUE(FBoard.Engine().Suspended());
+    EXPECT_EQ(FMoves.size(), 1u) << "the move found before the stop is played";
+    ExpectWorkerAtRest();
+}
+
 TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
     // The user mates the computer: its side has no move, so the board refuses
     // whatever the search leaves; the worker must not search it over and over.
@@ -219,13 +265,6 @@ std::unique_ptr<TProbeBoard> BoardWithWorker(bool computersTurn, int depth) {
     board->SetSearchDepth(depth);
     board->SetComputerPlaysWhite(computersTurn);
     return board;
-}
-
-void SpinUntil(const std::function<bool()>& pred) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!pred() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(pred());
 }
 
 // The operating system's id of the board's worker, once it has started.

@@ -12,6 +12,16 @@
 #include <random>
 #include <unistd.h>
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory grows
+// however sound the program is; its leak check covers that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+#define VARNOCK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VARNOCK_ASAN 1
+#endif
+#endif
+
 namespace {
 
 Square BoardSquare(int ref) {
@@ -105,6 +115,9 @@ TEST(BoardFaults, CommandsInFastSuccessionKeepEngineAndBoardConsistent) {
 // A thousand new games, each with one computer move: after the first hundred
 // (allocator and caches settled) the resident size stays within 2 MB.
 TEST(BoardFaults, ThousandNewGamesWithAComputerMoveLeaveMemoryFlat) {
+#if defined(VARNOCK_ASAN)
+    GTEST_SKIP() << "AddressSanitizer's quarantine grows resident memory; LeakSanitizer checks leaks";
+#endif
     TProbeBoard board;
     board.SetAnimateMoves(false);
     board.SetSearchDepth(1);

@@ -3,7 +3,7 @@
 #include "Fen.h"
 
 #include <QCoreApplication>
-#include <QTimer>
+#include <QMetaObject>
 
 #include <cstdio>
 #include <unistd.h>
@@ -73,16 +73,9 @@ TSoakReport TSoakRunner::Run() {
 }
 
 void TSoakRunner::Later(std::function<void()> step) {
-    // A timer event, not a queued call: the board's StopThinking waits for the
-    // worker's queued calls, which are not delivered while another queued call
-    // is being handled.
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, this, [timer, step = std::move(step)] {
-        timer->deleteLater();
-        step();
-    });
-    timer->start(1);
+    // A queued call: the board's stops then run inside one, with the worker's
+    // own calls often queued before it.
+    QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
 }
 
 void TSoakRunner::Watch() {
