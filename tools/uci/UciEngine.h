@@ -4,6 +4,11 @@
 // "isready" are answered while one runs. Every reply is one whole line
 // written under one lock.
 //
+// A job asked for while another runs waits in a queue and runs after it, on
+// the position and with the limits of its own command: every "go" gets its
+// one "bestmove", in the order of the commands. "stop" ends the running job
+// and every job already waiting (a waiting search then answers at once).
+//
 // A search is the engine's iterative deepening, unchanged: the front end
 // decides when it ends by raising the engine's stop flag from a clock thread
 // (the hard time limit) or after an iteration (depth, nodes, mate, and the
@@ -20,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -64,13 +70,29 @@ private:
     std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
     std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
     std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
-    TEnginePosition FPosition;                 // what "position" set
+    TEnginePosition FPosition;              // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
 
+    // One command's job, with what it runs on, taken when the command came.
+    struct TJob {
+        enum TKind { Search, Refused, Perft, Bench } Kind = Search;
+        uint64_t Id = 0;          // commands are numbered from 1
+        int Depth = 0;            // perft and bench
+        std::string Why;          // Refused: the error line's text
+        TEnginePosition Position; // Search, Perft
+        std::vector<std::string> Game;
+        TGoLimits Limits;
+        std::vector<EngineMove> RootMoves; // Search: the legal moves
+        bool RootInCheck = false;
+        int64_t Overhead = 0;
+        Clock::time_point GoTime;
+    };
+
     // What the running job reads.
+    TJob FJob;
     TEnginePosition FSearchPosition;
     std::vector<std::string> FSearchGame;
     int FSearchDepth = 1;
@@ -81,16 +103,19 @@ private:
     int32_t FLastCompletedScore = 0;
     Clock::time_point FGoTime;
     std::thread FWorker;
+    uint64_t FLastId = 0; // command thread: the latest job's number
 
     // Shared by the command thread, the worker and the clock thread.
     std::mutex FStateLock;
     std::condition_variable FStateCv;
-    bool FBusy = false;      // a job was started and has not written its last line
+    bool FBusy = false;      // a job was started and the queue has not run dry
+    std::deque<TJob> FQueue; // jobs waiting for the running one
+    uint64_t FStopUpTo = 0;  // jobs up to this number were stopped
     bool FPondering = false; // "go ponder" until "ponderhit"
     bool FSearchDone = false;
     Clock::time_point FClockStart; // the time plan counts from here
     TTimePlan FPlan;
-    std::atomic<bool> FStopRequested{false};
+    std::atomic<bool> FStopRequested{false}; // the running job's stop
 
     void Send(const std::string& line);
     void Error(const std::string& text);
@@ -99,15 +124,18 @@ private:
     void SetPosition(const std::string& args);
     void Go(const std::string& args);
     void PonderHit();
-    // Takes the worker for a new job once the previous one has written its
-    // last line; false (and an error line) while a job is running.
-    bool ClaimWorker();
-    // Writes a job's last line and lets the next job start, in one step: a
-    // command read after that line always finds the worker free.
-    void Finish(const std::string& line);
-    void SearchJob();
-    void PerftJob(int depth);
-    void BenchJob(int depth);
+    // Runs the job at once when the worker is free, else queues it.
+    void Submit(TJob job);
+    // The worker: runs FJob, writes its last line and takes the next job
+    // from the queue in one step, until the queue is empty. A command read
+    // after a job's last line finds that job gone.
+    void WorkerLoop();
+    // Readies the engine for FJob; called with FStateLock held.
+    void BeginJob();
+    // Each job returns its last line.
+    std::string SearchJob();
+    std::string PerftJob(int depth);
+    std::string BenchJob(int depth);
     void ClockWatch();
     void OnIteration(const SearchReport& report);
     // The move to play instead of best when best brings back a position of
