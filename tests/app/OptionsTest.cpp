@@ -123,6 +123,28 @@ TEST_F(OptionsTest, KeysAreReadAsWrittenAndOthersSurviveASave) {
                                      "\n");
 }
 
+// A configuration with CR-only line ends is read whole, and a skin name that
+// is not UTF-8 is saved back in its own bytes, not as U+FFFD.
+TEST_F(OptionsTest, OldMacLineEndsAndUndecodableSkinNamesSurviveASave) {
+    const QByteArray skin = "Skin=Skins/caf\xE9.vksf"; // Latin-1: not UTF-8; no such file
+    Write(BesideProgram(), "[Options]\r" + skin + "\rBlackPC=0\rSearchDepth=4\rWhiteOnTop=1\r");
+    OpenMainWindow();
+    EXPECT_FALSE(w->FOptions.BlackPC);
+    EXPECT_EQ(w->FOptions.SearchDepth, 4);
+    EXPECT_TRUE(w->FOptions.WhiteOnTop);
+    EXPECT_FALSE(w->FOptions.Skin.isEmpty());
+    w->close();
+    const QByteArray rest = "BlackPC=0\n"
+                            "SearchDepth=4\n"
+                            "WhiteOnTop=1\n"
+                            "WhitePC=0\n"
+                            "ShowCoOrd=1\n"
+                            "ShowBorderLines=1\n"
+                            "UseEasy=1\n"
+                            "\n";
+    EXPECT_EQ(Read(BesideProgram()), "[Options]\n" + skin + "\n" + rest);
+}
+
 struct DepthCase {
     const char* Text;
     int Stored;
