@@ -61,6 +61,13 @@ public:
     void Run(std::istream& in);
     // Waits until the running job, if any, has written its last line.
     void WaitForSearch();
+    // A hard bound on the nodes of each search a "go" runs, the repetition
+    // check's included (0: none), for hosts that must never wait long, such
+    // as the fuzz target. Unlike "go nodes", it cuts an iteration short.
+    void SetNodeCeiling(uint64_t nodes) {
+        FEngine->SetNodeLimit(nodes);
+        FProbe->SetNodeLimit(nodes);
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
