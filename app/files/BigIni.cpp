@@ -174,6 +174,12 @@ void TBigIniFile::Read() {
         Fail("Cannot read \"" + FFileName + "\": " + (ec ? ec.message() : SystemReason(EISDIR)));
         return;
     }
+    // A FIFO or a device would block the read for good, or never end.
+    if (status.type() != fs::file_type::regular) {
+        FReadFailed = true;
+        Fail("Cannot read \"" + FFileName + "\": it is not a regular file");
+        return;
+    }
     const std::uintmax_t size = fs::file_size(FFileName, ec);
     if (!ec && size > MaxFileSize) {
         FReadFailed = FTooLarge = true;

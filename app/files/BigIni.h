@@ -42,8 +42,9 @@ public:
     static constexpr int MaxListCount = 100000;
 
     // Reads the whole file (its name cut to MaxLine bytes). A missing file
-    // reads as empty; a file that cannot be read or is larger than MaxFileSize
-    // reads as empty too and sets Error (see ReadFailed).
+    // reads as empty; a file that cannot be read, is not a regular file (a
+    // folder, a FIFO, a device) or is larger than MaxFileSize reads as empty
+    // too and sets Error (see ReadFailed).
     explicit TBigIniFile(std::string fileName);
     // Writes back when a value changed; a failure is ignored (use UpdateFile
     // to hear of it).

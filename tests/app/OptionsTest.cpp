@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <climits>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +145,18 @@ TEST_F(OptionsTest, OldMacLineEndsAndUndecodableSkinNamesSurviveASave) {
                             "UseEasy=1\n"
                             "\n";
     EXPECT_EQ(Read(BesideProgram()), "[Options]\n" + skin + "\n" + rest);
+}
+
+// A FIFO in the configuration's place is not read (it would block the start
+// for good): as with any configuration that cannot be read, the options keep
+// their initial values, and the FIFO is left alone.
+TEST_F(OptionsTest, AFifoInPlaceOfTheConfigurationIsPassedOver) {
+    QDir().mkpath(QFileInfo(BesideProgram()).path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(BesideProgram()).constData(), 0600), 0);
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions, TOptionsRec{});
+    w->close();
+    EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(BesideProgram()).toStdString()));
 }
 
 struct DepthCase {

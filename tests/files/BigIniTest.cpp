@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -502,6 +508,34 @@ TEST(BigIni, WriteIntoAFolderThatCannotExist) {
     EXPECT_FALSE(ini.UpdateFile());
     EXPECT_EQ(ini.Error(), "Cannot write \"" + path + "\": Not a directory");
     EXPECT_EQ(ReadBytes(blocker), "a regular file");
+}
+
+// A FIFO (or a device) in the file's place is refused at once: reading it
+// would wait for a writer for good.
+TEST(BigIni, AFifoIsRefusedWithoutWaiting) {
+    TempFolder dir;
+    const std::string path = dir.Path("varnock.cfg");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [&] {
+        TBigIniFile ini(path);
+        ini.WriteString("Options", "Skin", "x");
+        return std::make_tuple(ini.ReadFailed(), ini.Error(), ini.UpdateFile());
+    });
+    if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Let the blocked reader go before failing.
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        FAIL() << "reading a FIFO blocked";
+    }
+    const auto [failed, error, written] = opened.get();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(error, "Cannot read \"" + path + "\": it is not a regular file");
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        TBigIniFile ini(device);
+        EXPECT_TRUE(ini.ReadFailed()) << device;
+    }
 }
 
 TEST(BigIni, UnreadableFileIsReportedAndKept) {
