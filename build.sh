@@ -49,7 +49,10 @@ install_test_packages() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # In CI a warning fails the build.
+    local werror=OFF
+    [ "${CI:-}" = true ] && werror=ON
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOCK_WERROR=$werror >/dev/null
     cmake --build build -j"$(nproc)"
 }
 

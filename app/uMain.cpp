@@ -1,5 +1,6 @@
 #include "uMain.h"
 
+#include "AppResources.h"
 #include "FrameBand.h"
 #include "PlacementStore.h"
 #include "uLog.h"
@@ -18,7 +19,6 @@
 #include <QUrl>
 #include <QWindow>
 
-void InitAppResources();
 
 TfrmMain* frmMain = nullptr;
 TfrmLog* frmLog = nullptr;

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "g5g6",
                  {"White G5 to G6", "White G5 to G6 Stale Mate"},
                  {"msg Stale Mate"}}),
-    [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GameCase>& row) { return std::string(row.param.name); });
 
 TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
     Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");

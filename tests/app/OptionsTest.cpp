@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                        d.btnOK->click();
                    },
                    true}),
-    [](const ::testing::TestParamInfo<EngineCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<EngineCase>& row) { return std::string(row.param.Name); });
 
 TEST_F(OptionsTest, UnwritableProgramFolderFallsBackToTheUsersFolderAcrossARestart) {
     ProgramPath = UnderAFile("varnock");
@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "usr/share/varnock/Skins"},
         PickerCase{"BesideWinsOverInstalled", "usr/bin/varnock", "usr/bin/Skins", "usr/bin/Skins"},
         PickerCase{"NoSkinFolder", "varnock", "", ""}),
-    [](const ::testing::TestParamInfo<PickerCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<PickerCase>& row) { return std::string(row.param.Name); });
 
 TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsZero) {
     TSpinEdit se;

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     o.WhiteOnTop = true;
                                 }),
                                 true, false, 1, false, false, true}),
-    [](const ::testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ApplyCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ShellTest, ConfiguredSkinIsLoadedOnlyWhenItsFileExists) {
     OpenMainWindow();
@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"NoExtension", {"vkgame"}, {}},
         CommandLineCase{"SecondArgumentIgnored", {"notes.txt", "b.vkgame"}, {}},
         CommandLineCase{"OnlyTheFirstOpened", {"a.vkgame", "b.vkgame"}, {"LoadGame a.vkgame"}}),
-    [](const ::testing::TestParamInfo<CommandLineCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<CommandLineCase>& row) {
+        return std::string(row.param.name);
     });
 
 TEST_F(ShellTest, SkinOnTheCommandLineBecomesTheConfiguredSkin) {
