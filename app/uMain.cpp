@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "FrameBand.h"
+#include "GameEvents.h"
 #include "PlacementStore.h"
 #include "uLog.h"
 
@@ -19,9 +20,6 @@
 #include <QWindow>
 
 void InitAppResources();
-
-TfrmMain* frmMain = nullptr;
-TfrmLog* frmLog = nullptr;
 
 namespace {
 // Design size of the area inside the frame, holding the toolbar and the board.
@@ -89,14 +87,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    frmMain = this;
     FPlacement = new TPlacementStore(this, "Varnock");
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
-    if (frmMain == this) frmMain = nullptr;
-    if (frmLog == FLogWindow) frmLog = nullptr;
+    // The board outlives the game model (it goes with the window's children):
+    // nothing it does on its way out reaches the model.
+    DisconnectGameEvents(*sysChess);
 }
 
 void TfrmMain::UseDesktopServices() {
@@ -148,9 +146,7 @@ void TfrmMain::BuildFrame() {
 
 void TfrmMain::FormCreate() {
     FirstShow = true;
-    GameLog.clear();
     FLogWindow = new TfrmLog(this);
-    frmLog = FLogWindow;
     // Centred at first; afterwards wherever the user last left it.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         FLogWindow->move(screen->availableGeometry().center() - FLogWindow->rect().center());
@@ -232,25 +228,28 @@ void TfrmMain::BuildBoard() {
     SetBoardDesign(*sysChess);
     sysChess->raise();
 
+    // The game starts from the board's design position.
+    FGameBoard = std::make_unique<TGameBoardOf<TChessBrd>>(*sysChess);
+    FGame = std::make_unique<TGameModel>(*FGameBoard);
+    FGame->OnLogChanged = [this] { RefreshLog(); };
+    FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
+    FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }
 
 void TfrmMain::ConnectBoardEvents() {
+    ConnectGameEvents(*sysChess, *FGame);
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
-    sysChess->OnCapture = [this](TObject* s, Square o, Square n, char p) {
-        sysChessCapture(s, o, n, p);
-    };
-    sysChess->OnPromotion = [this](TObject* s, Square o, Square n, char& p) {
-        sysChessPromotion(s, o, n, p);
-    };
-    sysChess->OnCastle = [this](TObject* s, Square o, Square n) { sysChessCastle(s, o, n); };
-    sysChess->OnCheck = [this](TObject* s, Square o, Square n) { sysChessCheck(s, o, n); };
-    sysChess->OnMate = [this](TObject* s, Square o, Square n) { sysChessMate(s, o, n); };
-    sysChess->OnStaleMate = [this](TObject* s, Square o, Square n) { sysChessStaleMate(s, o, n); };
-    sysChess->OnIllegalMove = [this](TObject* s, Square q) { sysChessIllegalMove(s, q); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);
     };
-    ConnectRecordEvents();
     BuildBoardMenu();
+}
+
+void TfrmMain::LoadGame(const QString& FileName) {
+    FGame->LoadGame(FileName);
+}
+
+void TfrmMain::SaveGame(const QString& FileName) {
+    FGame->SaveGame(FileName);
 }

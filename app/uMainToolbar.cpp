@@ -80,12 +80,7 @@ void TfrmMain::BuildToolbar() {
 }
 
 void TfrmMain::btnNewClick() {
-    // The board's reset stops the engine and nothing restarts it: with the
-    // computer playing White the new game begins at "Move".
-    sysChess->NewGame();
-    ResetRecord();
-    GameLog.clear();
-    RefreshLog();
+    FGame->NewGame();
 }
 
 void TfrmMain::btnOpenClick() {
@@ -98,7 +93,7 @@ void TfrmMain::btnOpenClick() {
     if (fileName.isEmpty()) return;
     // A PGN file is known by its extension.
     if (IsPgnChoice(fileName, QString()))
-        RunFileCommand([&] { LoadPgn(fileName); });
+        RunFileCommand([&] { FGame->LoadPgn(fileName); });
     else
         RunFileCommand([&] { LoadGame(fileName); });
 }
@@ -117,7 +112,7 @@ void TfrmMain::btnSaveClick() {
     // A name typed with ".pgn" is saved as PGN whichever filter was chosen.
     if (IsPgnChoice(fileName, dialog.selectedNameFilter())) {
         if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".pgn";
-        RunFileCommand([&] { SavePgn(fileName); });
+        RunFileCommand([&] { FGame->SavePgn(fileName); });
     } else {
         RunFileCommand([&] { SaveGame(fileName); });
     }
@@ -125,6 +120,16 @@ void TfrmMain::btnSaveClick() {
 
 QString TfrmMain::GameFileFilter() {
     return tr("Varnock Game (*.vkgame)");
+}
+
+QString TfrmMain::PgnFileFilter() {
+    return tr("PGN Game (*.pgn)");
+}
+
+bool TfrmMain::IsPgnChoice(const QString& fileName, const QString& filter) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (!suffix.isEmpty()) return suffix.compare("pgn", Qt::CaseInsensitive) == 0;
+    return filter == PgnFileFilter();
 }
 
 void TfrmMain::RunFileCommand(const std::function<void()>& command) {
