@@ -2,6 +2,7 @@
 // normally and its coloured picture under the mouse.
 #include "uMain.h"
 
+#include "CommandError.h"
 #include "PlacementStore.h"
 #include "uLog.h"
 #include "uOptions.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
-#include <exception>
 
 namespace {
 
@@ -134,11 +134,7 @@ bool TfrmMain::IsPgnChoice(const QString& fileName, const QString& filter) {
 
 void TfrmMain::RunFileCommand(const std::function<void()>& command) {
     // A command of the user's that fails is reported and the program goes on.
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
-    }
+    RunReportingErrors(command, ShowError);
 }
 
 void TfrmMain::btnLogClick() {
@@ -159,7 +155,7 @@ void TfrmMain::btnSkinClick() {
     if (OnSkinEditorShowing) OnSkinEditorShowing(frmSkin);
     frmSkin.exec();
     // The preview's worker is stopped now and joined as the editor goes.
-    frmSkin.sysPre->StopThinking();
+    frmSkin.sysPreview->StopThinking();
 }
 
 void TfrmMain::btnOptionsClick() {

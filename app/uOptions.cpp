@@ -76,7 +76,7 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     check(chkBlackPC, "chkBlackPC", tr("PC Plays Black"), {5, 8, 97, 17});
     check(chkWhitePC, "chkWhitePC", tr("PC Plays White"), {5, 28, 97, 17});
     check(chkWhiteOnTop, "chkWhiteOnTop", tr("White On Top"), {5, 47, 97, 17});
-    label(Label1, "Label1", tr("Search Depth"), {5, 66});
+    label(lblSearchDepth, "Label1", tr("Search Depth"), {5, 66});
     seSearchDepth = new TSpinEdit(tsOptions);
     seSearchDepth->setObjectName("seSearchDepth");
     seSearchDepth->setGeometry(5, 83, 217, 22);

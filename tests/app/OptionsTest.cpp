@@ -204,8 +204,8 @@ TEST_F(OptionsTest, DialogDesign) {
                 EXPECT_EQ(p.Control->geometry(), p.Geometry) << name;
             }
         }
-        EXPECT_EQ(d.Label1->pos(), QPoint(5, 66));
-        EXPECT_EQ(d.Label1->text(), "Search Depth");
+        EXPECT_EQ(d.lblSearchDepth->pos(), QPoint(5, 66));
+        EXPECT_EQ(d.lblSearchDepth->text(), "Search Depth");
         EXPECT_EQ(d.Label2->pos(), QPoint(5, 139));
         EXPECT_EQ(d.Label2->text(), "Skin Filename");
         EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
