@@ -196,12 +196,8 @@ private:
 
     // --- Where the files lie ---
 
-    // Where the configuration is written: beside the executable, with its
-    // extension ".cfg", when that folder can be written; otherwise the same
-    // name in UserConfigFolder.
+    // Where the configuration is written (see TConfigStore).
     QString ConfigFileName() const;
-    QString ConfigFileBesideExecutable() const;
-    QString UserConfigFile() const;
     // The help files looked for, in order: beside the executable with the
     // extension ".chm", then the HTML help in the folder "help".
     QString HelpFileName() const;

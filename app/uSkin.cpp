@@ -1,8 +1,8 @@
 #include "uSkin.h"
 
 #include "BigIni.h"
-#include "CommandError.h"
 #include "ChessBrd.h"
+#include "CommandError.h"
 #include "FilenameEdit.h"
 #include "SkinFile.h"
 
@@ -52,11 +52,10 @@ QImage ReadBitmap(const QString& fileName) {
     QImageReader reader(fileName);
     QImage image = reader.read();
     if (image.isNull())
-        throw std::runtime_error(
-            QObject::tr("Cannot read the bitmap \"%1\": %2")
-                .arg(QDir::toNativeSeparators(fileName), reader.errorString())
-                .toLocal8Bit()
-                .toStdString());
+        throw std::runtime_error(QObject::tr("Cannot read the bitmap \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(fileName), reader.errorString())
+                                     .toLocal8Bit()
+                                     .toStdString());
     return image;
 }
 
@@ -236,7 +235,8 @@ void TfrmSkin::BuildColors() {
         button->setGeometry(9, y, 255, 22);
         button->OnColorChange = [this, handler](TdfsColorButton* s) { (this->*handler)(s); };
     };
-    build(btnCoordFontColor, "btnCof", tr("Co-Ordinate Font Color"), 35, &TfrmSkin::btnCoordFontColorChange);
+    build(btnCoordFontColor, "btnCof", tr("Co-Ordinate Font Color"), 35,
+          &TfrmSkin::btnCoordFontColorChange);
     build(btnMainColor, "btnMainF", tr("Main Background Color"), 76, &TfrmSkin::btnMainColorChange);
     build(btnMainFontColor, "btnF", tr("Main Font Color"), 121, &TfrmSkin::btnMainFontColorChange);
 }

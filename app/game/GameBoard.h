@@ -42,8 +42,7 @@ public:
 
 // A board of any type with the rules' public interface: the board control, or
 // TChessRules itself (which has no loading state and draws nothing).
-template <class Board>
-class TGameBoardOf final : public TGameBoard {
+template <class Board> class TGameBoardOf final : public TGameBoard {
 public:
     explicit TGameBoardOf(Board& board) : FBoard(board) {}
 
@@ -69,13 +68,13 @@ public:
             return FLoading;
     }
     void SetLoading(bool value) override {
-        if constexpr (requires(Board& b) { b.SetLoading(value); })
+        if constexpr (requires(Board & b) { b.SetLoading(value); })
             FBoard.SetLoading(value);
         else
             FLoading = value;
     }
     void Repaint() override {
-        if constexpr (requires(Board& b) { b.Repaint(); }) FBoard.Repaint();
+        if constexpr (requires(Board & b) { b.Repaint(); }) FBoard.Repaint();
     }
 
 private:

@@ -5,13 +5,10 @@
 
 #include "GameModel.h"
 
-template <class Board>
-void ConnectGameEvents(Board& board, TGameModel& game) {
+template <class Board> void ConnectGameEvents(Board& board, TGameModel& game) {
     board.OnLegalMove = [&game](TObject*, Square o, Square n) { game.LegalMove(o, n); };
     board.OnCapture = [&game](TObject*, Square o, Square n, char p) { game.Capture(o, n, p); };
-    board.OnPromotion = [&game](TObject*, Square o, Square n, char& p) {
-        game.Promotion(o, n, p);
-    };
+    board.OnPromotion = [&game](TObject*, Square o, Square n, char& p) { game.Promotion(o, n, p); };
     board.OnCastle = [&game](TObject*, Square o, Square n) { game.Castle(o, n); };
     board.OnCheck = [&game](TObject*, Square o, Square n) { game.Check(o, n); };
     board.OnMate = [&game](TObject*, Square o, Square n) { game.Mate(o, n); };
@@ -23,8 +20,7 @@ void ConnectGameEvents(Board& board, TGameModel& game) {
 }
 
 // The events ConnectGameEvents set, emptied: the board fires none of them.
-template <class Board>
-void DisconnectGameEvents(Board& board) {
+template <class Board> void DisconnectGameEvents(Board& board) {
     board.OnLegalMove = nullptr;
     board.OnCapture = nullptr;
     board.OnPromotion = nullptr;

@@ -38,8 +38,7 @@ QString TGameModel::SquareName(Square sq) {
 QString TGameModel::MoveText(Square oldSq, Square newSq) const {
     // Every event of a move comes after the piece has arrived, so the piece
     // on the destination names the side that moved.
-    const char* side =
-        FBoard.Rules().PieceColor(newSq) == 1 ? Narration::White : Narration::Black;
+    const char* side = FBoard.Rules().PieceColor(newSq) == 1 ? Narration::White : Narration::Black;
     return QString(side) + Narration::SideSeparator + SquareName(oldSq) + Narration::To +
            SquareName(newSq);
 }

@@ -22,7 +22,9 @@ TEST(CommandError, ReportsTheErrorOnceAndGoesOn) {
     const std::vector<Case> cases = {
         {"no error", [] {}, {}},
         {"a unit's error naming a file",
-         [&] { throw std::runtime_error(("Cannot read \"" + name + "\"").toLocal8Bit().toStdString()); },
+         [&] {
+             throw std::runtime_error(("Cannot read \"" + name + "\"").toLocal8Bit().toStdString());
+         },
          {"Cannot read \"" + name + "\""}},
         {"an error of the library", [] { throw std::bad_alloc(); }, {"std::bad_alloc"}},
     };

@@ -365,14 +365,14 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
         QRect Rect;
     };
     const std::vector<Place> places = {
-        {e.gbBoard, {0, 26, 280, 128}},    {e.gbEdges, {0, 157, 280, 128}},
-        {e.gbOptions, {287, 28, 355, 66}}, {e.gbColors, {0, 288, 271, 154}},
-        {e.gbPre, {287, 100, 355, 367}},   {e.sysPreview, {29, 46, 296, 296}},
-        {e.feWhiteBMP, {69, 23, 202, 21}}, {e.feBlackBMP, {69, 48, 202, 21}},
-        {e.feSetBMP, {69, 73, 202, 21}},   {e.feCoOrdBMP, {69, 99, 202, 21}},
-        {e.feLeftBMP, {69, 23, 202, 21}},  {e.feRightBMP, {69, 48, 202, 21}},
-        {e.feTopBMP, {69, 73, 202, 21}},   {e.feBottomBMP, {69, 99, 202, 21}},
-        {e.btnCoordFontColor, {9, 35, 255, 22}},      {e.btnMainColor, {9, 76, 255, 22}},
+        {e.gbBoard, {0, 26, 280, 128}},          {e.gbEdges, {0, 157, 280, 128}},
+        {e.gbOptions, {287, 28, 355, 66}},       {e.gbColors, {0, 288, 271, 154}},
+        {e.gbPre, {287, 100, 355, 367}},         {e.sysPreview, {29, 46, 296, 296}},
+        {e.feWhiteBMP, {69, 23, 202, 21}},       {e.feBlackBMP, {69, 48, 202, 21}},
+        {e.feSetBMP, {69, 73, 202, 21}},         {e.feCoOrdBMP, {69, 99, 202, 21}},
+        {e.feLeftBMP, {69, 23, 202, 21}},        {e.feRightBMP, {69, 48, 202, 21}},
+        {e.feTopBMP, {69, 73, 202, 21}},         {e.feBottomBMP, {69, 99, 202, 21}},
+        {e.btnCoordFontColor, {9, 35, 255, 22}}, {e.btnMainColor, {9, 76, 255, 22}},
         {e.btnMainFontColor, {9, 121, 255, 22}},
     };
     for (const Place& p : places)

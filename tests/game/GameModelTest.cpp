@@ -1,8 +1,8 @@
 // The game model on the bare rules, with no window: the narration of the
 // board's events, take back and replay, FEN in and out, game files and PGN,
 // and the errors of each.
-#include "GameEvents.h"
 #include "GameModel.h"
+#include "GameEvents.h"
 #include "TGameModelProbe.h"
 
 #include <QDir>
@@ -67,31 +67,50 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
     };
     const std::vector<Case> cases = {
         {"move", nullptr, "e2e4", Lines({"White E2 to E4"}), {"log 1"}},
-        {"capture", nullptr, "e2e4 d7d5 e4d5",
-         Lines({"White E2 to E4", "Black D7 to D5", "White E4 to D5",
-                "White E4 to D5 Capture Pawn"}),
+        {"capture",
+         nullptr,
+         "e2e4 d7d5 e4d5",
+         Lines(
+             {"White E2 to E4", "Black D7 to D5", "White E4 to D5", "White E4 to D5 Capture Pawn"}),
          {"log 1", "log 2", "log 3", "log 4", "beep"}},
-        {"castle", "4k3/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1",
-         Lines({"White E1 to G1", "White E1 to G1 Castle"}), {"log 1", "log 2"}},
-        {"en passant", "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1", "e2e4 d4e3",
+        {"castle",
+         "4k3/8/8/8/8/8/8/4K2R w K - 0 1",
+         "e1g1",
+         Lines({"White E1 to G1", "White E1 to G1 Castle"}),
+         {"log 1", "log 2"}},
+        {"en passant",
+         "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
+         "e2e4 d4e3",
          Lines({"White E2 to E4", "Black D4 to E3", "Black D4 to E3 Capture Pawn"}),
          {"log 1", "log 2", "log 3", "beep"}},
-        {"promotion", "8/1P5k/8/8/8/8/8/4K3 w - - 0 1", "b7b8",
-         Lines({"White B7 to B8", "White B7 to B8 Promotion"}), {"log 1", "log 2"}},
+        {"promotion",
+         "8/1P5k/8/8/8/8/8/4K3 w - - 0 1",
+         "b7b8",
+         Lines({"White B7 to B8", "White B7 to B8 Promotion"}),
+         {"log 1", "log 2"}},
         // The mate line reaches the window only after the message.
-        {"capture, check and mate", "4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1", "e1e8",
+        {"capture, check and mate",
+         "4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1",
+         "e1e8",
          Lines({"White E1 to E8", "White E1 to E8 Capture Rook", "White E1 to E8 Check",
                 "White E1 to E8 Check Mate"}),
          {"log 1", "log 2", "beep", "log 3", "msg Check Mate"}},
-        {"stalemate", "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1", "b6c7",
-         Lines({"White B6 to C7", "White B6 to C7 Stale Mate"}), {"log 1", "msg Stale Mate"}},
-        {"threefold repetition", nullptr, "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8",
+        {"stalemate",
+         "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1",
+         "b6c7",
+         Lines({"White B6 to C7", "White B6 to C7 Stale Mate"}),
+         {"log 1", "msg Stale Mate"}},
+        {"threefold repetition",
+         nullptr,
+         "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8",
          Lines({"White G1 to F3", "Black G8 to F6", "White F3 to G1", "Black F6 to G8",
                 "White G1 to F3", "Black G8 to F6", "White F3 to G1", "Black F6 to G8",
                 "Black F6 to G8 Draw By Repetition"}),
          {"log 1", "log 2", "log 3", "log 4", "log 5", "log 6", "log 7", "log 8", "log 9",
           "msg Draw By Repetition"}},
-        {"no mating material", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1d2",
+        {"no mating material",
+         "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+         "e1d2",
          Lines({"White E1 to D2", "White E1 to D2 Capture Pawn",
                 "White E1 to D2 Draw: No Mating Material"}),
          {"log 1", "log 2", "beep", "log 3", "msg Draw: No Mating Material"}},
@@ -195,9 +214,9 @@ TEST_F(GameModelTest, LoadedUnderPromotionTakenBackAndReplayed) {
 }
 
 TEST_F(GameModelTest, FenRoundTrip) {
-    for (const char* fen : {StartFen, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 40",
-                            "r3k2r/8/8/3pP3/8/8/8/4K3 w kq d6 0 12",
-                            "8/1P5k/8/8/8/8/8/4K3 b - - 0 7"}) {
+    for (const char* fen :
+         {StartFen, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 40", "r3k2r/8/8/3pP3/8/8/8/4K3 w kq d6 0 12",
+          "8/1P5k/8/8/8/8/8/4K3 b - - 0 7"}) {
         SCOPED_TRACE(fen);
         game.NewGame();
         Play("e2e4");
