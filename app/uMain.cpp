@@ -23,7 +23,7 @@ void InitAppResources();
 
 namespace {
 // Design size of the area inside the frame, holding the toolbar and the board.
-constexpr QSize Panel1Size(506, 529);
+constexpr QSize ContentPanelSize(506, 529);
 
 // The board's design settings, put in as a stored form would load them:
 // nothing is painted and the computer is not started until they are all in.
@@ -130,16 +130,16 @@ void TfrmMain::BuildFrame() {
         };
     imgBottom->OnClick = [this](TFrameBand* s) { imgBottomClick(s); };
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedSize(Panel1Size);
+    pnlContent = new QWidget(this);
+    pnlContent->setObjectName("Panel1");
+    pnlContent->setFixedSize(ContentPanelSize);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->addWidget(imgTop, 0, 0, 1, 3);
     grid->addWidget(imgLeft, 1, 0);
-    grid->addWidget(Panel1, 1, 1);
+    grid->addWidget(pnlContent, 1, 1);
     grid->addWidget(imgRight, 1, 2);
     grid->addWidget(imgBottom, 2, 0, 1, 3);
 }
@@ -223,7 +223,7 @@ void TfrmMain::ApplySkinColors() {
 }
 
 void TfrmMain::BuildBoard() {
-    sysChess = new TChessBrd(Panel1);
+    sysChess = new TChessBrd(pnlContent);
     sysChess->setObjectName("sysChess");
     SetBoardDesign(*sysChess);
     sysChess->raise();

@@ -9,6 +9,7 @@
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -87,13 +88,14 @@ private:
     // True from FormCreate until the first FormShow.
     bool FirstShow = false;
 
-    // --- Controls (names of the form design) ---
+    // --- Controls (named for what they are; the form design's names are their objectName) ---
 
     TFrameBand* imgTop;
     TFrameBand* imgLeft;
     TFrameBand* imgRight;
     TFrameBand* imgBottom;
-    QWidget* Panel1;
+    // The area inside the frame: the toolbar and the board.
+    QWidget* pnlContent;
     QWidget* tbMain;
     QToolButton* btnNew;
     QToolButton* btnOpen;

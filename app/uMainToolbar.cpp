@@ -37,7 +37,7 @@ QFrame* NewSeparator(QWidget* parent) {
 } // namespace
 
 void TfrmMain::BuildToolbar() {
-    tbMain = new QWidget(Panel1);
+    tbMain = new QWidget(pnlContent);
     tbMain->setObjectName("tbMain");
     auto* row = new QHBoxLayout(tbMain);
     row->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +76,7 @@ void TfrmMain::BuildToolbar() {
     add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
     row->addStretch(1);
 
-    tbMain->setGeometry(0, 0, Panel1->width(), ButtonSize.height());
+    tbMain->setGeometry(0, 0, pnlContent->width(), ButtonSize.height());
 }
 
 void TfrmMain::btnNewClick() {

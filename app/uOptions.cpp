@@ -82,7 +82,7 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     seSearchDepth->setGeometry(5, 83, 217, 22);
     check(chkShowCoOrd, "chkShowCoOrd", tr("Show Co-Ordinates"), {5, 106, 119, 17});
     check(chkShowBorderLines, "chkShowBorderLines", tr("Show Board Lines"), {5, 123, 116, 17});
-    label(Label2, "Label2", tr("Skin Filename"), {5, 139});
+    label(lblSkinFile, "Label2", tr("Skin Filename"), {5, 139});
     feSkin = new TFilenameEdit(tsOptions);
     feSkin->setObjectName("feSkin");
     feSkin->setGeometry(5, 155, 217, 22);

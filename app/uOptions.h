@@ -67,7 +67,7 @@ public:
     TSpinEdit* seSearchDepth;
     QCheckBox* chkShowCoOrd;
     QCheckBox* chkShowBorderLines;
-    QLabel* Label2;
+    QLabel* lblSkinFile;
     TFilenameEdit* feSkin;
     QCheckBox* chkUseEasyEngine;
     QPushButton* btnOK;

@@ -206,8 +206,8 @@ TEST_F(OptionsTest, DialogDesign) {
         }
         EXPECT_EQ(d.lblSearchDepth->pos(), QPoint(5, 66));
         EXPECT_EQ(d.lblSearchDepth->text(), "Search Depth");
-        EXPECT_EQ(d.Label2->pos(), QPoint(5, 139));
-        EXPECT_EQ(d.Label2->text(), "Skin Filename");
+        EXPECT_EQ(d.lblSkinFile->pos(), QPoint(5, 139));
+        EXPECT_EQ(d.lblSkinFile->text(), "Skin Filename");
         EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
         EXPECT_FALSE(d.chkUseEasyEngine->isEnabled());
         EXPECT_EQ(d.feSkin->Filter, "Varnock Skin File (*.vksf)");

@@ -43,7 +43,7 @@ public:
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
     using TfrmMain::mnuBoard;
-    using TfrmMain::Panel1;
+    using TfrmMain::pnlContent;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
 
