@@ -240,10 +240,10 @@ TEST_F(OptionsTest, DialogDesign) {
                 EXPECT_EQ(p.Control->geometry(), p.Geometry) << name;
             }
         }
-        EXPECT_EQ(d.Label1->pos(), QPoint(5, 66));
-        EXPECT_EQ(d.Label1->text(), "Search Depth");
-        EXPECT_EQ(d.Label2->pos(), QPoint(5, 139));
-        EXPECT_EQ(d.Label2->text(), "Skin Filename");
+        EXPECT_EQ(d.lblSearchDepth->pos(), QPoint(5, 66));
+        EXPECT_EQ(d.lblSearchDepth->text(), "Search Depth");
+        EXPECT_EQ(d.lblSkinFile->pos(), QPoint(5, 139));
+        EXPECT_EQ(d.lblSkinFile->text(), "Skin Filename");
         EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
         EXPECT_FALSE(d.chkUseEasyEngine->isEnabled());
         EXPECT_EQ(d.feSkin->Filter, "Varnock Skin File (*.vksf)");

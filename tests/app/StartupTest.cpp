@@ -19,12 +19,12 @@ TEST_F(ShellTest, MainWindowDesign) {
     EXPECT_EQ(w->size(), QSize(536, 559));
     EXPECT_EQ(w->imgTop->geometry(), QRect(0, 0, 536, 15));
     EXPECT_EQ(w->imgLeft->geometry(), QRect(0, 15, 15, 529));
-    EXPECT_EQ(w->Panel1->geometry(), QRect(15, 15, 506, 529));
+    EXPECT_EQ(w->pnlContent->geometry(), QRect(15, 15, 506, 529));
     EXPECT_EQ(w->imgRight->geometry(), QRect(521, 15, 15, 529));
     EXPECT_EQ(w->imgBottom->geometry(), QRect(0, 544, 536, 15));
-    EXPECT_EQ(w->sysChess->parentWidget(), w->Panel1);
+    EXPECT_EQ(w->sysChess->parentWidget(), w->pnlContent);
     EXPECT_EQ(w->sysChess->geometry(), QRect(0, 24, 504, 504));
-    EXPECT_EQ(w->tbMain->parentWidget(), w->Panel1);
+    EXPECT_EQ(w->tbMain->parentWidget(), w->pnlContent);
     EXPECT_EQ(w->tbMain->y(), 0);
     EXPECT_FALSE(w->windowIcon().isNull());
 }
