@@ -232,9 +232,9 @@ private:
 
     // --- Where the files lie ---
 
-    // Where the configuration is written: beside the executable, with its
-    // extension ".cfg", when that folder can be written; otherwise the same
-    // name in UserConfigFolder.
+    // Where the configuration is written (see ConfigLocation): the same name
+    // in UserConfigFolder for an installed program; beside the executable,
+    // with its extension ".cfg", for any other copy that can write there.
     QString ConfigFileName() const;
     QString ConfigFileBesideExecutable() const;
     QString UserConfigFile() const;

@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include "BigIni.h"
+#include "ConfigLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,35 +25,22 @@ bool FitsTheIniUnit(const QString& fileName) {
 } // namespace
 
 QString TfrmMain::ConfigFileBesideExecutable() const {
-    const QFileInfo exe(ExecutablePath);
-    return exe.absoluteDir().filePath(exe.completeBaseName() + ".cfg");
+    return ConfigFileBeside(ExecutablePath);
 }
 
 QString TfrmMain::ConfigFileName() const {
-    // Beside the executable when the program may write there (a build
-    // folder, a portable copy); an installed program's folder is not the
-    // user's, so the options go to the user's own configuration folder.
-    const QString beside = ConfigFileBesideExecutable();
-    const QFileInfo folder(QFileInfo(beside).absolutePath());
-    if (FitsTheIniUnit(beside) && folder.isDir() && folder.isWritable()) return beside;
-    return UserConfigFile();
+    return ConfigFileToWrite(ExecutablePath, UserConfigFolder, TBigIniFile::MaxLine);
 }
 
 QString TfrmMain::UserConfigFile() const {
-    return QDir(UserConfigFolder).filePath(QFileInfo(ConfigFileBesideExecutable()).fileName());
+    return ConfigFileIn(UserConfigFolder, ExecutablePath);
 }
 
 void TfrmMain::LoadConfig() {
-    // The file is read where it is: where it would be written, else in the
-    // other place (a copy shipped beside an installed program, or the user's
-    // file of a program whose folder has become writable). An absent file
+    // The file is read where it is (see ConfigLocation). An absent file
     // reads as empty, so every key takes its default.
-    QString fileName = ConfigFileName();
-    if (!QFileInfo::exists(fileName)) {
-        const QString beside = ConfigFileBesideExecutable();
-        const QString other = fileName == beside ? UserConfigFile() : beside;
-        if (QFileInfo::exists(other) && FitsTheIniUnit(other)) fileName = other;
-    }
+    const QString fileName =
+        ConfigFileToRead(ExecutablePath, UserConfigFolder, TBigIniFile::MaxLine);
     const TBigIniFile ini(NativeName(fileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
     // The eight keys, as they are: nothing validated or clamped.
