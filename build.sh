@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           fontconfig fonts-dejavu-core
-          desktop-file-utils appstream shared-mime-info file dpkg-dev
+          desktop-file-utils appstream shared-mime-info file dpkg-dev lintian
           xvfb openbox xdotool x11-utils imagemagick)
 
 install_missing() {

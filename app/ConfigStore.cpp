@@ -1,6 +1,7 @@
 #include "ConfigStore.h"
 
 #include "BigIni.h"
+#include "ConfigLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,36 +22,15 @@ bool FitsTheIniUnit(const QString& fileName) {
 
 } // namespace
 
-QString TConfigStore::BesideExecutable() const {
-    const QFileInfo exe(FExecutablePath);
-    return exe.absoluteDir().filePath(exe.completeBaseName() + ".cfg");
-}
-
-QString TConfigStore::InUserFolder() const {
-    return QDir(FUserConfigFolder).filePath(QFileInfo(BesideExecutable()).fileName());
-}
-
 QString TConfigStore::FileName() const {
-    // Beside the executable when the program may write there (a build
-    // folder, a portable copy); an installed program's folder is not the
-    // user's, so the options go to the user's own configuration folder.
-    const QString beside = BesideExecutable();
-    const QFileInfo folder(QFileInfo(beside).absolutePath());
-    if (FitsTheIniUnit(beside) && folder.isDir() && folder.isWritable()) return beside;
-    return InUserFolder();
+    return ConfigFileToWrite(FExecutablePath, FUserConfigFolder, TBigIniFile::MaxLine);
 }
 
 TOptionsRec TConfigStore::Read() const {
-    // The file is read where it is: where it would be written, else in the
-    // other place (a copy shipped beside an installed program, or the user's
-    // file of a program whose folder has become writable). An absent file
+    // The file is read where it is (see ConfigLocation). An absent file
     // reads as empty, so every key takes its default.
-    QString fileName = FileName();
-    if (!QFileInfo::exists(fileName)) {
-        const QString beside = BesideExecutable();
-        const QString other = fileName == beside ? InUserFolder() : beside;
-        if (QFileInfo::exists(other) && FitsTheIniUnit(other)) fileName = other;
-    }
+    const QString fileName =
+        ConfigFileToRead(FExecutablePath, FUserConfigFolder, TBigIniFile::MaxLine);
     const TBigIniFile ini(NativeName(fileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
     // The eight keys, as they are: nothing validated or clamped.

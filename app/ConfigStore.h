@@ -1,7 +1,7 @@
 #pragma once
-// Where the options are kept and how they are read and written: the
-// configuration file beside the executable, or, for a program that cannot
-// write there, the same name in the user's configuration folder. No widgets.
+// How the options are read and written, in the file ConfigLocation names:
+// the user's configuration folder for an installed program, beside the
+// executable for any other copy that can write there. No widgets.
 
 #include "OptionsRec.h"
 
@@ -12,9 +12,7 @@ public:
     TConfigStore(const QString& executablePath, const QString& userConfigFolder)
         : FExecutablePath(executablePath), FUserConfigFolder(userConfigFolder) {}
 
-    // Where the configuration is written: beside the executable, with its
-    // extension ".cfg", when that folder can be written; otherwise the same
-    // name in the user's configuration folder.
+    // Where the configuration is written (ConfigFileToWrite).
     QString FileName() const;
     // The options in the file where it is (see Read's note), each absent key
     // giving its default. Throws std::runtime_error, naming the file and the
@@ -26,9 +24,6 @@ public:
     void Write(const TOptionsRec& options) const;
 
 private:
-    QString BesideExecutable() const;
-    QString InUserFolder() const;
-
     QString FExecutablePath;
     QString FUserConfigFolder;
 };

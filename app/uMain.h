@@ -198,7 +198,7 @@ private:
 
     // --- Where the files lie ---
 
-    // Where the configuration is written (see TConfigStore).
+    // Where the configuration is written (see TConfigStore and ConfigLocation).
     QString ConfigFileName() const;
     // The help files looked for, in order: beside the executable with the
     // extension ".chm", then the HTML help in the folder "help".

@@ -4,6 +4,7 @@
 
 #include "CommandError.h"
 #include "PlacementStore.h"
+#include "ToolbarIcons.h"
 #include "uLog.h"
 #include "uOptions.h"
 #include "uSkin.h"
@@ -18,14 +19,6 @@
 namespace {
 
 constexpr QSize ButtonSize(26, 25);
-
-// A button's two pictures: grey at rest, coloured under the mouse.
-QIcon ToolbarIcon(const QString& name) {
-    QIcon icon;
-    icon.addPixmap(QPixmap(":/toolbar/grey/" + name + ".png"), QIcon::Normal);
-    icon.addPixmap(QPixmap(":/toolbar/color/" + name + ".png"), QIcon::Active);
-    return icon;
-}
 
 QFrame* NewSeparator(QWidget* parent) {
     auto* s = new QFrame(parent);
@@ -51,10 +44,9 @@ void TfrmMain::BuildToolbar() {
         button->setAutoRaise(true);
         button->setFixedSize(ButtonSize);
         button->setFocusPolicy(Qt::NoFocus);
-        const QIcon icon = ToolbarIcon(picture);
-        button->setIcon(icon);
-        const QList<QSize> sizes = icon.availableSizes();
-        if (!sizes.isEmpty()) button->setIconSize(sizes.first());
+        // Grey at rest, coloured under the mouse, drawn for the screen's scale.
+        button->setIcon(MainToolbarIcon(picture));
+        button->setIconSize(ToolbarPictureSize);
         connect(button, &QToolButton::clicked, this, handler);
         row->addWidget(button);
     };

@@ -5,6 +5,7 @@
 #include "CommandError.h"
 #include "FilenameEdit.h"
 #include "SkinFile.h"
+#include "ToolbarIcons.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -86,9 +87,8 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& hin
     button->setAutoRaise(true);
     button->setFixedSize(ButtonSize);
     button->setFocusPolicy(Qt::NoFocus);
-    const QPixmap pm(":/toolbar/editor/" + picture + ".png");
-    button->setIcon(QIcon(pm));
-    if (!pm.isNull()) button->setIconSize(pm.size());
+    button->setIcon(EditorToolbarIcon(picture));
+    button->setIconSize(ToolbarPictureSize);
     return button;
 }
 

@@ -399,6 +399,23 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
         EXPECT_EQ(button->size(), QSize(26, 25));
         EXPECT_TRUE(button->autoRaise());
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        EXPECT_EQ(button->iconSize(), QSize(24, 24));
+    }
+    // Each picture drawn for every scale a screen may have, and painted at it.
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {e.btnNEw, "new"}, {e.btnOpen, "open"}, {e.btnSave, "save"}, {e.btnClose, "close"}};
+    for (const auto& [button, picture] : pictures) {
+        for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+            const QString suffix = scale == 1.0 ? QString(".png") : QString("@%1x.png").arg(scale);
+            const QImage drawn(QString(":/toolbar/editor/%1%2").arg(picture, suffix));
+            ASSERT_EQ(drawn.size(), QSize(24, 24) * scale) << picture << " " << scale;
+            const QPixmap shown = button->icon().pixmap(QSize(24, 24), scale);
+            EXPECT_EQ(shown.devicePixelRatio(), scale) << picture << " " << scale;
+            QImage expected = drawn.convertToFormat(QImage::Format_ARGB32);
+            expected.setDevicePixelRatio(scale);
+            EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected)
+                << picture << " " << scale;
+        }
     }
 
     // The preview board's design settings.
