@@ -2,11 +2,12 @@
 // game of a PGN file played onto the board through its rules.
 #include "GameModel.h"
 
+#include "FileSave.h"
 #include "Pgn.h"
 
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -15,13 +16,24 @@ namespace {
 constexpr qint64 MaxPgnRead = 4 * 1024 * 1024;
 
 std::runtime_error FileError(const QString& fileName, const QString& reason) {
-    return std::runtime_error(("\"" + fileName + "\" " + reason).toLocal8Bit().toStdString());
+    // A reason quoting the file's bytes may hold control characters: a NUL
+    // would end the message where it stands.
+    QString shown = reason;
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    return std::runtime_error(("\"" + fileName + "\" " + shown).toLocal8Bit().toStdString());
 }
 
 // The first game of a PGN file, played through on a board of its own: its
 // start position and its moves. Throws when the file cannot be read or holds
 // no playable game.
 void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves) {
+    // A FIFO or a device would block the read for good.
+    std::error_code ec;
+    const auto type = std::filesystem::status(QFile::encodeName(fileName).toStdString(), ec).type();
+    if (!ec && type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found)
+        throw FileError(fileName, "cannot be read: it is not a regular file");
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(fileName, "cannot be read: " + file.errorString());
@@ -52,11 +64,11 @@ void TGameModel::SavePgn(const QString& fileName) const {
         {"Black", player(false)},
     };
     const std::string text = WritePgn(PgnOfRecord(FRecord, roster));
-    // Written aside and put in place at the end: a failure keeps the old file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit())
-        throw FileError(fileName, "cannot be written: " + file.errorString());
+    // The program's one save path: a failure (a full disk) keeps the old file
+    // and is reported with the system's reason.
+    std::string error;
+    if (!SaveFileWhole(QFile::encodeName(fileName).toStdString(), text, error))
+        throw std::runtime_error(error);
 }
 
 void TGameModel::LoadPgn(const QString& fileName) {

@@ -3,63 +3,18 @@
 #include "FileSave.h"
 #include "BigIni.h"
 #include "FilesTestSupport.h"
+#include "SmallDisk.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <fstream>
-#include <sys/mount.h>
 
 namespace {
 
 std::string Repeat(char c, size_t n) {
     return std::string(n, c);
 }
-
-// A tmpfs of 64 KB mounted on a fresh folder for the test's life, when the
-// system lets this process mount one (it takes root).
-class SmallDisk {
-public:
-    SmallDisk() : FMount(FFolder.Path("disk")) {
-        MakeFolder(FMount);
-        if (::mount("tmpfs", FMount.c_str(), "tmpfs", 0, "size=64k") == 0)
-            FMounted = true;
-        else
-            FWhy = std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (FMounted) ::umount2(FMount.c_str(), MNT_DETACH);
-    }
-    bool Mounted() const { return FMounted; }
-    const std::string& Why() const { return FWhy; }
-    std::string Path(const std::string& name) const { return FMount + "/" + name; }
-    // Fills the disk but for about `spare` bytes.
-    void Fill(size_t spare) {
-        std::FILE* f = std::fopen(Path("filler").c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        const std::string block(1024, 'f');
-        while (std::fwrite(block.data(), 1, block.size(), f) == block.size() &&
-               std::fflush(f) == 0) {
-        }
-        std::fclose(f);
-        std::filesystem::resize_file(Path("filler"),
-                                     std::filesystem::file_size(Path("filler")) - spare);
-    }
-    void Empty() { std::filesystem::remove(Path("filler")); }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(FMount))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-private:
-    TempFolder FFolder;
-    std::string FMount;
-    bool FMounted = false;
-    std::string FWhy;
-};
 
 // A full disk, with nothing or one page free: the save fails with the
 // system's reason, the old file keeps every byte, nothing is left beside it;

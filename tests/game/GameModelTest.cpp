@@ -3,14 +3,18 @@
 // and the errors of each.
 #include "GameModel.h"
 #include "GameEvents.h"
+#include "SmallDisk.h"
 #include "TGameModelProbe.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -305,6 +309,27 @@ TEST_F(GameModelTest, PgnSavedAndLoadedBackAsIfPlayed) {
     EXPECT_EQ(game.Record().Moves().size(), record.Moves().size() - 1);
 }
 
+// A full disk: the save fails with the system's reason and the old file
+// keeps every byte.
+TEST_F(GameModelTest, PgnSavedToAFullDiskKeepsTheOldFile) {
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs: " << disk.Why();
+    const std::string path = disk.Path("old.pgn");
+    const std::string old = "[Event \"Old\"]\n\n1. e4 e5 *\n";
+    std::ofstream(path, std::ios::binary) << old;
+    disk.Fill(0);
+    Play("e2e4 e7e5 g1f3");
+    try {
+        game.SavePgn(QString::fromStdString(path));
+        ADD_FAILURE() << "the save reported success";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot write \"" + path + "\": No space left on device");
+    }
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
+}
+
 TEST_F(GameModelTest, FileErrorsChangeNothing) {
     const QString folder = File("folder");
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -316,6 +341,15 @@ TEST_F(GameModelTest, FileErrorsChangeNothing) {
     };
     const QString illegal = write("illegal.pgn", "1. e4 e5 2. Ke3 *\n");
     const QString noGame = write("nogame.pgn", "1. e4 {never closed\n");
+    // Reading a FIFO would wait for a writer for good.
+    const QString fifo = File("fifo.pgn");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The reason quotes the NUL bytes of the file: the message goes on past them.
+    {
+        QFile f(File("nul.pgn"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("1. e4 e5 2. K\0\0e3 *\n", 19));
+    }
     struct Case {
         const char* Name;
         std::function<void()> Command;
@@ -329,7 +363,9 @@ TEST_F(GameModelTest, FileErrorsChangeNothing) {
         {"text that is no PGN game", [&] { game.LoadPgn(noGame); }, "is not a PGN game"},
         {"missing PGN file", [&] { game.LoadPgn(File("none.pgn")); }, "cannot be read"},
         {"PGN into a missing folder", [&] { game.SavePgn(File("no/such.pgn")); },
-         "cannot be written"},
+         "Cannot write"},
+        {"PGN file that is a FIFO", [&] { game.LoadPgn(fifo); }, "not a regular file"},
+        {"PGN move with NUL bytes", [&] { game.LoadPgn(File("nul.pgn")); }, "e3"},
     };
     Play("e2e4 e7e5");
     board.SetComputerPlaysBlack(true);
