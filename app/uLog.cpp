@@ -1,8 +1,10 @@
 #include "uLog.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 constexpr int ItemHeight = 13;
@@ -39,11 +41,31 @@ void TfrmLog::SetColors(const QColor& background, const QColor& text) {
 }
 
 void TfrmLog::SetLines(const QStringList& lines) {
-    lbLog->clear();
-    for (const QString& line : lines) {
-        auto* item = new QListWidgetItem(line, lbLog);
-        item->setSizeHint(QSize(lbLog->fontMetrics().horizontalAdvance(line) + 4, ItemHeight));
+    // Only what changed is touched: a move adds a line or two, a take back
+    // removes some. Rebuilding a log of many thousand lines at every move
+    // froze the window for seconds.
+    qsizetype same = 0;
+    if (lbLog->count() == FLines.size()) {
+        const qsizetype limit = std::min(FLines.size(), lines.size());
+        while (same < limit && FLines[same] == lines[same])
+            ++same;
     }
+    lbLog->setUpdatesEnabled(false);
+    if (same == 0) {
+        lbLog->clear();
+        FWidest = 0;
+    }
+    while (lbLog->count() > same)
+        delete lbLog->takeItem(lbLog->count() - 1);
+    const QStringList added = lines.mid(same);
+    const QFontMetrics metrics = lbLog->fontMetrics();
+    for (const QString& line : added)
+        FWidest = std::max(FWidest, metrics.horizontalAdvance(line));
+    lbLog->addItems(added);
+    // The items share one size, the first item's: as wide as the widest line.
+    if (lbLog->count() > 0) lbLog->item(0)->setSizeHint(QSize(FWidest + 4, ItemHeight));
+    FLines = lines;
+    lbLog->setUpdatesEnabled(true);
     if (lbLog->count() > 0) {
         lbLog->setCurrentRow(lbLog->count() - 1);
         lbLog->scrollToItem(lbLog->item(lbLog->count() - 1));

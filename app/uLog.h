@@ -1,6 +1,7 @@
 #pragma once
 // The log window: the narration of the current game, one line per item.
 
+#include <QStringList>
 #include <QWidget>
 
 class QListWidget;
@@ -23,4 +24,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The lines last set and the width of the widest, so that a change
+    // touches only the lines that differ.
+    QStringList FLines;
+    int FWidest = 0;
 };

@@ -106,6 +106,32 @@ TEST_F(WindowsTest, RefreshRebuildsTheListFromTheNarration) {
     EXPECT_EQ(w->LogWindow()->lbLog->selectedItems()[0]->text(), "three");
 }
 
+// A move touches only the lines that changed: a long log (a game file may
+// hold 100,000 lines) is not rebuilt at every move.
+TEST_F(WindowsTest, AMoveAddsItsLinesAndATakeBackRemovesOnlyItsOwn) {
+    for (int i = 0; i < 1000; ++i)
+        w->GameLog << QString("line %1").arg(i);
+    w->RefreshLog();
+    QListWidget* list = w->LogWindow()->lbLog;
+    QListWidgetItem* first = list->item(0);
+    QListWidgetItem* last = list->item(999);
+
+    w->GameLog << "White E2 to E4";
+    w->RefreshLog();
+    EXPECT_EQ(list->item(0), first);
+    EXPECT_EQ(list->item(999), last);
+    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    EXPECT_EQ(list->currentRow(), 1000);
+
+    w->GameLog.removeLast();
+    w->GameLog.removeLast();
+    w->GameLog << "line 999 again";
+    w->RefreshLog();
+    EXPECT_EQ(list->item(0), first);
+    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    EXPECT_EQ(list->currentRow(), 999);
+}
+
 TEST_F(WindowsTest, LastLineIsScrolledIntoView) {
     for (int i = 0; i < 200; ++i)
         w->GameLog << QString("line %1").arg(i);

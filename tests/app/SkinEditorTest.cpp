@@ -403,7 +403,7 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
     }
     // Each picture drawn for every scale a screen may have, and painted at it.
     const std::pair<QToolButton*, const char*> pictures[] = {
-        {e.btnNEw, "new"}, {e.btnOpen, "open"}, {e.btnSave, "save"}, {e.btnClose, "close"}};
+        {e.btnNew, "new"}, {e.btnOpen, "open"}, {e.btnSave, "save"}, {e.btnClose, "close"}};
     for (const auto& [button, picture] : pictures) {
         for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
             const QString suffix = scale == 1.0 ? QString(".png") : QString("@%1x.png").arg(scale);
