@@ -147,15 +147,20 @@ TTimePlan PlanClock(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
     const int64_t inc = g.Inc[side];
     const int64_t moves = g.MovesToGo > 0 ? std::min(g.MovesToGo, 50) : 30;
     // A second stays on the clock at the control unless the increment
-    // brings it back; a nearly empty clock keeps a quarter of itself.
-    const int64_t reserve = inc >= 1000 ? 0 : std::min<int64_t>(1000, time / 4);
+    // brings it back.
+    const int64_t reserve = inc >= 1000 ? 0 : 1000;
     const int64_t budget =
         std::max<int64_t>(time - reserve - moves * overhead + (moves - 1) * inc, 0);
     const int64_t share = budget / moves;
-    const int64_t most = time - overhead - reserve;
+    // The most this move may take: the moves after it to the control keep
+    // their overhead and a short search each.
+    constexpr int64_t ShortestSearch = 20;
+    const int64_t most = time - reserve - moves * overhead - (moves - 1) * ShortestSearch;
     TTimePlan plan;
     plan.Limited = true;
-    plan.Hard = std::max<int64_t>(std::min(share * 3, most), 1);
+    // Inside the reserve already: small steps, a tenth of what is left each.
+    plan.Hard = most > 0 ? std::max<int64_t>(std::min(share * 3, most), 1)
+                         : std::max<int64_t>((time - overhead) / 10, 1);
     plan.Soft = std::max<int64_t>(std::min(share / 2, plan.Hard), 1);
     // A movetime given as well bounds both.
     if (g.MoveTime >= 0) {

@@ -60,7 +60,8 @@ TTimePlan PlanTime(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
 // increments still to come, a reserve of a second at the control (none when
 // the increment is a second or more) and the overhead of every move held
 // back. Soft is half the even share; Hard is three shares, never eating into
-// the reserve. "movetime" is planned as by PlanTime.
+// the reserve (a clock already inside it spends a tenth of what is left).
+// "movetime" is planned as by PlanTime.
 TTimePlan PlanClock(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
 
 // The soft limit after an iteration of the strong search: longer while the
