@@ -19,19 +19,36 @@ double TMatchScore::Elo() const {
     return EloOfScore(Score());
 }
 
-double TMatchScore::EloError() const {
-    const int n = Games();
+namespace {
+
+// 1.96 standard errors of the mean score per game.
+double Margin(const TMatchScore& m) {
+    const int n = m.Games();
     if (n < 2) return 0;
-    const double s = Score();
-    const double variance = (Wins * (1 - s) * (1 - s) + Draws * (0.5 - s) * (0.5 - s) +
-                             Losses * s * s) / n;
-    const double margin = 1.96 * std::sqrt(variance / n);
-    return (EloOfScore(s + margin) - EloOfScore(s - margin)) / 2;
+    const double s = m.Score();
+    const double variance =
+        (m.Wins * (1 - s) * (1 - s) + m.Draws * (0.5 - s) * (0.5 - s) + m.Losses * s * s) / n;
+    return 1.96 * std::sqrt(variance / n);
+}
+
+} // namespace
+
+double TMatchScore::EloLow() const {
+    return EloOfScore(Score() - Margin(*this));
+}
+
+double TMatchScore::EloHigh() const {
+    return EloOfScore(Score() + Margin(*this));
+}
+
+double TMatchScore::EloError() const {
+    return (EloHigh() - EloLow()) / 2;
 }
 
 std::string TMatchScore::Text() const {
     char text[160];
-    std::snprintf(text, sizeof text, "W/D/L %d/%d/%d, score %.1f %%, Elo %+.0f +- %.0f", Wins,
-                  Draws, Losses, 100 * Score(), Elo(), EloError());
+    std::snprintf(text, sizeof text,
+                  "W/D/L %d/%d/%d, score %.1f %%, Elo %+.0f +- %.0f (95 %%: %+.0f to %+.0f)", Wins,
+                  Draws, Losses, 100 * Score(), Elo(), EloError(), EloLow(), EloHigh());
     return text;
 }

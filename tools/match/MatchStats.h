@@ -14,7 +14,10 @@ struct TMatchScore {
     // Half the width of the 95 % interval of Elo(), from the spread of the
     // game results; 0 with fewer than two games.
     double EloError() const;
-    // "W/D/L 5/6/9, score 40.0 %, Elo -70 +- 130".
+    // The 95 % interval itself (lopsided near a whole or zero score).
+    double EloLow() const;
+    double EloHigh() const;
+    // "W/D/L 5/6/9, score 40.0 %, Elo -70 +- 130 (95 %: -210 to 60)".
     std::string Text() const;
 };
 
