@@ -103,13 +103,11 @@ private:
     std::array<std::array<std::array<int32_t, 64>, 64>, 2> FHistory{};
     std::array<std::array<EngineMove, MaxPly + 1>, MaxPly + 1> FPV{};
     std::array<int, MaxPly + 1> FPVLength{};
-    std::array<int32_t, MaxPly + 1> FStaticEval{};
 
     EngineMove FBestMove;
     int32_t FBestScore = 0;
     int FCompletedDepth = 0;
     uint64_t FNodes = 0;
-    int FRootDepth = 0;
 
     int32_t Search(int32_t alpha, int32_t beta, int depth, bool pvNode, bool allowNull);
     int32_t Quiescence(int32_t alpha, int32_t beta);
