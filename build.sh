@@ -88,7 +88,7 @@ play)
     ;;
 test)
     install_missing
-    # Test discovery runs the test programs at build time: keep them headless too.
+    # Test discovery runs the test programs before the tests: headless too.
     export QT_QPA_PLATFORM=offscreen
     build
     install_test_packages

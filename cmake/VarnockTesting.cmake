@@ -26,7 +26,9 @@ function(varnock_add_test)
   if(T_LABELS)
     set(_labels LABELS ${T_LABELS})
   endif()
+  # Listed when ctest runs, not at build time: building runs no test program.
   gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${T_TIMEOUT} ${_labels}
     DISCOVERY_TIMEOUT 60)

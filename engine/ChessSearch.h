@@ -39,6 +39,12 @@ public:
     void ClearStop() { FStopSearch.store(false); }
     bool StopRequested() const { return FStopSearch.load(); }
     void SetOnIteration(TIterationEvent event) { OnIteration = std::move(event); }
+    // Bounds the nodes of every later search (0: no bound). A search that
+    // reaches the bound unwinds as a stopped one does, inside an iteration
+    // too, so that no position can make it run for long.
+    void SetNodeLimit(uint64_t nodes) { FNodeLimit = nodes ? nodes : NoNodeLimit; }
+    // Did the latest search (or perft) reach the node bound?
+    bool NodeLimitReached() const { return FNodes >= FNodeLimit; }
 
     // --- Search ---
 
@@ -120,6 +126,10 @@ private:
 
     // Raised by another thread to make a running search unwind at once.
     std::atomic<bool> FStopSearch{false};
+    // A stop requested or the node bound reached.
+    bool Stopped() const {
+        return FStopSearch.load(std::memory_order_relaxed) || FNodes >= FNodeLimit;
+    }
     TIterationEvent OnIteration;
 
     // --- Search ---
@@ -201,6 +211,8 @@ private:
     std::array<std::array<int32_t, 2>, MaxPly> FSumStack{};
 
     uint64_t FNodes = 0;
+    static constexpr uint64_t NoNodeLimit = ~uint64_t(0);
+    uint64_t FNodeLimit = NoNodeLimit;
     int32_t FLastScore = 0;
 
     // Pawn-structure scores (White's minus Black's) and the files holding pawns,

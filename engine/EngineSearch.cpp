@@ -38,10 +38,10 @@ void TChessSearch::RunSearch() {
     // Iterations 1 to SearchDepth, each starting along the previous line.
     const int depth = FSearchDepthRef ? *FSearchDepthRef : 1;
     for (int d = 1; d <= depth; ++d) {
-        if (FStopSearch.load(std::memory_order_relaxed)) continue;
+        if (Stopped()) continue;
         FFollowPV = true;
         int32_t score = AlphaBeta(-MateScore, MateScore, d);
-        if (FStopSearch.load(std::memory_order_relaxed)) continue;
+        if (Stopped()) continue;
         FLastScore = score;
         if (OnIteration) OnIteration(SearchReport{d, score, FNodes, FPV[0].data(), FPVLength[0]});
     }
@@ -155,7 +155,7 @@ inline bool TChessSearch::SideToMoveInCheck() {
 
 int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     // A stop unwinds the whole search.
-    if (FStopSearch.load(std::memory_order_relaxed)) return 0;
+    if (Stopped()) return 0;
     // The tables end here: score the node as it stands.
     if (FPly >= MaxPly - 1) {
         FPVLength[FPly] = FPly;
@@ -178,7 +178,7 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     const bool marked = FListEnd[FPly] - start <= 64;
     ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
     for (int i = start; i < FListEnd[FPly]; ++i) {
-        if (FStopSearch.load(std::memory_order_relaxed)) break;
+        if (Stopped()) break;
         if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (!DoMove(m)) continue;
@@ -199,6 +199,9 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
 }
 
 int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
+    // Capture chains among many queens can run to millions of nodes: the
+    // node bound is heard here too (a stop unwinds from the full-width nodes).
+    if (FNodes >= FNodeLimit) return 0;
     FPVLength[FPly] = FPly;
     if (FPly >= MaxPly - 1) return Evaluate();
 

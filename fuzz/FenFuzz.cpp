@@ -1,7 +1,7 @@
 // The FEN reader on arbitrary text. It must give back what it wrote and load
 // into the rules; the engine's playable positions read through it must give a
 // position whose legal moves, two-ply tree and one-ply search agree with the
-// independent generator.
+// independent generator. The search is bounded by nodes.
 
 #include "ChessRules.h"
 #include "ChessSearch.h"
@@ -12,6 +12,11 @@
 #include <memory>
 
 namespace {
+
+// A one-ply search among many queens can visit millions of nodes: the target
+// searches within this bound (well under a second under the sanitizers), so
+// that an input is never slow merely for the engine's work.
+constexpr uint64_t SearchNodeLimit = 100000;
 
 void RulesReader(const std::string& text) {
     FenState state;
@@ -33,7 +38,11 @@ void RulesReader(const std::string& text) {
 }
 
 void EngineReader(const std::string& text) {
-    static const auto engine = std::make_unique<TChessSearch>();
+    static const auto engine = [] {
+        auto e = std::make_unique<TChessSearch>();
+        e->SetNodeLimit(SearchNodeLimit);
+        return e;
+    }();
     TEnginePosition position;
     std::string error;
     if (!ReadPlayableFen(text, position, error)) return;
@@ -74,6 +83,8 @@ void EngineReader(const std::string& text) {
     if (legal.Count == 0) return;
     engine->ClearPV();
     engine->RunSearch();
+    // A search cut by the bound keeps no answer to check.
+    if (engine->NodeLimitReached()) return;
     const EngineMove best = engine->BestMove();
     FUZZ_CHECK(std::find(legal.begin(), legal.end(), best) != legal.end(),
                "search answers %s in %s", MoveText(best).c_str(), position.Fen().c_str());

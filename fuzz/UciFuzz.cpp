@@ -1,6 +1,6 @@
 // The UCI front end on arbitrary lines of commands. The input is bounded on
 // its way in so that every job ends by itself: searches run to depth 2 at
-// most, perft to depth 2, bench to depth 1, and "infinite" and "ponder" stay
+// most and within a node bound, perft to depth 2, bench to depth 1, and "infinite" and "ponder" stay
 // only where a "stop" (or, for "ponder", a "ponderhit") follows. Each search
 // must answer exactly one "bestmove": a legal move of the position the front
 // end reports, or "0000" only when there is none to give.
@@ -21,6 +21,8 @@ constexpr size_t MaxLines = 48;
 constexpr int64_t MaxSearchDepth = 2;
 constexpr int64_t MaxPerft = 2;
 constexpr int64_t MaxBench = 1;
+// Depth 2 among many queens can still run to millions of nodes.
+constexpr uint64_t MaxSearchNodes = 100000;
 
 bool Contains(const std::vector<std::string>& words, const char* word) {
     return std::find(words.begin(), words.end(), word) != words.end();
@@ -126,6 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Read only while no job runs: the front end writes from its worker.
     std::ostringstream out;
     TUciEngine engine(out);
+    engine.SetNodeCeiling(MaxSearchNodes);
     for (size_t i = 0; i < lines.size(); ++i) {
         // The next command that is not "isready" decides whether a search may wait for it.
         std::string next;

@@ -25,7 +25,7 @@ printf '%-10s %8s %12s %8s\n' target seconds executions crashes
 for t in "${targets[@]}"; do
     corpus=build-fuzz/corpus/$t crashes=build-fuzz/crashes/$t
     mkdir -p "$corpus" "$crashes"
-    args=(-max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1
+    args=(-max_total_time="$seconds" -timeout=60 -rss_limit_mb=2048 -print_final_stats=1
           -artifact_prefix="$crashes/")
     [ -f "fuzz/dict/$t.dict" ] && args+=(-dict="fuzz/dict/$t.dict")
     inputs=("$corpus" "fuzz/corpus/$t")

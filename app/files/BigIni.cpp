@@ -1,16 +1,13 @@
 #include "BigIni.h"
 
+#include "FileSave.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <system_error>
-
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -66,7 +63,57 @@ long long ListNumber(std::string_view key) {
     return n;
 }
 
+// The length of the well-formed UTF-8 character at s[i], or 0.
+size_t Utf8Length(std::string_view s, size_t i) {
+    const auto at = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
+    const auto cont = [&](size_t k, unsigned low = 0x80, unsigned high = 0xBF) {
+        return at(k) >= low && at(k) <= high;
+    };
+    const unsigned c = at(i);
+    if (i >= s.size()) return 0;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned low = c == 0xE0 ? 0xA0 : 0x80, high = c == 0xED ? 0x9F : 0xBF;
+        return cont(i + 1, low, high) && cont(i + 2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned low = c == 0xF0 ? 0x90 : 0x80, high = c == 0xF4 ? 0x8F : 0xBF;
+        return cont(i + 1, low, high) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
 } // namespace
+
+bool TBigIniFile::IsLossyDecoding(std::string_view bytes, std::string_view text) {
+    constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
+    bool lossy = false;
+    size_t i = 0, j = 0;
+    while (i < bytes.size()) {
+        if (const size_t n = Utf8Length(bytes, i); n > 0) {
+            if (text.substr(j, n) != bytes.substr(i, n)) return false;
+            i += n;
+            j += n;
+            continue;
+        }
+        // A run of bytes that start no character: one U+FFFD for each at
+        // most, one for all of them at least, as decoders differ.
+        size_t run = 0;
+        while (i < bytes.size() && Utf8Length(bytes, i) == 0) {
+            ++i;
+            ++run;
+        }
+        size_t marks = 0;
+        while (marks < run && text.substr(j, Replacement.size()) == Replacement) {
+            j += Replacement.size();
+            ++marks;
+        }
+        if (marks == 0) return false;
+        lossy = true;
+    }
+    return lossy && j == text.size();
+}
 
 std::string_view TBigIniFile::CutUtf8(std::string_view s, size_t max) {
     if (s.size() <= max) return s;
@@ -127,6 +174,12 @@ void TBigIniFile::Read() {
         Fail("Cannot read \"" + FFileName + "\": " + (ec ? ec.message() : SystemReason(EISDIR)));
         return;
     }
+    // A FIFO or a device would block the read for good, or never end.
+    if (status.type() != fs::file_type::regular) {
+        FReadFailed = true;
+        Fail("Cannot read \"" + FFileName + "\": it is not a regular file");
+        return;
+    }
     const std::uintmax_t size = fs::file_size(FFileName, ec);
     if (!ec && size > MaxFileSize) {
         FReadFailed = FTooLarge = true;
@@ -166,12 +219,14 @@ void TBigIniFile::Parse(std::string_view text) {
     std::string_view sectionName;
     long section = -1;
     while (!text.empty()) {
-        const size_t eol = text.find('\n');
+        // A line ends at LF, CRLF or a lone CR (files from old Macs).
+        const size_t eol = text.find_first_of("\r\n");
         std::string_view line = text.substr(0, eol);
-        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
-        // CRs before the LF belong to the line end, so a value never keeps one.
-        while (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        size_t next = eol == std::string_view::npos ? text.size() : eol + 1;
+        if (eol != std::string_view::npos && text[eol] == '\r' && next < text.size() &&
+            text[next] == '\n')
+            ++next;
+        text.remove_prefix(next);
         line = CutUtf8(line, MaxLine);
 
         const std::string_view trimmed = TrimBlanks(line);
@@ -299,13 +354,12 @@ std::string TBigIniFile::MakeLine(std::string_view key, std::string_view value,
                                   uint16_t& keyLength) {
     key = KeyName(key);
     keyLength = static_cast<uint16_t>(key.size());
+    // A value is one line: a CR or LF in it would read back as a line end.
+    value = value.substr(0, value.find_first_of("\r\n"));
     std::string line;
     line.reserve(key.size() + 1 + value.size());
     line.append(key).append(1, '=').append(value);
     line.resize(CutUtf8(line, MaxLine).size());
-    // A final CR would read back as part of the line end.
-    while (line.size() > keyLength + 1u && line.back() == '\r')
-        line.pop_back();
     return line;
 }
 
@@ -355,6 +409,10 @@ void TBigIniFile::WriteString(std::string_view section, std::string_view key,
         return;
     }
     TEntry& e = FEntries[size_t(found)];
+    // A caller that decoded the stored bytes as UTF-8 hands back U+FFFD for
+    // the bytes that were not: that is the same value, and its bytes stay.
+    const std::string_view stored = Value(e);
+    if (IsLossyDecoding(stored, value)) value = stored;
     uint16_t keyLength = 0;
     const std::string line = MakeLine(key, value, keyLength);
     if (line == View(e.Line)) return;
@@ -444,64 +502,8 @@ bool TBigIniFile::UpdateFile() {
         FModified = false;
         return true;
     }
-    const std::string failure = "Cannot write \"" + FFileName + "\": ";
-
-    // The file itself, also when its name is a link to it.
-    std::error_code ec;
-    fs::path target(FFileName);
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-
-    // A new temporary file beside it.
-    std::FILE* file = nullptr;
-    fs::path temp;
-    std::random_device random;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        char name[24];
-        std::snprintf(name, sizeof name, ".vkini-%08x.tmp", unsigned(random()));
-        temp = folder / name;
-        errno = 0;
-        file = std::fopen(temp.c_str(), "wbx");
-        if (!file && errno != EEXIST) break;
-    }
-    if (!file) return Fail(failure + SystemReason(errno));
-
-    // The text, flushed to the disk.
-    errno = 0;
-    const size_t written = Writer(text.data(), text.size(), file);
-    int error = errno;
-    bool ok = written == text.size();
-    if (ok && std::fflush(file) != 0) {
-        ok = false;
-        error = errno;
-    }
-#if defined(__unix__) || defined(__APPLE__)
-    if (ok && ::fsync(fileno(file)) != 0) {
-        ok = false;
-        error = errno;
-    }
-#endif
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        return Fail(failure + SystemReason(error ? error : ENOSPC));
-    }
-
-    // The old file's permissions, then the swap.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return Fail(failure + ec.message());
-    }
+    std::string error;
+    if (!SaveFileWhole(FFileName, text, error, Writer)) return Fail(error);
     FFileText = std::move(text);
     FModified = false;
     FError.clear();

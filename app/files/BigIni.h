@@ -17,14 +17,17 @@
 //   order, one empty line. A section without entries is not written.
 // - Every line read or written, and the file name, is at most MaxLine bytes;
 //   longer ones are cut, never inside a UTF-8 character.
-// - LF or CRLF ends a line on read (any CRs before the LF belong to the line
-//   end, and a leading UTF-8 byte-order mark is skipped); LF is written, and
-//   a value's final CRs are dropped. Text is kept as the bytes it was given.
+// - LF, CRLF or a lone CR ends a line on read (a leading UTF-8 byte-order
+//   mark is skipped); LF is written, and a value written is cut at its first
+//   CR or LF. Text is kept as the bytes it was given, and a value the caller
+//   writes back as its UTF-8 decoding (U+FFFD for the bytes that were not
+//   UTF-8) keeps its bytes.
+
+#include "FileSave.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +42,9 @@ public:
     static constexpr int MaxListCount = 100000;
 
     // Reads the whole file (its name cut to MaxLine bytes). A missing file
-    // reads as empty; a file that cannot be read or is larger than MaxFileSize
-    // reads as empty too and sets Error (see ReadFailed).
+    // reads as empty; a file that cannot be read, is not a regular file (a
+    // folder, a FIFO, a device) or is larger than MaxFileSize reads as empty
+    // too and sets Error (see ReadFailed).
     explicit TBigIniFile(std::string fileName);
     // Writes back when a value changed; a failure is ignored (use UpdateFile
     // to hear of it).
@@ -90,10 +94,9 @@ public:
     void WriteNumberedList(std::string_view section, const std::vector<std::string>& lines);
 
     // Writes the file back if a value changed and the text differs from the
-    // file's. The text goes to a temporary file in the same folder, is flushed,
-    // and then replaces the file by rename, so a failure at any point leaves the
-    // old file as it was. False, with Error set, on failure; a file that could
-    // not be read is never written over.
+    // file's, through SaveFileWhole: a failure at any point leaves the old file
+    // as it was. False, with Error set, on failure; a file that could not be
+    // read is never written over.
     bool UpdateFile();
 
     // The whole file as it would be written.
@@ -101,11 +104,14 @@ public:
 
     // The write of the new text into the temporary file; returns the bytes
     // written. Replaceable so tests can make a write fail part-way.
-    std::function<size_t(const char* data, size_t size, std::FILE* file)> Writer;
+    TSaveWriter Writer;
 
     // Cuts `s` to at most `max` bytes, backing off to the start of a UTF-8
     // character the cut would split.
     static std::string_view CutUtf8(std::string_view s, size_t max);
+    // Whether text is what a UTF-8 decoder that puts U+FFFD for bytes it
+    // cannot read makes of bytes that are not all UTF-8.
+    static bool IsLossyDecoding(std::string_view bytes, std::string_view text);
     // A decimal or "0x" hexadecimal int, as ReadInteger takes it.
     static bool ParseInteger(std::string_view text, int& value);
 

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <climits>
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -121,6 +123,40 @@ TEST_F(OptionsTest, KeysAreReadAsWrittenAndOthersSurviveASave) {
                                      "ShowBorderLines=1\n"
                                      "UseEasy=1\n"
                                      "\n");
+}
+
+// A configuration with CR-only line ends is read whole, and a skin name that
+// is not UTF-8 is saved back in its own bytes, not as U+FFFD.
+TEST_F(OptionsTest, OldMacLineEndsAndUndecodableSkinNamesSurviveASave) {
+    const QByteArray skin = "Skin=Skins/caf\xE9.vksf"; // Latin-1: not UTF-8; no such file
+    Write(BesideProgram(), "[Options]\r" + skin + "\rBlackPC=0\rSearchDepth=4\rWhiteOnTop=1\r");
+    OpenMainWindow();
+    EXPECT_FALSE(w->FOptions.BlackPC);
+    EXPECT_EQ(w->FOptions.SearchDepth, 4);
+    EXPECT_TRUE(w->FOptions.WhiteOnTop);
+    EXPECT_FALSE(w->FOptions.Skin.isEmpty());
+    w->close();
+    const QByteArray rest = "BlackPC=0\n"
+                            "SearchDepth=4\n"
+                            "WhiteOnTop=1\n"
+                            "WhitePC=0\n"
+                            "ShowCoOrd=1\n"
+                            "ShowBorderLines=1\n"
+                            "UseEasy=1\n"
+                            "\n";
+    EXPECT_EQ(Read(BesideProgram()), "[Options]\n" + skin + "\n" + rest);
+}
+
+// A FIFO in the configuration's place is not read (it would block the start
+// for good): as with any configuration that cannot be read, the options keep
+// their initial values, and the FIFO is left alone.
+TEST_F(OptionsTest, AFifoInPlaceOfTheConfigurationIsPassedOver) {
+    QDir().mkpath(QFileInfo(BesideProgram()).path());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(BesideProgram()).constData(), 0600), 0);
+    OpenMainWindow();
+    EXPECT_EQ(w->FOptions, TOptionsRec{});
+    w->close();
+    EXPECT_TRUE(std::filesystem::is_fifo(QFile::encodeName(BesideProgram()).toStdString()));
 }
 
 struct DepthCase {

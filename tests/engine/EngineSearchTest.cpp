@@ -265,6 +265,33 @@ TEST_F(EngineSearch, StopFromAnotherThreadUnwindsADeepSearch) {
     EXPECT_EQ(Engine->FPly, 0);
 }
 
+TEST_F(EngineSearch, NodeLimitCutsEvenALongQuiescenceAndLeavesLaterSearchesWhole) {
+    // Depth 1 here visits some 1.8 million nodes, nearly all in capture chains.
+    const char* manyQueens =
+        "r3k2r/q1pp1ppb/bn2pnp1/3PN3/1p2p3/2N2Q1p/PPpBBPPP/R3K2R w KQkq - 0 1";
+    Engine->SetNodeLimit(5000);
+    int reports = 0;
+    Engine->SetOnIteration([&](const SearchReport&) { ++reports; });
+    Search(manyQueens, 1);
+    EXPECT_TRUE(Engine->NodeLimitReached());
+    // Past the bound each node returns at once: only the moves left along
+    // the current line are still made.
+    EXPECT_LT(Engine->Nodes(), 6000u);
+    EXPECT_EQ(reports, 0); // a cut iteration is not reported
+    EXPECT_EQ(Engine->FPly, 0);
+
+    // Under the bound, and with it lifted, searches are what they were.
+    Engine->ClearPV();
+    Search(StartFen, 3);
+    EXPECT_FALSE(Engine->NodeLimitReached());
+    const uint64_t bounded = Engine->Nodes();
+    Engine->SetNodeLimit(0);
+    Engine->ClearPV();
+    Search(StartFen, 3);
+    EXPECT_EQ(Engine->Nodes(), bounded);
+    EXPECT_EQ(MoveText(Engine->BestMove()), "d2d4");
+}
+
 TEST_F(EngineSearch, LastPlyIsScoredStatically) {
     Position =
         TestPosition::FromFen("rnbqkbnr/pppp1ppp/8/4p3/3P4/8/PPP1PPPP/RNBQKBNR w KQkq - 0 2");

@@ -82,6 +82,16 @@ public:
         std::unique_lock<std::mutex> lock(FLock);
         return FCv.wait_for(lock, timeout, [&] { return FBestmoves >= count; });
     }
+    // Waits until count lines starting with head were written in all (Take
+    // does not forget them); false on timeout.
+    bool WaitForLines(const std::string& head, int count, milliseconds timeout) {
+        std::unique_lock<std::mutex> lock(FLock);
+        return FCv.wait_for(lock, timeout, [&] {
+            return std::count_if(FAll.begin(), FAll.end(), [&](const std::string& l) {
+                       return StartsWith(l, head);
+                   }) >= count;
+        });
+    }
     bool Overlapped() const { return FOverlapped; }
 
 protected:
@@ -117,6 +127,8 @@ private:
             FLine += c;
             if (c != '\n') continue;
             if (StartsWith(FLine, "bestmove ")) ++FBestmoves;
+            FLine.pop_back();
+            FAll.push_back(std::move(FLine));
             FLine.clear();
         }
         FCv.notify_all();
@@ -124,6 +136,7 @@ private:
     std::mutex FLock;
     std::condition_variable FCv;
     std::string FText, FLine;
+    std::vector<std::string> FAll; // every whole line written
     int FBestmoves = 0;
     std::atomic<int> FInside{0};
     std::atomic<bool> FOverlapped{false};
@@ -320,10 +333,6 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         const char* Reply; // the first line's start; "" for silence
         bool Bestmove;     // a refused search still answers
     } cases[] = {
-        {"go depth 0", "info string error: go depth needs a number from 1 to 30", true},
-        {"go depth many", "info string error: go depth ", true},
-        {"go depth", "info string error: go depth ", true},
-        {"go movetime -5", "info string error: go movetime ", true},
         {"go perft", "info string error: go perft needs a number from 1 to 8", false},
         {"go perft 9", "info string error: go perft ", false},
         {"bench 0", "info string error: bench depth ", false},
@@ -365,20 +374,170 @@ TEST_F(Uci, IgnoredGoWordsAreSaid) {
     EXPECT_TRUE(Has(out, "\nbestmove d2d4\n")) << out;
 }
 
+// The legal moves of a position as "bestmove" lines.
+std::vector<std::string> LegalAnswers(const std::string& fen) {
+    TChessSearch checker;
+    TEnginePosition position;
+    std::string error;
+    EXPECT_TRUE(ReadPlayableFen(fen, position, error)) << error;
+    std::vector<std::string> legal;
+    for (EngineMove m : LegalMoves(checker, position))
+        legal.push_back("bestmove " + MoveText(m));
+    return legal;
+}
+
+bool IsOneOf(const std::string& line, const std::vector<std::string>& lines) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+TEST_F(Uci, MalformedGoAnswersALegalMoveAndSaysWhy) {
+    const std::string fen = "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq - 0 1";
+    const std::vector<std::string> legal = LegalAnswers(fen);
+    const struct {
+        const char* Go;
+        std::vector<const char*> Said; // info strings, in order
+        int Depth;                     // the last iteration; 0 when time decides
+    } cases[] = {
+        {"go depth 0",
+         {"info string error: go depth needs a number from 1 to 30, 'depth 0' ignored"},
+         DefaultGoDepth},
+        {"go depth -3",
+         {"info string error: go depth needs a number from 1 to 30, 'depth -3' ignored"},
+         DefaultGoDepth},
+        {"go depth many",
+         {"info string error: go depth needs a number from 1 to 30, 'depth' ignored",
+          "info string go: 'many' ignored"},
+         DefaultGoDepth},
+        {"go depth",
+         {"info string error: go depth needs a number from 1 to 30, 'depth' ignored"},
+         DefaultGoDepth},
+        {"go movetime -5",
+         {"info string error: go movetime needs a number from 0, 'movetime -5' ignored"},
+         DefaultGoDepth},
+        {"go nodes 0 depth 2",
+         {"info string error: go nodes needs a number from 1, 'nodes 0' ignored"},
+         2},
+        {"go mate 0 depth 3",
+         {"info string error: go mate needs a number from 1 to 30, 'mate 0' ignored"},
+         3},
+        {"go movestogo 0 wtime 3000 btime 3000",
+         {"info string error: go movestogo needs a number from 1 to 10000, 'movestogo 0' "
+          "ignored"},
+         0},
+        {"go depth 2 nodes 99999999999999999999 movetime",
+         {"info string error: go nodes needs a number from 1, 'nodes 99999999999999999999' "
+          "ignored",
+          "info string error: go movetime needs a number from 0, 'movetime' ignored"},
+         2},
+    };
+    for (const auto& c : cases) {
+        Run({"position fen " + fen});
+        auto [out, ms] = Timed(c.Go);
+        const std::vector<std::string> lines = Lines(out);
+        ASSERT_GE(lines.size(), c.Said.size() + 2) << c.Go << "\n" << out;
+        for (size_t i = 0; i < c.Said.size(); ++i)
+            EXPECT_EQ(lines[i], c.Said[i]) << c.Go;
+        EXPECT_TRUE(IsOneOf(lines.back(), legal)) << c.Go << "\n" << out;
+        if (c.Depth > 0) {
+            EXPECT_EQ(Field(LastInfo(out), "depth"), std::to_string(c.Depth)) << c.Go;
+        }
+        EXPECT_LT(ms, 15000) << c.Go;
+    }
+}
+
 TEST_F(Uci, StopAndIsReadyAreAnsweredDuringASearch) {
     Engine.Command("position fen " + std::string(BenchPositions[1]));
     Engine.Command("go depth 30");
-    std::this_thread::sleep_for(milliseconds(200));
+    ASSERT_TRUE(Sink.WaitForLines("info depth 2 ", 1, milliseconds(20000)));
     Engine.Command("isready");
-    Engine.Command("go depth 2"); // refused: one search at a time
-    EXPECT_TRUE(Has(Sink.Peek(), "readyok\n"));
+    ASSERT_TRUE(Sink.WaitForLines("readyok", 1, milliseconds(20000)));
     EXPECT_EQ(Sink.Bestmoves(), 0);
     Engine.Command("stop");
     std::string out = Run({});
     std::vector<std::string> lines = Lines(out);
-    EXPECT_TRUE(Has(out, "info string error: a search is already running\n"));
     // The answer is the best move of the last completed iteration.
     EXPECT_EQ(lines.back(), "bestmove " + Field(LastInfo(out) + " ", "pv")) << out;
+}
+
+TEST_F(Uci, AGoWhileAJobRunsIsAnsweredAfterIt) {
+    // Two searches sent at once: two answers, in order, each on its own
+    // command's position and to its own depth.
+    const std::string mateByRook = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
+    const std::string onlyMove = "7k/8/5K2/8/8/8/8/6R1 b - - 0 1";
+    // The exact style, whose answers at these depths are known.
+    Run({"setoption name Style value Exact"});
+    Engine.Command("position startpos");
+    Engine.Command("go depth 2");
+    Engine.Command("position fen " + mateByRook);
+    Engine.Command("go depth 3");
+    Engine.Command("position fen " + onlyMove);
+    Engine.Command("go depth 1");
+    ASSERT_TRUE(Sink.WaitForBestmoves(3, milliseconds(30000))) << Sink.Peek();
+    std::string out = Run({});
+    std::vector<std::string> answers, depths;
+    for (const std::string& l : Lines(out)) {
+        if (StartsWith(l, "bestmove ")) answers.push_back(l);
+        if (StartsWith(l, "info depth ")) depths.push_back(Field(l, "depth"));
+    }
+    ASSERT_EQ(answers.size(), 3u) << out;
+    EXPECT_TRUE(IsOneOf(answers[0], LegalAnswers(StartFen))) << out;
+    ASSERT_EQ(LegalAnswers(onlyMove), (std::vector<std::string>{"bestmove h8h7"}));
+    EXPECT_EQ(answers[1], "bestmove a1a8");
+    EXPECT_EQ(answers[2], "bestmove h8h7");
+    EXPECT_EQ(depths, (std::vector<std::string>{"1", "2", "1", "2", "3", "1"})) << out;
+    EXPECT_FALSE(Has(out, "error")) << out;
+
+    // Behind a perft and a bench too: each ends with its own last line.
+    for (const char* job : {"go perft 3", "bench 1"}) {
+        Run({"position startpos"});
+        Engine.Command(job);
+        Engine.Command("go depth 1");
+        ASSERT_TRUE(Sink.WaitForBestmoves(Sink.Bestmoves() + 1, milliseconds(60000))) << job;
+        out = Run({});
+        const std::vector<std::string> lines = Lines(out);
+        ASSERT_GE(lines.size(), 3u) << job << "\n" << out;
+        EXPECT_TRUE(StartsWith(lines[lines.size() - 3], std::string(job) == "bench 1"
+                                                            ? "Signature"
+                                                            : "Nodes searched: 8902"))
+            << job << "\n"
+            << out;
+        EXPECT_EQ(lines.back(), "bestmove d2d4") << job;
+    }
+}
+
+TEST_F(Uci, StopAlsoAnswersTheSearchesWaiting) {
+    Run({"setoption name Style value Exact"});
+    Engine.Command("position startpos");
+    Engine.Command("go infinite");
+    Engine.Command("go depth 30");
+    Engine.Command("go perft 8");
+    Engine.Command("go movetime 100000");
+    ASSERT_TRUE(Sink.WaitForLines("info depth 2 ", 1, milliseconds(20000)));
+    EXPECT_EQ(Sink.Bestmoves(), 0);
+    const auto stop = Clock::now();
+    const std::string out = Run({"stop"});
+    EXPECT_LT(Millis(stop), 5000);
+    EXPECT_EQ(Sink.Bestmoves(), 3) << out;
+    EXPECT_TRUE(Has(out, "info string perft stopped\n")) << out;
+    // Searches sent after the stop run as usual.
+    EXPECT_EQ(Lines(Run({"go depth 1"})).back(), "bestmove d2d4");
+}
+
+TEST_F(Uci, BackToBackPerftsEndWithTheirTotals) {
+    // The total is each perft's last line; the next one, sent as soon as it
+    // arrives, is accepted.
+    constexpr int Perfts = 200;
+    for (int i = 1; i <= Perfts; ++i) {
+        Engine.Command(i % 2 ? "position startpos" : "position startpos moves e2e4");
+        Engine.Command("go perft 2");
+        ASSERT_TRUE(Sink.WaitForLines("Nodes searched: ", i, milliseconds(10000))) << i;
+    }
+    const std::string out = Run({});
+    EXPECT_FALSE(Has(out, "error")) << out.substr(0, 2000);
+    const std::vector<std::string> lines = Lines(out);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Nodes searched: 400"), Perfts / 2);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Nodes searched: 600"), Perfts / 2);
+    EXPECT_TRUE(StartsWith(lines.back(), "Nodes searched: ")) << out.substr(out.size() - 200);
 }
 
 TEST_F(Uci, StopStraightAfterGoStillAnswersALegalMove) {

@@ -5,10 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -38,7 +44,11 @@ TEST(BigIni, ReadRules) {
         {"key around = is trimmed", "[A]\n  k  =v\n", "A", "k", "v"},
         {"empty value", "[A]\nk=\n", "A", "k", ""},
         {"CRLF line ends", "[A]\r\nk=v\r\nm=w\r\n", "A", "m", "w"},
-        {"all CRs before the LF end the line", "[A]\nk=v \r\r\n", "A", "k", "v "},
+        {"CRs before the LF end the line", "[A]\nk=v \r\r\n", "A", "k", "v "},
+        {"CR-only line ends", "[A]\rk=v\rm=w\r", "A", "m", "w"},
+        {"CR-only line ends, no final one", "[A]\rk=v\rm=w", "A", "m", "w"},
+        {"mixed line ends", "[A]\r\nk=v\rm=w\nn=x\r\n", "A", "n", "x"},
+        {"a CR ends a section header", "[A]\r[B]\rk=v\r", "B", "k", "v"},
         {"no final line end", "[A]\nk=v", "A", "k", "v"},
         {"byte-order mark skipped", "\xEF\xBB\xBF[A]\nk=v\n", "A", "k", "v"},
         {"header with blanks", "  [ A ]  \nk=v\n", "A", "k", "v"},
@@ -119,6 +129,12 @@ TEST(BigIni, WriteRules) {
          [](auto& i) { i.WriteString("A", "KEY", "1"); }, "[A]\nKEY=1\nz=0\n\n"},
         {"a value's final CRs dropped", "", [](auto& i) { i.WriteString("A", "k", "v\r\r"); },
          "[A]\nk=v\n\n"},
+        {"a value cut at its first line break", "",
+         [](auto& i) {
+             i.WriteString("A", "k", "a\n[B]\nx=y");
+             i.WriteString("A", "m", "b\rz=1");
+         },
+         "[A]\nk=a\nm=b\n\n"},
         {"value written unchanged", "", [](auto& i) { i.WriteString("A", "k", "  x=y ; \"z\" "); },
          "[A]\nk=  x=y ; \"z\" \n\n"},
         {"section without entries not written", "[Empty]\n[A]\na=1\n",
@@ -246,6 +262,42 @@ TEST(BigIni, GarbageReadsAndSettles) {
             ASSERT_LE(end - at, TBigIniFile::MaxLine) << round;
         }
         EXPECT_EQ(textOf(first), first) << round;
+    }
+}
+
+// Bytes that are not UTF-8 stay as they are when the caller writes back the
+// value as it decoded it (U+FFFD for such bytes), and when another key changes.
+TEST(BigIni, UndecodableBytesAreKept) {
+    const std::string FFFD = "\xEF\xBF\xBD";
+    const std::string latin = "caf\xE9 \xFF\xFE.vksf"; // Latin-1, not UTF-8
+    const std::string decoded = "caf" + FFFD + " " + FFFD + FFFD + ".vksf";
+    const struct {
+        const char* Name;
+        std::string Stored, Key, Written, Expected;
+    } cases[] = {
+        {"one mark per byte", latin, "Skin", decoded, latin},
+        {"one mark per run", latin, "Skin", "caf" + FFFD + " " + FFFD + ".vksf", latin},
+        {"a truncated character", "a\xE2\x82", "Skin", "a" + FFFD, "a\xE2\x82"},
+        {"the key's spelling still taken", latin, "SKIN", decoded, latin},
+        {"more marks than bytes is another value", "\xE9", "Skin", FFFD + FFFD, FFFD + FFFD},
+        {"another text is another value", latin, "Skin", "caf" + FFFD + " " + FFFD + ".bmp",
+         "caf" + FFFD + " " + FFFD + ".bmp"},
+        {"a mark where the bytes were UTF-8", "caf\xC3\xA9", "Skin", "caf" + FFFD, "caf" + FFFD},
+        {"a plain change of a UTF-8 value", "caf\xC3\xA9", "Skin", "cafe", "cafe"},
+        {"a value given in its own bytes", latin, "Skin", latin, latin},
+        {"marks the file held itself", "a" + FFFD, "Skin", "a" + FFFD, "a" + FFFD},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string path =
+            dir.File("varnock.cfg", "[Options]\r\nSkin=" + c.Stored + "\r\nWhitePC=0\r\n");
+        {
+            TBigIniFile ini(path);
+            ini.WriteString("options", c.Key, c.Written);
+            ini.WriteBool("Options", "WhitePC", true);
+        }
+        EXPECT_EQ(ReadBytes(path), "[Options]\n" + c.Key + "=" + c.Expected + "\nWhitePC=1\n\n")
+            << c.Name;
     }
 }
 
@@ -456,6 +508,34 @@ TEST(BigIni, WriteIntoAFolderThatCannotExist) {
     EXPECT_FALSE(ini.UpdateFile());
     EXPECT_EQ(ini.Error(), "Cannot write \"" + path + "\": Not a directory");
     EXPECT_EQ(ReadBytes(blocker), "a regular file");
+}
+
+// A FIFO (or a device) in the file's place is refused at once: reading it
+// would wait for a writer for good.
+TEST(BigIni, AFifoIsRefusedWithoutWaiting) {
+    TempFolder dir;
+    const std::string path = dir.Path("varnock.cfg");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [&] {
+        TBigIniFile ini(path);
+        ini.WriteString("Options", "Skin", "x");
+        return std::make_tuple(ini.ReadFailed(), ini.Error(), ini.UpdateFile());
+    });
+    if (opened.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Let the blocked reader go before failing.
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        FAIL() << "reading a FIFO blocked";
+    }
+    const auto [failed, error, written] = opened.get();
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(error, "Cannot read \"" + path + "\": it is not a regular file");
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+        TBigIniFile ini(device);
+        EXPECT_TRUE(ini.ReadFailed()) << device;
+    }
 }
 
 TEST(BigIni, UnreadableFileIsReportedAndKept) {

@@ -1,7 +1,7 @@
 // The configuration record: the keys of section "Options", their defaults,
 // their order, and the rest of the file left alone.
-#include "BigIni.h"
 #include "ConfigFile.h"
+#include "BigIni.h"
 #include "FilesTestSupport.h"
 
 #include <functional>
@@ -46,6 +46,37 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
     EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
 }
 
+// Every line end reads the same configuration: a file from another system is
+// never taken for an empty one (and then overwritten with the defaults).
+TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
+    const std::vector<std::string> lines = {"[Options]",    "Skin=/s/Oak.vksf",  "WhitePC=1",
+                                            "BlackPC=0",    "SearchDepth=6",     "ShowCoOrd=0",
+                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0"};
+    TConfigFileRec expected;
+    expected.Skin = "/s/Oak.vksf";
+    expected.WhitePC = true;
+    expected.BlackPC = false;
+    expected.SearchDepth = 6;
+    expected.ShowCoOrd = false;
+    expected.WhiteOnTop = true;
+    expected.ShowBorderLines = false;
+    expected.UseEasy = false;
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const std::string& l : lines)
+            text += l + end;
+        TempFolder dir;
+        const std::string path = dir.File("varnock.cfg", text);
+        {
+            TBigIniFile ini(path);
+            EXPECT_EQ(TConfigFileRec::Read(ini), expected) << int(end[0]) << int(end[1]);
+            // Saving what was read changes nothing.
+            expected.Write(ini);
+        }
+        EXPECT_EQ(ReadBytes(path), text);
+    }
+}
+
 TEST(ConfigFile, ValuesAreTakenAsWrittenWithoutValidation) {
     struct Case {
         const char* Line;
@@ -57,9 +88,9 @@ TEST(ConfigFile, ValuesAreTakenAsWrittenWithoutValidation) {
         {"SearchDepth=-7", [](auto& r) { return r.SearchDepth == -7; }},
         {"SearchDepth=0x10", [](auto& r) { return r.SearchDepth == 16; }},
         {"SearchDepth=deep", [](auto& r) { return r.SearchDepth == 1; }},
-        {"BlackPC=no", [](auto& r) { return r.BlackPC; }},      // a word: the default
-        {"WhitePC=yes", [](auto& r) { return !r.WhitePC; }},    // a word: the default
-        {"WhitePC=2", [](auto& r) { return r.WhitePC; }},       // not 0: True
+        {"BlackPC=no", [](auto& r) { return r.BlackPC; }},   // a word: the default
+        {"WhitePC=yes", [](auto& r) { return !r.WhitePC; }}, // a word: the default
+        {"WhitePC=2", [](auto& r) { return r.WhitePC; }},    // not 0: True
         {"ShowCoOrd=0", [](auto& r) { return !r.ShowCoOrd; }},
         {"whiteontop=-1", [](auto& r) { return r.WhiteOnTop; }}, // names ignore case
         {"Skin= spaced name.vksf ", [](auto& r) { return r.Skin == " spaced name.vksf "; }},

@@ -1,16 +1,22 @@
 // A save killed between writing the new text and replacing the file leaves
-// the previous file intact and loadable, and the next save still works. The
-// saving process is a real child, killed with SIGKILL by this one while its
-// write is held open.
+// the previous file intact and loadable, and the next save still works and
+// removes the killed save's temporary file, nothing else. The saving process
+// is a real child, killed with SIGKILL by this one while its write is held
+// open.
 
 #include "BigIni.h"
+#include "FileSave.h"
 #include "GameFile.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <poll.h>
+#include <set>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,7 +63,8 @@ TEST_P(SaveInterrupted, LeavesThePreviousFileIntactAndLoadable) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const std::string path = (dir / "game.vkgame").string();
-    const TGameFileRec before = Record("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 3);
+    const TGameFileRec before =
+        Record("rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 3);
     Save(path, before);
 
     int ready[2];
@@ -93,20 +100,60 @@ TEST_P(SaveInterrupted, LeavesThePreviousFileIntactAndLoadable) {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
     // The half-written text stays in a temporary file beside the game.
-    int temporaries = 0;
+    std::vector<std::string> leftovers;
     for (const auto& entry : fs::directory_iterator(dir))
-        temporaries += entry.path().filename() != "game.vkgame";
-    EXPECT_EQ(temporaries, 1);
+        if (entry.path().filename() != "game.vkgame")
+            leftovers.push_back(entry.path().filename().string());
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_TRUE(IsSaveTempName("game.vkgame", leftovers[0])) << leftovers[0];
     {
         TBigIniFile ini(path);
         EXPECT_FALSE(ini.ReadFailed()) << ini.Error();
         ExpectSame(TGameFileRec::Read(ini), before);
     }
-    // The next save replaces the file as usual.
+
+    // Beside it, names that are not a leftover of this file's saves, and one
+    // that is but belongs to a save still running (it holds the lock).
+    std::set<std::string> others = {
+        ".vkini-0badf00d.tmp",                 // no file's name in it
+        ".other.vkgame.vkini-12345678.tmp",    // another file's
+        ".game.vkgame.vkini-1234567.tmp",      // seven digits
+        ".game.vkgame.vkini-ABCDEF12.tmp",     // not the program's digits
+        "game.vkgame.vkini-12345678.tmp",      // not hidden
+        ".game.vkgame.vkini-12345678.tmp.bak", // more after it
+        "notes.txt",
+    };
+    for (const std::string& name : others)
+        std::ofstream(dir / name) << "keep me";
+    const std::string folderName = ".game.vkgame.vkini-00000001.tmp";
+    fs::create_directory(dir / folderName);
+    const std::string linkName = ".game.vkgame.vkini-00000002.tmp";
+    fs::create_symlink(dir / "notes.txt", dir / linkName);
+    const std::string busyName = ".game.vkgame.vkini-00000003.tmp";
+    std::ofstream(dir / busyName) << "a save in progress";
+    const int busy = ::open((dir / busyName).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(busy, 0);
+    ASSERT_EQ(::flock(busy, LOCK_EX), 0);
+    others.insert({folderName, linkName, busyName});
+
+    // The next save replaces the file as usual and removes the leftover.
     const TGameFileRec after = Record("        ", 5);
     Save(path, after);
-    TBigIniFile ini(path);
-    ExpectSame(TGameFileRec::Read(ini), after);
+    {
+        TBigIniFile ini(path);
+        ExpectSame(TGameFileRec::Read(ini), after);
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    others.insert("game.vkgame");
+    EXPECT_EQ(names, others);
+    // Once the running save is gone, its file is a leftover too.
+    ::close(busy);
+    Save(path, Record("  k     ", 6));
+    EXPECT_FALSE(fs::exists(dir / busyName));
+    EXPECT_TRUE(fs::is_symlink(dir / linkName));
+    EXPECT_TRUE(fs::is_directory(dir / folderName));
     fs::remove_all(dir);
 }
 

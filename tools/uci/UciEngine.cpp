@@ -155,7 +155,10 @@ bool TUciEngine::Command(const std::string& line) {
             Error("bench depth must be a number from 1 to " + std::to_string(MaxGoDepth));
             return true;
         }
-        if (ClaimWorker()) FWorker = std::thread([this, depth] { BenchJob(int(depth)); });
+        TJob job;
+        job.Kind = TJob::Bench;
+        job.Depth = int(depth);
+        Submit(std::move(job));
     } else if (cmd == "d") {
         Send("info string " + (FHasPosition ? FPosition.Fen() : std::string("no position")));
     } else {
@@ -301,98 +304,155 @@ void TUciEngine::SetPosition(const std::string& args) {
     FHasPosition = true;
 }
 
-bool TUciEngine::ClaimWorker() {
+void TUciEngine::Submit(TJob job) {
+    job.Id = ++FLastId;
+    job.GoTime = Clock::now();
     {
         std::lock_guard<std::mutex> lock(FStateLock);
         if (FBusy) {
-            Error("a search is already running");
-            return false;
+            FQueue.push_back(std::move(job));
+            return;
         }
         FBusy = true;
     }
     // The previous job has written its last line and is ending.
     if (FWorker.joinable()) FWorker.join();
-    FStopRequested = false;
+    FJob = std::move(job);
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        BeginJob();
+    }
+    FWorker = std::thread([this] { WorkerLoop(); });
+}
+
+void TUciEngine::BeginJob() {
+    const bool stopped = FJob.Id <= FStopUpTo;
+    FStopRequested = stopped;
     FEngine->ClearStop();
     FStrong->ClearStop();
-    return true;
+    if (stopped) RequestEngineStop();
+    if (FJob.Kind != TJob::Search) return;
+    // The clock counts from the command: the client's clock ran meanwhile.
+    FPondering = FJob.Limits.Ponder;
+    FSearchDone = false;
+    FPlan = FJob.Strong ? PlanClock(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead)
+                        : PlanTime(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead);
+    FIterationBest = EngineMove{};
+    FBestChanges = 0;
+    FStableIterations = 0;
+    FClockStart = FJob.GoTime;
+}
+
+void TUciEngine::WorkerLoop() {
+    for (;;) {
+        std::string last;
+        switch (FJob.Kind) {
+        case TJob::Search:
+            last = SearchJob();
+            break;
+        case TJob::Refused:
+            Error(FJob.Why);
+            last = "bestmove 0000";
+            break;
+        case TJob::Perft:
+            last = PerftJob(FJob.Depth);
+            break;
+        case TJob::Bench:
+            last = BenchJob(FJob.Depth);
+            break;
+        }
+        std::lock_guard<std::mutex> lock(FStateLock);
+        Send(last);
+        if (FQueue.empty()) {
+            FBusy = false;
+            return;
+        }
+        FJob = std::move(FQueue.front());
+        FQueue.pop_front();
+        BeginJob();
+    }
 }
 
 void TUciEngine::Go(const std::string& args) {
     const std::vector<std::string> words = Words(args);
-    TGoLimits limits;
+    TJob job;
     std::string error;
-    const bool valid = ParseGo(words, limits, error);
+    const bool valid = ParseGo(words, job.Limits, error);
     bool perft = false;
     for (const std::string& w : words)
         perft = perft || w == "perft";
     if (perft) {
         if (!valid || !FHasPosition) {
             Error(valid ? NoPosition : error);
-        } else if (ClaimWorker()) {
-            FSearchPosition = FPosition;
-            FWorker = std::thread([this, depth = limits.Perft] { PerftJob(depth); });
+            return;
         }
+        job.Kind = TJob::Perft;
+        job.Depth = job.Limits.Perft;
+        job.Position = FPosition;
+        Submit(std::move(job));
         return;
     }
-    if (!ClaimWorker()) return;
     // Every search command gets its bestmove, even a refused one: a client
     // waits for it.
-    if (!valid || !FHasPosition) {
-        Error(valid ? NoPosition : error);
-        Finish("bestmove 0000");
+    if (!FHasPosition) {
+        job.Kind = TJob::Refused;
+        job.Why = NoPosition;
+        Submit(std::move(job));
         return;
     }
-    for (const std::string& w : limits.Ignored)
-        Send("info string go: '" + w + "' ignored");
-    if (limits.SearchMoves) Send("info string go: searchmoves ignored, every move is searched");
-
-    const auto now = Clock::now();
-    FSearchPosition = FPosition;
-    FSearchGame = FGame;
-    FLimits = limits;
-    FSearchDepth = limits.SearchDepth();
-    FLastCompleted = EngineMove{};
-    FGoTime = now;
-    {
-        std::lock_guard<std::mutex> lock(FStateLock);
-        FPondering = limits.Ponder;
-        FSearchDone = false;
-        FPlan = FStrongStyle ? PlanClock(limits, FSearchPosition.WhiteToMove, FOverhead)
-                             : PlanTime(limits, FSearchPosition.WhiteToMove, FOverhead);
-        FIterationBest = EngineMove{};
-        FBestChanges = 0;
-        FStableIterations = 0;
-        FClockStart = now;
-    }
-    FRootMoves = LegalMoves(*FChecker, FSearchPosition, &FRootInCheck);
-    FEngine->AttachPosition(FSearchPosition.Refs(&FSearchDepth));
-    if (FStrongStyle) PrepareStrongSearch(limits);
-    FWorker = std::thread([this] { SearchJob(); });
+    job.Position = FPosition;
+    job.Game = FGame;
+    job.GamePositions = FGamePositions;
+    job.Halfmoves = FHalfmoves;
+    job.Strong = FStrongStyle;
+    if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
+    job.Overhead = FOverhead;
+    job.RootMoves = LegalMoves(*FChecker, FPosition, &job.RootInCheck);
+    Submit(std::move(job));
 }
 
 void TUciEngine::PonderHit() {
     std::lock_guard<std::mutex> lock(FStateLock);
-    if (!FPondering) return;
+    if (!FPondering) {
+        // The hit belongs to a pondering search still waiting its turn.
+        for (TJob& job : FQueue) {
+            if (job.Kind != TJob::Search || !job.Limits.Ponder) continue;
+            job.Limits.Ponder = false;
+            job.GoTime = Clock::now();
+            break;
+        }
+        return;
+    }
     // The opponent played the expected move: our clock runs from now.
     FPondering = false;
     FClockStart = Clock::now();
     FStateCv.notify_all();
 }
 
-void TUciEngine::Finish(const std::string& line) {
-    std::lock_guard<std::mutex> lock(FStateLock);
-    Send(line);
-    FBusy = false;
-}
+std::string TUciEngine::SearchJob() {
+    for (const std::string& why : FJob.Limits.Malformed)
+        Error(why);
+    for (const std::string& w : FJob.Limits.Ignored)
+        Send("info string go: '" + w + "' ignored");
+    if (FJob.Limits.SearchMoves)
+        Send("info string go: searchmoves ignored, every move is searched");
+    FSearchPosition = FJob.Position;
+    FSearchGame = FJob.Game;
+    FLimits = FJob.Limits;
+    FSearchDepth = FLimits.SearchDepth();
+    FLastCompleted = EngineMove{};
+    FGoTime = FJob.GoTime;
+    FRootMoves = FJob.RootMoves;
+    FRootInCheck = FJob.RootInCheck;
+    FEngine->AttachPosition(FSearchPosition.Refs(&FSearchDepth));
+    if (FJob.Strong) PrepareStrongSearch();
 
-void TUciEngine::SearchJob() {
     if (FRootMoves.empty()) {
         // Nothing to search: mated (mate 0) or stalemated (a draw).
         Send(FRootInCheck ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
     } else {
         std::thread clock([this] { ClockWatch(); });
-        if (FStrongStyle)
+        if (FJob.Strong)
             FStrong->RunSearch();
         else
             FEngine->RunSearch();
@@ -404,7 +464,7 @@ void TUciEngine::SearchJob() {
         clock.join();
     }
     EngineMove best = FLastCompleted;
-    if (FStrongStyle) {
+    if (FJob.Strong) {
         // Its answer stands even when the clock stopped an iteration, and
         // it has weighed repetitions itself.
         best = FStrong->BestMove();
@@ -414,7 +474,7 @@ void TUciEngine::SearchJob() {
         if (!FRootMoves.empty()) best = AvoidRepetition(best);
     }
     WaitForRelease();
-    Finish("bestmove " + MoveText(best));
+    return "bestmove " + MoveText(best);
 }
 
 void TUciEngine::ClockWatch() {
@@ -456,7 +516,7 @@ void TUciEngine::OnIteration(const SearchReport& r) {
                   (FLimits.Mate > 0 && r.Score >= MateScore - (2 * FLimits.Mate - 1));
     int64_t soft = FPlan.Soft;
     const bool onClock = FLimits.Time[FSearchPosition.WhiteToMove ? 0 : 1] >= 0;
-    if (FStrongStyle && onClock && r.PVLength > 0) {
+    if (FJob.Strong && onClock && r.PVLength > 0) {
         // The strong search thinks longer while its mind changes.
         FBestChanges = FBestChanges / 2 + (r.PV[0] == FIterationBest || r.Depth == 1 ? 0 : 2);
         FStableIterations = r.PV[0] == FIterationBest ? FStableIterations + 1 : 0;
@@ -521,6 +581,8 @@ void TUciEngine::WaitForRelease() {
 void TUciEngine::StopSearch() {
     {
         std::lock_guard<std::mutex> lock(FStateLock);
+        // The running job and every one waiting behind it.
+        FStopUpTo = FLastId;
         FStopRequested = true;
         RequestEngineStop();
     }
@@ -533,22 +595,22 @@ void TUciEngine::RequestEngineStop() {
     FStrong->RequestStop();
 }
 
-void TUciEngine::PrepareStrongSearch(const TGoLimits& limits) {
+void TUciEngine::PrepareStrongSearch() {
     // The game's positions since the last capture or pawn move, before this one.
     std::vector<uint64_t> keys;
-    const size_t count = FGamePositions.size();
-    const size_t first = count - 1 - std::min<size_t>(size_t(FHalfmoves), count - 1);
+    const std::vector<TEnginePosition>& game = FJob.GamePositions;
+    const size_t count = game.size();
+    const size_t first = count - std::min<size_t>(size_t(FJob.Halfmoves) + 1, count);
     for (size_t i = first; i + 1 < count; ++i) {
-        FStrong->AttachPosition(FGamePositions[i].Refs(nullptr));
+        FStrong->AttachPosition(game[i].Refs(nullptr));
         keys.push_back(FStrong->PositionKey());
     }
-    FStrong->SetGame(std::move(keys), FHalfmoves);
+    FStrong->SetGame(std::move(keys), FJob.Halfmoves);
     FStrong->AttachPosition(FSearchPosition.Refs(&FSearchDepth));
-    TStrengthLimit strength;
-    if (FLimitStrength) strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * ++FSearchCount);
-    // "go nodes" ends the search exactly there, as well as the strength's budget.
-    if (limits.Nodes > 0)
-        strength.Nodes = strength.Nodes > 0 ? std::min(strength.Nodes, limits.Nodes) : limits.Nodes;
+    TStrengthLimit strength = FJob.Strength;
+    // "go nodes" and the host's ceiling end the search exactly there.
+    for (uint64_t bound : {uint64_t(FLimits.Nodes), FNodeCeiling})
+        if (bound > 0) strength.Nodes = strength.Nodes > 0 ? std::min(strength.Nodes, bound) : bound;
     FStrong->SetStrength(strength);
 }
 
@@ -556,9 +618,10 @@ void TUciEngine::WaitForSearch() {
     if (FWorker.joinable()) FWorker.join();
 }
 
-void TUciEngine::PerftJob(int depth) {
+std::string TUciEngine::PerftJob(int depth) {
     const auto start = Clock::now();
     TChessSearch& e = *FEngine;
+    FSearchPosition = FJob.Position;
     e.AttachPosition(FSearchPosition.Refs(nullptr));
     e.LoadPosition();
     TMoveSet legal;
@@ -575,26 +638,21 @@ void TUciEngine::PerftJob(int depth) {
         total += leaves;
         Send(MoveText(m) + ": " + std::to_string(leaves));
     }
-    if (!complete) {
-        Finish("info string perft stopped");
-        return;
-    }
+    if (!complete) return "info string perft stopped";
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    // The total is the last line, as clients wait for it.
+    Send("info string perft time " + std::to_string(int64_t(seconds * 1000)) + " ms");
     Send("");
-    Send("Nodes searched: " + std::to_string(total));
-    Finish("info string perft time " + std::to_string(int64_t(seconds * 1000)) + " ms");
+    return "Nodes searched: " + std::to_string(total);
 }
 
-void TUciEngine::BenchJob(int depth) {
+std::string TUciEngine::BenchJob(int depth) {
     // The bench reports totals only, not each search's iterations.
     FEngine->SetOnIteration(nullptr);
     const TBenchResult r = RunBench(*FEngine, depth, &FStopRequested);
     FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
     FEngine->ClearPV();
-    if (r.Stopped) {
-        Finish("info string bench stopped");
-        return;
-    }
+    if (r.Stopped) return "info string bench stopped";
     char signature[17];
     std::snprintf(signature, sizeof signature, "%016llx",
                   static_cast<unsigned long long>(r.Signature));
@@ -604,5 +662,5 @@ void TUciEngine::BenchJob(int depth) {
     Send("Nodes searched  : " + std::to_string(r.Nodes));
     Send("Nodes/second    : " +
          std::to_string(uint64_t(double(r.Nodes) / (r.Seconds > 0 ? r.Seconds : 1e-9))));
-    Finish("Signature       : " + std::string(signature));
+    return "Signature       : " + std::string(signature);
 }

@@ -4,6 +4,11 @@
 // "isready" are answered while one runs. Every reply is one whole line
 // written under one lock.
 //
+// A job asked for while another runs waits in a queue and runs after it, on
+// the position and with the limits of its own command: every "go" gets its
+// one "bestmove", in the order of the commands. "stop" ends the running job
+// and every job already waiting (a waiting search then answers at once).
+//
 // The option "Style" picks the search: "Strong" (the default) plays the
 // strong search, which scores repetitions itself and answers with its best
 // move even when the clock stops an iteration; "Exact" plays the exact levels'
@@ -28,6 +33,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <iosfwd>
 #include <memory>
 #include <mutex>
@@ -63,6 +69,14 @@ public:
     void Run(std::istream& in);
     // Waits until the running job, if any, has written its last line.
     void WaitForSearch();
+    // A hard bound on the nodes of each search a "go" runs, the repetition
+    // check's included (0: none), for hosts that must never wait long, such
+    // as the fuzz target. Unlike "go nodes", it cuts an iteration short.
+    void SetNodeCeiling(uint64_t nodes) {
+        FEngine->SetNodeLimit(nodes);
+        FProbe->SetNodeLimit(nodes);
+        FNodeCeiling = nodes;
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -76,8 +90,8 @@ private:
     bool FStrongStyle = true;               // "Style": Strong or Exact
     bool FLimitStrength = false;            // "UCI_LimitStrength"
     int64_t FElo = StrongEloMax;            // "UCI_Elo"
-    uint64_t FSearchCount = 0;              // varies the weakened search's noise
-    TEnginePosition FPosition;                 // what "position" set
+    uint64_t FNodeCeiling = 0;              // SetNodeCeiling's, for the strong search
+    TEnginePosition FPosition;              // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
     // The same positions, and the half-moves since the last capture or pawn
@@ -87,7 +101,27 @@ private:
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
 
+    // One command's job, with what it runs on, taken when the command came.
+    struct TJob {
+        enum TKind { Search, Refused, Perft, Bench } Kind = Search;
+        uint64_t Id = 0;          // commands are numbered from 1
+        int Depth = 0;            // perft and bench
+        std::string Why;          // Refused: the error line's text
+        TEnginePosition Position; // Search, Perft
+        std::vector<std::string> Game;
+        std::vector<TEnginePosition> GamePositions; // Search: the strong search's
+        int Halfmoves = 0;
+        bool Strong = true;      // the style when the command came
+        TStrengthLimit Strength; // the strong search's weakening, if any
+        TGoLimits Limits;
+        std::vector<EngineMove> RootMoves; // Search: the legal moves
+        bool RootInCheck = false;
+        int64_t Overhead = 0;
+        Clock::time_point GoTime;
+    };
+
     // What the running job reads.
+    TJob FJob;
     TEnginePosition FSearchPosition;
     std::vector<std::string> FSearchGame;
     int FSearchDepth = 1;
@@ -98,11 +132,14 @@ private:
     int32_t FLastCompletedScore = 0;
     Clock::time_point FGoTime;
     std::thread FWorker;
+    uint64_t FLastId = 0; // command thread: the latest job's number
 
     // Shared by the command thread, the worker and the clock thread.
     std::mutex FStateLock;
     std::condition_variable FStateCv;
-    bool FBusy = false;      // a job was started and has not written its last line
+    bool FBusy = false;      // a job was started and the queue has not run dry
+    std::deque<TJob> FQueue; // jobs waiting for the running one
+    uint64_t FStopUpTo = 0;  // jobs up to this number were stopped
     bool FPondering = false; // "go ponder" until "ponderhit"
     bool FSearchDone = false;
     Clock::time_point FClockStart; // the time plan counts from here
@@ -112,7 +149,7 @@ private:
     EngineMove FIterationBest;
     int FBestChanges = 0;
     int FStableIterations = 0;
-    std::atomic<bool> FStopRequested{false};
+    std::atomic<bool> FStopRequested{false}; // the running job's stop
 
     void Send(const std::string& line);
     void Error(const std::string& text);
@@ -121,15 +158,18 @@ private:
     void SetPosition(const std::string& args);
     void Go(const std::string& args);
     void PonderHit();
-    // Takes the worker for a new job once the previous one has written its
-    // last line; false (and an error line) while a job is running.
-    bool ClaimWorker();
-    // Writes a job's last line and lets the next job start, in one step: a
-    // command read after that line always finds the worker free.
-    void Finish(const std::string& line);
-    void SearchJob();
-    void PerftJob(int depth);
-    void BenchJob(int depth);
+    // Runs the job at once when the worker is free, else queues it.
+    void Submit(TJob job);
+    // The worker: runs FJob, writes its last line and takes the next job
+    // from the queue in one step, until the queue is empty. A command read
+    // after a job's last line finds that job gone.
+    void WorkerLoop();
+    // Readies the engine for FJob; called with FStateLock held.
+    void BeginJob();
+    // Each job returns its last line.
+    std::string SearchJob();
+    std::string PerftJob(int depth);
+    std::string BenchJob(int depth);
     void ClockWatch();
     void OnIteration(const SearchReport& report);
     // The move to play instead of best when best brings back a position of
@@ -141,6 +181,6 @@ private:
     void StopSearch();
     // Raises the stop flag of both searches.
     void RequestEngineStop();
-    // Hands the game and the strength limit to the strong search.
-    void PrepareStrongSearch(const TGoLimits& limits);
+    // Hands the job's game, strength and node limits to the strong search.
+    void PrepareStrongSearch();
 };

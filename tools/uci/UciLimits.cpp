@@ -36,6 +36,19 @@ int TGoLimits::SearchDepth() const {
     return limited ? MaxGoDepth : DefaultGoDepth;
 }
 
+namespace {
+
+// An optional sign and decimal digits only.
+bool IsInteger(const std::string& text) {
+    size_t i = text.empty() || (text[0] != '-' && text[0] != '+') ? 0 : 1;
+    if (i == text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
+    return true;
+}
+
+} // namespace
+
 bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string& error) {
     TGoLimits g;
     constexpr int64_t Forever = int64_t(1) << 50;
@@ -58,7 +71,7 @@ bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string&
         {"btime", -Forever, Forever, &clock[1]},
         {"winc", -Forever, Forever, &g.Inc[0]},
         {"binc", -Forever, Forever, &g.Inc[1]},
-        {"movestogo", 0, 10000, &movesToGo},
+        {"movestogo", 1, 10000, &movesToGo},
         {"perft", 1, MaxPerftDepth, &perft},
     };
     for (size_t i = 0; i < words.size(); ++i) {
@@ -85,14 +98,23 @@ bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string&
             g.Ignored.push_back(w);
             continue;
         }
-        if (i + 1 >= words.size() ||
-            !ParseNumber(words[i + 1], field->Low, field->High, *field->Value)) {
-            error = "go " + w + " needs a number";
-            if (field->Low > -Forever) error += " from " + std::to_string(field->Low);
-            if (field->High < Forever) error += " to " + std::to_string(field->High);
+        const std::string range =
+            (field->Low > -Forever ? " from " + std::to_string(field->Low) : "") +
+            (field->High < Forever ? " to " + std::to_string(field->High) : "");
+        // A number after the word belongs to it even when out of range.
+        const bool numberFollows = i + 1 < words.size() && IsInteger(words[i + 1]);
+        if (numberFollows && ParseNumber(words[i + 1], field->Low, field->High, *field->Value)) {
+            ++i;
+            continue;
+        }
+        if (field->Value == &perft) {
+            error = "go perft needs a number" + range;
             return false;
         }
-        ++i;
+        std::string dropped = w;
+        if (numberFollows) dropped += " " + words[++i];
+        g.Malformed.push_back("go " + w + " needs a number" + range + ", '" + dropped +
+                              "' ignored");
     }
     g.Depth = int(depth);
     g.Nodes = uint64_t(nodes);

@@ -27,6 +27,9 @@ struct TGoLimits {
     bool SearchMoves = false;         // given, and ignored
     int Perft = 0;                    // 0: a search, not a perft
     std::vector<std::string> Ignored; // words that mean nothing here
+    // Why a limit word was dropped (a number missing or out of range): the
+    // search runs without it, as if it had not been given.
+    std::vector<std::string> Malformed;
 
     // The iteration the search stops at by itself.
     int SearchDepth() const;
@@ -38,7 +41,10 @@ std::vector<std::string> Words(const std::string& text);
 // Reads a whole decimal number within low..high.
 bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value);
 
-// Reads the words after "go". On failure returns false and says why.
+// Reads the words after "go". A limit with a missing or out-of-range number
+// is dropped and noted in Malformed: a client waits for the search's answer,
+// which the remaining limits (or the default depth) still give. Only a bad
+// "perft", which has no answer to wait for, fails: false, and says why.
 bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string& error);
 
 // How long a search may run, in milliseconds from its start.
