@@ -450,6 +450,7 @@ void TStrongSearch::RunSearch() {
     FHalfmoves[0] = FGameHalfmoves;
     FNodes = 0;
     FStopped = FStop.load();
+    FTable.Allocate();
     FTable.NewSearch();
     for (auto& k : FKillers)
         k.fill(EngineMove{});

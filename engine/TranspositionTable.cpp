@@ -32,12 +32,17 @@ TTranspositionTable::TTranspositionTable(size_t megabytes) {
 }
 
 void TTranspositionTable::Resize(size_t megabytes) {
-    megabytes = std::clamp(megabytes, MinMegabytes, MaxMegabytes);
-    const size_t buckets = std::bit_floor(megabytes * 1024 * 1024 / sizeof(Bucket));
-    FBuckets.assign(buckets, Bucket{});
+    FMegabytes = std::clamp(megabytes, MinMegabytes, MaxMegabytes);
+    FBuckets.clear();
     FBuckets.shrink_to_fit();
+}
+
+void TTranspositionTable::Allocate() {
+    if (!FBuckets.empty()) return;
+    const size_t buckets = std::bit_floor(FMegabytes * 1024 * 1024 / sizeof(Bucket));
+    FBuckets.assign(buckets, Bucket{});
     FMask = buckets - 1;
-    FMegabytes = megabytes;
+    FGeneration = 0;
 }
 
 void TTranspositionTable::Clear() {

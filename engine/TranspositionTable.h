@@ -26,15 +26,20 @@ public:
     static constexpr size_t MinMegabytes = 1;
     static constexpr size_t MaxMegabytes = 1024;
 
+    // The memory is taken by the first search (Allocate), not here: a front
+    // end that never searches costs nothing.
     explicit TTranspositionTable(size_t megabytes = DefaultMegabytes);
-    // Reallocates to the largest power-of-two number of buckets within the size.
+    // The largest power-of-two number of buckets within the size, empty,
+    // from the next Allocate on.
     void Resize(size_t megabytes);
+    // Takes the memory, if not yet taken; before every search.
+    void Allocate();
     void Clear();
     // A new search: entries of older searches give way first.
     void NewSearch() { ++FGeneration; }
     size_t Megabytes() const { return FMegabytes; }
 
-    // False when the key is not stored. Scores come back relative to the root
+    // Valid once allocated. False when the key is not stored. Scores come back relative to the root
     // at ply.
     bool Probe(uint64_t key, int ply, TTableHit& hit) const;
     void Store(uint64_t key, int ply, int depth, int32_t score, TBound bound, EngineMove move);
