@@ -3,7 +3,7 @@
 // each game, the W/D/L, an Elo estimate with its error and the losses on time.
 //
 //   varnock-match [--games N] [--tc 40/60 | --tc 60+1 | --tc 1s]
-//                 [--openings FILE] [--pgn FILE] PLAYER OPPONENT...
+//                 [--openings FILE] [--first-opening K] [--pgn FILE] PLAYER OPPONENT...
 //
 // Players: uci:PROGRAM[:Option=Value]... or xboard:PROGRAM, e.g.
 //   uci:build/tools/uci/varnock-uci
@@ -11,12 +11,13 @@
 //   xboard:fairymax
 //   uci:stockfish:UCI_LimitStrength=true:UCI_Elo=1600
 // Openings: one line of coordinate moves from the start position each
-// (tools/match/openings.txt); game 2k and 2k+1 play opening k, the player
-// White in the first and Black in the second.
+// (tools/match/openings.txt); games 2k and 2k+1 play opening K + k (counted
+// from 0, round the list), the player White in the first and Black in the second.
 
 #include "MatchGame.h"
 #include "MatchStats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -55,7 +56,7 @@ void WritePgn(std::ostream& out, const std::string& white, const std::string& bl
 
 int Usage() {
     std::cerr << "usage: varnock-match [--games N] [--tc 40/60|60+1|1s] [--openings FILE] "
-                 "[--pgn FILE] PLAYER OPPONENT...\n";
+                 "[--first-opening K] [--pgn FILE] PLAYER OPPONENT...\n";
     return 2;
 }
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     TTimeControl tc;
     TTimeControl::Parse("40/60", tc);
     std::string openingsPath = "tools/match/openings.txt", pgnPath;
+    int firstOpening = 0;
     std::vector<std::string> specs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -75,6 +77,8 @@ int main(int argc, char** argv) {
             if (!TTimeControl::Parse(argv[++i], tc)) return Usage();
         } else if (a == "--openings" && i + 1 < argc) {
             openingsPath = argv[++i];
+        } else if (a == "--first-opening" && i + 1 < argc) {
+            firstOpening = std::max(std::atoi(argv[++i]), 0);
         } else if (a == "--pgn" && i + 1 < argc) {
             pgnPath = argv[++i];
         } else if (!a.empty() && a[0] == '-') {
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
             const bool playerWhite = g % 2 == 0;
             TMatchPlayer& white = playerWhite ? *player : *opponent;
             TMatchPlayer& black = playerWhite ? *opponent : *player;
-            const auto& opening = openings[size_t(g / 2) % openings.size()];
+            const auto& opening = openings[size_t(firstOpening + g / 2) % openings.size()];
             const TGameRecord r = PlayGame(white, black, tc, opening);
             const bool playerWon = (r.Result == TGameResult::WhiteWins) == playerWhite &&
                                    r.Result != TGameResult::Draw;
