@@ -91,7 +91,8 @@ struct TTables {
             auto on = [](int file, int rank) {
                 return file >= 0 && file < 8 && rank >= 1 && rank <= 8;
             };
-            const int kn[8][2] = {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
+            const int kn[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
+                                  {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
             for (auto& d : kn)
                 if (on(f + d[0], r + d[1])) Knight[s] |= Bit(at(f + d[0], r + d[1]));
             for (int d = 0; d < 8; ++d) {
@@ -114,18 +115,24 @@ struct TTables {
             const bool nearCentreFile = f == 2 || f == 5;
             TScore pawn{0, 0};
             if (r >= 2 && r <= 7) {
-                pawn.Mg = (r - 2) * 4 + (centreFile ? (r == 4 || r == 5 ? 20 : r == 2 ? -10 : 5)
-                                        : nearCentreFile ? (r >= 3 && r <= 5 ? 6 : 0)
-                                                         : 0);
+                pawn.Mg = (r - 2) * 4 + (centreFile       ? (r == 4 || r == 5 ? 20
+                                                             : r == 2         ? -10
+                                                                              : 5)
+                                         : nearCentreFile ? (r >= 3 && r <= 5 ? 6 : 0)
+                                                          : 0);
                 pawn.Eg = (r - 2) * 8;
             }
             Square[pcPawn][s] = pawn;
             Square[pcKnight][s] = {-12 * cd + (r == 1 ? -10 : 0), -10 * cd};
             Square[pcBishop][s] = {-5 * cd + (r == 1 ? -8 : 0), -5 * cd};
-            Square[pcRook][s] = {(r == 7 ? 20 : 0) + (centreFile ? 5 : 0) - (f == 0 || f == 7 ? 3 : 0),
+            Square[pcRook][s] = {(r == 7 ? 20 : 0) + (centreFile ? 5 : 0) -
+                                     (f == 0 || f == 7 ? 3 : 0),
                                  r == 7 ? 10 : 0};
             Square[pcQueen][s] = {-3 * cd + (r == 1 ? -5 : 0), -8 * cd};
-            int kingMg = r == 1 ? (f == 1 || f == 2 || f == 6 ? 20 : f == 0 || f == 7 ? 10 : f == 4 ? 0 : -5)
+            int kingMg = r == 1   ? (f == 1 || f == 2 || f == 6 ? 20
+                                     : f == 0 || f == 7         ? 10
+                                     : f == 4                   ? 0
+                                                                : -5)
                          : r == 2 ? -15
                                   : -40 - 5 * (r - 3);
             Square[pcKing][s] = {kingMg, -15 * cd + 10};

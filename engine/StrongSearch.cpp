@@ -169,8 +169,7 @@ bool TStrongSearch::Make(EngineMove m) {
     k ^= Keys.Castle[castle & 15] ^ Keys.Castle[FBoard.CastleRights() & 15];
     k ^= EnPassantKey(FBoard);
     FKeyStack[FKeyBase + ply + 1] = k;
-    FHalfmoves[ply + 1] =
-        (victim != pcEmpty || (m.Flags & mfPawnMove)) ? 0 : FHalfmoves[ply] + 1;
+    FHalfmoves[ply + 1] = (victim != pcEmpty || (m.Flags & mfPawnMove)) ? 0 : FHalfmoves[ply] + 1;
     ++FNodes;
     return true;
 }
@@ -206,8 +205,7 @@ bool TStrongSearch::IsDraw() const {
 }
 
 bool TStrongSearch::TimeToStop() {
-    if (FStop.load(std::memory_order_relaxed) ||
-        (FStrength.Nodes > 0 && FNodes >= FStrength.Nodes))
+    if (FStop.load(std::memory_order_relaxed) || (FStrength.Nodes > 0 && FNodes >= FStrength.Nodes))
         FStopped = true;
     return FStopped;
 }
@@ -217,8 +215,8 @@ bool TStrongSearch::TimeToStop() {
 int32_t TStrongSearch::Evaluate() const {
     int32_t score = StrongEvaluate(FBoard);
     if (FStrength.Margin > 0) {
-        const uint64_t h = (FKeyStack[FKeyBase + FBoard.Ply()] ^ FStrength.Seed) *
-                           0x9E3779B97F4A7C15ull;
+        const uint64_t h =
+            (FKeyStack[FKeyBase + FBoard.Ply()] ^ FStrength.Seed) * 0x9E3779B97F4A7C15ull;
         score += int32_t((h >> 33) % uint64_t(2 * FStrength.Margin + 1)) - FStrength.Margin;
     }
     return std::clamp(score, -EvalLimit, EvalLimit);
@@ -290,8 +288,7 @@ void TStrongSearch::SavePV(EngineMove m) {
 
 // --- Search ---
 
-int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNode,
-                              bool allowNull) {
+int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNode, bool allowNull) {
     const int ply = FBoard.Ply();
     FPVLength[ply] = ply;
     if (FStopped || ((FNodes & 1023) == 0 && TimeToStop())) return 0;
@@ -418,7 +415,8 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     for (MoveEntry* cur = FBoard.PlyMoves(); cur < end; ++cur) {
         const EngineMove m = PickNext(cur, end);
         if (!inCheck && !(m.Flags & mfPromotion)) {
-            const int32_t victim = OrderValue[m.Flags & mfEnPassant ? pcPawn : FBoard.PieceAt(m.To)];
+            const int32_t victim =
+                OrderValue[m.Flags & mfEnPassant ? pcPawn : FBoard.PieceAt(m.To)];
             // Even winning the piece outright would not reach alpha.
             if (standing + victim + 200 <= alpha) continue;
             // A greater piece taking a lesser one on a defended square.

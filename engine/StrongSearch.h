@@ -27,10 +27,10 @@
 // What makes the strong search play weaker: a node budget per move, a
 // deepest iteration and a random margin added to the evaluation.
 struct TStrengthLimit {
-    uint64_t Nodes = 0;  // 0: none
-    int Depth = 0;       // 0: none
-    int32_t Margin = 0;  // evaluation noise, +-Margin centipawns
-    uint64_t Seed = 0;   // varies the noise from search to search
+    uint64_t Nodes = 0; // 0: none
+    int Depth = 0;      // 0: none
+    int32_t Margin = 0; // evaluation noise, +-Margin centipawns
+    uint64_t Seed = 0;  // varies the noise from search to search
 };
 
 // The range of "UCI_Elo"; at the top the search is not limited.

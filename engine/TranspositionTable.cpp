@@ -67,8 +67,8 @@ void TTranspositionTable::Store(uint64_t key, int ply, int depth, int32_t score,
                                 EngineMove move) {
     Bucket& b = FBuckets[key & FMask];
     const uint8_t age = uint8_t((FGeneration & 63) << 2);
-    Entry fresh{key, move.Packed(), int16_t(ToTable(score, ply)), uint8_t(std::clamp(depth, 0, 255)),
-                uint8_t(age | bound)};
+    Entry fresh{key, move.Packed(), int16_t(ToTable(score, ply)),
+                uint8_t(std::clamp(depth, 0, 255)), uint8_t(age | bound)};
     // Keep the known best move when this search found none.
     auto keepMove = [&](const Entry& old) {
         if (old.Key == key && fresh.Move == 0) fresh.Move = old.Move;

@@ -210,8 +210,7 @@ void BM_StrongTimeToDepth(benchmark::State& state) {
     }
     std::sort(seconds.begin(), seconds.end());
     const size_t n = seconds.size();
-    state.counters["median_s"] =
-        n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+    state.counters["median_s"] = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
     state.counters["worst_s"] = seconds.back();
 }
 

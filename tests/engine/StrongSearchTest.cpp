@@ -3,9 +3,9 @@
 // that leaves the board as it was, and an evaluation that sees both colours
 // alike.
 
+#include "StrongSearch.h"
 #include "BenchPositions.h"
 #include "EnginePosition.h"
-#include "StrongSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -72,16 +72,18 @@ std::string Mirrored(const std::string& fen) {
         if (!out.empty()) out += '/';
         for (char c : r)
             out += std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
-                                                                : char(std::toupper(c));
+                                                               : char(std::toupper(c));
     }
     std::string rights;
     for (char c : castling)
-        rights += c == '-' ? c
+        rights += c == '-'                                      ? c
                   : std::isupper(static_cast<unsigned char>(c)) ? char(std::tolower(c))
                                                                 : char(std::toupper(c));
     std::sort(rights.begin(), rights.end(), [](char a, char b) {
-        return std::isupper(static_cast<unsigned char>(a)) > std::isupper(static_cast<unsigned char>(b)) ||
-               (std::isupper(static_cast<unsigned char>(a)) == std::isupper(static_cast<unsigned char>(b)) &&
+        return std::isupper(static_cast<unsigned char>(a)) >
+                   std::isupper(static_cast<unsigned char>(b)) ||
+               (std::isupper(static_cast<unsigned char>(a)) ==
+                    std::isupper(static_cast<unsigned char>(b)) &&
                 std::tolower(a) == 'k' && std::tolower(b) == 'q');
     });
     if (ep != "-") ep[1] = ep[1] == '3' ? '6' : '3';
@@ -124,8 +126,7 @@ TEST(StrongSearch, RepetitionsOfTheGameAreDraws) {
     }
 
     // Black, ahead, avoids the move it would play when that move repeats.
-    const TEnginePosition ahead =
-        Read("3r1k1r/p4p2/1p5p/1Bp1nN2/4P1p1/4Q1P1/q2BK2P/3R4 b - - 0 1");
+    const TEnginePosition ahead = Read("3r1k1r/p4p2/1p5p/1Bp1nN2/4P1p1/4Q1P1/q2BK2P/3R4 b - - 0 1");
     s.Clear();
     s.SetGame({}, 0);
     const Result best = Search(s, ahead, 6);

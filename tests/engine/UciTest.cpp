@@ -185,8 +185,8 @@ TEST_F(Uci, HandshakeNamesTheOptionsAndNoPonder) {
 }
 
 TEST_F(Uci, DepthOneFromTheStartAnswersD2D4) {
-    std::string out = Run(
-        {"setoption name Style value Exact", "ucinewgame", "position startpos", "go depth 1"});
+    std::string out =
+        Run({"setoption name Style value Exact", "ucinewgame", "position startpos", "go depth 1"});
     std::vector<std::string> lines = Lines(out);
     ASSERT_EQ(lines.size(), 2u) << out;
     EXPECT_TRUE(StartsWith(lines[0], "info depth 1 seldepth 1 score cp 28 nodes 20 nps "))
@@ -617,7 +617,8 @@ TEST_F(Uci, MoveTimeIsUsedAndKept) {
 }
 
 TEST_F(Uci, NodesAndMateEndTheSearchAfterAnIteration) {
-    std::string out = Run({"setoption name Style value Exact", "position startpos", "go nodes 5000"});
+    std::string out =
+        Run({"setoption name Style value Exact", "position startpos", "go nodes 5000"});
     std::vector<uint64_t> nodes;
     for (const std::string& l : Lines(out))
         if (StartsWith(l, "info depth")) nodes.push_back(std::stoull(Field(l, "nodes")));
@@ -662,11 +663,10 @@ TEST_F(Uci, AWinningSideAvoidsAThirdRepetition) {
 
 TEST_F(Uci, TheStrongSearchPlaysByDefaultAndExactOnRequest) {
     const std::string out = Run({"uci"});
-    for (const char* option :
-         {"option name Style type combo default Strong var Strong var Exact\n",
-          "option name Hash type spin default 16 min 1 max 1024\n",
-          "option name UCI_LimitStrength type check default false\n",
-          "option name UCI_Elo type spin default 2600 min 1000 max 2600\n"})
+    for (const char* option : {"option name Style type combo default Strong var Strong var Exact\n",
+                               "option name Hash type spin default 16 min 1 max 1024\n",
+                               "option name UCI_LimitStrength type check default false\n",
+                               "option name UCI_Elo type spin default 2600 min 1000 max 2600\n"})
         EXPECT_TRUE(Has(out, option)) << out;
     // Each style's "go depth 4" is its own search's, node for node.
     for (const char* style : {"", "Exact", "Strong", "exact", "strong"}) {
@@ -707,7 +707,7 @@ TEST_F(Uci, LimitedStrengthSearchesLessAndOnlyWhenAsked) {
         const char* Elo;
         bool Weakened;
     } cases[] = {
-        {"true", "1000", true},  {"true", "1500", true},   {"false", "1000", false},
+        {"true", "1000", true},  {"true", "1500", true}, {"false", "1000", false},
         {"true", "2600", false}, {"TRUE", "1200", true},
     };
     const std::string position = "position fen " + std::string(BenchPositions[5]);
@@ -750,7 +750,8 @@ TEST_F(Uci, TheStrongSearchDoesNotRepeatWhenAheadWhateverStopsIt) {
         "a8d8 b5c7 e8d7 c7d5 f8e7 d5e7 d7e7 f3d5 a2b4 e3e4 b4d3 e1e2 d3e5 h4g5 e5c4 d5c4 e7e8 "
         "c4d3 h7h6 g5f4 g7g5 f4e3 b7b6 g1f3 g5g4 f3h4 f6d7 h4f5 d7e5 h1b1 b2a2 d3b5 e8f8 b1d1 "
         "a2b2 b5a6 b2a2 a6b5";
-    for (const char* go : {"go movetime 1000", "go depth 1", "go depth 4", "go wtime 3000 btime 3000"}) {
+    for (const char* go :
+         {"go movetime 1000", "go depth 1", "go depth 4", "go wtime 3000 btime 3000"}) {
         const std::string out = Run({"ucinewgame", game, go});
         EXPECT_NE(Lines(out).back(), "bestmove a2b2") << go << "\n" << out;
         EXPECT_GT(std::stoi(Field(LastInfo(out), "cp")), 50) << go << "\n" << out;
@@ -920,36 +921,36 @@ TEST(UciProgram, AnswersFromStandardInput) {
 TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
     // Commands are read while the worker writes: every line stays whole and single.
     for (const std::string style : {"Exact", "Strong"}) {
-    std::string script = "setoption name Style value " + style + "\\nposition startpos\\n";
-    for (int i = 0; i < 40; ++i)
-        script += "go depth 5\\nisready\\nstop\\nisready\\n";
-    const std::string out = RunProgram("printf '" + script + "' | " + VARNOCK_UCI_PATH);
-    int bestmoves = 0, ready = 0;
-    std::string previous;
-    for (const std::string& l : Lines(out)) {
-        if (l == "readyok") {
-            ++ready;
-            continue;
+        std::string script = "setoption name Style value " + style + "\\nposition startpos\\n";
+        for (int i = 0; i < 40; ++i)
+            script += "go depth 5\\nisready\\nstop\\nisready\\n";
+        const std::string out = RunProgram("printf '" + script + "' | " + VARNOCK_UCI_PATH);
+        int bestmoves = 0, ready = 0;
+        std::string previous;
+        for (const std::string& l : Lines(out)) {
+            if (l == "readyok") {
+                ++ready;
+                continue;
+            }
+            if (StartsWith(l, "bestmove ")) {
+                EXPECT_EQ(l.size(), 13u) << l;
+                ++bestmoves;
+            } else {
+                ASSERT_TRUE(StartsWith(l, "info depth ")) << l;
+                // The exact search's lines at depth 5 end without captures; the
+                // strong search's may run on into its quiescence search.
+                if (style == "Exact")
+                    EXPECT_EQ(Field(l, "depth"), Field(l, "seldepth")) << l;
+                else
+                    EXPECT_GE(std::stoi(Field(l, "seldepth")), std::stoi(Field(l, "depth"))) << l;
+                const std::string pv = l.substr(l.find(" pv ") + 4);
+                EXPECT_EQ(pv.size() % 5, 4u) << l;
+                EXPECT_NE(l, previous) << "a line written twice";
+            }
+            previous = l;
         }
-        if (StartsWith(l, "bestmove ")) {
-            EXPECT_EQ(l.size(), 13u) << l;
-            ++bestmoves;
-        } else {
-            ASSERT_TRUE(StartsWith(l, "info depth ")) << l;
-            // The exact search's lines at depth 5 end without captures; the
-            // strong search's may run on into its quiescence search.
-            if (style == "Exact")
-                EXPECT_EQ(Field(l, "depth"), Field(l, "seldepth")) << l;
-            else
-                EXPECT_GE(std::stoi(Field(l, "seldepth")), std::stoi(Field(l, "depth"))) << l;
-            const std::string pv = l.substr(l.find(" pv ") + 4);
-            EXPECT_EQ(pv.size() % 5, 4u) << l;
-            EXPECT_NE(l, previous) << "a line written twice";
-        }
-        previous = l;
-    }
-    EXPECT_EQ(ready, 80);
-    EXPECT_EQ(bestmoves, 40);
+        EXPECT_EQ(ready, 80);
+        EXPECT_EQ(bestmoves, 40);
     }
 }
 

@@ -15,9 +15,9 @@ enum class TGameResult { WhiteWins, Draw, BlackWins };
 struct TGameRecord {
     std::vector<std::string> Moves; // from the start position, the opening's first
     TGameResult Result = TGameResult::Draw;
-    std::string Reason;        // "checkmate", "white lost on time", ...
-    bool LostOnTime = false;   // the loser's flag fell
-    bool IllegalMove = false;  // the loser played an illegal move or none
+    std::string Reason;       // "checkmate", "white lost on time", ...
+    bool LostOnTime = false;  // the loser's flag fell
+    bool IllegalMove = false; // the loser played an illegal move or none
 };
 
 // Plays from the opening's moves (coordinate notation). Plies beyond maxPlies

@@ -78,7 +78,8 @@ public:
         } else {
             const int64_t white = turn.WhiteToMove ? turn.OwnMs : turn.OtherMs;
             const int64_t black = turn.WhiteToMove ? turn.OtherMs : turn.OwnMs;
-            std::string go = "go wtime " + std::to_string(white) + " btime " + std::to_string(black);
+            std::string go =
+                "go wtime " + std::to_string(white) + " btime " + std::to_string(black);
             if (FControl.IncMs > 0)
                 go += " winc " + std::to_string(FControl.IncMs) + " binc " +
                       std::to_string(FControl.IncMs);
@@ -143,9 +144,9 @@ public:
             FProcess.Send("st " + std::to_string(std::max<int64_t>(FControl.MoveTimeMs / 1000, 1)));
         } else {
             const int64_t seconds = FControl.BaseMs / 1000;
-            const std::string base = seconds % 60 ? std::to_string(seconds / 60) + ":" +
-                                                        std::to_string(seconds % 60)
-                                                  : std::to_string(seconds / 60);
+            const std::string base =
+                seconds % 60 ? std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60)
+                             : std::to_string(seconds / 60);
             FProcess.Send("level " + std::to_string(FControl.Moves) + " " + base + " " +
                           std::to_string(FControl.IncMs / 1000));
         }
@@ -222,8 +223,8 @@ std::string TTimeControl::Text() const {
 std::unique_ptr<TMatchPlayer> TMatchPlayer::FromSpec(const std::string& spec, std::string& error) {
     const std::vector<std::string> parts = Split(spec, ':');
     if (parts.size() >= 2 && parts[0] == "uci")
-        return std::make_unique<TUciPlayer>(parts[1],
-                                            std::vector<std::string>(parts.begin() + 2, parts.end()));
+        return std::make_unique<TUciPlayer>(
+            parts[1], std::vector<std::string>(parts.begin() + 2, parts.end()));
     if (parts.size() == 2 && parts[0] == "xboard") return std::make_unique<TXboardPlayer>(parts[1]);
     error = "a player is uci:PROGRAM[:Option=Value]... or xboard:PROGRAM, not '" + spec + "'";
     return nullptr;

@@ -225,9 +225,8 @@ void TUciEngine::SetOption(const std::string& args) {
                         int64_t(TTranspositionTable::MaxMegabytes), megabytes))
             FStrong->SetHashSize(size_t(megabytes));
         else
-            Error("Hash needs a number from " +
-                  std::to_string(TTranspositionTable::MinMegabytes) + " to " +
-                  std::to_string(TTranspositionTable::MaxMegabytes));
+            Error("Hash needs a number from " + std::to_string(TTranspositionTable::MinMegabytes) +
+                  " to " + std::to_string(TTranspositionTable::MaxMegabytes));
     } else if (name == "UCI_LimitStrength") {
         if (lower(value) == "true" || lower(value) == "false")
             FLimitStrength = lower(value) == "true";
@@ -610,7 +609,8 @@ void TUciEngine::PrepareStrongSearch() {
     TStrengthLimit strength = FJob.Strength;
     // "go nodes" and the host's ceiling end the search exactly there.
     for (uint64_t bound : {uint64_t(FLimits.Nodes), FNodeCeiling})
-        if (bound > 0) strength.Nodes = strength.Nodes > 0 ? std::min(strength.Nodes, bound) : bound;
+        if (bound > 0)
+            strength.Nodes = strength.Nodes > 0 ? std::min(strength.Nodes, bound) : bound;
     FStrong->SetStrength(strength);
 }
 
