@@ -13,7 +13,7 @@ cd "$(dirname "$0")"
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           fontconfig fonts-dejavu-core
-          desktop-file-utils appstream shared-mime-info file dpkg-dev
+          desktop-file-utils appstream shared-mime-info file dpkg-dev lintian
           xvfb openbox xdotool x11-utils imagemagick)
 
 install_missing() {
@@ -49,7 +49,10 @@ install_test_packages() {
 }
 
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # In CI a warning fails the build.
+    local werror=OFF
+    [ "${CI:-}" = true ] && werror=ON
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNOCK_WERROR=$werror >/dev/null
     cmake --build build -j"$(nproc)"
 }
 

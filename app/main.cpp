@@ -1,3 +1,4 @@
+#include "CloseOnSignal.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName("org.hollowfen.Varnock");
 
     TfrmMain mainWindow;
+    CloseOnTerminationSignals(&mainWindow);
     mainWindow.show();
     return app.exec();
 }

@@ -17,10 +17,10 @@ TfrmMSG::TfrmMSG(QWidget* parent)
     f.setPixelSize(11);
     setFont(f);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(0, 0, 257, 106);
+    bvlMessage = new QFrame(this);
+    bvlMessage->setObjectName("Bevel1");
+    bvlMessage->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bvlMessage->setGeometry(0, 0, 257, 106);
 
     lblMsg = new QLabel(this);
     lblMsg->setObjectName("lblMsg");
@@ -28,11 +28,11 @@ TfrmMSG::TfrmMSG(QWidget* parent)
     lblMsg->setAlignment(Qt::AlignCenter);
     lblMsg->setWordWrap(true);
 
-    Button1 = new QPushButton(tr("&OK"), this);
-    Button1->setObjectName("Button1");
-    Button1->setGeometry(98, 109, 61, 20);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    btnOk = new QPushButton(tr("&OK"), this);
+    btnOk->setObjectName("Button1");
+    btnOk->setGeometry(98, 109, 61, 20);
+    btnOk->setDefault(true);
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     // The window is as large as its content, and the content has a fixed place.
     setFixedSize(257, 129);

@@ -19,9 +19,10 @@ public:
     void SetText(const QString& text);
     QString Text() const;
 
-    QFrame* Bevel1;
+    // Named for what they are; the form design's names are their objectName.
+    QFrame* bvlMessage;
     QLabel* lblMsg;
-    QPushButton* Button1; // "&OK": closes the window with the OK result
+    QPushButton* btnOk; // "&OK": closes the window with the OK result
 
     // Centres the window, frame included, over its parent's window.
     void CentreOverParent();

@@ -1,6 +1,8 @@
 #include "uMain.h"
 
+#include "AppResources.h"
 #include "FrameBand.h"
+#include "GameEvents.h"
 #include "PlacementStore.h"
 #include "uLog.h"
 
@@ -18,14 +20,10 @@
 #include <QUrl>
 #include <QWindow>
 
-void InitAppResources();
-
-TfrmMain* frmMain = nullptr;
-TfrmLog* frmLog = nullptr;
 
 namespace {
 // Design size of the area inside the frame, holding the toolbar and the board.
-constexpr QSize Panel1Size(506, 529);
+constexpr QSize ContentPanelSize(506, 529);
 
 // The board's design settings, put in as a stored form would load them:
 // nothing is painted and the computer is not started until they are all in.
@@ -89,14 +87,14 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    frmMain = this;
     FPlacement = new TPlacementStore(this, "Varnock");
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
-    if (frmMain == this) frmMain = nullptr;
-    if (frmLog == FLogWindow) frmLog = nullptr;
+    // The board outlives the game model (it goes with the window's children):
+    // nothing it does on its way out reaches the model.
+    DisconnectGameEvents(*sysChess);
 }
 
 void TfrmMain::UseDesktopServices() {
@@ -132,25 +130,23 @@ void TfrmMain::BuildFrame() {
         };
     imgBottom->OnClick = [this](TFrameBand* s) { imgBottomClick(s); };
 
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedSize(Panel1Size);
+    pnlContent = new QWidget(this);
+    pnlContent->setObjectName("Panel1");
+    pnlContent->setFixedSize(ContentPanelSize);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     grid->addWidget(imgTop, 0, 0, 1, 3);
     grid->addWidget(imgLeft, 1, 0);
-    grid->addWidget(Panel1, 1, 1);
+    grid->addWidget(pnlContent, 1, 1);
     grid->addWidget(imgRight, 1, 2);
     grid->addWidget(imgBottom, 2, 0, 1, 3);
 }
 
 void TfrmMain::FormCreate() {
     FirstShow = true;
-    GameLog.clear();
     FLogWindow = new TfrmLog(this);
-    frmLog = FLogWindow;
     // Centred at first; afterwards wherever the user last left it.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         FLogWindow->move(screen->availableGeometry().center() - FLogWindow->rect().center());
@@ -227,30 +223,33 @@ void TfrmMain::ApplySkinColors() {
 }
 
 void TfrmMain::BuildBoard() {
-    sysChess = new TChessBrd(Panel1);
+    sysChess = new TChessBrd(pnlContent);
     sysChess->setObjectName("sysChess");
     SetBoardDesign(*sysChess);
     sysChess->raise();
 
+    // The game starts from the board's design position.
+    FGameBoard = std::make_unique<TGameBoardOf<TChessBrd>>(*sysChess);
+    FGame = std::make_unique<TGameModel>(*FGameBoard);
+    FGame->OnLogChanged = [this] { RefreshLog(); };
+    FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
+    FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }
 
 void TfrmMain::ConnectBoardEvents() {
+    ConnectGameEvents(*sysChess, *FGame);
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
-    sysChess->OnCapture = [this](TObject* s, Square o, Square n, char p) {
-        sysChessCapture(s, o, n, p);
-    };
-    sysChess->OnPromotion = [this](TObject* s, Square o, Square n, char& p) {
-        sysChessPromotion(s, o, n, p);
-    };
-    sysChess->OnCastle = [this](TObject* s, Square o, Square n) { sysChessCastle(s, o, n); };
-    sysChess->OnCheck = [this](TObject* s, Square o, Square n) { sysChessCheck(s, o, n); };
-    sysChess->OnMate = [this](TObject* s, Square o, Square n) { sysChessMate(s, o, n); };
-    sysChess->OnStaleMate = [this](TObject* s, Square o, Square n) { sysChessStaleMate(s, o, n); };
-    sysChess->OnIllegalMove = [this](TObject* s, Square q) { sysChessIllegalMove(s, q); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);
     };
-    ConnectRecordEvents();
     BuildBoardMenu();
+}
+
+void TfrmMain::LoadGame(const QString& FileName) {
+    FGame->LoadGame(FileName);
+}
+
+void TfrmMain::SaveGame(const QString& FileName) {
+    FGame->SaveGame(FileName);
 }

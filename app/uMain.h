@@ -1,16 +1,18 @@
 #pragma once
 // The main window: a borderless, skinned frame around the toolbar and the
-// board. It owns the shell's state (options, skin, the narration of the game),
-// routes the toolbar's commands and narrates the board's events.
+// board. It owns the shell's state (options, skin) and the game model
+// (app/game), routes the toolbar's commands and shows what the model says.
 
 #include "ChessBrd.h"
-#include "GameRecord.h"
+#include "GameBoard.h"
+#include "GameModel.h"
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -38,11 +40,8 @@ public:
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
     void ShowMsg(const QString& Text);
-    // "Pawn" ... "King" for a piece letter of either colour, "Unknown" otherwise.
-    static QString PieceName(char Piece);
-    // "A8" ... "H1", "None" for no square, "Unknown" beyond H1.
-    static QString SquareName(Square Sq);
-    // Rebuilds the log window's list from GameLog and selects its last line.
+    // Rebuilds the log window's list from the game's narration and selects
+    // its last line.
     void RefreshLog();
 
     // --- Options, skin and game files ---
@@ -57,43 +56,11 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board.
     virtual void ApplyOptions();
-    // Reads a game file onto the board and into GameLog (a missing file reads
-    // as empty: a new game). Throws std::runtime_error, naming the file and
-    // the reason, when the file cannot be read; nothing has changed then.
+    // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
-    // Writes the board's sides and position and GameLog into a game file,
-    // keeping its other keys. Throws std::runtime_error, naming the file and
-    // the reason, when it cannot be written; the old file is left as it was.
     virtual void SaveGame(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
-    // Reads the first game of a PGN file and plays its moves on the board,
-    // narrated as if played. Throws std::runtime_error, naming the file and the
-    // reason (the first move that is not legal), when the file cannot be read
-    // or holds no playable game; nothing has changed then.
-    void LoadPgn(const QString& FileName);
-    // Writes the game's record as PGN. Throws std::runtime_error, naming the
-    // file and the reason, when it cannot be written; the old file stays then.
-    void SavePgn(const QString& FileName);
-
-    // --- The record of the game's moves, take back, positions by FEN ---
-    // (app/uMainTakeBack.cpp, app/uMainClipboard.cpp)
-
-    // Takes back the last move, or the last two when the computer plays one
-    // side, so that the user is to move; the engine is stopped first and the
-    // moves' narration lines leave GameLog and the log window.
-    void TakeBack();
-    // Plays again the moves last taken back, while no other move was made.
-    void ReplayMove();
-    // The board's position as a FEN on the clipboard.
-    void CopyFen();
-    // Sets up the position of the FEN on the clipboard (see SetUpFen).
-    void PasteFen();
-    // Sets up a FEN's position with its side, castling rights, en-passant square
-    // and move number, and starts the narration afresh; a FEN that is malformed
-    // or no playable position is refused with a message saying why, and the game
-    // stays as it was. True when the position was set up.
-    bool SetUpFen(const QString& fen);
 
     // --- What the options dialog reads and sets ---
 
@@ -118,18 +85,17 @@ private:
 
     TSkinRec FSkin;
     TOptionsRec FOptions;
-    // The narration of the current game, oldest line first.
-    QStringList GameLog;
     // True from FormCreate until the first FormShow.
     bool FirstShow = false;
 
-    // --- Controls (names of the form design) ---
+    // --- Controls (named for what they are; the form design's names are their objectName) ---
 
     TFrameBand* imgTop;
     TFrameBand* imgLeft;
     TFrameBand* imgRight;
     TFrameBand* imgBottom;
-    QWidget* Panel1;
+    // The area inside the frame: the toolbar and the board.
+    QWidget* pnlContent;
     QWidget* tbMain;
     QToolButton* btnNew;
     QToolButton* btnOpen;
@@ -202,17 +168,17 @@ private:
     void imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoint GlobalPos);
     void imgBottomClick(TFrameBand* Sender);
 
+    // The board's game events go to the game model (ConnectGameEvents); these
+    // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
-    void sysChessCapture(TObject* Sender, Square oldSq, Square newSq, char CapturedPiece);
-    void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
-    void sysChessCastle(TObject* Sender, Square oldSq, Square newSq);
-    void sysChessCheck(TObject* Sender, Square oldSq, Square newSq);
-    void sysChessMate(TObject* Sender, Square oldSq, Square newSq);
-    void sysChessStaleMate(TObject* Sender, Square oldSq, Square newSq);
-    void sysChessIllegalMove(TObject* Sender, Square square);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    void sysChessThreefoldPosition(TObject* Sender);
-    void sysChessNoMatingMaterial(TObject* Sender);
+
+    // The board's menu and shortcuts: the game model's take back and replay,
+    // and positions by FEN through the clipboard.
+    void TakeBack();
+    void ReplayMove();
+    void CopyFen();
+    void PasteFen();
 
     // --- Building the window ---
 
@@ -232,12 +198,8 @@ private:
 
     // --- Where the files lie ---
 
-    // Where the configuration is written: beside the executable, with its
-    // extension ".cfg", when that folder can be written; otherwise the same
-    // name in UserConfigFolder.
+    // Where the configuration is written (see TConfigStore and ConfigLocation).
     QString ConfigFileName() const;
-    QString ConfigFileBesideExecutable() const;
-    QString UserConfigFile() const;
     // The help files looked for, in order: beside the executable with the
     // extension ".chm", then the HTML help in the folder "help".
     QString HelpFileName() const;
@@ -250,42 +212,20 @@ private:
     // Whether a file name chosen in a game dialog names a PGN file: its
     // extension, or, without one, the filter chosen.
     static bool IsPgnChoice(const QString& fileName, const QString& filter);
-    // Plays a loaded game's moves on the board, narrated without messages,
-    // beeps or slides; false when the board refused one (the rest unplayed).
-    bool PlayQuietly(const std::vector<TMove>& moves);
 
-    // --- Narration ---
+    // --- Skin ---
 
-    // Move text of a move just played: side, from-square, "to", to-square.
-    QString MoveText(Square oldSq, Square newSq) const;
-    // A draw the board announced after the last move: its narration line, and
-    // its message unless this move has announced the end of the game already.
-    void NarrateDraw(TGameEnd end, const char* line, const char* message);
     // The skin's main colours on the main window and the log list.
     void ApplySkinColors();
     // The skin's bitmaps on the board and the frame bands; a missing file
     // leaves its picture as it was.
     void ApplySkinPictures();
 
-    // --- The record of the game's moves ---
+    // --- The game ---
 
-    // Board events that keep the record, and its start afresh from the
-    // board's state (a new game, a loaded game, a position set up).
-    void ConnectRecordEvents();
-    void ResetRecord();
-    // Exactly one side is the computer's.
-    bool OneComputerSide() const;
-    bool ComputerPlays(bool white) const;
-
-    TGameRecord FRecord;
-    // The moves taken back that ReplayMove would play, the next one last.
-    std::vector<TRecordedMove> FTakenBack;
-    // Set while taken-back moves are played again: the record keeps the rest.
-    bool FReplaying = false;
-    // Set while a loaded game's moves are played: no messages, beeps or refreshes.
-    bool FQuiet = false;
-    // The promotion piece of the move being replayed; 0: a queen.
-    char FPromotionChoice = 0;
+    // The board as the game model sees it, and the model.
+    std::unique_ptr<TGameBoard> FGameBoard;
+    std::unique_ptr<TGameModel> FGame;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
 
@@ -293,7 +233,3 @@ private:
     TPlacementStore* FPlacement = nullptr;
     TPlacementStore* FLogPlacement = nullptr;
 };
-
-// The main window and the log window of the running program.
-extern TfrmMain* frmMain;
-extern TfrmLog* frmLog;

@@ -1,77 +1,22 @@
 // The options: read at start, applied to the board, saved when the options
-// dialog and the program close.
+// dialog and the program close. Where they are kept: ConfigStore.
 #include "uMain.h"
 
-#include "BigIni.h"
+#include "ConfigStore.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
-
-namespace {
-
-std::string NativeName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-// The INI unit takes names of at most MaxLine bytes: a longer one would be cut
-// and name another file.
-bool FitsTheIniUnit(const QString& fileName) {
-    return NativeName(fileName).size() <= TBigIniFile::MaxLine;
-}
-
-} // namespace
-
-QString TfrmMain::ConfigFileBesideExecutable() const {
-    const QFileInfo exe(ExecutablePath);
-    return exe.absoluteDir().filePath(exe.completeBaseName() + ".cfg");
-}
 
 QString TfrmMain::ConfigFileName() const {
-    // Beside the executable when the program may write there (a build
-    // folder, a portable copy); an installed program's folder is not the
-    // user's, so the options go to the user's own configuration folder.
-    const QString beside = ConfigFileBesideExecutable();
-    const QFileInfo folder(QFileInfo(beside).absolutePath());
-    if (FitsTheIniUnit(beside) && folder.isDir() && folder.isWritable()) return beside;
-    return UserConfigFile();
-}
-
-QString TfrmMain::UserConfigFile() const {
-    return QDir(UserConfigFolder).filePath(QFileInfo(ConfigFileBesideExecutable()).fileName());
+    return TConfigStore(ExecutablePath, UserConfigFolder).FileName();
 }
 
 void TfrmMain::LoadConfig() {
-    // The file is read where it is: where it would be written, else in the
-    // other place (a copy shipped beside an installed program, or the user's
-    // file of a program whose folder has become writable). An absent file
-    // reads as empty, so every key takes its default.
-    QString fileName = ConfigFileName();
-    if (!QFileInfo::exists(fileName)) {
-        const QString beside = ConfigFileBesideExecutable();
-        const QString other = fileName == beside ? UserConfigFile() : beside;
-        if (QFileInfo::exists(other) && FitsTheIniUnit(other)) fileName = other;
-    }
-    const TBigIniFile ini(NativeName(fileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
-    // The eight keys, as they are: nothing validated or clamped.
-    FOptions = TOptionsRec::FromConfig(TConfigFileRec::Read(ini));
+    // FOptions stays as it was when the file cannot be read.
+    FOptions = TConfigStore(ExecutablePath, UserConfigFolder).Read();
 }
 
 void TfrmMain::SaveConfig() {
-    const QString fileName = ConfigFileName();
-    if (!FitsTheIniUnit(fileName))
-        throw std::runtime_error("Cannot write \"" + NativeName(fileName) +
-                                 "\": the name is too long");
-    // The user's configuration folder may not exist yet.
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    // The file's other keys and sections are kept; one that could not be
-    // read is never written over.
-    TBigIniFile ini(NativeName(fileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
-    FOptions.ToConfig().Write(ini);
-    if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+    TConfigStore(ExecutablePath, UserConfigFolder).Write(FOptions);
 }
 
 void TfrmMain::ApplyOptions() {

@@ -9,7 +9,7 @@
 #include <QScreen>
 
 namespace {
-// Room around the board inside Panel1: the toolbar row above it and a
+// Room around the board inside pnlContent: the toolbar row above it and a
 // pixel's margin at the right and bottom (design 506 × 529 for a 504 board).
 constexpr QSize PanelAroundBoard(2, 25);
 constexpr int BoardTop = 24;
@@ -35,8 +35,8 @@ void TfrmMain::FitToScreen() {
         const int side = 8 * fit.SizeOfSquare + 2 * border;
         sysChess->setGeometry(0, BoardTop, side, side);
         sysChess->SetSizeOfSquare(fit.SizeOfSquare);
-        Panel1->setFixedSize(QSize(side, side) + PanelAroundBoard);
-        tbMain->resize(Panel1->width(), tbMain->height());
+        pnlContent->setFixedSize(QSize(side, side) + PanelAroundBoard);
+        tbMain->resize(pnlContent->width(), tbMain->height());
         layout()->activate();
         adjustSize();
     }

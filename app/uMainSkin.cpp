@@ -15,7 +15,8 @@ QImage ReadSkinBitmap(const QString& field) {
     if (file.empty()) return {};
     QImageReader reader(QString::fromStdString(file));
     QImage image = reader.read();
-    if (image.isNull()) throw ESkinError(file);
+    // The error's text is read back as native 8-bit (ErrorText).
+    if (image.isNull()) throw ESkinError(QString::fromStdString(file).toLocal8Bit().toStdString());
     return image;
 }
 

@@ -2,7 +2,9 @@
 // normally and its coloured picture under the mouse.
 #include "uMain.h"
 
+#include "CommandError.h"
 #include "PlacementStore.h"
+#include "ToolbarIcons.h"
 #include "uLog.h"
 #include "uOptions.h"
 #include "uSkin.h"
@@ -13,19 +15,10 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QToolButton>
-#include <exception>
 
 namespace {
 
 constexpr QSize ButtonSize(26, 25);
-
-// A button's two pictures: grey at rest, coloured under the mouse.
-QIcon ToolbarIcon(const QString& name) {
-    QIcon icon;
-    icon.addPixmap(QPixmap(":/toolbar/grey/" + name + ".png"), QIcon::Normal);
-    icon.addPixmap(QPixmap(":/toolbar/color/" + name + ".png"), QIcon::Active);
-    return icon;
-}
 
 QFrame* NewSeparator(QWidget* parent) {
     auto* s = new QFrame(parent);
@@ -37,7 +30,7 @@ QFrame* NewSeparator(QWidget* parent) {
 } // namespace
 
 void TfrmMain::BuildToolbar() {
-    tbMain = new QWidget(Panel1);
+    tbMain = new QWidget(pnlContent);
     tbMain->setObjectName("tbMain");
     auto* row = new QHBoxLayout(tbMain);
     row->setContentsMargins(0, 0, 0, 0);
@@ -51,10 +44,9 @@ void TfrmMain::BuildToolbar() {
         button->setAutoRaise(true);
         button->setFixedSize(ButtonSize);
         button->setFocusPolicy(Qt::NoFocus);
-        const QIcon icon = ToolbarIcon(picture);
-        button->setIcon(icon);
-        const QList<QSize> sizes = icon.availableSizes();
-        if (!sizes.isEmpty()) button->setIconSize(sizes.first());
+        // Grey at rest, coloured under the mouse, drawn for the screen's scale.
+        button->setIcon(MainToolbarIcon(picture));
+        button->setIconSize(ToolbarPictureSize);
         connect(button, &QToolButton::clicked, this, handler);
         row->addWidget(button);
     };
@@ -76,16 +68,11 @@ void TfrmMain::BuildToolbar() {
     add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
     row->addStretch(1);
 
-    tbMain->setGeometry(0, 0, Panel1->width(), ButtonSize.height());
+    tbMain->setGeometry(0, 0, pnlContent->width(), ButtonSize.height());
 }
 
 void TfrmMain::btnNewClick() {
-    // The board's reset stops the engine and nothing restarts it: with the
-    // computer playing White the new game begins at "Move".
-    sysChess->NewGame();
-    ResetRecord();
-    GameLog.clear();
-    RefreshLog();
+    FGame->NewGame();
 }
 
 void TfrmMain::btnOpenClick() {
@@ -98,7 +85,7 @@ void TfrmMain::btnOpenClick() {
     if (fileName.isEmpty()) return;
     // A PGN file is known by its extension.
     if (IsPgnChoice(fileName, QString()))
-        RunFileCommand([&] { LoadPgn(fileName); });
+        RunFileCommand([&] { FGame->LoadPgn(fileName); });
     else
         RunFileCommand([&] { LoadGame(fileName); });
 }
@@ -117,7 +104,7 @@ void TfrmMain::btnSaveClick() {
     // A name typed with ".pgn" is saved as PGN whichever filter was chosen.
     if (IsPgnChoice(fileName, dialog.selectedNameFilter())) {
         if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".pgn";
-        RunFileCommand([&] { SavePgn(fileName); });
+        RunFileCommand([&] { FGame->SavePgn(fileName); });
     } else {
         RunFileCommand([&] { SaveGame(fileName); });
     }
@@ -127,13 +114,19 @@ QString TfrmMain::GameFileFilter() {
     return tr("Varnock Game (*.vkgame)");
 }
 
+QString TfrmMain::PgnFileFilter() {
+    return tr("PGN Game (*.pgn)");
+}
+
+bool TfrmMain::IsPgnChoice(const QString& fileName, const QString& filter) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (!suffix.isEmpty()) return suffix.compare("pgn", Qt::CaseInsensitive) == 0;
+    return filter == PgnFileFilter();
+}
+
 void TfrmMain::RunFileCommand(const std::function<void()>& command) {
     // A command of the user's that fails is reported and the program goes on.
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromLocal8Bit(e.what()));
-    }
+    RunReportingErrors(command, ShowError);
 }
 
 void TfrmMain::btnLogClick() {
@@ -154,7 +147,7 @@ void TfrmMain::btnSkinClick() {
     if (OnSkinEditorShowing) OnSkinEditorShowing(frmSkin);
     frmSkin.exec();
     // The preview's worker is stopped now and joined as the editor goes.
-    frmSkin.sysPre->StopThinking();
+    frmSkin.sysPreview->StopThinking();
 }
 
 void TfrmMain::btnOptionsClick() {

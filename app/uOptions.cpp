@@ -76,13 +76,13 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     check(chkBlackPC, "chkBlackPC", tr("PC Plays Black"), {5, 8, 97, 17});
     check(chkWhitePC, "chkWhitePC", tr("PC Plays White"), {5, 28, 97, 17});
     check(chkWhiteOnTop, "chkWhiteOnTop", tr("White On Top"), {5, 47, 97, 17});
-    label(Label1, "Label1", tr("Search Depth"), {5, 66});
+    label(lblSearchDepth, "Label1", tr("Search Depth"), {5, 66});
     seSearchDepth = new TSpinEdit(tsOptions);
     seSearchDepth->setObjectName("seSearchDepth");
     seSearchDepth->setGeometry(5, 83, 217, 22);
     check(chkShowCoOrd, "chkShowCoOrd", tr("Show Co-Ordinates"), {5, 106, 119, 17});
     check(chkShowBorderLines, "chkShowBorderLines", tr("Show Board Lines"), {5, 123, 116, 17});
-    label(Label2, "Label2", tr("Skin Filename"), {5, 139});
+    label(lblSkinFile, "Label2", tr("Skin Filename"), {5, 139});
     feSkin = new TFilenameEdit(tsOptions);
     feSkin->setObjectName("feSkin");
     feSkin->setGeometry(5, 155, 217, 22);

@@ -56,18 +56,18 @@ public:
     void btnApplyClick();
     void btnCancelClick();
 
-    // --- Controls (names of the form design) ---
+    // --- Controls (named for what they are; the form design's names are their objectName) ---
 
     QTabWidget* pcMain;
     QWidget* tsOptions;
     QCheckBox* chkBlackPC;
     QCheckBox* chkWhitePC;
     QCheckBox* chkWhiteOnTop;
-    QLabel* Label1;
+    QLabel* lblSearchDepth;
     TSpinEdit* seSearchDepth;
     QCheckBox* chkShowCoOrd;
     QCheckBox* chkShowBorderLines;
-    QLabel* Label2;
+    QLabel* lblSkinFile;
     TFilenameEdit* feSkin;
     QCheckBox* chkUseEasyEngine;
     QPushButton* btnOK;

@@ -2,11 +2,14 @@
 
 #include "BigIni.h"
 #include "ChessBrd.h"
+#include "CommandError.h"
 #include "FilenameEdit.h"
 #include "SkinFile.h"
+#include "ToolbarIcons.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -38,15 +41,22 @@ std::string Utf8(const QString& s) {
     return s.toStdString();
 }
 
+// A file name as the system spells it, for opening the file; errors that name
+// it read back the same way (ErrorText).
+std::string NativeName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
 // The picture in a bitmap file; a file that is no readable picture stops the
 // command that loads it.
 QImage ReadBitmap(const QString& fileName) {
     QImageReader reader(fileName);
     QImage image = reader.read();
     if (image.isNull())
-        throw std::runtime_error(
-            Utf8(QObject::tr("Cannot read the bitmap \"%1\": %2")
-                     .arg(QDir::toNativeSeparators(fileName), reader.errorString())));
+        throw std::runtime_error(QObject::tr("Cannot read the bitmap \"%1\": %2")
+                                     .arg(QDir::toNativeSeparators(fileName), reader.errorString())
+                                     .toLocal8Bit()
+                                     .toStdString());
     return image;
 }
 
@@ -77,9 +87,8 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& hin
     button->setAutoRaise(true);
     button->setFixedSize(ButtonSize);
     button->setFocusPolicy(Qt::NoFocus);
-    const QPixmap pm(":/toolbar/editor/" + picture + ".png");
-    button->setIcon(QIcon(pm));
-    if (!pm.isNull()) button->setIconSize(pm.size());
+    button->setIcon(EditorToolbarIcon(picture));
+    button->setIconSize(ToolbarPictureSize);
     return button;
 }
 
@@ -122,12 +131,12 @@ TfrmSkin::TfrmSkin(QWidget* parent)
     BuildPreview();
 
     // The design state, shown by the preview from the start.
-    btnCof->SetColor(NewCoordFontColor);
-    btnMainF->SetColor(NewMainColor);
-    btnF->SetColor(NewMainFontColor);
-    btnCofColorChange(btnCof);
-    btnMainFColorChange(btnMainF);
-    btnFColorChange(btnF);
+    btnCoordFontColor->SetColor(NewCoordFontColor);
+    btnMainColor->SetColor(NewMainColor);
+    btnMainFontColor->SetColor(NewMainFontColor);
+    btnCoordFontColorChange(btnCoordFontColor);
+    btnMainColorChange(btnMainColor);
+    btnMainFontColorChange(btnMainFontColor);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -136,7 +145,7 @@ TfrmSkin::TfrmSkin(QWidget* parent)
 TfrmSkin::~TfrmSkin() {
     // The board's destructor ends and joins its worker; holding it first keeps
     // it from starting a pass while the editor goes.
-    sysPre->StopThinking();
+    sysPreview->StopThinking();
 }
 
 void TfrmSkin::BuildToolbar() {
@@ -145,7 +154,7 @@ void TfrmSkin::BuildToolbar() {
     auto* row = new QHBoxLayout(tbMain);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    btnNEw = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new");
+    btnNew = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new");
     btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open");
     btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save");
     btnClose = NewToolButton(tbMain, "btnClose", QString(), "close");
@@ -153,12 +162,12 @@ void TfrmSkin::BuildToolbar() {
     separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
     separator->setFixedSize(8, ButtonSize.height() - 4);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{btnNEw, btnOpen, btnSave, separator, btnClose})
+         std::initializer_list<QWidget*>{btnNew, btnOpen, btnSave, separator, btnClose})
         row->addWidget(w);
     row->addStretch(1);
     tbMain->setGeometry(0, 0, ClientSize.width(), ButtonSize.height());
 
-    connect(btnNEw, &QToolButton::clicked, this, &TfrmSkin::btnNEwClick);
+    connect(btnNew, &QToolButton::clicked, this, &TfrmSkin::btnNewClick);
     connect(btnOpen, &QToolButton::clicked, this, &TfrmSkin::btnOpenClick);
     connect(btnSave, &QToolButton::clicked, this, &TfrmSkin::btnSaveClick);
     connect(btnClose, &QToolButton::clicked, this, &TfrmSkin::btnCloseClick);
@@ -226,9 +235,10 @@ void TfrmSkin::BuildColors() {
         button->setGeometry(9, y, 255, 22);
         button->OnColorChange = [this, handler](TdfsColorButton* s) { (this->*handler)(s); };
     };
-    build(btnCof, "btnCof", tr("Co-Ordinate Font Color"), 35, &TfrmSkin::btnCofColorChange);
-    build(btnMainF, "btnMainF", tr("Main Background Color"), 76, &TfrmSkin::btnMainFColorChange);
-    build(btnF, "btnF", tr("Main Font Color"), 121, &TfrmSkin::btnFColorChange);
+    build(btnCoordFontColor, "btnCof", tr("Co-Ordinate Font Color"), 35,
+          &TfrmSkin::btnCoordFontColorChange);
+    build(btnMainColor, "btnMainF", tr("Main Background Color"), 76, &TfrmSkin::btnMainColorChange);
+    build(btnMainFontColor, "btnF", tr("Main Font Color"), 121, &TfrmSkin::btnMainFontColorChange);
 }
 
 void TfrmSkin::BuildPreview() {
@@ -262,26 +272,26 @@ void TfrmSkin::BuildPreview() {
 
     // A board for looking at only: nobody's computer plays on it and no
     // handler listens to it.
-    sysPre = new TChessBrd(gbPre);
-    sysPre->setObjectName("sysPre");
-    sysPre->SetLoading(true);
-    sysPre->setGeometry(29, 46, 296, 296);
-    sysPre->SetAnimateMoves(false);
-    sysPre->SetAnimationDelay(0);
-    sysPre->SetBoardLines(true);
+    sysPreview = new TChessBrd(gbPre);
+    sysPreview->setObjectName("sysPre");
+    sysPreview->SetLoading(true);
+    sysPreview->setGeometry(29, 46, 296, 296);
+    sysPreview->SetAnimateMoves(false);
+    sysPreview->SetAnimationDelay(0);
+    sysPreview->SetBoardLines(true);
     QFont coordFont("Arial");
     coordFont.setPixelSize(9);
-    sysPre->SetCoordFont(TFont(coordFont, Qt::white));
-    sysPre->SetDisplayCoords(
+    sysPreview->SetCoordFont(TFont(coordFont, Qt::white));
+    sysPreview->SetDisplayCoords(
         CoordSet{CoordEdge::West, CoordEdge::North, CoordEdge::East, CoordEdge::South});
-    sysPre->SetSquareColorDark(QColor(0x80, 0x80, 0x80));
-    sysPre->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
-    sysPre->SetSearchDepth(1);
-    sysPre->SetComputerPlaysWhite(false);
-    sysPre->SetComputerPlaysBlack(false);
-    sysPre->SetSizeOfBorder(24);
-    sysPre->SetSizeOfSquare(31);
-    sysPre->SetLoading(false);
+    sysPreview->SetSquareColorDark(QColor(0x80, 0x80, 0x80));
+    sysPreview->SetSquareColorLight(QColor(0xC0, 0xC0, 0xC0));
+    sysPreview->SetSearchDepth(1);
+    sysPreview->SetComputerPlaysWhite(false);
+    sysPreview->SetComputerPlaysBlack(false);
+    sysPreview->SetSizeOfBorder(24);
+    sysPreview->SetSizeOfSquare(31);
+    sysPreview->SetLoading(false);
 }
 
 std::array<TFilenameEdit*, 8> TfrmSkin::BitmapEdits() const {
@@ -296,18 +306,18 @@ QString TfrmSkin::SkinFileFilter() {
 void TfrmSkin::ClearSkin() {
     for (TFilenameEdit* edit : BitmapEdits())
         edit->SetFileName(QString());
-    btnCof->SetColor(NewCoordFontColor);
-    btnMainF->SetColor(NewMainColor);
-    btnF->SetColor(NewMainFontColor);
+    btnCoordFontColor->SetColor(NewCoordFontColor);
+    btnMainColor->SetColor(NewMainColor);
+    btnMainFontColor->SetColor(NewMainFontColor);
     deOutput->SetFileName(QString());
     chkCopyFiles->setChecked(true);
 }
 
 void TfrmSkin::OpenSkin(const QString& FileName) {
-    // Step 1. Start from a new skin.
+    // A new skin first: what the file does not name stays as a new skin has it.
     ClearSkin();
-    // Step 2. Read the file.
-    const TBigIniFile ini(Utf8(FileName));
+    // The whole file is read before anything is taken from it.
+    const TBigIniFile ini(NativeName(FileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
     auto field = [&ini](TFilenameEdit* edit, const char* key) {
         const QString value = QString::fromStdString(ini.ReadString("Skin", key, ""));
@@ -318,17 +328,17 @@ void TfrmSkin::OpenSkin(const QString& FileName) {
         QImage image = ReadBitmapIfThere(file);
         if (!image.isNull()) into = std::move(image);
     };
-    // Step 3. The board's fields, the paths as they were stored.
+    // The board's bitmap fields, the paths as they were stored.
     const QString light = field(feWhiteBMP, "WhiteBMP");
     const QString dark = field(feBlackBMP, "BlackBMP");
     const QString set = field(feSetBMP, "SetBMP");
     const QString border = field(feCoOrdBMP, "CoOrdBMP");
-    // Step 4. Their bitmaps into the preview board, in place.
-    load(light, sysPre->SquareLight());
-    load(dark, sysPre->SquareDark());
-    load(border, sysPre->BorderBitmap());
-    load(set, sysPre->CustomPieceSet());
-    // Step 5. The frame's fields and pictures.
+    // Their bitmaps into the preview board, in place.
+    load(light, sysPreview->SquareLight());
+    load(dark, sysPreview->SquareDark());
+    load(border, sysPreview->BorderBitmap());
+    load(set, sysPreview->CustomPieceSet());
+    // The frame's fields and pictures.
     for (auto [edit, key, img] :
          {std::tuple{feLeftBMP, "LeftBMP", imgLeft}, std::tuple{feRightBMP, "RightBMP", imgRight},
           std::tuple{feTopBMP, "TopBMP", imgTop},
@@ -336,19 +346,19 @@ void TfrmSkin::OpenSkin(const QString& FileName) {
         QImage image = ReadBitmapIfThere(field(edit, key));
         if (!image.isNull()) SetFramePicture(img, std::move(image));
     }
-    // Steps 6 to 8. The colours; the preview follows each button, also when
+    // The three colours; the preview follows each button, also when
     // the colour read is the one the button already had.
-    btnCof->SetColor(ReadColor(ini, "Cof", "Cof", "Cof"));
-    btnCofColorChange(btnCof);
-    btnMainF->SetColor(ReadColor(ini, "MainF", "MainF", "MainF"));
-    btnMainFColorChange(btnMainF);
-    btnF->SetColor(ReadColor(ini, "f", "f", "F"));
-    btnFColorChange(btnF);
-    // Step 9. The options.
+    btnCoordFontColor->SetColor(ReadColor(ini, "Cof", "Cof", "Cof"));
+    btnCoordFontColorChange(btnCoordFontColor);
+    btnMainColor->SetColor(ReadColor(ini, "MainF", "MainF", "MainF"));
+    btnMainColorChange(btnMainColor);
+    btnMainFontColor->SetColor(ReadColor(ini, "f", "f", "F"));
+    btnMainFontColorChange(btnMainFontColor);
+    // The output folder and whether the bitmaps are copied.
     deOutput->SetFileName(QString::fromStdString(ini.ReadString("Options", "Output", "")));
     chkCopyFiles->setChecked(ini.ReadBool("Options", "CopyFiles", true));
-    // Step 10.
-    sysPre->Repaint();
+    // The preview drawn afresh with all of it.
+    sysPreview->Repaint();
 }
 
 QString TfrmSkin::OutputFolder(const QString& FileName) const {
@@ -362,10 +372,10 @@ QString TfrmSkin::OutputFolder(const QString& FileName) const {
 
 void TfrmSkin::SaveSkin(const QString& FileName) {
     namespace fs = std::filesystem;
-    // Step 1. Read what the file holds already: keys not written below stay.
-    TBigIniFile ini(Utf8(FileName));
+    // What the file holds already is read first: keys not written below stay.
+    TBigIniFile ini(NativeName(FileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
-    // Steps 2 and 3. Copy the bitmaps, replacing older copies. A copy that
+    // The bitmaps copied, replacing older copies. A copy that
     // cannot be made (no file named, a missing source) is skipped, and so is
     // a file that already is its own copy: replacing it would destroy it.
     if (chkCopyFiles->isChecked()) {
@@ -381,34 +391,30 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
             fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
         }
     }
-    // Step 4. The fields as typed or picked, not the copies' paths.
+    // The bitmap fields as typed or picked, not the copies' paths.
     for (auto [edit, key] : {std::pair{feWhiteBMP, "WhiteBMP"}, std::pair{feBlackBMP, "BlackBMP"},
                              std::pair{feSetBMP, "SetBMP"}, std::pair{feCoOrdBMP, "CoOrdBMP"},
                              std::pair{feLeftBMP, "LeftBMP"}, std::pair{feRightBMP, "RightBMP"},
                              std::pair{feTopBMP, "TopBMP"}, std::pair{feBottomBMP, "BottomBMP"}})
         ini.WriteString("Skin", key, Utf8(edit->FileName()));
-    // Steps 5 to 7. The colours; the main font colour's "Blue" goes to "F",
+    // The three colours; the main font colour's "Blue" goes to "F",
     // the same section as "f".
-    WriteColor(ini, btnCof->Color(), "Cof", "Cof", "Cof");
-    WriteColor(ini, btnMainF->Color(), "MainF", "MainF", "MainF");
-    WriteColor(ini, btnF->Color(), "f", "f", "F");
-    // Step 8.
+    WriteColor(ini, btnCoordFontColor->Color(), "Cof", "Cof", "Cof");
+    WriteColor(ini, btnMainColor->Color(), "MainF", "MainF", "MainF");
+    WriteColor(ini, btnMainFontColor->Color(), "f", "f", "F");
+    // The output folder and the copy switch.
     ini.WriteString("Options", "Output", Utf8(deOutput->FileName()));
     ini.WriteBool("Options", "CopyFiles", chkCopyFiles->isChecked());
-    // Step 9.
+    // The write-back, reported: a failure leaves the old file as it was.
     if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
 }
 
 void TfrmSkin::RunCommand(const std::function<void()>& command) {
     // A command of the user's that fails is reported and the editor goes on.
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromStdString(e.what()));
-    }
+    RunReportingErrors(command, ShowError);
 }
 
-void TfrmSkin::btnNEwClick() {
+void TfrmSkin::btnNewClick() {
     ClearSkin();
 }
 
@@ -442,21 +448,21 @@ void TfrmSkin::PickerClosed(const QString& Name, bool Action,
                             const std::function<void(QImage&&)>& into) {
     RunCommand([&] {
         if (Action) into(ReadBitmap(Name));
-        sysPre->Repaint();
+        sysPreview->Repaint();
     });
 }
 
 void TfrmSkin::feWhiteBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
-    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->SquareLight() = std::move(i); });
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPreview->SquareLight() = std::move(i); });
 }
 void TfrmSkin::feBlackBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
-    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->SquareDark() = std::move(i); });
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPreview->SquareDark() = std::move(i); });
 }
 void TfrmSkin::feSetBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
-    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->CustomPieceSet() = std::move(i); });
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPreview->CustomPieceSet() = std::move(i); });
 }
 void TfrmSkin::feCoOrdBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
-    PickerClosed(Name, Action, [this](QImage&& i) { sysPre->BorderBitmap() = std::move(i); });
+    PickerClosed(Name, Action, [this](QImage&& i) { sysPreview->BorderBitmap() = std::move(i); });
 }
 void TfrmSkin::feLeftBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Action) {
     PickerClosed(Name, Action, [this](QImage&& i) { SetFramePicture(imgLeft, std::move(i)); });
@@ -471,18 +477,18 @@ void TfrmSkin::feBottomBMPAfterDialog(TFilenameEdit*, QString& Name, bool& Actio
     PickerClosed(Name, Action, [this](QImage&& i) { SetFramePicture(imgBottom, std::move(i)); });
 }
 
-void TfrmSkin::btnCofColorChange(TdfsColorButton* Sender) {
-    sysPre->CoordFont().Color = ColorToQColor(Sender->Color());
-    sysPre->Repaint();
+void TfrmSkin::btnCoordFontColorChange(TdfsColorButton* Sender) {
+    sysPreview->CoordFont().Color = ColorToQColor(Sender->Color());
+    sysPreview->Repaint();
 }
 
-void TfrmSkin::btnMainFColorChange(TdfsColorButton* Sender) {
+void TfrmSkin::btnMainColorChange(TdfsColorButton* Sender) {
     QPalette p = gbPre->palette();
     p.setColor(QPalette::Window, ColorToQColor(Sender->Color()));
     gbPre->setPalette(p);
 }
 
-void TfrmSkin::btnFColorChange(TdfsColorButton* Sender) {
+void TfrmSkin::btnMainFontColorChange(TdfsColorButton* Sender) {
     const QColor text = ColorToQColor(Sender->Color());
     QPalette p = gbPre->palette();
     p.setColor(QPalette::WindowText, text);

@@ -51,7 +51,7 @@ public:
 
     // --- Handlers (names of the form design) ---
 
-    void btnNEwClick();
+    void btnNewClick();
     void btnOpenClick();
     void btnSaveClick();
     void btnCloseClick();
@@ -63,14 +63,14 @@ public:
     void feRightBMPAfterDialog(TFilenameEdit* Sender, QString& Name, bool& Action);
     void feTopBMPAfterDialog(TFilenameEdit* Sender, QString& Name, bool& Action);
     void feBottomBMPAfterDialog(TFilenameEdit* Sender, QString& Name, bool& Action);
-    void btnCofColorChange(TdfsColorButton* Sender);
-    void btnMainFColorChange(TdfsColorButton* Sender);
-    void btnFColorChange(TdfsColorButton* Sender);
+    void btnCoordFontColorChange(TdfsColorButton* Sender);
+    void btnMainColorChange(TdfsColorButton* Sender);
+    void btnMainFontColorChange(TdfsColorButton* Sender);
 
-    // --- Controls (names of the form design) ---
+    // --- Controls (named for what they are; the form design's names are their objectName) ---
 
     QWidget* tbMain;
-    QToolButton* btnNEw;
+    QToolButton* btnNew;
     QToolButton* btnOpen;
     QToolButton* btnSave;
     QToolButton* btnClose;
@@ -88,11 +88,11 @@ public:
     TFilenameEdit* feBottomBMP;
     TFilenameEdit* deOutput;
     QCheckBox* chkCopyFiles;
-    TdfsColorButton* btnCof;
-    TdfsColorButton* btnMainF;
-    TdfsColorButton* btnF;
+    TdfsColorButton* btnCoordFontColor;
+    TdfsColorButton* btnMainColor;
+    TdfsColorButton* btnMainFontColor;
     QGroupBox* gbPre;
-    TChessBrd* sysPre;
+    TChessBrd* sysPreview;
     QLabel* imgLeft;
     QLabel* imgTop;
     QLabel* imgRight;

@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+// Each target's entry point, called by libFuzzer or by the replay program.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 // Aborts with the message when the property does not hold.
 #define FUZZ_CHECK(cond, ...)                                                                      \
     do {                                                                                           \

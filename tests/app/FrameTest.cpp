@@ -75,7 +75,7 @@ TEST_F(FrameTest, BandsTakeTheThicknessOfTheirPictures) {
     EXPECT_EQ(w->imgTop->height(), 22);
     EXPECT_EQ(w->imgTop->width(), w->width());
     EXPECT_EQ(w->height(), 559 + 7);
-    EXPECT_EQ(w->Panel1->y(), 22);
+    EXPECT_EQ(w->pnlContent->y(), 22);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(WindowsTest, ShowMsgReturnsOnlyAfterTheUserClosedTheWindow) {
     w->OnMessageShowing = [&](TfrmMSG& m) {
         QTimer::singleShot(20, &m, [&] {
             closedBeforeReturn = true;
-            m.Button1->click();
+            m.btnOk->click();
         });
     };
     w->ShowMsg("wait");

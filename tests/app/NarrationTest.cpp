@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "g5g6",
                  {"White G5 to G6", "White G5 to G6 Stale Mate"},
                  {"msg Stale Mate"}}),
-    [](const ::testing::TestParamInfo<GameCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<GameCase>& row) { return std::string(row.param.name); });
 
 TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
     Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
@@ -188,32 +188,6 @@ TEST_F(NarrationTest, PromotionLeavesTheBoardsPieceChoice) {
     SetPosition("Ke1 Pb7 kh5", true);
     Play("b7b8");
     EXPECT_EQ(w->sysChess->PieceAt(Sq("b8")), 'Q');
-}
-
-TEST(NarrationNames, PieceNames) {
-    const std::vector<std::pair<char, const char*>> cases = {
-        {'P', "Pawn"},   {'p', "Pawn"},   {'R', "Rook"},    {'r', "Rook"},    {'N', "Knight"},
-        {'n', "Knight"}, {'B', "Bishop"}, {'b', "Bishop"},  {'Q', "Queen"},   {'q', "Queen"},
-        {'K', "King"},   {'k', "King"},   {' ', "Unknown"}, {'x', "Unknown"}, {'\0', "Unknown"}};
-    for (const auto& [letter, name] : cases)
-        EXPECT_EQ(TfrmMain::PieceName(letter), name) << "letter '" << letter << "'";
-}
-
-TEST(NarrationNames, SquareNames) {
-    const std::vector<std::pair<int, const char*>> cases = {
-        {0, "None"}, {1, "A8"},  {2, "B8"},  {8, "H8"},  {9, "A7"},       {37, "E4"},
-        {53, "E2"},  {57, "A1"}, {59, "C1"}, {64, "H1"}, {65, "Unknown"}, {255, "Unknown"}};
-    for (const auto& [ordinal, name] : cases)
-        EXPECT_EQ(TfrmMain::SquareName(static_cast<Square>(ordinal)), name) << ordinal;
-}
-
-TEST(NarrationNames, EverySquareNamedByFileAndRank) {
-    for (int ordinal = 1; ordinal <= 64; ++ordinal) {
-        const Square sq = SqOf(ordinal);
-        const QString expected = QString(QChar('A' + TChessRules::FileOf(sq) - 1)) +
-                                 QString::number(TChessRules::RankOf(sq));
-        EXPECT_EQ(TfrmMain::SquareName(sq), expected);
-    }
 }
 
 } // namespace

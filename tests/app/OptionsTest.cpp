@@ -240,10 +240,10 @@ TEST_F(OptionsTest, DialogDesign) {
                 EXPECT_EQ(p.Control->geometry(), p.Geometry) << name;
             }
         }
-        EXPECT_EQ(d.Label1->pos(), QPoint(5, 66));
-        EXPECT_EQ(d.Label1->text(), "Search Depth");
-        EXPECT_EQ(d.Label2->pos(), QPoint(5, 139));
-        EXPECT_EQ(d.Label2->text(), "Skin Filename");
+        EXPECT_EQ(d.lblSearchDepth->pos(), QPoint(5, 66));
+        EXPECT_EQ(d.lblSearchDepth->text(), "Search Depth");
+        EXPECT_EQ(d.lblSkinFile->pos(), QPoint(5, 139));
+        EXPECT_EQ(d.lblSkinFile->text(), "Skin Filename");
         EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
         EXPECT_FALSE(d.chkUseEasyEngine->isEnabled());
         EXPECT_EQ(d.feSkin->Filter, "Varnock Skin File (*.vksf)");
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                        d.btnOK->click();
                    },
                    true}),
-    [](const ::testing::TestParamInfo<EngineCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<EngineCase>& row) { return std::string(row.param.Name); });
 
 TEST_F(OptionsTest, UnwritableProgramFolderFallsBackToTheUsersFolderAcrossARestart) {
     ProgramPath = UnderAFile("varnock");
@@ -479,7 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "usr/share/varnock/Skins"},
         PickerCase{"BesideWinsOverInstalled", "usr/bin/varnock", "usr/bin/Skins", "usr/bin/Skins"},
         PickerCase{"NoSkinFolder", "varnock", "", ""}),
-    [](const ::testing::TestParamInfo<PickerCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<PickerCase>& row) { return std::string(row.param.Name); });
 
 TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsZero) {
     TSpinEdit se;

@@ -63,7 +63,7 @@ TEST_F(WindowFitTest, SmallScreenShrinksTheBoardAndKeepsTheToolbarOnScreen) {
     EXPECT_TRUE(Inside(area, w.frameGeometry())) << w.frameGeometry().y();
     const QRect toolbar(w.tbMain->mapTo(&w, QPoint(0, 0)) + w.pos(), w.tbMain->size());
     EXPECT_TRUE(Inside(area, toolbar));
-    EXPECT_EQ(w.tbMain->width(), w.Panel1->width());
+    EXPECT_EQ(w.tbMain->width(), w.pnlContent->width());
 }
 
 TEST_F(WindowFitTest, StoredPositionFromALargerScreenIsPulledOntoThisOne) {

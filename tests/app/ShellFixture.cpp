@@ -93,7 +93,7 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         s.OnTop = m.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         s.WindowColor = m.palette().color(QPalette::Window);
         s.TextColor = m.lblMsg->palette().color(QPalette::WindowText);
-        s.ButtonText = m.Button1->text();
+        s.ButtonText = m.btnOk->text();
         s.Alignment = m.lblMsg->alignment();
         s.WordWrap = m.lblMsg->wordWrap();
         s.LogLines = w->LogWindow()->Lines();
@@ -101,7 +101,7 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         Messages.push_back(s);
         Trace.push_back("msg " + s.Text.toStdString());
         // The user reads the message and presses OK.
-        QTimer::singleShot(0, &m, [&m] { m.Button1->click(); });
+        QTimer::singleShot(0, &m, [&m] { m.btnOk->click(); });
     };
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -48,7 +48,7 @@ TEST_F(ShellTest, TheMessageWindowStandsCentredOverTheMainWindow) {
     w->OnMessageShowing = [&](TfrmMSG& m) {
         QTimer::singleShot(0, &m, [&] {
             shownAt = m.frameGeometry();
-            m.Button1->click();
+            m.btnOk->click();
         });
     };
     w->move(100, 70);

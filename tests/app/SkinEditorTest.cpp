@@ -52,9 +52,9 @@ Fields FieldsOf(const TfrmSkin& e) {
     Fields f;
     for (TFilenameEdit* edit : e.BitmapEdits())
         f.Bitmaps << edit->FileName();
-    f.Cof = e.btnCof->Color();
-    f.MainF = e.btnMainF->Color();
-    f.F = e.btnF->Color();
+    f.Cof = e.btnCoordFontColor->Color();
+    f.MainF = e.btnMainColor->Color();
+    f.F = e.btnMainFontColor->Color();
     f.Output = e.deOutput->FileName();
     f.CopyFiles = e.chkCopyFiles->isChecked();
     return f;
@@ -63,9 +63,9 @@ Fields FieldsOf(const TfrmSkin& e) {
 void Fill(TfrmSkin& e, const Fields& f) {
     for (int i = 0; i < 8; ++i)
         e.BitmapEdits()[size_t(i)]->SetFileName(f.Bitmaps.value(i));
-    e.btnCof->SetColor(f.Cof);
-    e.btnMainF->SetColor(f.MainF);
-    e.btnF->SetColor(f.F);
+    e.btnCoordFontColor->SetColor(f.Cof);
+    e.btnMainColor->SetColor(f.MainF);
+    e.btnMainFontColor->SetColor(f.F);
     e.deOutput->SetFileName(f.Output);
     e.chkCopyFiles->setChecked(f.CopyFiles);
 }
@@ -166,7 +166,7 @@ TEST_F(SkinEditorTest, SavingKeepsWhatElseTheFileHoldsAndTheMainWindowReadsIt) {
         << text.toStdString();
     TfrmSkin reader;
     reader.OpenSkin(file);
-    EXPECT_EQ(reader.btnF->Color(), 0x00070809);
+    EXPECT_EQ(reader.btnMainFontColor->Color(), 0x00070809);
 }
 
 TEST_F(SkinEditorTest, MissingKeysReadAsZeroAndCopyingOn) {
@@ -175,7 +175,7 @@ TEST_F(SkinEditorTest, MissingKeysReadAsZeroAndCopyingOn) {
     const Fields expected = {{"", "", "", "", "", "", "t.bmp", ""}, 0, 0x00000200, 0, "", true};
     EXPECT_EQ(FieldsOf(*editor), expected);
     // Colours of the file show in the preview, also those the buttons already had.
-    EXPECT_EQ(editor->sysPre->CoordFont().Color, QColor(Qt::black));
+    EXPECT_EQ(editor->sysPreview->CoordFont().Color, QColor(Qt::black));
     EXPECT_EQ(editor->gbPre->palette().color(QPalette::Window), QColor(0, 2, 0));
     EXPECT_EQ(editor->lblPre->palette().color(QPalette::WindowText), QColor(Qt::black));
 }
@@ -229,19 +229,19 @@ TEST_F(SkinEditorTest, NewResetsFieldsAndColoursButLeavesThePreviewsPictures) {
     Fill(*editor, {names, 0x00123456, 0x00654321, 0x00ABCDEF, "/out", false});
     editor->SaveSkin(Path("Mine.vksf"));
     editor->OpenSkin(Path("Mine.vksf"));
-    const QImage light = editor->sysPre->SquareLight();
+    const QImage light = editor->sysPreview->SquareLight();
     const QPixmap top = editor->imgTop->pixmap();
     ASSERT_TRUE(SameImage(light, QImage(names[0])));
     ASSERT_FALSE(top.isNull());
 
-    QTest::mouseClick(editor->btnNEw, Qt::LeftButton);
+    QTest::mouseClick(editor->btnNew, Qt::LeftButton);
     const Fields cleared = {
         QStringList(8, QString()), 0x00FFFFFF, 0x00000000, 0x0000FF00, "", true};
     EXPECT_EQ(FieldsOf(*editor), cleared);
-    EXPECT_EQ(editor->sysPre->CoordFont().Color, QColor(Qt::white));
+    EXPECT_EQ(editor->sysPreview->CoordFont().Color, QColor(Qt::white));
     EXPECT_EQ(editor->gbPre->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(editor->lblPre->palette().color(QPalette::WindowText), QColor(0, 255, 0));
-    EXPECT_TRUE(SameImage(editor->sysPre->SquareLight(), light));
+    EXPECT_TRUE(SameImage(editor->sysPreview->SquareLight(), light));
     EXPECT_EQ(editor->imgTop->pixmap().toImage(), top.toImage());
 }
 
@@ -249,13 +249,13 @@ TEST_F(SkinEditorTest, ThePreviewFollowsThePickersAndColoursNotTyping) {
     const QStringList names = EightBitmaps();
     // Typing a name leaves the preview alone.
     QTest::keyClicks(editor->feWhiteBMP->Edit(), names[0]);
-    EXPECT_TRUE(editor->sysPre->SquareLight().isNull());
+    EXPECT_TRUE(editor->sysPreview->SquareLight().isNull());
     // Each picker loads its bitmap into its place of the preview.
     const std::vector<std::function<QImage()>> places = {
-        [&] { return editor->sysPre->SquareLight(); },
-        [&] { return editor->sysPre->SquareDark(); },
-        [&] { return editor->sysPre->CustomPieceSet(); },
-        [&] { return editor->sysPre->BorderBitmap(); },
+        [&] { return editor->sysPreview->SquareLight(); },
+        [&] { return editor->sysPreview->SquareDark(); },
+        [&] { return editor->sysPreview->CustomPieceSet(); },
+        [&] { return editor->sysPreview->BorderBitmap(); },
         [&] { return editor->imgLeft->pixmap().toImage(); },
         [&] { return editor->imgRight->pixmap().toImage(); },
         [&] { return editor->imgTop->pixmap().toImage(); },
@@ -274,12 +274,12 @@ TEST_F(SkinEditorTest, ThePreviewFollowsThePickersAndColoursNotTyping) {
     // A cancelled picker keeps the picture.
     editor->feWhiteBMP->RunDialog = [](QFileDialog&) { return QString(); };
     editor->feWhiteBMP->DoClick();
-    EXPECT_TRUE(SameImage(editor->sysPre->SquareLight(), QImage(names[0])));
+    EXPECT_TRUE(SameImage(editor->sysPreview->SquareLight(), QImage(names[0])));
 
-    editor->btnCof->SetColor(0x000000FF);
-    editor->btnMainF->SetColor(int32_t(0x8000000F));
-    editor->btnF->SetColor(0x00FF0000);
-    EXPECT_EQ(editor->sysPre->CoordFont().Color, QColor(Qt::red));
+    editor->btnCoordFontColor->SetColor(0x000000FF);
+    editor->btnMainColor->SetColor(int32_t(0x8000000F));
+    editor->btnMainFontColor->SetColor(0x00FF0000);
+    EXPECT_EQ(editor->sysPreview->CoordFont().Color, QColor(Qt::red));
     EXPECT_EQ(editor->gbPre->palette().color(QPalette::Window), ColorToQColor(int32_t(0x8000000F)));
     EXPECT_EQ(editor->gbPre->palette().color(QPalette::WindowText), QColor(Qt::blue));
     EXPECT_EQ(editor->lblPre->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -309,18 +309,18 @@ TEST_F(SkinEditorTest, FailuresShowTheErrorBoxNamingTheFileAndTheEditorGoesOn) {
     }
     // The steps after the bad bitmap were skipped: the colour was not read.
     // The editor still works.
-    editor->btnCof->SetColor(0x00000005);
+    editor->btnCoordFontColor->SetColor(0x00000005);
     Chosen = Path("Good.vksf");
     editor->btnSave->click();
     Chosen = Path("Good.vksf");
     editor->btnOpen->click();
     EXPECT_EQ(Errors.size(), 1);
-    EXPECT_EQ(editor->btnCof->Color(), 0x00000005);
+    EXPECT_EQ(editor->btnCoordFontColor->Color(), 0x00000005);
     // A picked file that is not a bitmap: the error, and the preview stays.
     editor->feWhiteBMP->RunDialog = [&](QFileDialog&) { return notABitmap; };
     editor->feWhiteBMP->DoClick();
     EXPECT_EQ(Errors.size(), 2);
-    EXPECT_TRUE(editor->sysPre->SquareLight().isNull());
+    EXPECT_TRUE(editor->sysPreview->SquareLight().isNull());
 }
 
 TEST_F(SkinEditorTest, TheOutputFolderBrowsesFolders) {
@@ -365,15 +365,15 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
         QRect Rect;
     };
     const std::vector<Place> places = {
-        {e.gbBoard, {0, 26, 280, 128}},    {e.gbEdges, {0, 157, 280, 128}},
-        {e.gbOptions, {287, 28, 355, 66}}, {e.gbColors, {0, 288, 271, 154}},
-        {e.gbPre, {287, 100, 355, 367}},   {e.sysPre, {29, 46, 296, 296}},
-        {e.feWhiteBMP, {69, 23, 202, 21}}, {e.feBlackBMP, {69, 48, 202, 21}},
-        {e.feSetBMP, {69, 73, 202, 21}},   {e.feCoOrdBMP, {69, 99, 202, 21}},
-        {e.feLeftBMP, {69, 23, 202, 21}},  {e.feRightBMP, {69, 48, 202, 21}},
-        {e.feTopBMP, {69, 73, 202, 21}},   {e.feBottomBMP, {69, 99, 202, 21}},
-        {e.btnCof, {9, 35, 255, 22}},      {e.btnMainF, {9, 76, 255, 22}},
-        {e.btnF, {9, 121, 255, 22}},
+        {e.gbBoard, {0, 26, 280, 128}},          {e.gbEdges, {0, 157, 280, 128}},
+        {e.gbOptions, {287, 28, 355, 66}},       {e.gbColors, {0, 288, 271, 154}},
+        {e.gbPre, {287, 100, 355, 367}},         {e.sysPreview, {29, 46, 296, 296}},
+        {e.feWhiteBMP, {69, 23, 202, 21}},       {e.feBlackBMP, {69, 48, 202, 21}},
+        {e.feSetBMP, {69, 73, 202, 21}},         {e.feCoOrdBMP, {69, 99, 202, 21}},
+        {e.feLeftBMP, {69, 23, 202, 21}},        {e.feRightBMP, {69, 48, 202, 21}},
+        {e.feTopBMP, {69, 73, 202, 21}},         {e.feBottomBMP, {69, 99, 202, 21}},
+        {e.btnCoordFontColor, {9, 35, 255, 22}}, {e.btnMainColor, {9, 76, 255, 22}},
+        {e.btnMainFontColor, {9, 121, 255, 22}},
     };
     for (const Place& p : places)
         EXPECT_EQ(p.Control->geometry(), p.Rect) << p.Control->objectName().toStdString();
@@ -390,7 +390,7 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
     EXPECT_EQ(e.deOutput->DialogKind, TFilenameEdit::TDialogKind::Folder);
 
     // The toolbar: hints, sizes, pictures.
-    const std::vector<std::pair<QToolButton*, QString>> buttons = {{e.btnNEw, "New Game"},
+    const std::vector<std::pair<QToolButton*, QString>> buttons = {{e.btnNew, "New Game"},
                                                                    {e.btnOpen, "Open Game"},
                                                                    {e.btnSave, "Save Game"},
                                                                    {e.btnClose, ""}};
@@ -399,10 +399,27 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
         EXPECT_EQ(button->size(), QSize(26, 25));
         EXPECT_TRUE(button->autoRaise());
         EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        EXPECT_EQ(button->iconSize(), QSize(24, 24));
+    }
+    // Each picture drawn for every scale a screen may have, and painted at it.
+    const std::pair<QToolButton*, const char*> pictures[] = {
+        {e.btnNEw, "new"}, {e.btnOpen, "open"}, {e.btnSave, "save"}, {e.btnClose, "close"}};
+    for (const auto& [button, picture] : pictures) {
+        for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+            const QString suffix = scale == 1.0 ? QString(".png") : QString("@%1x.png").arg(scale);
+            const QImage drawn(QString(":/toolbar/editor/%1%2").arg(picture, suffix));
+            ASSERT_EQ(drawn.size(), QSize(24, 24) * scale) << picture << " " << scale;
+            const QPixmap shown = button->icon().pixmap(QSize(24, 24), scale);
+            EXPECT_EQ(shown.devicePixelRatio(), scale) << picture << " " << scale;
+            QImage expected = drawn.convertToFormat(QImage::Format_ARGB32);
+            expected.setDevicePixelRatio(scale);
+            EXPECT_EQ(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected)
+                << picture << " " << scale;
+        }
     }
 
     // The preview board's design settings.
-    TChessBrd& b = *e.sysPre;
+    TChessBrd& b = *e.sysPreview;
     EXPECT_EQ(b.SizeOfSquare(), 31);
     EXPECT_EQ(b.SizeOfBorder(), 24);
     EXPECT_FALSE(b.AnimateMoves());
@@ -442,7 +459,7 @@ TEST_F(SkinEditorCommandTest, StopsTheGameRunsTheEditorModallyAndDestroysIt) {
         QTimer::singleShot(0, &editor, [&] {
             modal = editor.isModal() && editor.isVisible();
             // The preview's worker sleeps: the computer plays neither side there.
-            previewIdle = WaitFor([&] { return !editor.sysPre->Thinking(); }, 2000);
+            previewIdle = WaitFor([&] { return !editor.sysPreview->Thinking(); }, 2000);
             editor.btnClose->click();
         });
     };

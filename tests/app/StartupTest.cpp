@@ -19,12 +19,12 @@ TEST_F(ShellTest, MainWindowDesign) {
     EXPECT_EQ(w->size(), QSize(536, 559));
     EXPECT_EQ(w->imgTop->geometry(), QRect(0, 0, 536, 15));
     EXPECT_EQ(w->imgLeft->geometry(), QRect(0, 15, 15, 529));
-    EXPECT_EQ(w->Panel1->geometry(), QRect(15, 15, 506, 529));
+    EXPECT_EQ(w->pnlContent->geometry(), QRect(15, 15, 506, 529));
     EXPECT_EQ(w->imgRight->geometry(), QRect(521, 15, 15, 529));
     EXPECT_EQ(w->imgBottom->geometry(), QRect(0, 544, 536, 15));
-    EXPECT_EQ(w->sysChess->parentWidget(), w->Panel1);
+    EXPECT_EQ(w->sysChess->parentWidget(), w->pnlContent);
     EXPECT_EQ(w->sysChess->geometry(), QRect(0, 24, 504, 504));
-    EXPECT_EQ(w->tbMain->parentWidget(), w->Panel1);
+    EXPECT_EQ(w->tbMain->parentWidget(), w->pnlContent);
     EXPECT_EQ(w->tbMain->y(), 0);
     EXPECT_FALSE(w->windowIcon().isNull());
 }
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     o.WhiteOnTop = true;
                                 }),
                                 true, false, 1, false, false, true}),
-    [](const ::testing::TestParamInfo<ApplyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ApplyCase>& row) { return std::string(row.param.name); });
 
 TEST_F(ShellTest, ConfiguredSkinIsLoadedOnlyWhenItsFileExists) {
     OpenMainWindow();
@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"NoExtension", {"vkgame"}, {}},
         CommandLineCase{"SecondArgumentIgnored", {"notes.txt", "b.vkgame"}, {}},
         CommandLineCase{"OnlyTheFirstOpened", {"a.vkgame", "b.vkgame"}, {"LoadGame a.vkgame"}}),
-    [](const ::testing::TestParamInfo<CommandLineCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<CommandLineCase>& row) {
+        return std::string(row.param.name);
     });
 
 TEST_F(ShellTest, SkinOnTheCommandLineBecomesTheConfiguredSkin) {

@@ -91,6 +91,29 @@ TEST_F(ToolbarTest, GreyPictureAtRestColouredUnderTheMouse) {
     }
 }
 
+// On a screen of any scale a button paints the copy of its picture drawn for
+// that scale, not the small one enlarged.
+TEST_F(ToolbarTest, PicturesDrawnForEveryScale) {
+    const std::pair<QIcon::Mode, const char*> modes[] = {{QIcon::Normal, "grey"},
+                                                         {QIcon::Active, "color"}};
+    for (const ButtonCase& c : Layout) {
+        if (std::string(c.name) == "|") continue;
+        auto* b = w->tbMain->findChild<QToolButton*>(c.name);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(b->iconSize(), QSize(24, 24)) << c.name;
+        for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+            const QString suffix = scale == 1.0 ? QString(".png") : QString("@%1x.png").arg(scale);
+            for (const auto& [mode, folder] : modes) {
+                const QImage drawn(QString(":/toolbar/%1/%2%3").arg(folder, c.picture, suffix));
+                ASSERT_EQ(drawn.size(), QSize(24, 24) * scale) << c.picture << " " << scale;
+                const QPixmap shown = b->icon().pixmap(QSize(24, 24), scale, mode);
+                EXPECT_EQ(shown.devicePixelRatio(), scale) << c.name << " " << scale;
+                EXPECT_TRUE(SamePixels(shown.toImage(), drawn)) << c.name << " " << scale;
+            }
+        }
+    }
+}
+
 TEST_F(ToolbarTest, NewGameResetsTheBoardAndNarrationAndLeavesTheEngineStopped) {
     // The computer plays White from here on: the setter lets it move at once.
     w->sysChess->SetComputerPlaysBlack(false);

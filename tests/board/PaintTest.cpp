@@ -188,8 +188,8 @@ TEST_F(CoordTest, MainWindowBoardLabelsUseThePointSizeOfAPixelFont) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothOrientations, CoordTest, ::testing::Bool(), [](const auto& info) {
-    return std::string(info.param ? "WhiteOnTop" : "WhiteBelow");
+INSTANTIATE_TEST_SUITE_P(BothOrientations, CoordTest, ::testing::Bool(), [](const auto& row) {
+    return std::string(row.param ? "WhiteOnTop" : "WhiteBelow");
 });
 
 TEST_F(PaintTest, AllFourEdgesCarryLabelsWhenAsked) {
@@ -336,8 +336,8 @@ TEST_P(PieceOffsetTest, PieceIsCentredOnItsSquare) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PieceOffsetTest,
                          ::testing::Values(std::pair{40, 0}, std::pair{57, 8}, std::pair{31, -4}),
-                         [](const auto& info) {
-                             return "Square" + std::to_string(info.param.first);
+                         [](const auto& row) {
+                             return "Square" + std::to_string(row.param.first);
                          });
 
 } // namespace

@@ -341,6 +341,6 @@ INSTANTIATE_TEST_SUITE_P(
         PerftCase{"Position6_4",
                   "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - - 0 10", 4,
                   3894594}),
-    [](const ::testing::TestParamInfo<PerftCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<PerftCase>& row) { return std::string(row.param.Name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // The game, as installed under a prefix, finds its help and its skins under
-// share/varnock. The prefix comes from the install test's fixture.
+// share/varnock and keeps its options in the user's folder. The prefix comes
+// from the install test's fixture.
 #include "DataFolder.h"
 #include "TfrmMainProbe.h"
 
@@ -31,6 +32,14 @@ TEST(InstalledDataTest, HelpAndSkinsUnderShare) {
     EXPECT_EQ(data, QDir::cleanPath(Root() + "/share/varnock"));
     w.LoadSkin(data + "/Skins/Marble/Marble.vksf");
     EXPECT_EQ(w.sysChess->CustomPieceSet().size(), QSize(288, 192));
+}
+
+TEST(InstalledDataTest, OptionsInTheUsersFolderThoughThePrefixIsWritable) {
+    ASSERT_TRUE(QFileInfo(Root() + "/bin").isWritable());
+    TfrmMainProbe w;
+    w.ExecutablePath = Root() + "/bin/varnock";
+    w.UserConfigFolder = Root() + "/home/options";
+    EXPECT_EQ(w.ConfigFileName(), Root() + "/home/options/varnock.cfg");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, unpacks it into a scratch root and runs the
-# engine from there; checks that it names the Qt runtime libraries.
+# engine from there; checks that it names the Qt runtime libraries, that the
+# programs are in /usr/games with their man pages, and the copyright and
+# changelog.
 #   deb-package.sh BUILD_DIR SCRATCH
 set -euo pipefail
 build=$1 scratch=$2
@@ -18,8 +20,19 @@ done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 
 dpkg -x "$deb" "$scratch/root"
-[ -f "$scratch/root/usr/share/applications/org.hollowfen.Varnock.desktop" ] || fail "no desktop entry"
-[ -d "$scratch/root/usr/share/varnock/Skins/Marble" ] || fail "no skins"
-bench=$("$scratch/root/usr/bin/varnock-uci" bench 3)
+r=$scratch/root
+[ -f "$r/usr/share/applications/org.hollowfen.Varnock.desktop" ] || fail "no desktop entry"
+[ -d "$r/usr/share/varnock/Skins/Marble" ] || fail "no skins"
+# A game's programs in /usr/games, and only there.
+for p in varnock varnock-uci; do
+    [ -x "$r/usr/games/$p" ] || fail "no /usr/games/$p"
+    [ -f "$r/usr/share/man/man6/$p.6.gz" ] || fail "no man page for $p"
+done
+[ ! -e "$r/usr/bin" ] || fail "programs in /usr/bin too"
+for f in copyright changelog.gz; do
+    [ -f "$r/usr/share/doc/varnock/$f" ] || fail "no /usr/share/doc/varnock/$f"
+done
+[ -n "$(dpkg-deb -f "$deb" Description | sed -n 2p)" ] || fail "no long description"
+bench=$("$r/usr/games/varnock-uci" bench 3)
 grep -q "^Nodes searched" <<<"$bench" || fail "varnock-uci bench"
 echo "package OK: $(basename "$deb")"

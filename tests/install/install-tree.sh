@@ -12,7 +12,9 @@ for f in bin/varnock bin/varnock-uci \
          share/varnock/help/index.html share/varnock/Skins/Marble/Marble.vksf \
          share/applications/org.hollowfen.Varnock.desktop \
          share/metainfo/org.hollowfen.Varnock.metainfo.xml \
-         share/mime/packages/varnock.xml; do
+         share/mime/packages/varnock.xml \
+         share/man/man6/varnock.6.gz share/man/man6/varnock-uci.6.gz \
+         share/doc/varnock/copyright share/doc/varnock/changelog.gz; do
     [ -f "$root/$f" ] || fail "missing $f"
 done
 for size in 16 32 48 128 256; do

@@ -160,6 +160,6 @@ TEST_P(SaveInterrupted, LeavesThePreviousFileIntactAndLoadable) {
 INSTANTIATE_TEST_SUITE_P(Kill, SaveInterrupted,
                          ::testing::Values(KillCase{"HalfWritten", 0.5},
                                            KillCase{"AllWrittenNotReplaced", 1.0}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 } // namespace

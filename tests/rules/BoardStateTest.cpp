@@ -119,7 +119,7 @@ TEST_P(PositionWriteTest, SetsSquaresOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PositionWriteTest, ::testing::ValuesIn(kPositions),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(BoardState, EnPassantTakesOnlyRanksThreeAndSix) {
     RecordingRules rules;

@@ -115,7 +115,7 @@ TEST_P(LegalityTest, JudgesMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, LegalityTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(LegalityEdges, SquaresOffTheBoardAreRefused) {
     TChessRules rules;

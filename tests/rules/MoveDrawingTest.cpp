@@ -85,7 +85,7 @@ TEST_P(MoveDrawingTest, DrawsAndFiresInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoveDrawingTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(MoveDrawing, DragFromAnotherMoveStillAnimates) {
     RecordingRules rules;

@@ -183,7 +183,7 @@ TEST_P(MoveEventsTest, FiresEventsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoveEventsTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // The board after a move, as a FEN without counters.
 struct BoardCase {
@@ -275,7 +275,7 @@ TEST_P(MoveBoardTest, LeavesState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoveBoardTest, ::testing::ValuesIn(kBoards),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(MoveExecution, FirstMoveRecordsHistory) {
     TChessRules rules;

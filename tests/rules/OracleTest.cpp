@@ -111,7 +111,7 @@ TEST_P(OraclePerftTest, CheckerPrintsLegalMovesOfEveryNode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Known, OraclePerftTest, ::testing::ValuesIn(kPerft),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // Seeded random games played on the rules and on the oracle side by side.
 TEST(OracleRandomGames, RulesFollowStandardChess) {

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         SanCase{"EnPassant", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 2", "e5d6", "exd6"},
         SanCase{"EnPassantCheck", "4k3/8/8/8/K2Pp2r/8/8/8 b - d3 0 1", "e4d3", "exd3+"},
         SanCase{"KingCapture", "4k3/8/8/8/8/8/4p3/4K3 w - - 0 1", "e1e2", "Kxe2"}),
-    [](const ::testing::TestParamInfo<SanCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SanCase>& row) { return std::string(row.param.name); });
 
 TEST(San, LenientFormsRead) {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases = {

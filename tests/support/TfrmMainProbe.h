@@ -2,6 +2,7 @@
 // The tests' one way into the main window's internals: its state, controls,
 // handlers and the outside services it calls, all opened. Built for tests only.
 
+#include "TGameModelProbe.h"
 #include "uMain.h"
 
 #include <vector>
@@ -14,10 +15,12 @@ public:
     using TfrmMain::FirstShow;
     using TfrmMain::FOptions;
     using TfrmMain::FSkin;
-    using TfrmMain::GameLog;
     using TfrmMain::LogWindow;
-    const TGameRecord& GameRecord() const { return FRecord; }
-    const std::vector<TRecordedMove>& TakenBack() const { return FTakenBack; }
+    TGameModel& Game() { return *FGame; }
+    // The game's narration, oldest line first.
+    QStringList& GameLog{TGameModelProbe::Log(*FGame)};
+    const TGameRecord& GameRecord() const { return FGame->Record(); }
+    const std::vector<TRecordedMove>& TakenBack() const { return FGame->TakenBack(); }
     using TfrmMain::ConfigFileName;
 
     // --- Controls ---
@@ -40,7 +43,7 @@ public:
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
     using TfrmMain::mnuBoard;
-    using TfrmMain::Panel1;
+    using TfrmMain::pnlContent;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
 
@@ -50,6 +53,11 @@ public:
     using TfrmMain::btnOpenClick;
     using TfrmMain::btnSaveClick;
     using TfrmMain::btnThinkClick;
+    using TfrmMain::CopyFen;
+    using TfrmMain::PasteFen;
+    using TfrmMain::ReplayMove;
+    using TfrmMain::TakeBack;
+    bool SetUpFen(const QString& fen) { return FGame->SetUpFen(fen); }
 
     // --- Outside services ---
     using TfrmMain::Beep;

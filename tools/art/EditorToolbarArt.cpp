@@ -25,12 +25,14 @@ QStringList EditorToolbarNames() {
             QStringLiteral("close")};
 }
 
-QImage EditorToolbarImage(const QString& name) {
-    QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+QImage EditorToolbarImage(const QString& name, double scale) {
+    const int side = qRound(Size * scale);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        p.scale(double(side) / Size, double(side) / Size);
         if (name == QLatin1String("new")) {
             // A whole palette with the new-file badge.
             smallPalette(p, QRectF(0, 0, 21, 21));

@@ -235,15 +235,18 @@ bool DrawToolbarGlyph(QPainter& p, const QString& name) {
     return true;
 }
 
-QImage ToolbarImage(const QString& name, bool colour) {
-    QImage image(Size, Size, QImage::Format_ARGB32_Premultiplied);
+QImage ToolbarImage(const QString& name, bool colour, double scale) {
+    const int side = qRound(Size * scale);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const auto it = glyphs().find(name);
     if (it == glyphs().end()) return image;
     {
+        // The same paths at the screen's resolution, not the small picture enlarged.
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
+        p.scale(double(side) / Size, double(side) / Size);
         it->second(p);
     }
     return colour ? image.convertToFormat(QImage::Format_ARGB32) : toGrey(image);

@@ -15,6 +15,13 @@ bool save(const QImage& image, const QString& folder, const QString& name, QStri
     return false;
 }
 
+// "%1.png" for the picture at one device pixel per pixel, "%1@1.5x.png" and
+// so on for the others.
+QString ScaledFileName(double scale) {
+    return scale == 1.0 ? QStringLiteral("%1.png")
+                        : QStringLiteral("%1@") + QString::number(scale) + QStringLiteral("x.png");
+}
+
 } // namespace
 
 bool WriteUiArt(const QString& folder, QString* error) {
@@ -34,14 +41,20 @@ bool WriteUiArt(const QString& folder, QString* error) {
         !save(AppIcon(32), folder, QStringLiteral("icons/varnock32.png"), error) ||
         !save(AppIcon(16), folder, QStringLiteral("icons/varnock16.png"), error))
         return false;
-    for (const QString& name : ToolbarNames()) {
-        if (!save(ToolbarImage(name, false), folder, "toolbar/grey/" + name + ".png", error) ||
-            !save(ToolbarImage(name, true), folder, "toolbar/color/" + name + ".png", error))
-            return false;
+    for (const double scale : ToolbarScales) {
+        const QString file = ScaledFileName(scale);
+        for (const QString& name : ToolbarNames()) {
+            if (!save(ToolbarImage(name, false, scale), folder, "toolbar/grey/" + file.arg(name),
+                      error) ||
+                !save(ToolbarImage(name, true, scale), folder, "toolbar/color/" + file.arg(name),
+                      error))
+                return false;
+        }
+        for (const QString& name : EditorToolbarNames())
+            if (!save(EditorToolbarImage(name, scale), folder, "toolbar/editor/" + file.arg(name),
+                      error))
+                return false;
     }
-    for (const QString& name : EditorToolbarNames())
-        if (!save(EditorToolbarImage(name), folder, "toolbar/editor/" + name + ".png", error))
-            return false;
     // The help pages show the toolbar and the icon too; they ship as a folder of their own.
     for (const QString& name : ToolbarNames())
         if (!save(ToolbarImage(name, true), folder, "help/images/" + name + ".png", error))

@@ -650,7 +650,7 @@ std::string TUciEngine::BenchJob(int depth) {
     // The bench reports totals only, not each search's iterations.
     FEngine->SetOnIteration(nullptr);
     const TBenchResult r = RunBench(*FEngine, depth, &FStopRequested);
-    FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
+    FEngine->SetOnIteration([this](const SearchReport& report) { OnIteration(report); });
     FEngine->ClearPV();
     if (r.Stopped) return "info string bench stopped";
     char signature[17];

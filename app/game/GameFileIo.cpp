@@ -1,5 +1,5 @@
 // Game files: the board's pieces, the computer's sides and the narration.
-#include "uMain.h"
+#include "GameModel.h"
 
 #include "BigIni.h"
 #include "GameFile.h"
@@ -16,7 +16,7 @@ std::string NativeName(const QString& fileName) {
 // Sets the board's loading state for the lifetime of the guard.
 class TBoardLoading {
 public:
-    explicit TBoardLoading(TChessBrd& board) : FBoard(board), FOld(board.Loading()) {
+    explicit TBoardLoading(TGameBoard& board) : FBoard(board), FOld(board.Loading()) {
         FBoard.SetLoading(true);
     }
     ~TBoardLoading() { FBoard.SetLoading(FOld); }
@@ -24,7 +24,7 @@ public:
     TBoardLoading& operator=(const TBoardLoading&) = delete;
 
 private:
-    TChessBrd& FBoard;
+    TGameBoard& FBoard;
     bool FOld;
 };
 
@@ -40,9 +40,9 @@ TGameFileRec ReadGameFile(const QString& FileName) {
 
 } // namespace
 
-void TfrmMain::LoadGame(const QString& FileName) {
+void TGameModel::LoadGame(const QString& fileName) {
     // The whole file is read first: a file that cannot be read changes nothing.
-    const TGameFileRec game = ReadGameFile(FileName);
+    const TGameFileRec game = ReadGameFile(fileName);
 
     // With the board loading, the side setters stop the engine but do
     // not start it again, so it never searches the reset board, and no move
@@ -51,32 +51,32 @@ void TfrmMain::LoadGame(const QString& FileName) {
     // would play such a move). The engine stays stopped after the load, as
     // after a new game: the computer moves after the user's move or "Move".
     {
-        TBoardLoading loading(*sysChess);
-        sysChess->NewGame();
-        sysChess->SetComputerPlaysBlack(game.BlackPC);
-        sysChess->SetComputerPlaysWhite(game.WhitePC);
-        GameLog.clear();
+        TBoardLoading loading(FBoard);
+        FBoard.NewGame();
+        FBoard.SetComputerPlaysBlack(game.BlackPC);
+        FBoard.SetComputerPlaysWhite(game.WhitePC);
+        FLog.clear();
         for (const std::string& line : game.Log)
-            GameLog.append(QString::fromStdString(line));
-        sysChess->SetPosition(game.Position);
+            FLog.append(QString::fromStdString(line));
+        FBoard.SetPosition(game.Position);
     }
     ResetRecord();
-    sysChess->Repaint();
+    FBoard.Repaint();
     // The log window shows the loaded narration.
-    RefreshLog();
+    LogChanged();
 }
 
-void TfrmMain::SaveGame(const QString& FileName) {
+void TGameModel::SaveGame(const QString& fileName) const {
     // The file's other sections and keys are kept.
-    TBigIniFile ini(NativeName(FileName));
+    TBigIniFile ini(NativeName(fileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // never write over it
     // Saving leaves the engine alone: the position is the board's now.
     TGameFileRec game;
-    game.BlackPC = sysChess->ComputerPlaysBlack();
-    game.WhitePC = sysChess->ComputerPlaysWhite();
-    game.Position = sysChess->Position();
-    game.Log.reserve(size_t(GameLog.size()));
-    for (const QString& line : GameLog)
+    game.BlackPC = FBoard.ComputerPlaysBlack();
+    game.WhitePC = FBoard.ComputerPlaysWhite();
+    game.Position = FBoard.Rules().Position();
+    game.Log.reserve(size_t(FLog.size()));
+    for (const QString& line : FLog)
         game.Log.push_back(line.toStdString());
     game.Write(ini);
     // The write-back, reported: a failure leaves the old file as it was.

@@ -1,0 +1,14 @@
+#include "CommandError.h"
+
+QString ErrorText(const std::exception& e) {
+    return QString::fromLocal8Bit(e.what());
+}
+
+void RunReportingErrors(const std::function<void()>& command,
+                        const std::function<void(const QString& text)>& showError) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showError(ErrorText(e));
+    }
+}

@@ -1,0 +1,106 @@
+// The game model and the board's events: each event keeps the record of the
+// moves, then is narrated.
+#include "GameModel.h"
+
+#include "NarrationTexts.h"
+
+#include <cctype>
+
+TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
+    ResetRecord();
+}
+
+void TGameModel::ResetRecord() {
+    FRecord.Reset(FBoard.Rules());
+    FTakenBack.clear();
+}
+
+bool TGameModel::ComputerPlays(bool white) const {
+    return white ? FBoard.ComputerPlaysWhite() : FBoard.ComputerPlaysBlack();
+}
+
+bool TGameModel::OneComputerSide() const {
+    return FBoard.ComputerPlaysWhite() != FBoard.ComputerPlaysBlack();
+}
+
+void TGameModel::NewGame() {
+    // The board's reset stops the engine and nothing restarts it: with the
+    // computer playing White the new game begins at "Move".
+    FBoard.NewGame();
+    ResetRecord();
+    FLog.clear();
+    LogChanged();
+}
+
+void TGameModel::LegalMove(Square oldSq, Square newSq) {
+    // The record's move comes first, so it knows how long the narration was
+    // before it.
+    FRecord.Append(FBoard.Rules(), oldSq, newSq, int(FLog.size()));
+    // Any other move than a replayed one ends what can be replayed.
+    if (!FReplaying) FTakenBack.clear();
+    FLog << MoveText(oldSq, newSq);
+    LogChanged();
+}
+
+void TGameModel::Capture(Square oldSq, Square newSq, char capturedPiece) {
+    FLog << MoveText(oldSq, newSq) + Narration::Capture + PieceName(capturedPiece);
+    LogChanged();
+    Beep();
+}
+
+void TGameModel::Promotion(Square oldSq, Square newSq, char& newPiece) {
+    // Always the piece named: a replayed move's, else a queen, as the board's
+    // own choice would be (nothing else changes it).
+    newPiece = FPromotionChoice ? FPromotionChoice : 'q';
+    if (!FRecord.Empty())
+        FRecord.Last().Move.Promotion = char(std::tolower(static_cast<unsigned char>(newPiece)));
+    // The promotion piece is not named.
+    FLog << MoveText(oldSq, newSq) + Narration::Promotion;
+    LogChanged();
+}
+
+void TGameModel::Castle(Square oldSq, Square newSq) {
+    FLog << MoveText(oldSq, newSq) + Narration::Castle;
+    LogChanged();
+}
+
+void TGameModel::Check(Square oldSq, Square newSq) {
+    FLog << MoveText(oldSq, newSq) + Narration::Check;
+    LogChanged();
+}
+
+void TGameModel::Mate(Square oldSq, Square newSq) {
+    if (!FRecord.Empty()) FRecord.Last().Ends |= geMate;
+    // The mate line reaches the log window at its next refresh; the message
+    // comes first.
+    FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
+    Message(Narration::MsgCheckMate);
+    FBoard.StopThinking();
+}
+
+void TGameModel::StaleMate(Square oldSq, Square newSq) {
+    if (!FRecord.Empty()) FRecord.Last().Ends |= geStaleMate;
+    FLog << MoveText(oldSq, newSq) + Narration::StaleMate;
+    Message(Narration::MsgStaleMate);
+    FBoard.StopThinking();
+}
+
+void TGameModel::ThreefoldPosition() {
+    NarrateDraw(geRepetition, Narration::DrawByRepetition, Narration::MsgDrawByRepetition);
+}
+
+void TGameModel::NoMatingMaterial() {
+    // The board says so after every move without mating material, and play
+    // may go on: only the move that took the last of it away is narrated.
+    const std::vector<TRecordedMove>& moves = FRecord.Moves();
+    if (moves.size() >= 2 && (moves[moves.size() - 2].Ends & geNoMaterial)) {
+        FRecord.Last().Ends |= geNoMaterial;
+        return;
+    }
+    NarrateDraw(geNoMaterial, Narration::DrawNoMaterial, Narration::MsgDrawNoMaterial);
+}
+
+void TGameModel::IllegalMove() {
+    Message(Narration::MsgIllegalMove);
+    Beep();
+}

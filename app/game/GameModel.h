@@ -1,0 +1,143 @@
+#pragma once
+// The game without widgets: the record of the moves and the narration of the
+// game, kept from the board's events; take back and replay; positions by FEN;
+// game files and PGN. It reaches the board through TGameBoard and the window
+// through three callbacks, so it runs headless on the bare rules.
+//
+// Where each part lives: the record and the board's events here
+// (GameModel.cpp), the narration in Narration.cpp, take back and replay in
+// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp.
+
+#include "GameBoard.h"
+#include "GameRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TGameModel {
+public:
+    // A new record from the board's state now and an empty narration.
+    explicit TGameModel(TGameBoard& board);
+    TGameModel(const TGameModel&) = delete;
+    TGameModel& operator=(const TGameModel&) = delete;
+
+    // --- What the window shows (none is called while a PGN game is played in) ---
+
+    // The narration has changed: the log window shows it again.
+    std::function<void()> OnLogChanged;
+    // A message for the user; returns once the user has read it.
+    std::function<void(const QString& text)> OnMessage;
+    // The default message sound.
+    std::function<void()> OnBeep;
+
+    // --- The game's events (ConnectGameEvents wires a board's to these) ---
+
+    void LegalMove(Square oldSq, Square newSq);
+    void Capture(Square oldSq, Square newSq, char capturedPiece);
+    // Sets the promotion piece: the replayed move's, else a queen.
+    void Promotion(Square oldSq, Square newSq, char& newPiece);
+    void Castle(Square oldSq, Square newSq);
+    void Check(Square oldSq, Square newSq);
+    void Mate(Square oldSq, Square newSq);
+    void StaleMate(Square oldSq, Square newSq);
+    void ThreefoldPosition();
+    void NoMatingMaterial();
+    // A move the user dropped where it may not go.
+    void IllegalMove();
+
+    // --- Narration (Narration.cpp) ---
+
+    // The narration of the current game, oldest line first.
+    const QStringList& Log() const { return FLog; }
+    // "Pawn" ... "King" for a piece letter of either colour, "Unknown" otherwise.
+    static QString PieceName(char piece);
+    // "A8" ... "H1", "None" for no square, "Unknown" beyond H1.
+    static QString SquareName(Square sq);
+
+    // --- The game ---
+
+    // The board's new game (the engine stays stopped), the record and the
+    // narration started afresh.
+    void NewGame();
+    const TGameRecord& Record() const { return FRecord; }
+    // The moves taken back that ReplayMove would play, the next one last.
+    const std::vector<TRecordedMove>& TakenBack() const { return FTakenBack; }
+
+    // --- Take back and replay (TakeBack.cpp) ---
+
+    // Takes back the last move, or the last two when the computer plays one
+    // side, so that the user is to move; the engine is stopped first and the
+    // moves' narration lines leave the log.
+    void TakeBack();
+    // Plays again the moves last taken back, while no other move was made.
+    void ReplayMove();
+
+    // --- Positions by FEN (FenIo.cpp) ---
+
+    // The board's position as a FEN.
+    std::string Fen() const;
+    // Sets up a FEN's position with its side, castling rights, en-passant
+    // square and move number, and starts the narration afresh; a FEN that is
+    // malformed or no playable position is refused with a message saying why,
+    // and the game stays as it was. True when the position was set up.
+    bool SetUpFen(const QString& fen);
+
+    // --- Game files (GameFileIo.cpp) ---
+
+    // Reads a game file onto the board and into the log (a missing file
+    // reads as empty: a new game). Throws std::runtime_error, naming the file
+    // and the reason, when the file cannot be read; nothing has changed then.
+    void LoadGame(const QString& fileName);
+    // Writes the board's sides and position and the log into a game file,
+    // keeping its other keys. Throws std::runtime_error, naming the file and
+    // the reason, when it cannot be written; the old file is left as it was.
+    void SaveGame(const QString& fileName) const;
+
+    // --- PGN (PgnIo.cpp) ---
+
+    // Reads the first game of a PGN file and plays its moves on the board,
+    // narrated as if played but without messages or sounds. Throws
+    // std::runtime_error, naming the file and the reason (the first move that
+    // is not legal), when the file cannot be read or holds no playable game;
+    // nothing has changed then.
+    void LoadPgn(const QString& fileName);
+    // Writes the game's record as PGN. Throws std::runtime_error, naming the
+    // file and the reason, when it cannot be written; the old file stays then.
+    void SavePgn(const QString& fileName) const;
+
+private:
+    friend class TGameModelProbe; // tests/support
+
+    // The record started afresh from the board's state.
+    void ResetRecord();
+    bool ComputerPlays(bool white) const;
+    // Exactly one side is the computer's.
+    bool OneComputerSide() const;
+
+    // The window's callbacks, silent while a PGN game is played in.
+    void LogChanged();
+    void Message(const QString& text);
+    void Beep();
+    // Move text of a move just played: side, from-square, "to", to-square.
+    QString MoveText(Square oldSq, Square newSq) const;
+    // A draw the board announced after the last move: its narration line, and
+    // its message unless this move has announced the end of the game already.
+    void NarrateDraw(TGameEnd end, const char* line, const char* message);
+    // Plays a loaded game's moves, narrated without messages, sounds or
+    // slides; false when the board refused one (the rest unplayed).
+    bool PlayQuietly(const std::vector<TMove>& moves);
+
+    TGameBoard& FBoard;
+    TGameRecord FRecord;
+    QStringList FLog;
+    std::vector<TRecordedMove> FTakenBack;
+    // Set while taken-back moves are played again: the record keeps the rest.
+    bool FReplaying = false;
+    // Set while a loaded game's moves are played: no messages, sounds or refreshes.
+    bool FQuiet = false;
+    // The promotion piece of the move being replayed; 0: a queen.
+    char FPromotionChoice = 0;
+};

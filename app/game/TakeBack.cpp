@@ -1,0 +1,47 @@
+// Taking moves back and playing them again, from the record of the moves.
+#include "GameModel.h"
+
+void TGameModel::TakeBack() {
+    // Not in the middle of a move (its events let input through) or a load.
+    if (FBoard.MovePlaying() || FQuiet) return;
+    // The engine first: once held it cannot add a move to the record.
+    FBoard.StopThinking();
+    if (FRecord.Empty()) return;
+    // Against the computer, back to the user's turn: the computer's reply too.
+    int count = 1;
+    const std::vector<TRecordedMove>& moves = FRecord.Moves();
+    if (OneComputerSide() && moves.size() >= 2 && ComputerPlays(moves.back().Before.WhiteToMove))
+        count = 2;
+    TRecordedMove first;
+    for (int i = 0; i < count; ++i) {
+        first = FRecord.Pop();
+        FTakenBack.push_back(first);
+    }
+    FBoard.RestoreGameState(first.Before);
+    FLog = FLog.mid(0, first.LogLines);
+    LogChanged();
+}
+
+void TGameModel::ReplayMove() {
+    if (FBoard.MovePlaying() || FQuiet || FTakenBack.empty()) return;
+    FBoard.StopThinking();
+    struct Replaying {
+        TGameModel& m;
+        explicit Replaying(TGameModel& model) : m(model) { m.FReplaying = true; }
+        ~Replaying() {
+            m.FReplaying = false;
+            m.FPromotionChoice = 0;
+        }
+    } replaying(*this);
+    // As many as were taken back together: up to the user's turn again.
+    do {
+        const TMove m = FTakenBack.back().Move;
+        FTakenBack.pop_back();
+        FPromotionChoice = m.Promotion;
+        if (!FBoard.MakeMove(m.From, m.To)) {
+            FTakenBack.clear();
+            return;
+        }
+    } while (!FTakenBack.empty() && OneComputerSide() &&
+             ComputerPlays(FBoard.Rules().WhiteToMove()));
+}

@@ -1,0 +1,69 @@
+// The board's context menu and the window's shortcuts: take back and replay
+// (the game model's, app/game/TakeBack.cpp) and positions by FEN through the
+// clipboard (app/game/FenIo.cpp).
+#include "uMain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+void TfrmMain::TakeBack() {
+    FGame->TakeBack();
+}
+
+void TfrmMain::ReplayMove() {
+    FGame->ReplayMove();
+}
+
+void TfrmMain::CopyFen() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FGame->Fen()));
+}
+
+void TfrmMain::PasteFen() {
+    FGame->SetUpFen(QGuiApplication::clipboard()->text());
+}
+
+void TfrmMain::BuildBoardMenu() {
+    auto add = [this](QAction*& action, const char* name, const QString& text,
+                      const QList<QKeySequence>& keys, void (TfrmMain::*handler)()) {
+        action = new QAction(text, this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    add(actTakeBack, "actTakeBack", tr("Take Back Move"), {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        &TfrmMain::TakeBack);
+    add(actReplayMove, "actReplayMove", tr("Replay Move"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        &TfrmMain::ReplayMove);
+    add(actCopyFen, "actCopyFen", tr("Copy Position (FEN)"), {QKeySequence(Qt::CTRL | Qt::Key_C)},
+        &TfrmMain::CopyFen);
+    add(actPasteFen, "actPasteFen", tr("Paste Position (FEN)"),
+        {QKeySequence(Qt::CTRL | Qt::Key_V)}, &TfrmMain::PasteFen);
+
+    mnuBoard = new QMenu(this);
+    mnuBoard->setObjectName("mnuBoard");
+    mnuBoard->addAction(actTakeBack);
+    mnuBoard->addAction(actReplayMove);
+    mnuBoard->addSeparator();
+    mnuBoard->addAction(actCopyFen);
+    mnuBoard->addAction(actPasteFen);
+    PopUpBoardMenuWithoutDrag();
+}
+
+void TfrmMain::PopUpBoardMenuWithoutDrag() {
+    // Every press on a piece, with either button, starts a drag (a right-button
+    // drag plays a move too): the menu opens only where no drag started.
+    sysChess->OnMouseDown = [this](TObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+        FBoardDragStarted = false;
+    };
+    sysChess->OnStartDrag = [this](TObject*) { FBoardDragStarted = true; };
+    sysChess->OnEndDrag = [this](TObject*, TObject*, int, int) { FBoardDragStarted = false; };
+    sysChess->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sysChess, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (!FBoardDragStarted) mnuBoard->popup(sysChess->mapToGlobal(pos));
+    });
+}

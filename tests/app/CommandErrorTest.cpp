@@ -1,0 +1,59 @@
+// A command of the user's that failed: its error shown once, with the text its
+// unit wrote, file names with letters beyond ASCII included; the program goes on.
+#include "CommandError.h"
+#include "ShellFixture.h"
+#include "uSkin.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QToolButton>
+#include <stdexcept>
+
+namespace {
+
+TEST(CommandError, ReportsTheErrorOnceAndGoesOn) {
+    const QString name = QString::fromUtf8("Partie \xC3\xA9t\xC3\xA9 \xE2\x98\x83.vkgame");
+    struct Case {
+        const char* Name;
+        std::function<void()> Command;
+        QStringList Shown;
+    };
+    const std::vector<Case> cases = {
+        {"no error", [] {}, {}},
+        {"a unit's error naming a file",
+         [&] {
+             throw std::runtime_error(("Cannot read \"" + name + "\"").toLocal8Bit().toStdString());
+         },
+         {"Cannot read \"" + name + "\""}},
+        {"an error of the library", [] { throw std::bad_alloc(); }, {"std::bad_alloc"}},
+    };
+    for (const Case& c : cases) {
+        QStringList shown;
+        RunReportingErrors(c.Command, [&](const QString& text) { shown << text; });
+        EXPECT_EQ(shown, c.Shown) << c.Name;
+    }
+}
+
+// Both windows name a file that cannot be read the way its name is spelt.
+class CommandErrorShellTest : public ShellTest {};
+
+TEST_F(CommandErrorShellTest, GameAndSkinErrorsNameTheFileAsSpelt) {
+    OpenMainWindow();
+    w->ShowError = [this](const QString& text) { Errors << text; };
+    // Folders in place of the files: neither can be read.
+    const QString game = Home.filePath(QString::fromUtf8("Partie \xC3\xA9t\xC3\xA9.vkgame"));
+    const QString skin = Home.filePath(QString::fromUtf8("Peau \xE2\x98\x83.vksf"));
+    ASSERT_TRUE(QDir().mkpath(game));
+    ASSERT_TRUE(QDir().mkpath(skin));
+    w->RunFileCommand([&] { w->LoadGame(game); });
+    TfrmSkin editor(w.get());
+    editor.ShowError = [this](const QString& text) { Errors << text; };
+    editor.RunFileDialog = [&](QFileDialog&) { return skin; };
+    editor.btnOpen->click();
+    ASSERT_EQ(Errors.size(), 2);
+    EXPECT_TRUE(Errors[0].contains(QFileInfo(game).fileName())) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[1].contains(QFileInfo(skin).fileName())) << Errors[1].toStdString();
+}
+
+} // namespace

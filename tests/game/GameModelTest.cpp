@@ -1,0 +1,356 @@
+// The game model on the bare rules, with no window: the narration of the
+// board's events, take back and replay, FEN in and out, game files and PGN,
+// and the errors of each.
+#include "GameModel.h"
+#include "GameEvents.h"
+#include "TGameModelProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
+
+Square Sq(std::string_view name) {
+    return TChessRules::SquareOf(name[0] - 'a' + 1, name[1] - '0');
+}
+
+class GameModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConnectGameEvents(board, game);
+        // What the window is told, in order: "log N" (a refresh, with the
+        // number of lines shown), "msg <text>", "beep".
+        game.OnLogChanged = [this] { Trace.push_back("log " + std::to_string(game.Log().size())); };
+        game.OnMessage = [this](const QString& t) { Trace.push_back("msg " + t.toStdString()); };
+        game.OnBeep = [this] { Trace.push_back("beep"); };
+    }
+
+    // Plays "e2e4 e7e5 ..." through the rules; every move must be taken.
+    void Play(const std::string& moves) {
+        std::istringstream in(moves);
+        for (std::string m; in >> m;)
+            ASSERT_TRUE(board.MakeMove(Sq(m.substr(0, 2)), Sq(m.substr(2, 2)))) << m;
+    }
+    void SetUp(const char* fen) {
+        ASSERT_TRUE(game.SetUpFen(fen)) << fen;
+        Trace.clear();
+    }
+    QString File(const char* name) const { return Dir.filePath(name); }
+    static QStringList Lines(std::initializer_list<const char*> lines) {
+        QStringList l;
+        for (const char* line : lines)
+            l << line;
+        return l;
+    }
+
+    TChessRules board;
+    TGameBoardOf<TChessRules> adapter{board};
+    TGameModel game{adapter};
+    std::vector<std::string> Trace;
+    QTemporaryDir Dir;
+};
+
+TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
+    struct Case {
+        const char* Name;
+        const char* Fen; // nullptr: the start position
+        const char* Moves;
+        QStringList Log;
+        std::vector<std::string> Trace;
+    };
+    const std::vector<Case> cases = {
+        {"move", nullptr, "e2e4", Lines({"White E2 to E4"}), {"log 1"}},
+        {"capture",
+         nullptr,
+         "e2e4 d7d5 e4d5",
+         Lines(
+             {"White E2 to E4", "Black D7 to D5", "White E4 to D5", "White E4 to D5 Capture Pawn"}),
+         {"log 1", "log 2", "log 3", "log 4", "beep"}},
+        {"castle",
+         "4k3/8/8/8/8/8/8/4K2R w K - 0 1",
+         "e1g1",
+         Lines({"White E1 to G1", "White E1 to G1 Castle"}),
+         {"log 1", "log 2"}},
+        {"en passant",
+         "4k3/8/8/8/3p4/8/4P3/4K3 w - - 0 1",
+         "e2e4 d4e3",
+         Lines({"White E2 to E4", "Black D4 to E3", "Black D4 to E3 Capture Pawn"}),
+         {"log 1", "log 2", "log 3", "beep"}},
+        {"promotion",
+         "8/1P5k/8/8/8/8/8/4K3 w - - 0 1",
+         "b7b8",
+         Lines({"White B7 to B8", "White B7 to B8 Promotion"}),
+         {"log 1", "log 2"}},
+        // The mate line reaches the window only after the message.
+        {"capture, check and mate",
+         "4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1",
+         "e1e8",
+         Lines({"White E1 to E8", "White E1 to E8 Capture Rook", "White E1 to E8 Check",
+                "White E1 to E8 Check Mate"}),
+         {"log 1", "log 2", "beep", "log 3", "msg Check Mate"}},
+        {"stalemate",
+         "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1",
+         "b6c7",
+         Lines({"White B6 to C7", "White B6 to C7 Stale Mate"}),
+         {"log 1", "msg Stale Mate"}},
+        {"threefold repetition",
+         nullptr,
+         "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8",
+         Lines({"White G1 to F3", "Black G8 to F6", "White F3 to G1", "Black F6 to G8",
+                "White G1 to F3", "Black G8 to F6", "White F3 to G1", "Black F6 to G8",
+                "Black F6 to G8 Draw By Repetition"}),
+         {"log 1", "log 2", "log 3", "log 4", "log 5", "log 6", "log 7", "log 8", "log 9",
+          "msg Draw By Repetition"}},
+        {"no mating material",
+         "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+         "e1d2",
+         Lines({"White E1 to D2", "White E1 to D2 Capture Pawn",
+                "White E1 to D2 Draw: No Mating Material"}),
+         {"log 1", "log 2", "beep", "log 3", "msg Draw: No Mating Material"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Fen)
+            SetUp(c.Fen);
+        else
+            game.NewGame();
+        Trace.clear();
+        Play(c.Moves);
+        EXPECT_EQ(game.Log(), c.Log);
+        EXPECT_EQ(Trace, c.Trace);
+    }
+}
+
+TEST_F(GameModelTest, IllegalMoveIsAnnouncedWithoutALine) {
+    game.IllegalMove();
+    EXPECT_TRUE(game.Log().isEmpty());
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
+}
+
+TEST_F(GameModelTest, TakeBackAndReplay) {
+    struct Case {
+        const char* Name;
+        bool ComputerWhite, ComputerBlack;
+        int TakenBack; // moves taken back by one TakeBack after "e2e4 e7e5 g1f3 b8c6"
+    };
+    const std::vector<Case> cases = {
+        {"two people", false, false, 1},
+        {"computer plays Black", false, true, 2},
+        {"computer plays White", true, false, 1}, // the user's own move
+        {"computer plays both", true, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        board.SetComputerPlaysWhite(false);
+        board.SetComputerPlaysBlack(false);
+        game.NewGame();
+        std::vector<std::string> fens{game.Fen()};
+        std::vector<QStringList> logs{game.Log()};
+        for (const char* m : {"e2e4", "e7e5", "g1f3", "b8c6"}) {
+            Play(m);
+            fens.push_back(game.Fen());
+            logs.push_back(game.Log());
+        }
+        board.SetComputerPlaysWhite(c.ComputerWhite);
+        board.SetComputerPlaysBlack(c.ComputerBlack);
+        Trace.clear();
+
+        game.TakeBack();
+        const size_t left = 4 - size_t(c.TakenBack);
+        EXPECT_EQ(game.Fen(), fens[left]);
+        EXPECT_EQ(game.Log(), logs[left]);
+        EXPECT_EQ(game.Record().Moves().size(), left);
+        EXPECT_EQ(game.TakenBack().size(), size_t(c.TakenBack));
+        EXPECT_EQ(Trace, std::vector<std::string>{"log " + std::to_string(logs[left].size())});
+
+        game.ReplayMove();
+        EXPECT_EQ(game.Fen(), fens[4]);
+        EXPECT_EQ(game.Log(), logs[4]);
+        EXPECT_TRUE(game.TakenBack().empty());
+    }
+}
+
+TEST_F(GameModelTest, ANewMoveEndsWhatCanBeReplayed) {
+    Play("e2e4 e7e5");
+    game.TakeBack();
+    ASSERT_EQ(game.TakenBack().size(), 1u);
+    Play("d7d5");
+    EXPECT_TRUE(game.TakenBack().empty());
+    const std::string fen = game.Fen();
+    game.ReplayMove(); // nothing to replay
+    EXPECT_EQ(game.Fen(), fen);
+    // Down to the start and no further.
+    game.TakeBack();
+    game.TakeBack();
+    game.TakeBack();
+    EXPECT_EQ(game.Fen(), StartFen);
+    EXPECT_TRUE(game.Log().isEmpty());
+}
+
+TEST_F(GameModelTest, LoadedUnderPromotionTakenBackAndReplayed) {
+    const QString pgn = File("knight.pgn");
+    QFile f(pgn);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[SetUp \"1\"]\n[FEN \"8/1P5k/8/8/8/8/8/4K3 w - - 0 1\"]\n\n1. b8=N *\n");
+    f.close();
+    game.LoadPgn(pgn);
+    EXPECT_EQ(board.PieceAt(Sq("b8")), 'N');
+    game.TakeBack();
+    EXPECT_EQ(board.PieceAt(Sq("b7")), 'P');
+    game.ReplayMove();
+    EXPECT_EQ(board.PieceAt(Sq("b8")), 'N');
+    // A promotion of the user's own is a queen.
+    game.TakeBack();
+    Play("b7b8");
+    EXPECT_EQ(board.PieceAt(Sq("b8")), 'Q');
+    EXPECT_EQ(game.Record().Moves().back().Move.Promotion, 'q');
+}
+
+TEST_F(GameModelTest, FenRoundTrip) {
+    for (const char* fen :
+         {StartFen, "4k3/8/8/8/8/8/8/R3K2R w KQ - 0 40", "r3k2r/8/8/3pP3/8/8/8/4K3 w kq d6 0 12",
+          "8/1P5k/8/8/8/8/8/4K3 b - - 0 7"}) {
+        SCOPED_TRACE(fen);
+        game.NewGame();
+        Play("e2e4");
+        ASSERT_TRUE(game.SetUpFen(fen));
+        EXPECT_EQ(game.Fen(), fen);
+        EXPECT_TRUE(game.Log().isEmpty());
+        EXPECT_TRUE(game.Record().Empty());
+    }
+}
+
+TEST_F(GameModelTest, RefusedFenLeavesTheGameAsItWas) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"", "msg The position is not set up: there is no text to read."},
+        {"  \n ", "msg The position is not set up: there is no text to read."},
+        {"8/8/8/8/8/8/8/K7 w - - 0 1\n8/8/8/8/8/8/8/k7 w - - 0 1",
+         "msg The position is not set up: the text is no single FEN line."},
+        {"kk6/8/8/8/8/8/8/K7 w - - 0 1", "msg The position is not set up: Black has 2 kings."},
+    };
+    Play("e2e4 e7e5");
+    const std::string fen = game.Fen();
+    const QStringList log = game.Log();
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        Trace.clear();
+        EXPECT_FALSE(game.SetUpFen(text));
+        EXPECT_EQ(Trace, std::vector<std::string>{message});
+        EXPECT_EQ(game.Fen(), fen);
+        EXPECT_EQ(game.Log(), log);
+        EXPECT_EQ(game.Record().Moves().size(), 2u);
+    }
+}
+
+TEST_F(GameModelTest, GameFileSavedAndLoadedBack) {
+    Play("e2e4 d7d5 e4d5");
+    board.SetComputerPlaysBlack(true);
+    const std::string position = board.Position();
+    const QStringList log = game.Log();
+    game.SaveGame(File("game.vkgame"));
+
+    game.NewGame();
+    board.SetComputerPlaysBlack(false);
+    board.SetComputerPlaysWhite(true);
+    Trace.clear();
+    game.LoadGame(File("game.vkgame"));
+    EXPECT_EQ(board.Position(), position);
+    EXPECT_TRUE(board.ComputerPlaysBlack());
+    EXPECT_FALSE(board.ComputerPlaysWhite());
+    EXPECT_EQ(game.Log(), log);
+    EXPECT_EQ(Trace, std::vector<std::string>{"log 4"});
+    // The file holds no side to move: White resumes, from a record of its own.
+    EXPECT_TRUE(board.WhiteToMove());
+    EXPECT_TRUE(game.Record().Empty());
+    EXPECT_FALSE(adapter.Loading());
+
+    // A name that does not exist loads as a new game.
+    game.LoadGame(File("none.vkgame"));
+    EXPECT_EQ(board.Position(), StartPosition);
+    EXPECT_FALSE(board.ComputerPlaysBlack());
+    EXPECT_TRUE(game.Log().isEmpty());
+}
+
+TEST_F(GameModelTest, PgnSavedAndLoadedBackAsIfPlayed) {
+    // Scholar's mate: the load plays the mate without a message or a sound.
+    Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
+    const TGameRecord record = game.Record();
+    const QStringList log = game.Log();
+    const std::string fen = game.Fen();
+    game.SavePgn(File("game.pgn"));
+    QFile saved(File("game.pgn"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("4. Qxf7# 1-0"));
+
+    game.NewGame();
+    Trace.clear();
+    game.LoadPgn(File("game.pgn"));
+    EXPECT_EQ(game.Fen(), fen);
+    EXPECT_EQ(game.Log(), log);
+    ASSERT_EQ(game.Record().Moves().size(), record.Moves().size());
+    for (size_t i = 0; i < record.Moves().size(); ++i)
+        EXPECT_EQ(game.Record().Moves()[i].Move, record.Moves()[i].Move) << i;
+    // One refresh, at the end; slides back as they were.
+    EXPECT_EQ(Trace, std::vector<std::string>{"log " + std::to_string(log.size())});
+    EXPECT_TRUE(board.AnimateMoves());
+    // Taken back and replayed as any game.
+    game.TakeBack();
+    EXPECT_EQ(game.Record().Moves().size(), record.Moves().size() - 1);
+}
+
+TEST_F(GameModelTest, FileErrorsChangeNothing) {
+    const QString folder = File("folder");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto write = [this](const char* name, const char* text) {
+        QFile f(File(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        return File(name);
+    };
+    const QString illegal = write("illegal.pgn", "1. e4 e5 2. Ke3 *\n");
+    const QString noGame = write("nogame.pgn", "1. e4 {never closed\n");
+    struct Case {
+        const char* Name;
+        std::function<void()> Command;
+        const char* Says; // part of the error text
+    };
+    const std::vector<Case> cases = {
+        {"game file that is a folder", [&] { game.LoadGame(folder); }, "folder"},
+        {"game file into a missing folder", [&] { game.SaveGame(File("no/such.vkgame")); },
+         "such.vkgame"},
+        {"PGN move that is not legal", [&] { game.LoadPgn(illegal); }, "Ke3"},
+        {"text that is no PGN game", [&] { game.LoadPgn(noGame); }, "is not a PGN game"},
+        {"missing PGN file", [&] { game.LoadPgn(File("none.pgn")); }, "cannot be read"},
+        {"PGN into a missing folder", [&] { game.SavePgn(File("no/such.pgn")); },
+         "cannot be written"},
+    };
+    Play("e2e4 e7e5");
+    board.SetComputerPlaysBlack(true);
+    const std::string fen = game.Fen();
+    const QStringList log = game.Log();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Trace.clear();
+        try {
+            c.Command();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Says), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(game.Fen(), fen);
+        EXPECT_EQ(game.Log(), log);
+        EXPECT_TRUE(board.ComputerPlaysBlack());
+        EXPECT_EQ(game.Record().Moves().size(), 2u);
+        EXPECT_TRUE(Trace.empty());
+    }
+    EXPECT_FALSE(QFile::exists(File("no")));
+}
+
+} // namespace
