@@ -86,6 +86,33 @@ public:
     // Counts the leaves of the legal move tree of the engine board's position.
     uint64_t Perft(int depth);
 
+    // --- The engine board lent to another search (the strong one) ---
+    // It drives generation and make/unmake here and keeps its own ordering,
+    // evaluation and tables. The quiet moves' scores read this object's
+    // history table, which only RunSearch fills.
+
+    // Pseudo-legal moves (all, or captures and promotion steps) of the side
+    // to move at the current ply; then PlyMoves..PlyMovesEnd hold them until
+    // the next generation at this ply.
+    void GenerateAllMoves() { GenerateMoves(); }
+    void GenerateCaptureMoves() { GenerateCaptures(); }
+    MoveEntry* PlyMoves() { return FMoveList.data() + FListStart[FPly]; }
+    MoveEntry* PlyMovesEnd() { return FMoveList.data() + FListEnd[FPly]; }
+    int Ply() const { return FPly; }
+    int PieceAt(int sq) const { return FPiece[sq]; }
+    int ColorAt(int sq) const { return FColor[sq]; }
+    int CastleRights() const { return FCastle; }
+    int EnPassantSquare() const { return FEpSquare; }
+    uint64_t Pieces(int color, int piece) const { return FPieceBB[color][piece]; }
+    uint64_t ColorPieces(int color) const { return FColorBB[color]; }
+    uint64_t Occupied() const { return FOccupiedBB; }
+    bool IsAttacked(int sq, int c) const { return Attacked(sq, c); }
+    // Is the side to move in check (from the ply's king information)?
+    bool SideInCheck();
+    // Passes the turn: a null move, made before generating at this ply.
+    void DoNullMove();
+    void UndoNullMove();
+
 private:
     // Tests reach the internals through their probe.
     friend class TEngineProbe;

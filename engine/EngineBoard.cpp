@@ -684,3 +684,29 @@ uint64_t TChessSearch::Perft(int depth) {
     if (depth < 0 || depth >= MaxPly) return 0;
     return PerftNode(depth);
 }
+
+// --- Null move (the strong search's) ---
+
+void TChessSearch::DoNullMove() {
+    const int ply = FPly;
+    assert(ply < MaxPly);
+    FUndo[ply] = UndoRecord{EngineMove{}, pcEmpty, FCastle, FEpSquare};
+    FSumStack[ply] = FValueSum;
+    FEpSquare = -1;
+    FXSide = FSide;
+    FSide = 1 - FSide;
+    FPly = ply + 1;
+    // Nothing was generated at this ply: the next ply's list starts where
+    // this ply's would have, behind the lists of the plies above.
+    FListStart[ply + 1] = FListStart[ply];
+    FPlyInfoValid[ply + 1] = false;
+}
+
+void TChessSearch::UndoNullMove() {
+    const int ply = FPly - 1;
+    FPly = ply;
+    FSide = FXSide;
+    FXSide = 1 - FSide;
+    FCastle = FUndo[ply].Castle;
+    FEpSquare = FUndo[ply].EpSquare;
+}

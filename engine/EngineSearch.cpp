@@ -254,3 +254,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     if (!legal && inCheck) return FPly - MateScore;
     return alpha;
 }
+
+bool TChessSearch::SideInCheck() {
+    return SideToMoveInCheck();
+}

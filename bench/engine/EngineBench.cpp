@@ -6,6 +6,10 @@
 // prints both rates and their ratio, checks that both engines made the same
 // number of moves, and tabulates the time to move.
 //
+// The strong search has its own entries: nodes per second over the bench
+// positions, and the time to reach each depth over the middlegames
+// (--benchmark_filter=Strong runs them alone).
+//
 // The time to move takes a minute or two; --benchmark_filter=-TimeToMove
 // leaves it out, --benchmark_filter=TimeToMove runs it alone.
 
@@ -13,6 +17,7 @@
 #include "ChessSearch.h"
 #include "EnginePosition.h"
 #include "ReferenceSearch.h"
+#include "StrongSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,6 +171,49 @@ void BM_TimeToMove(benchmark::State& state) {
     state.counters["positions"] = double(n);
 }
 
+// The strong search over the bench positions, each a new game with a cleared table.
+void BM_StrongSearch(benchmark::State& state) {
+    auto engine = std::make_unique<TStrongSearch>();
+    const std::vector<TEnginePosition> ps =
+        Positions(std::vector<const char*>(BenchPositions.begin(), BenchPositions.end()));
+    const int depth = int(state.range(0));
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        nodes = 0;
+        for (const TEnginePosition& p : ps) {
+            engine->Clear();
+            engine->AttachPosition(p.Refs(&depth));
+            engine->RunSearch();
+            nodes += engine->Nodes();
+        }
+    }
+    state.SetItemsProcessed(int64_t(nodes) * state.iterations());
+    state.counters["nodes"] = double(nodes);
+}
+
+// The strong search's time to reach a depth: median and worst over the middlegames.
+void BM_StrongTimeToDepth(benchmark::State& state) {
+    auto engine = std::make_unique<TStrongSearch>();
+    const std::vector<TEnginePosition> ps = Positions(
+        std::vector<const char*>(std::begin(TimeToMovePositions), std::end(TimeToMovePositions)));
+    const int depth = int(state.range(0));
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        seconds.clear();
+        for (const TEnginePosition& p : ps) {
+            engine->Clear();
+            engine->AttachPosition(p.Refs(&depth));
+            const double start = CpuSeconds();
+            engine->RunSearch();
+            seconds.push_back(CpuSeconds() - start);
+        }
+    }
+    std::sort(seconds.begin(), seconds.end());
+    const size_t n = seconds.size();
+    state.counters["median_s"] = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+    state.counters["worst_s"] = seconds.back();
+}
+
 BENCHMARK_TEMPLATE(BM_Perft, TChessSearch)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Perft, reference::TChessSearch)
     ->Name("Perft/reference")
@@ -179,6 +227,12 @@ BENCHMARK_TEMPLATE(BM_Search, reference::TChessSearch)
     ->Arg(CompareDepth)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartDepth6)->Name("StartDepth6/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongSearch)->Name("Strong/search")->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StrongTimeToDepth)
+    ->Name("Strong/TimeToDepth")
+    ->DenseRange(6, 12, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(BM_TimeToMove)
     ->Name("TimeToMove")
     ->DenseRange(1, TimeToMoveMaxDepth)
@@ -193,6 +247,7 @@ public:
     std::map<std::string, double> Moves;   // moves made per pass
     // Time to move per depth: median and worst over the positions.
     std::map<int, std::pair<double, double>> TimeToMove;
+    std::map<int, std::pair<double, double>> StrongTimeToDepth;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.benchmark_name();
@@ -202,9 +257,11 @@ public:
             if (moves != run.counters.end()) Moves[name] = moves->second;
             auto median = run.counters.find("median_s");
             auto worst = run.counters.find("worst_s");
-            if (median != run.counters.end() && worst != run.counters.end())
-                TimeToMove[int(run.run_name.args.empty() ? 0 : std::stoi(run.run_name.args))] = {
+            if (median != run.counters.end() && worst != run.counters.end()) {
+                auto& table = name.rfind("Strong", 0) == 0 ? StrongTimeToDepth : TimeToMove;
+                table[int(run.run_name.args.empty() ? 0 : std::stoi(run.run_name.args))] = {
                     median->second, worst->second};
+            }
             Seconds[name] =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
@@ -247,6 +304,17 @@ int main(int argc, char** argv) {
         std::printf("time to move over %zu middlegames (CPU ms):\n  depth      median       worst\n",
                     std::size(TimeToMovePositions));
         for (const auto& [depth, times] : reporter.TimeToMove)
+            std::printf("  %5d %11.3f %11.3f\n", depth, 1000 * times.first, 1000 * times.second);
+    }
+    std::string strong = Key(reporter.Rate, "Strong/search");
+    if (reporter.Rate.count(strong))
+        std::printf("strong search, bench positions to depth 8: %.0f nodes/s\n",
+                    reporter.Rate[strong]);
+    if (!reporter.StrongTimeToDepth.empty()) {
+        std::printf("strong search, time to depth over %zu middlegames (CPU ms):\n"
+                    "  depth      median       worst\n",
+                    std::size(TimeToMovePositions));
+        for (const auto& [depth, times] : reporter.StrongTimeToDepth)
             std::printf("  %5d %11.3f %11.3f\n", depth, 1000 * times.first, 1000 * times.second);
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "BenchPositions.h"
 #include "UciEngine.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,7 +185,8 @@ TEST_F(Uci, HandshakeNamesTheOptionsAndNoPonder) {
 }
 
 TEST_F(Uci, DepthOneFromTheStartAnswersD2D4) {
-    std::string out = Run({"ucinewgame", "position startpos", "go depth 1"});
+    std::string out =
+        Run({"setoption name Style value Exact", "ucinewgame", "position startpos", "go depth 1"});
     std::vector<std::string> lines = Lines(out);
     ASSERT_EQ(lines.size(), 2u) << out;
     EXPECT_TRUE(StartsWith(lines[0], "info depth 1 seldepth 1 score cp 28 nodes 20 nps "))
@@ -208,6 +210,7 @@ TEST_F(Uci, OneInfoLinePerIterationThenTheBestMove) {
 
 TEST_F(Uci, FixedDepthSearchesMatchTheEngineItself) {
     // Depth, moves, scores and node counts as a fresh engine finds them alone.
+    Run({"setoption name Style value Exact"});
     for (int i : {0, 2, 5, 9, 17}) {
         TEnginePosition position;
         std::string error;
@@ -334,7 +337,15 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         {"go perft 9", "info string error: go perft ", false},
         {"bench 0", "info string error: bench depth ", false},
         {"setoption name Move Overhead value lots", "info string error: Move Overhead ", false},
-        {"setoption name Hash value 64", "info string unknown option 'Hash' ignored", false},
+        {"setoption name Hash value 0", "info string error: Hash needs a number from 1 to", false},
+        {"setoption name Hash value lots", "info string error: Hash needs ", false},
+        {"setoption name Style value Fast", "info string error: Style must be Strong or Exact",
+         false},
+        {"setoption name UCI_Elo value 999", "info string error: UCI_Elo needs a number from 1000",
+         false},
+        {"setoption name UCI_LimitStrength value maybe",
+         "info string error: UCI_LimitStrength must be true or false", false},
+        {"setoption name Hashes value 64", "info string unknown option 'Hashes' ignored", false},
         {"frobnicate", "info string unknown command 'frobnicate' ignored", false},
         {"debug on", "", false},
         {"register later", "", false},
@@ -356,7 +367,8 @@ TEST_F(Uci, BadCommandsChangeNothing) {
 }
 
 TEST_F(Uci, IgnoredGoWordsAreSaid) {
-    std::string out = Run({"position startpos", "go depth 1 searchmoves e2e4 d2d4 frob"});
+    std::string out = Run({"setoption name Style value Exact", "position startpos",
+                           "go depth 1 searchmoves e2e4 d2d4 frob"});
     EXPECT_TRUE(Has(out, "info string go: 'frob' ignored\n")) << out;
     EXPECT_TRUE(Has(out, "info string go: searchmoves ignored")) << out;
     EXPECT_TRUE(Has(out, "\nbestmove d2d4\n")) << out;
@@ -452,6 +464,8 @@ TEST_F(Uci, AGoWhileAJobRunsIsAnsweredAfterIt) {
     // command's position and to its own depth.
     const std::string mateByRook = "6k1/5ppp/8/8/8/8/8/R5K1 w - - 0 1";
     const std::string onlyMove = "7k/8/5K2/8/8/8/8/6R1 b - - 0 1";
+    // The exact style, whose answers at these depths are known.
+    Run({"setoption name Style value Exact"});
     Engine.Command("position startpos");
     Engine.Command("go depth 2");
     Engine.Command("position fen " + mateByRook);
@@ -492,6 +506,7 @@ TEST_F(Uci, AGoWhileAJobRunsIsAnsweredAfterIt) {
 }
 
 TEST_F(Uci, StopAlsoAnswersTheSearchesWaiting) {
+    Run({"setoption name Style value Exact"});
     Engine.Command("position startpos");
     Engine.Command("go infinite");
     Engine.Command("go depth 30");
@@ -602,7 +617,8 @@ TEST_F(Uci, MoveTimeIsUsedAndKept) {
 }
 
 TEST_F(Uci, NodesAndMateEndTheSearchAfterAnIteration) {
-    std::string out = Run({"position startpos", "go nodes 5000"});
+    std::string out =
+        Run({"setoption name Style value Exact", "position startpos", "go nodes 5000"});
     std::vector<uint64_t> nodes;
     for (const std::string& l : Lines(out))
         if (StartsWith(l, "info depth")) nodes.push_back(std::stoull(Field(l, "nodes")));
@@ -638,10 +654,108 @@ TEST_F(Uci, AWinningSideAvoidsAThirdRepetition) {
         "e7e4 f4c1 f8b4 e1d1 h8d8 c1c6 e4e3 e2f4 e3e7 c7e6 f7e6 a7e7 b4e7 f4e6 g7g8 e6d8 c8d8 h1f1 "
         "e7d6 f1f2 g6d3 f2f3 d3g6 f3f2 g6d3 f2f3 d3g6";
     const std::string alone = "position fen 3q2k1/7p/2Qb2bp/3P4/6P1/1P3R1P/1P6/3K4 w - - 0 1";
+    Run({"setoption name Style value Exact"});
     EXPECT_EQ(Lines(Run({"ucinewgame", alone, "go depth 6"})).back(), "bestmove f3f2");
     std::string out = Run({"ucinewgame", game, "go depth 6"});
     EXPECT_TRUE(Has(out, "info string f3f2 would repeat a position of the game; ")) << out;
     EXPECT_NE(Lines(out).back(), "bestmove f3f2");
+}
+
+TEST_F(Uci, TheStrongSearchPlaysByDefaultAndExactOnRequest) {
+    const std::string out = Run({"uci"});
+    for (const char* option : {"option name Style type combo default Strong var Strong var Exact\n",
+                               "option name Hash type spin default 16 min 1 max 1024\n",
+                               "option name UCI_LimitStrength type check default false\n",
+                               "option name UCI_Elo type spin default 2600 min 1000 max 2600\n"})
+        EXPECT_TRUE(Has(out, option)) << out;
+    // Each style's "go depth 4" is its own search's, node for node.
+    for (const char* style : {"", "Exact", "Strong", "exact", "strong"}) {
+        if (*style) Run({std::string("setoption name Style value ") + style});
+        const bool strong = *style == 0 || std::tolower(*style) == 's';
+        for (int i : {0, 5, 17}) {
+            TEnginePosition position;
+            std::string error;
+            ASSERT_TRUE(ReadPlayableFen(BenchPositions[i], position, error));
+            int depth = 4;
+            uint64_t nodes = 0;
+            EngineMove best;
+            if (strong) {
+                auto alone = std::make_unique<TStrongSearch>();
+                alone->AttachPosition(position.Refs(&depth));
+                alone->RunSearch();
+                nodes = alone->Nodes();
+                best = alone->BestMove();
+            } else {
+                auto alone = std::make_unique<TChessSearch>();
+                alone->AttachPosition(position.Refs(&depth));
+                alone->RunSearch();
+                nodes = alone->Nodes();
+                best = alone->BestMove();
+            }
+            const std::string searched =
+                Run({"ucinewgame", "position fen " + std::string(BenchPositions[i]), "go depth 4"});
+            EXPECT_EQ(Field(LastInfo(searched), "nodes"), std::to_string(nodes))
+                << style << " " << BenchPositions[i];
+            EXPECT_EQ(Lines(searched).back(), "bestmove " + MoveText(best));
+        }
+    }
+}
+
+TEST_F(Uci, LimitedStrengthSearchesLessAndOnlyWhenAsked) {
+    const struct {
+        const char* Limit;
+        const char* Elo;
+        bool Weakened;
+    } cases[] = {
+        {"true", "1000", true},  {"true", "1500", true}, {"false", "1000", false},
+        {"true", "2600", false}, {"TRUE", "1200", true},
+    };
+    const std::string position = "position fen " + std::string(BenchPositions[5]);
+    for (const auto& c : cases) {
+        Run({std::string("setoption name UCI_LimitStrength value ") + c.Limit,
+             std::string("setoption name UCI_Elo value ") + c.Elo, "ucinewgame"});
+        const std::string out = Run({position, "go depth 7"});
+        const int elo = std::stoi(c.Elo);
+        const TStrengthLimit limit = StrengthForElo(elo, 1);
+        const std::string last = LastInfo(out);
+        if (c.Weakened) {
+            // At most the budget's nodes and the limit's depth.
+            EXPECT_LE(std::stoi(Field(last, "depth")), limit.Depth) << c.Elo << "\n" << out;
+            EXPECT_LE(std::stoull(Field(last, "nodes")), limit.Nodes) << c.Elo;
+        } else {
+            EXPECT_EQ(Field(last, "depth"), "7") << c.Limit << " " << c.Elo << "\n" << out;
+        }
+        EXPECT_TRUE(StartsWith(Lines(out).back(), "bestmove ")) << out;
+    }
+    // Weaker settings spend fewer nodes.
+    EXPECT_LT(StrengthForElo(1000, 1).Nodes, StrengthForElo(1800, 1).Nodes);
+    EXPECT_GT(StrengthForElo(1000, 1).Margin, StrengthForElo(1800, 1).Margin);
+}
+
+TEST_F(Uci, TheStrongSearchStopsAtTheNodeBudget) {
+    const std::string out = Run({"position startpos", "go nodes 5000"});
+    const std::string last = LastInfo(out);
+    ASSERT_FALSE(last.empty()) << out;
+    EXPECT_LE(std::stoull(Field(last, "nodes")), 5000u) << out;
+    EXPECT_TRUE(StartsWith(Lines(out).back(), "bestmove ")) << out;
+}
+
+TEST_F(Uci, TheStrongSearchDoesNotRepeatWhenAheadWhateverStopsIt) {
+    // From a match: Black, well ahead, answered a2b2 here at 1 s a move, which
+    // brings the position about for the third time. The strong search scores
+    // that as a draw, at any depth the clock leaves it.
+    const std::string game =
+        "position startpos moves c2c4 e7e5 b1c3 g8f6 g2g3 d7d5 d2d4 e5d4 d1d4 b8c6 d4h4 c6b4 "
+        "a1b1 c8f5 e2e4 d5e4 f1e2 e4e3 f2e3 f5b1 c3b1 b4a2 c1d2 c7c5 e2f3 d8b6 b1c3 b6b2 c3b5 "
+        "a8d8 b5c7 e8d7 c7d5 f8e7 d5e7 d7e7 f3d5 a2b4 e3e4 b4d3 e1e2 d3e5 h4g5 e5c4 d5c4 e7e8 "
+        "c4d3 h7h6 g5f4 g7g5 f4e3 b7b6 g1f3 g5g4 f3h4 f6d7 h4f5 d7e5 h1b1 b2a2 d3b5 e8f8 b1d1 "
+        "a2b2 b5a6 b2a2 a6b5";
+    for (const char* go :
+         {"go movetime 1000", "go depth 1", "go depth 4", "go wtime 3000 btime 3000"}) {
+        const std::string out = Run({"ucinewgame", game, go});
+        EXPECT_NE(Lines(out).back(), "bestmove a2b2") << go << "\n" << out;
+        EXPECT_GT(std::stoi(Field(LastInfo(out), "cp")), 50) << go << "\n" << out;
+    }
 }
 
 TEST_F(Uci, AGoSentTheMomentBestmoveArrivesIsAccepted) {
@@ -718,6 +832,58 @@ TEST(UciTime, PlansFollowTheClock) {
     }
 }
 
+TEST(UciTime, TheClockPlanSpreadsTheTimeAndKeepsASecond) {
+    const struct {
+        std::vector<std::string> Go;
+        int64_t Soft, Hard;
+    } cases[] = {
+        // (60000 - 1000 reserve - 40 x 10 overhead) / 40 = 1465 a move.
+        {{"wtime", "60000", "movestogo", "40"}, 732, 4395},
+        // The last move before the control keeps the second.
+        {{"wtime", "3000", "movestogo", "1"}, 995, 1990},
+        // A second of increment brings it back: no reserve.
+        // (10000 - 30 x 10 + 29 x 1000) / 30 = 1290.
+        {{"wtime", "10000", "winc", "1000"}, 645, 3870},
+        // Inside the reserve: a tenth of what is left.
+        {{"wtime", "800", "movestogo", "5"}, 1, 79},
+        // A movetime given as well bounds it.
+        {{"wtime", "60000", "movestogo", "40", "movetime", "500"}, 245, 490},
+    };
+    for (const auto& c : cases) {
+        TGoLimits limits;
+        std::string error;
+        ASSERT_TRUE(ParseGo(c.Go, limits, error)) << error;
+        const TTimePlan plan = PlanClock(limits, true, 10);
+        EXPECT_TRUE(plan.Limited);
+        EXPECT_EQ(plan.Soft, c.Soft) << c.Go[1];
+        EXPECT_EQ(plan.Hard, c.Hard) << c.Go[1];
+    }
+    // Forty moves in a minute, each taking its whole hard limit and the
+    // overhead besides: still a second on the clock at the control.
+    for (int64_t overhead : {0, 50, 200}) {
+        int64_t clock = 60000;
+        for (int left = 40; left >= 1; --left) {
+            TGoLimits limits;
+            std::string error;
+            ASSERT_TRUE(ParseGo({"wtime", std::to_string(clock), "movestogo", std::to_string(left)},
+                                limits, error));
+            const TTimePlan plan = PlanClock(limits, true, overhead);
+            EXPECT_LE(plan.Soft, plan.Hard);
+            clock -= plan.Hard + overhead;
+        }
+        EXPECT_GE(clock, 1000) << overhead;
+    }
+    // Changing minds stretch the soft limit, a settled one shrinks it; the
+    // hard limit bounds both.
+    const TTimePlan plan{true, 1000, 2500};
+    EXPECT_EQ(StretchedSoft(plan, 0, 0), 1000);
+    EXPECT_EQ(StretchedSoft(plan, 1, 0), 1500);
+    EXPECT_EQ(StretchedSoft(plan, 5, 0), 2000);
+    EXPECT_EQ(StretchedSoft(plan, 0, 2), 800);
+    EXPECT_EQ(StretchedSoft(plan, 0, 6), 600);
+    EXPECT_EQ(StretchedSoft(TTimePlan{true, 2000, 2500}, 2, 0), 2500);
+}
+
 TEST(UciBench, SignatureIsFixedForTheCurrentSearch) {
     // Changes only when the search changes: then this value is updated on purpose.
     auto engine = std::make_unique<TChessSearch>();
@@ -754,31 +920,38 @@ TEST(UciProgram, AnswersFromStandardInput) {
 
 TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
     // Commands are read while the worker writes: every line stays whole and single.
-    std::string script = "position startpos\\n";
-    for (int i = 0; i < 40; ++i)
-        script += "go depth 5\\nisready\\nstop\\nisready\\n";
-    const std::string out = RunProgram("printf '" + script + "' | " + VARNOCK_UCI_PATH);
-    int bestmoves = 0, ready = 0;
-    std::string previous;
-    for (const std::string& l : Lines(out)) {
-        if (l == "readyok") {
-            ++ready;
-            continue;
+    for (const std::string style : {"Exact", "Strong"}) {
+        std::string script = "setoption name Style value " + style + "\\nposition startpos\\n";
+        for (int i = 0; i < 40; ++i)
+            script += "go depth 5\\nisready\\nstop\\nisready\\n";
+        const std::string out = RunProgram("printf '" + script + "' | " + VARNOCK_UCI_PATH);
+        int bestmoves = 0, ready = 0;
+        std::string previous;
+        for (const std::string& l : Lines(out)) {
+            if (l == "readyok") {
+                ++ready;
+                continue;
+            }
+            if (StartsWith(l, "bestmove ")) {
+                EXPECT_EQ(l.size(), 13u) << l;
+                ++bestmoves;
+            } else {
+                ASSERT_TRUE(StartsWith(l, "info depth ")) << l;
+                // The exact search's lines at depth 5 end without captures; the
+                // strong search's may run on into its quiescence search.
+                if (style == "Exact")
+                    EXPECT_EQ(Field(l, "depth"), Field(l, "seldepth")) << l;
+                else
+                    EXPECT_GE(std::stoi(Field(l, "seldepth")), std::stoi(Field(l, "depth"))) << l;
+                const std::string pv = l.substr(l.find(" pv ") + 4);
+                EXPECT_EQ(pv.size() % 5, 4u) << l;
+                EXPECT_NE(l, previous) << "a line written twice";
+            }
+            previous = l;
         }
-        if (StartsWith(l, "bestmove ")) {
-            EXPECT_EQ(l.size(), 13u) << l;
-            ++bestmoves;
-        } else {
-            ASSERT_TRUE(StartsWith(l, "info depth ")) << l;
-            EXPECT_EQ(Field(l, "depth"), Field(l, "seldepth")) << l;
-            const std::string pv = l.substr(l.find(" pv ") + 4);
-            EXPECT_EQ(pv.size() % 5, 4u) << l;
-            EXPECT_NE(l, previous) << "a line written twice";
-        }
-        previous = l;
+        EXPECT_EQ(ready, 80);
+        EXPECT_EQ(bestmoves, 40);
     }
-    EXPECT_EQ(ready, 80);
-    EXPECT_EQ(bestmoves, 40);
 }
 
 TEST(UciProgram, BenchCommandPrintsTotals) {

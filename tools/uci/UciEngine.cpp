@@ -5,6 +5,7 @@
 #include "BenchPositions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 
@@ -87,11 +88,14 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
-      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()) {
+      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()),
+      FStrong(std::make_unique<TStrongSearch>()) {
     std::string error;
     ReadPlayableFen(StartFen, FPosition, error);
     FGame = {FPosition.Fen()};
+    FGamePositions = {FPosition};
     FEngine->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
+    FStrong->SetOnIteration([this](const SearchReport& r) { OnIteration(r); });
 }
 
 TUciEngine::~TUciEngine() {
@@ -129,6 +133,7 @@ bool TUciEngine::Command(const std::string& line) {
     } else if (cmd == "ucinewgame") {
         StopSearch();
         FEngine->ClearPV();
+        FStrong->Clear();
     } else if (cmd == "setoption") {
         SetOption(rest);
     } else if (cmd == "position") {
@@ -170,6 +175,14 @@ void TUciEngine::Uci() {
     // load of 12 on two cores, answers came up to 120 ms after the deadline.
     Send("option name Move Overhead type spin default 200 min 0 max 5000");
     Send("option name Clear Hash type button");
+    Send("option name Style type combo default Strong var Strong var Exact");
+    Send("option name Hash type spin default " +
+         std::to_string(TTranspositionTable::DefaultMegabytes) + " min " +
+         std::to_string(TTranspositionTable::MinMegabytes) + " max " +
+         std::to_string(TTranspositionTable::MaxMegabytes));
+    Send("option name UCI_LimitStrength type check default false");
+    Send("option name UCI_Elo type spin default " + std::to_string(StrongEloMax) + " min " +
+         std::to_string(StrongEloMin) + " max " + std::to_string(StrongEloMax));
     Send("uciok");
 }
 
@@ -193,8 +206,36 @@ void TUciEngine::SetOption(const std::string& args) {
             return;
         }
     }
+    auto lower = [](std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
     if (name == "Clear Hash") {
         FEngine->ClearPV();
+        FStrong->Clear();
+    } else if (name == "Style") {
+        if (lower(value) == "strong" || lower(value) == "exact")
+            FStrongStyle = lower(value) == "strong";
+        else
+            Error("Style must be Strong or Exact");
+    } else if (name == "Hash") {
+        int64_t megabytes = 0;
+        if (ParseNumber(value, int64_t(TTranspositionTable::MinMegabytes),
+                        int64_t(TTranspositionTable::MaxMegabytes), megabytes))
+            FStrong->SetHashSize(size_t(megabytes));
+        else
+            Error("Hash needs a number from " + std::to_string(TTranspositionTable::MinMegabytes) +
+                  " to " + std::to_string(TTranspositionTable::MaxMegabytes));
+    } else if (name == "UCI_LimitStrength") {
+        if (lower(value) == "true" || lower(value) == "false")
+            FLimitStrength = lower(value) == "true";
+        else
+            Error("UCI_LimitStrength must be true or false");
+    } else if (name == "UCI_Elo") {
+        if (!ParseNumber(value, StrongEloMin, StrongEloMax, FElo))
+            Error("UCI_Elo needs a number from " + std::to_string(StrongEloMin) + " to " +
+                  std::to_string(StrongEloMax));
     } else if (name == "Move Overhead") {
         if (!ParseNumber(value, 0, 5000, FOverhead))
             Error("Move Overhead needs a number from 0 to 5000");
@@ -227,21 +268,38 @@ void TUciEngine::SetPosition(const std::string& args) {
         return;
     }
     std::vector<std::string> game = {position.Fen()};
+    std::vector<TEnginePosition> positions = {position};
+    // The FEN's half-move count, when it gives one.
+    int64_t halfmoves = 0;
+    if (words[0] == "fen" && words.size() > 5) ParseNumber(words[5], 0, 100000, halfmoves);
     if (i < words.size()) {
         if (words[i] != "moves") {
             Error("position: expected 'moves', found '" + words[i] + "'");
             return;
         }
         for (++i; i < words.size(); ++i) {
-            if (!ApplyMove(*FChecker, position, words[i], error)) {
+            // A pawn move or a capture starts the count again.
+            const std::string& w = words[i];
+            bool irreversible = false;
+            if (w.size() >= 4 && w[0] >= 'a' && w[0] <= 'h' && w[1] >= '1' && w[1] <= '8' &&
+                w[2] >= 'a' && w[2] <= 'h' && w[3] >= '1' && w[3] <= '8') {
+                const char piece = position.Board[(8 - (w[1] - '0')) * 8 + (w[0] - 'a') + 1];
+                const char target = position.Board[(8 - (w[3] - '0')) * 8 + (w[2] - 'a') + 1];
+                irreversible = piece == 'P' || piece == 'p' || target != ' ';
+            }
+            if (!ApplyMove(*FChecker, position, w, error)) {
                 Error(error);
                 return;
             }
+            halfmoves = irreversible ? 0 : halfmoves + 1;
             game.push_back(position.Fen());
+            positions.push_back(position);
         }
     }
     FPosition = position;
     FGame = std::move(game);
+    FGamePositions = std::move(positions);
+    FHalfmoves = int(std::min<int64_t>(halfmoves, 1000));
     FHasPosition = true;
 }
 
@@ -270,12 +328,17 @@ void TUciEngine::BeginJob() {
     const bool stopped = FJob.Id <= FStopUpTo;
     FStopRequested = stopped;
     FEngine->ClearStop();
-    if (stopped) FEngine->RequestStop();
+    FStrong->ClearStop();
+    if (stopped) RequestEngineStop();
     if (FJob.Kind != TJob::Search) return;
     // The clock counts from the command: the client's clock ran meanwhile.
     FPondering = FJob.Limits.Ponder;
     FSearchDone = false;
-    FPlan = PlanTime(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead);
+    FPlan = FJob.Strong ? PlanClock(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead)
+                        : PlanTime(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead);
+    FIterationBest = EngineMove{};
+    FBestChanges = 0;
+    FStableIterations = 0;
     FClockStart = FJob.GoTime;
 }
 
@@ -338,6 +401,10 @@ void TUciEngine::Go(const std::string& args) {
     }
     job.Position = FPosition;
     job.Game = FGame;
+    job.GamePositions = FGamePositions;
+    job.Halfmoves = FHalfmoves;
+    job.Strong = FStrongStyle;
+    if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
     job.Overhead = FOverhead;
     job.RootMoves = LegalMoves(*FChecker, FPosition, &job.RootInCheck);
     Submit(std::move(job));
@@ -377,13 +444,17 @@ std::string TUciEngine::SearchJob() {
     FRootMoves = FJob.RootMoves;
     FRootInCheck = FJob.RootInCheck;
     FEngine->AttachPosition(FSearchPosition.Refs(&FSearchDepth));
+    if (FJob.Strong) PrepareStrongSearch();
 
     if (FRootMoves.empty()) {
         // Nothing to search: mated (mate 0) or stalemated (a draw).
         Send(FRootInCheck ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
     } else {
         std::thread clock([this] { ClockWatch(); });
-        FEngine->RunSearch();
+        if (FJob.Strong)
+            FStrong->RunSearch();
+        else
+            FEngine->RunSearch();
         {
             std::lock_guard<std::mutex> lock(FStateLock);
             FSearchDone = true;
@@ -392,8 +463,15 @@ std::string TUciEngine::SearchJob() {
         clock.join();
     }
     EngineMove best = FLastCompleted;
-    if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
-    if (!FRootMoves.empty()) best = AvoidRepetition(best);
+    if (FJob.Strong) {
+        // Its answer stands even when the clock stopped an iteration, and
+        // it has weighed repetitions itself.
+        best = FStrong->BestMove();
+        if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
+    } else {
+        if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
+        if (!FRootMoves.empty()) best = AvoidRepetition(best);
+    }
     WaitForRelease();
     return "bestmove " + MoveText(best);
 }
@@ -407,7 +485,7 @@ void TUciEngine::ClockWatch() {
         }
         const auto deadline = FClockStart + std::chrono::milliseconds(FPlan.Hard);
         if (Clock::now() >= deadline) {
-            FEngine->RequestStop();
+            RequestEngineStop();
             return;
         }
         FStateCv.wait_until(lock, deadline);
@@ -435,13 +513,21 @@ void TUciEngine::OnIteration(const SearchReport& r) {
     // Limits are checked between iterations: an iteration is never cut for them.
     bool enough = (FLimits.Nodes > 0 && r.Nodes >= FLimits.Nodes) ||
                   (FLimits.Mate > 0 && r.Score >= MateScore - (2 * FLimits.Mate - 1));
+    int64_t soft = FPlan.Soft;
+    const bool onClock = FLimits.Time[FSearchPosition.WhiteToMove ? 0 : 1] >= 0;
+    if (FJob.Strong && onClock && r.PVLength > 0) {
+        // The strong search thinks longer while its mind changes.
+        FBestChanges = FBestChanges / 2 + (r.PV[0] == FIterationBest || r.Depth == 1 ? 0 : 2);
+        FStableIterations = r.PV[0] == FIterationBest ? FStableIterations + 1 : 0;
+        FIterationBest = r.PV[0];
+        soft = StretchedSoft(FPlan, FBestChanges / 2, FStableIterations);
+    }
     {
         std::lock_guard<std::mutex> lock(FStateLock);
-        if (!FPondering && FPlan.Limited &&
-            now - FClockStart >= std::chrono::milliseconds(FPlan.Soft))
+        if (!FPondering && FPlan.Limited && now - FClockStart >= std::chrono::milliseconds(soft))
             enough = true;
     }
-    if (enough) FEngine->RequestStop();
+    if (enough) RequestEngineStop();
 }
 
 EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
@@ -497,10 +583,35 @@ void TUciEngine::StopSearch() {
         // The running job and every one waiting behind it.
         FStopUpTo = FLastId;
         FStopRequested = true;
-        FEngine->RequestStop();
+        RequestEngineStop();
     }
     FStateCv.notify_all();
     if (FWorker.joinable()) FWorker.join();
+}
+
+void TUciEngine::RequestEngineStop() {
+    FEngine->RequestStop();
+    FStrong->RequestStop();
+}
+
+void TUciEngine::PrepareStrongSearch() {
+    // The game's positions since the last capture or pawn move, before this one.
+    std::vector<uint64_t> keys;
+    const std::vector<TEnginePosition>& game = FJob.GamePositions;
+    const size_t count = game.size();
+    const size_t first = count - std::min<size_t>(size_t(FJob.Halfmoves) + 1, count);
+    for (size_t i = first; i + 1 < count; ++i) {
+        FStrong->AttachPosition(game[i].Refs(nullptr));
+        keys.push_back(FStrong->PositionKey());
+    }
+    FStrong->SetGame(std::move(keys), FJob.Halfmoves);
+    FStrong->AttachPosition(FSearchPosition.Refs(&FSearchDepth));
+    TStrengthLimit strength = FJob.Strength;
+    // "go nodes" and the host's ceiling end the search exactly there.
+    for (uint64_t bound : {uint64_t(FLimits.Nodes), FNodeCeiling})
+        if (bound > 0)
+            strength.Nodes = strength.Nodes > 0 ? std::min(strength.Nodes, bound) : bound;
+    FStrong->SetStrength(strength);
 }
 
 void TUciEngine::WaitForSearch() {

@@ -9,7 +9,14 @@
 // one "bestmove", in the order of the commands. "stop" ends the running job
 // and every job already waiting (a waiting search then answers at once).
 //
-// A search is the engine's iterative deepening, unchanged: the front end
+// The option "Style" picks the search: "Strong" (the default) plays the
+// strong search, which scores repetitions itself and answers with its best
+// move even when the clock stops an iteration; "Exact" plays the exact levels'
+// search as described below. UCI_LimitStrength with UCI_Elo weakens the strong
+// search by a node budget, a depth limit and a random evaluation margin
+// (StrengthForElo).
+//
+// An exact search is the engine's iterative deepening, unchanged: the front end
 // decides when it ends by raising the engine's stop flag from a clock thread
 // (the hard time limit) or after an iteration (depth, nodes, mate, and the
 // soft time limit). The answer is the first move of the last completed
@@ -19,6 +26,7 @@
 
 #include "ChessSearch.h"
 #include "EnginePosition.h"
+#include "StrongSearch.h"
 #include "UciLimits.h"
 
 #include <atomic>
@@ -67,6 +75,7 @@ public:
     void SetNodeCeiling(uint64_t nodes) {
         FEngine->SetNodeLimit(nodes);
         FProbe->SetNodeLimit(nodes);
+        FNodeCeiling = nodes;
     }
 
 private:
@@ -77,9 +86,18 @@ private:
     std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
     std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
     std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
+    std::unique_ptr<TStrongSearch> FStrong; // used by the worker only while it runs
+    bool FStrongStyle = true;               // "Style": Strong or Exact
+    bool FLimitStrength = false;            // "UCI_LimitStrength"
+    int64_t FElo = StrongEloMax;            // "UCI_Elo"
+    uint64_t FNodeCeiling = 0;              // SetNodeCeiling's, for the strong search
     TEnginePosition FPosition;              // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
+    // The same positions, and the half-moves since the last capture or pawn
+    // move (the FEN's count included): the strong search's draws.
+    std::vector<TEnginePosition> FGamePositions;
+    int FHalfmoves = 0;
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
 
@@ -91,6 +109,10 @@ private:
         std::string Why;          // Refused: the error line's text
         TEnginePosition Position; // Search, Perft
         std::vector<std::string> Game;
+        std::vector<TEnginePosition> GamePositions; // Search: the strong search's
+        int Halfmoves = 0;
+        bool Strong = true;      // the style when the command came
+        TStrengthLimit Strength; // the strong search's weakening, if any
         TGoLimits Limits;
         std::vector<EngineMove> RootMoves; // Search: the legal moves
         bool RootInCheck = false;
@@ -122,6 +144,11 @@ private:
     bool FSearchDone = false;
     Clock::time_point FClockStart; // the time plan counts from here
     TTimePlan FPlan;
+    // The strong search's best move per iteration: how often it changed, how
+    // long it stayed.
+    EngineMove FIterationBest;
+    int FBestChanges = 0;
+    int FStableIterations = 0;
     std::atomic<bool> FStopRequested{false}; // the running job's stop
 
     void Send(const std::string& line);
@@ -152,4 +179,8 @@ private:
     // Holds an infinite or pondering search's answer until "stop" (or "ponderhit").
     void WaitForRelease();
     void StopSearch();
+    // Raises the stop flag of both searches.
+    void RequestEngineStop();
+    // Hands the job's game, strength and node limits to the strong search.
+    void PrepareStrongSearch();
 };

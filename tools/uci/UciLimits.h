@@ -60,3 +60,18 @@ struct TTimePlan {
 // The plan for the side to move. Overhead is what the program and the client
 // lose between the clock's reading and the answer's arrival.
 TTimePlan PlanTime(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
+
+// The strong search's plan for the side to move: the clock's time spread
+// evenly over the moves to the control (30 when none is given), with the
+// increments still to come, a reserve of a second at the control (none when
+// the increment is a second or more) and the overhead of every move held
+// back. Soft is half the even share; Hard is three shares, never eating into
+// the reserve (a clock already inside it spends a tenth of what is left).
+// "movetime" is planned as by PlanTime.
+TTimePlan PlanClock(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
+
+// The soft limit after an iteration of the strong search: longer while the
+// best move keeps changing (changes: how often it did in the last
+// iterations), shorter once it has stayed the same (stable: for how many
+// iterations); never beyond the hard limit.
+int64_t StretchedSoft(const TTimePlan& plan, int changes, int stable);

@@ -1,0 +1,133 @@
+#pragma once
+// The strong search: the engine's full strength beside the exact levels. It
+// plays on the exact engine's board and move generator (a TChessSearch it
+// owns, used only for its board) and adds its own position keys, table,
+// ordering, pruning and evaluation:
+//  - iterative deepening with aspiration windows around the last score;
+//  - principal-variation search with a transposition table;
+//  - null-move pruning, late-move reductions, futility pruning near the leaves;
+//  - killer and history ordering, a check extension;
+//  - repetitions (against the game and the line searched) and the fifty-move
+//    rule scored as draws inside the search; mates scored by their distance;
+//  - a quiescence search over captures that skips those losing material to a
+//    defended square.
+// A stop is answered within a few thousand nodes; the best move of the
+// latest completed iteration (or a better root move of the stopped one,
+// searched in full before the stop) is the answer.
+
+#include "ChessSearch.h"
+#include "TranspositionTable.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What makes the strong search play weaker: a node budget per move, a
+// deepest iteration and a random margin added to the evaluation.
+struct TStrengthLimit {
+    uint64_t Nodes = 0; // 0: none
+    int Depth = 0;      // 0: none
+    int32_t Margin = 0; // evaluation noise, +-Margin centipawns
+    uint64_t Seed = 0;  // varies the noise from search to search
+};
+
+// The range of "UCI_Elo"; at the top the search is not limited.
+inline constexpr int StrongEloMin = 1000;
+inline constexpr int StrongEloMax = 2600;
+
+// The weakening for an Elo value: a node budget that doubles every 200
+// points from 400 nodes at the bottom, iterations 1 + (elo - 1000) / 100 deep
+// at most, and a random evaluation margin of (top - elo) / 6 centipawns. The
+// steps were set by hand, not fitted to opponents of known strength.
+TStrengthLimit StrengthForElo(int elo, uint64_t seed);
+
+class TStrongSearch {
+public:
+    using TIterationEvent = std::function<void(const SearchReport&)>;
+
+    explicit TStrongSearch(size_t hashMegabytes = TTranspositionTable::DefaultMegabytes);
+    TStrongSearch(const TStrongSearch&) = delete;
+    TStrongSearch& operator=(const TStrongSearch&) = delete;
+
+    // --- Owner's side ---
+    // The position and the deepest iteration (SearchDepth; null reads as the
+    // deepest the tables allow).
+    void AttachPosition(const TPositionRefs& refs);
+    // The game before the attached position: the keys of the positions since
+    // the last capture or pawn move, oldest first, and the half-moves since
+    // that move (at least keys.size()).
+    void SetGame(std::vector<uint64_t> earlierKeys, int halfmoveClock);
+    // The key of the attached position as it loads (the game's keys come from it).
+    uint64_t PositionKey();
+    void SetHashSize(size_t megabytes) { FTable.Resize(megabytes); }
+    size_t HashSize() const { return FTable.Megabytes(); }
+    // Forgets the table, the killers and the history: a new game.
+    void Clear();
+    void SetStrength(const TStrengthLimit& limit) { FStrength = limit; }
+    void RequestStop() { FStop.store(true); }
+    void ClearStop() { FStop.store(false); }
+    void SetOnIteration(TIterationEvent event) { FOnIteration = std::move(event); }
+
+    // --- Search ---
+    void RunSearch();
+    // All zero when the root has no legal move.
+    EngineMove BestMove() const { return FBestMove; }
+    int32_t LastScore() const { return FBestScore; }
+    int CompletedDepth() const { return FCompletedDepth; }
+    uint64_t Nodes() const { return FNodes; }
+    // The evaluation of the attached position, for the side to move.
+    int32_t EvaluatePosition();
+
+private:
+    TChessSearch FBoard;
+    TTranspositionTable FTable;
+    TStrengthLimit FStrength;
+    std::atomic<bool> FStop{false};
+    bool FStopped = false; // the running search was stopped (flag or budget)
+    TIterationEvent FOnIteration;
+    const int* FDepthRef = nullptr;
+
+    // Keys of the game's positions, then one per ply of the line searched.
+    std::vector<uint64_t> FGameKeys;
+    int FGameHalfmoves = 0;
+    // The game's keys, then from FKeyBase on one per ply of the line searched.
+    std::vector<uint64_t> FKeyStack;
+    int FKeyBase = 0;
+    std::array<int, MaxPly + 1> FHalfmoves{};
+    // The root move that last raised alpha in the running iteration.
+    EngineMove FIterationBest;
+
+    std::array<std::array<EngineMove, 2>, MaxPly + 1> FKillers{};
+    std::array<std::array<std::array<int32_t, 64>, 64>, 2> FHistory{};
+    std::array<std::array<EngineMove, MaxPly + 1>, MaxPly + 1> FPV{};
+    std::array<int, MaxPly + 1> FPVLength{};
+
+    EngineMove FBestMove;
+    int32_t FBestScore = 0;
+    int FCompletedDepth = 0;
+    uint64_t FNodes = 0;
+
+    int32_t Search(int32_t alpha, int32_t beta, int depth, bool pvNode, bool allowNull);
+    int32_t Quiescence(int32_t alpha, int32_t beta);
+    // Makes m on the board and updates the key and the half-move count.
+    bool Make(EngineMove m);
+    void Unmake();
+    void MakeNull();
+    void UnmakeNull();
+    bool IsDraw() const;
+    bool TimeToStop();
+    // Move ordering scores for the list just generated at this ply.
+    void ScoreMoves(EngineMove ttMove, bool quiescence);
+    EngineMove PickNext(MoveEntry* begin, MoveEntry* end);
+    void UpdateQuietStats(EngineMove m, int depth, MoveEntry* tried, MoveEntry* triedEnd);
+    void SavePV(EngineMove m);
+    uint64_t ComputeKey() const;
+    int32_t Evaluate() const;
+};
+
+// The strong evaluation of the board's position, for the side to move:
+// tapered piece-square tables, mobility, king safety, passed pawns, pawn
+// structure, bishop pair, rook files.
+int32_t StrongEvaluate(const TChessSearch& board);
