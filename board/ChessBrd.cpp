@@ -31,32 +31,21 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
     resize(8 * FSizeOfSquare + 2 * FSizeOfBorder, 8 * FSizeOfSquare + 2 * FSizeOfBorder);
 
     FEngine = std::make_unique<TChessThread>();
-    static_assert(sizeof(Square) == 1);
-    FEngine->Attach({
-        .Position = {.Board = FBoard,
-                     .WhiteToMove = &FWhiteToMove,
-                     .Castling = &FCastlingAllowed.Bits,
-                     .EnPassant = reinterpret_cast<const uint8_t*>(&FEnPassant)},
-        .ComputerPlaysWhite = &FComputerPlaysWhite,
-        .ComputerPlaysBlack = &FComputerPlaysBlack,
-        // The worker's main-thread calls are queued to this control; Qt drops
-        // them with the control, and the worker's wait is abandoned by then.
-        .PostCall =
-            [this](std::function<void()> call) {
-                QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-            },
-        .OnMoveFound = [this](int oldSq,
-                              int newSq) { DeliverEngineMove(SqOf(oldSq), SqOf(newSq)); },
-        .OnPassDone = [this](TChessThread*) { EnginePassDone(); },
-    });
-    FEngine->SetSearchDepth(FSearchDepth);
+    FEngine->Attach(
+        // Queued to this control: Qt drops the call if the control is gone first.
+        [this](std::function<void()> call) {
+            QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+        },
+        [this](unsigned generation, int oldSq, int newSq) {
+            DeliverEngineMove(generation, SqOf(oldSq), SqOf(newSq));
+        });
     FEngine->SetPriority(FThinkingPriority);
 }
 
 TChessBrd::~TChessBrd() {
-    FWorker = TWorkerState::Closed;
+    FClosing = true;
     FTimer->stop();
-    // Joins the worker before any field it reads goes away.
+    // A search under way unwinds; the worker is joined here.
     FEngine.reset();
 }
 
@@ -179,7 +168,7 @@ void TChessBrd::EnsureSurface() {
 
 bool TChessBrd::event(QEvent* e) {
     const bool handled = QWidget::event(e);
-    if (FWorker != TWorkerState::Closed) CustomEngineCheck();
+    if (!FClosing) CustomEngineCheck();
     return handled;
 }
 

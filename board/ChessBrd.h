@@ -10,14 +10,12 @@
 // screen. A size change re-creates the surface and paints it whole.
 //
 // Threads: everything here runs on the main thread, except the worker (see
-// engine/ChessThread.h), which reads the game fields only while the control
-// lets it run and hands its move back through a main-thread call. The board's
-// side of that hand-off is one state (board/WorkerState.h, docs/DESIGN.md).
+// engine/ChessThread.h), which searches a copy of the position and posts its
+// move back as a queued call (docs/DESIGN.md).
 
 #include "BoardTypes.h"
 #include "ChessRules.h"
 #include "ThreadPriority.h"
-#include "WorkerState.h"
 
 #include <QColor>
 #include <QFont>
@@ -42,9 +40,10 @@ class TChessBrd : public QWidget, public TChessRules {
     Q_OBJECT
 
 public:
-    // Built-in pieces, start position, White to move; the worker is created held.
+    // Built-in pieces, start position, White to move; the worker is created idle.
     explicit TChessBrd(QWidget* parent = nullptr);
-    // Ends and joins the worker (also mid-search or mid-delivery), then frees the rest.
+    // Stops and joins the worker (also mid-search), then frees the rest; a move
+    // it has posted and not yet delivered goes with the control.
     ~TChessBrd() override;
 
     // Square side the size rule gives, and the largest border, in pixels.
@@ -118,19 +117,22 @@ public:
     void SetThinking(bool) {}
     // The computer's moves come from OnCalculateMove instead of the worker.
     bool CustomEngine() const { return FCustomEngine; }
-    void SetCustomEngine(bool value) { FCustomEngine = value; }
-    // Lets the computer move when it is its turn: releases the worker, or (custom
-    // engine) asks OnCalculateMove for a move and plays it.
+    // Stores; turning it on drops a built-in search under way.
+    void SetCustomEngine(bool value);
+    // Lets the computer move when it is its turn: starts a search on a copy of
+    // the position (and after every move played, until StopThinking), or
+    // (custom engine) asks OnCalculateMove for a move and plays it.
     void StartThinking() override;
-    // Stops the worker and returns once it can no longer read the board (at once
-    // inside the delivery of the worker's own move); blocks custom-engine
-    // requests until the user's next move.
+    // Stops a search and drops whatever it finds; returns at once. Blocks
+    // custom-engine requests until the user's next move.
     void StopThinking() override;
+    // The sides the computer plays: StopThinking, store, StartThinking.
+    void SetComputerPlaysWhite(bool value);
+    void SetComputerPlaysBlack(bool value);
 
-    // --- Changes the worker reads: made with the worker held (TWorkerHold).
-    // Plays a move (see TChessRules::MakeMove); an idle worker wakes to answer it.
+    // Plays a move (see TChessRules::MakeMove); a search of the position it
+    // leaves is dropped, and the computer answers when it is its turn.
     bool MakeMove(Square oldSq, Square newSq) override;
-    void SetCastlingAllowed(CastleSet value) override;
 
     // --- Loading: while set, nothing is painted and the computer is not started.
     bool Loading() const { return FLoading; }
@@ -237,7 +239,6 @@ protected:
 
 private:
     friend class TBoardInput;
-    class TWorkerHold;
 
     // --- Input (board/ChessBrdMouse.cpp), called by TBoardInput in the drag protocol ---
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -290,12 +291,10 @@ private:
     void CutPieces(const QImage& source);
 
     // --- Engine hand-off (board/ChessBrdEngine.cpp) ---------------------------------------
-    // The only code that changes FWorker.
-    void ReleaseWorker();
-    void HoldWorker(TWorkerState held);
-    void EnginePassDone();
-    void DeliverEngineMove(Square oldSq, Square newSq);
-    bool InDelivery() const;
+    // Starts a search when the computer may move, it is its turn, and none is under way.
+    void ThinkIfDue();
+    // The worker's move, queued to this control; dropped unless its generation is current.
+    void DeliverEngineMove(unsigned generation, Square oldSq, Square newSq);
     // Asks the custom engine for a move when it is its turn and nothing blocks it.
     void CustomEngineCheck();
     // The 500 ms tick armed at the first paint.
@@ -345,7 +344,11 @@ private:
     std::chrono::steady_clock::time_point FSlidePauseEnd{};
 
     // --- Fields: engine -------------------------------------------------------------------
-    TWorkerState FWorker = TWorkerState::Held;
+    // Set by StartThinking, cleared by StopThinking: the built-in engine
+    // answers moves while it is set.
+    bool FComputerOn = false;
+    // The control is being destroyed: nothing starts or paints any more.
+    bool FClosing = false;
     int FSearchDepth = 1;
     TThreadPriority FThinkingPriority = tpNormal;
     bool FCustomEngine = false;

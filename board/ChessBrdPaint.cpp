@@ -39,7 +39,7 @@ int PointSize(const QFont& font, int dpi) {
 
 void TChessBrd::Paint() {
     // Nothing is drawn while the control is being loaded.
-    if (FLoading || FWorker == TWorkerState::Closed) return;
+    if (FLoading || FClosing) return;
     // The host hears of the paint before anything is drawn.
     if (OnPaint) OnPaint(this);
     // The first paint cuts the piece set then in force.

@@ -1,6 +1,6 @@
 // The worker thread and its hand-off: the computer's answers, stopping and
-// starting, a mate announced from inside the delivery, the idle worker, and
-// destroying a board whatever its worker is doing.
+// starting, a mate announced from inside the delivery, a stale move dropped,
+// the idle worker, and destroying a board whatever its worker is doing.
 
 #include "BoardTestSupport.h"
 
@@ -53,13 +53,13 @@ protected:
         FBoard.Repaint();
         ASSERT_TRUE(FBoard.FPainted);
     }
-    // Waits until the worker is held and has stopped running passes.
+    // Waits until the worker is idle, and checks that it starts nothing more.
     void ExpectWorkerAtRest() {
-        ASSERT_TRUE(WaitUntil([&] { return FBoard.Engine().Suspended(); }));
-        const unsigned long passes = TEngineProbe::Passes(FBoard.Engine());
+        ASSERT_TRUE(WaitUntil([&] { return !FBoard.Thinking(); }));
+        const unsigned long searches = TEngineProbe::Searches(FBoard.Engine());
         RunEventLoop(100);
-        EXPECT_EQ(TEngineProbe::Passes(FBoard.Engine()), passes);
-        EXPECT_TRUE(FBoard.Engine().Suspended());
+        EXPECT_EQ(TEngineProbe::Searches(FBoard.Engine()), searches);
+        EXPECT_EQ(FBoard.Engine().State(), TChessThread::TState::Idle);
     }
 
     struct TMove {
@@ -132,7 +132,6 @@ TEST_F(BoardEngine, StopMoveDuringASearchDeliversNothingAndStartSearchesAfresh) 
 
     FBoard.StopThinking();
     EXPECT_FALSE(FBoard.Thinking());
-    EXPECT_TRUE(FBoard.Engine().Suspended());
     RunEventLoop(200);
     EXPECT_TRUE(FMoves.empty());
     EXPECT_EQ(FBoard.Position(), before);
@@ -160,46 +159,81 @@ TEST_F(BoardEngine, EngineMateAnnouncedWithAStopInsideTheDeliveryDoesNotDeadlock
     };
     FirstPaint();
     FBoard.SetComputerPlaysBlack(true);
-    ASSERT_TRUE(WaitUntil([&] { return !order.empty() && FBoard.Engine().Suspended(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !order.empty(); }));
     EXPECT_EQ(order, "check mate stopped ");
     EXPECT_EQ(FBoard.PieceAt(Square::H4), 'q');
     EXPECT_FALSE(FBoard.Thinking());
     ExpectWorkerAtRest();
 }
 
-// A stop from inside a queued main-thread call, with the worker's own queued
-// call (its move) already waiting behind it. The nested event loop of the
-// stop sees no new wake-up for a call queued before the outer one began, so
-// the stop must deliver it itself. A watchdog wakes the loop after a few
-// seconds, so a stop that waits for a wake-up fails instead of hanging.
-TEST_F(BoardEngine, StopFromAQueuedCallReturnsWhileTheWorkersCallWaitsBehindIt) {
+// A stop from inside a queued main-thread call, with the worker's move
+// already queued behind it: the stop returns at once (it waits for nothing),
+// and the move, found for a search that was stopped, is dropped when it arrives.
+TEST_F(BoardEngine, StopFromAQueuedCallReturnsAndDropsTheMoveQueuedBehindIt) {
     FBoard.SetSearchDepth(1);
     bool stopped = false;
     QTimer::singleShot(0, &FBoard, [&] {
         FBoard.StopThinking();
         stopped = true;
     });
-    FBoard.SetComputerPlaysWhite(true); // releases the worker: it searches and queues its move
-    SpinUntil([&] { return TEngineProbe::Waiting(FBoard.Engine()); });
-
-    std::atomic<bool> woken{false};
-    std::atomic<bool> over{false};
-    std::thread watchdog([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!over && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (over) return;
-        woken = true;
-        QMetaObject::invokeMethod(&FBoard, [] {}, Qt::QueuedConnection);
-    });
-    const bool returned = WaitUntil([&] { return stopped; }, 20000);
-    over = true;
-    watchdog.join();
-    ASSERT_TRUE(returned);
-    EXPECT_FALSE(woken) << "the stop returned only once another event woke its wait";
-    EXPECT_TRUE(FBoard.Engine().Suspended());
-    EXPECT_EQ(FMoves.size(), 1u) << "the move found before the stop is played";
+    FBoard.SetComputerPlaysWhite(true); // starts a search
+    FirstPaint();
+    SpinUntil([&] { return FBoard.Engine().State() == TChessThread::TState::Posted; });
+    ASSERT_TRUE(WaitUntil([&] { return stopped; }));
+    EXPECT_FALSE(FBoard.Thinking());
+    RunEventLoop(50);
+    EXPECT_TRUE(FMoves.empty()) << "the stopped search's move is not played";
     ExpectWorkerAtRest();
+    // The next StartThinking searches afresh and plays.
+    FBoard.StartThinking();
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 1; }));
+}
+
+// A move the host plays while the computer searches the position before it:
+// that search's move is dropped, and the computer answers the new position.
+TEST_F(BoardEngine, HostMoveDuringASearchDropsItsResult) {
+    FBoard.SetComputerPlaysWhite(true);
+    FBoard.SetComputerPlaysBlack(true);
+    FBoard.SetSearchDepth(1);
+    FirstPaint(); // White's search starts
+    SpinUntil([&] { return FBoard.Engine().State() == TChessThread::TState::Posted; });
+    // White's move is queued; the host plays another one for White first.
+    ASSERT_TRUE(FBoard.MakeMove(Square::A2, Square::A3));
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() >= 2; }));
+    FBoard.StopThinking();
+    EXPECT_EQ(FMoves[0].From, Square::A2);
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0) << "the next move is Black's answer";
+}
+
+// A StartThinking from inside a move's events starts nothing before the move
+// is complete: the search reads the position as the move leaves it.
+TEST_F(BoardEngine, StartFromInsideAMoveSearchesThePositionItLeaves) {
+    FBoard.SetSearchDepth(1);
+    FirstPaint();
+    FBoard.SetComputerPlaysBlack(true);
+    bool sawThinking = false;
+    FBoard.OnLegalMove = [&](TObject*, Square from, Square to) {
+        FMoves.push_back({from, to});
+        FBoard.StartThinking();
+        sawThinking = sawThinking || FBoard.Thinking();
+    };
+    ASSERT_TRUE(FBoard.MakeMove(Square::E2, Square::E4));
+    EXPECT_FALSE(sawThinking) << "no search while the move is being played";
+    EXPECT_TRUE(FBoard.Thinking());
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0);
+}
+
+// Custom engine turned on during a built-in search: the search is dropped.
+TEST_F(BoardEngine, CustomEngineTurnedOnDropsTheBuiltInSearch) {
+    FBoard.SetSearchDepth(8);
+    FBoard.SetComputerPlaysWhite(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.Thinking());
+    FBoard.SetCustomEngine(true);
+    EXPECT_FALSE(FBoard.Thinking());
+    RunEventLoop(50);
+    EXPECT_TRUE(FMoves.empty());
 }
 
 TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
@@ -220,7 +254,6 @@ TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
     EXPECT_EQ(FMoves.size(), 1u);
 
     FBoard.NewGame(); // stops the worker although the mate is still announced
-    EXPECT_TRUE(FBoard.Engine().Suspended());
     EXPECT_FALSE(FBoard.Thinking());
     FBoard.StartThinking(); // the computer (White) opens the new game
     ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
@@ -231,14 +264,14 @@ TEST_F(BoardEngine, IdleBoardUsesNextToNoCpu) {
     FBoard.SetComputerPlaysBlack(true);
     FirstPaint();
     RunEventLoop(100);
-    const unsigned long passes = TEngineProbe::Passes(FBoard.Engine());
+    const unsigned long searches = TEngineProbe::Searches(FBoard.Engine());
     const double cpu = ProcessCpuSeconds();
     RunEventLoop(1000);
     const double used = ProcessCpuSeconds() - cpu;
     RecordProperty("idle_cpu_ms", static_cast<int>(used * 1000));
     std::printf("idle board: %.1f ms CPU over 1 s\n", used * 1000);
     EXPECT_LT(used, 0.15);
-    EXPECT_EQ(TEngineProbe::Passes(FBoard.Engine()), passes);
+    EXPECT_EQ(TEngineProbe::Searches(FBoard.Engine()), searches);
 }
 
 TEST_F(BoardEngine, PriorityReachesTheWorkerThread) {
@@ -258,12 +291,12 @@ TEST_F(BoardEngine, PriorityReachesTheWorkerThread) {
 
 // --- Destruction ------------------------------------------------------------------
 
-// A board whose worker has been released (without running the event loop):
-// it searches when computersTurn, else it ends its pass at once.
-std::unique_ptr<TProbeBoard> BoardWithWorker(bool computersTurn, int depth) {
+// A board whose computer plays White, started (without running the event
+// loop): it searches at once.
+std::unique_ptr<TProbeBoard> BoardWithSearch(int depth) {
     auto board = std::make_unique<TProbeBoard>();
     board->SetSearchDepth(depth);
-    board->SetComputerPlaysWhite(computersTurn);
+    board->SetComputerPlaysWhite(true);
     return board;
 }
 
@@ -293,48 +326,35 @@ void CountEvents(TProbeBoard& board, int& events) {
 }
 
 TEST(BoardDestruction, WhileTheWorkerSearches) {
-    auto board = BoardWithWorker(true, 8);
+    auto board = BoardWithSearch(8);
     int events = 0;
     CountEvents(*board, events);
     const long tid = WorkerThread(*board);
-    SpinUntil([&] { return board->Thinking(); });
+    SpinUntil([&] { return TEngineProbe::Searches(board->Engine()) == 1; });
+    ASSERT_TRUE(board->Thinking());
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20);
     EXPECT_EQ(events, 0) << "nothing of the search reaches the main thread";
 }
 
-TEST(BoardDestruction, WhileTheWorkerWaitsToDeliverItsMove) {
-    auto board = BoardWithWorker(true, 1);
+TEST(BoardDestruction, WithItsMovePostedAndNotYetDelivered) {
+    auto board = BoardWithSearch(1);
     int events = 0;
     CountEvents(*board, events);
     const long tid = WorkerThread(*board);
-    SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
-    EXPECT_FALSE(board->Thinking());
+    SpinUntil([&] { return board->Engine().State() == TChessThread::TState::Posted; });
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20); // the queued delivery went with the board
     EXPECT_EQ(events, 0);
 }
 
-TEST(BoardDestruction, WhileTheWorkerWaitsToEndItsPass) {
-    auto board = BoardWithWorker(false, 1);
-    int events = 0;
-    CountEvents(*board, events);
-    board->StartThinking();
-    const long tid = WorkerThread(*board);
-    SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
-    board.reset();
-    EXPECT_FALSE(ThreadRuns(tid));
-    RunEventLoop(20); // the queued pass end went with the board
-    EXPECT_EQ(events, 0);
-}
-
-TEST(BoardDestruction, WhileTheWorkerIsHeld) {
-    auto board = BoardWithWorker(false, 1);
+TEST(BoardDestruction, WhileTheWorkerIsIdle) {
+    auto board = std::make_unique<TProbeBoard>();
     board->Repaint();
     const long tid = WorkerThread(*board);
-    ASSERT_TRUE(WaitUntil([&] { return board->Engine().Suspended(); }));
+    EXPECT_FALSE(board->Thinking());
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
 }
@@ -343,8 +363,8 @@ TEST(BoardDestruction, NewBoardNeverStarted) {
     auto board = std::make_unique<TProbeBoard>();
     const long tid = WorkerThread(*board);
     EXPECT_TRUE(std::filesystem::exists("/proc/self/task/" + std::to_string(tid)));
-    EXPECT_TRUE(board->Engine().Suspended());
-    EXPECT_EQ(TEngineProbe::Passes(board->Engine()), 0u);
+    EXPECT_EQ(board->Engine().State(), TChessThread::TState::Idle);
+    EXPECT_EQ(TEngineProbe::Searches(board->Engine()), 0u);
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
 }

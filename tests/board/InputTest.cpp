@@ -46,9 +46,9 @@ protected:
         if (board) TEngineProbe::SetThinking(*board->FEngine, false);
         board.reset();
     }
-    // Lets the idle worker finish its first pass, so nothing changes under a test.
+    // Lets any search end, so nothing changes under a test.
     void SettleEngine() {
-        for (int i = 0; i < 200 && !board->FEngine->Suspended(); ++i)
+        for (int i = 0; i < 200 && board->FEngine->Thinking(); ++i)
             QTest::qWait(5);
         QCoreApplication::processEvents();
     }
