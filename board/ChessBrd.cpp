@@ -5,7 +5,6 @@
 #include "BoardInput.h"
 #include "ChessThread.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +16,12 @@
 TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
     // The rules core has already set up the start position, White to move,
     // move 1 and the promotion piece; the fields below carry their defaults.
+    // Its events reach the host with the control as Sender, and a move shows
+    // on the board before each of them.
+    FRules.SetSender(this);
+    FRules.OnBoardChanged = [this](const TMoveRecord& record, int first) {
+        PaintChanges(record, first);
+    };
     setAttribute(Qt::WA_OpaquePaintEvent);
     FInput = std::make_unique<TBoardInput>(*this);
     FTimer = new QTimer(this);
@@ -194,8 +199,4 @@ void TChessBrd::resizeEvent(QResizeEvent* e) {
     // shown, before the host has had its say on the look (the piece set is
     // cut once, at the first paint).
     if (!FInPaint && FPainted) Paint();
-}
-
-void TChessBrd::ProcessMessages() {
-    QCoreApplication::processEvents();
 }

@@ -105,16 +105,10 @@ void TChessBrd::StopThinking() {
     FStopRequested = true;
 }
 
-bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
-    // Refused at once while another move is being played.
-    if (MovePlaying()) return TChessRules::MakeMove(oldSq, newSq);
-    const bool played = TChessRules::MakeMove(oldSq, newSq);
-    if (played) {
-        // A search of the position before this move is stale.
-        if (Thinking()) FEngine->Stop();
-        ThinkIfDue();
-    }
-    return played;
+void TChessBrd::PositionChanged() {
+    // A search of the position before is stale.
+    if (Thinking()) FEngine->Stop();
+    ThinkIfDue();
 }
 
 void TChessBrd::CustomEngineCheck() {

@@ -255,7 +255,7 @@ void TChessBrd::DrawAllPieces() {
     QPainter p;
     if (!OpenSurface(p)) return;
     for (int q = 1; q <= 64; ++q)
-        if (FBoard[q] != ' ') PaintPiece(p, SqOf(q), FBoard[q]);
+        if (PieceAt(SqOf(q)) != ' ') PaintPiece(p, SqOf(q), PieceAt(SqOf(q)));
     p.end();
     update();
 }
@@ -265,9 +265,10 @@ void TChessBrd::RedrawChanges(const std::string& oldPosition) {
     // repainted too.
     for (int q = 1; q <= 64; ++q) {
         const bool known = q <= static_cast<int>(oldPosition.size());
-        if (known && oldPosition[q - 1] == FBoard[q]) continue;
+        const char piece = PieceAt(SqOf(q));
+        if (known && oldPosition[q - 1] == piece) continue;
         DrawSquare(SqOf(q));
-        if (FBoard[q] != ' ') DrawPiece(SqOf(q), FBoard[q]);
+        if (piece != ' ') DrawPiece(SqOf(q), piece);
     }
     DrawGrid();
 }
