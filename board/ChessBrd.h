@@ -1,7 +1,11 @@
 #pragma once
-// TChessBrd: the chess board control. It holds the game (through the rules
-// core), paints itself, takes the mouse input, animates moves and owns the
-// engine's worker thread.
+// TChessBrd: the chess board control. It holds the game in its rules core (a
+// member, whose properties it forwards), paints itself, takes the mouse input,
+// animates moves and owns the engine's worker thread.
+//
+// A move: the control slides the piece, the rules core plays it and fires the
+// game events, and before each event the control paints the squares the
+// move's record says have changed (board/ChessBrdGame.cpp).
 //
 // Drawing: the control keeps a persistent surface of its own size (FSurface).
 // The whole-control Paint and every partial operation (DrawSquare, DrawPiece,

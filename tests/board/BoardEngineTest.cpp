@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -258,6 +259,64 @@ TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
     FBoard.StartThinking(); // the computer (White) opens the new game
     ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
     EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 1);
+}
+
+// What each operation on the game does to a search under way and to the picture.
+struct TOperationCase {
+    const char* Name;
+    std::function<void(TChessBrd&)> Run;
+    bool Stops;
+    int Paints;
+};
+
+class BoardOperations : public testing::TestWithParam<TOperationCase> {};
+
+TEST_P(BoardOperations, StopTheComputerAndRepaintAsTheyShould) {
+    const TOperationCase& c = GetParam();
+    TProbeBoard board;
+    board.SetSearchDepth(8); // seconds of search: the operation comes first
+    board.SetComputerPlaysWhite(true);
+    board.Repaint();
+    ASSERT_TRUE(board.Thinking());
+    int paints = 0;
+    board.OnPaint = [&](TObject*) { ++paints; };
+    c.Run(board);
+    EXPECT_EQ(board.Thinking(), !c.Stops);
+    EXPECT_EQ(paints, c.Paints);
+    board.StopThinking();
+}
+
+const TOperationCase kOperations[] = {
+    {"SetPosition", [](TChessBrd& b) { b.SetPosition("init"); }, true, 1},
+    {"SetWhiteToMove", [](TChessBrd& b) { b.SetWhiteToMove(true); }, true, 0},
+    {"SetEnPassant", [](TChessBrd& b) { b.SetEnPassant(Square::E3); }, true, 0},
+    {"SetEnPassantRefused", [](TChessBrd& b) { b.SetEnPassant(Square::E4); }, false, 0},
+    {"InitGame", [](TChessBrd& b) { b.InitGame(); }, true, 0},
+    {"NewGame", [](TChessBrd& b) { b.NewGame(); }, true, 1},
+    {"RestoreGameState", [](TChessBrd& b) { b.RestoreGameState(TGameState{}); }, true, 1},
+    {"SetCurrentMove", [](TChessBrd& b) { b.SetCurrentMove(20); }, false, 0},
+    // The search starts again on the new rights.
+    {"SetCastlingAllowed", [](TChessBrd& b) { b.SetCastlingAllowed(CastleSet{0x05}); }, false,
+     0},
+    {"StopThinking", [](TChessBrd& b) { b.StopThinking(); }, true, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardOperations, testing::ValuesIn(kOperations),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The user's entry stops the computer, plays, and lets the computer move again,
+// also when the move is refused.
+TEST_F(BoardEngine, ARefusedEntryStillLetsTheComputerMoveAgain) {
+    FBoard.SetSearchDepth(1);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    FBoard.StopThinking();
+    ASSERT_TRUE(FBoard.MakeMove(Square::E2, Square::E4));
+    ExpectWorkerAtRest();
+    EXPECT_EQ(FMoves.size(), 1u) << "stopped: the computer does not answer";
+
+    EXPECT_FALSE(FBoard.EnterMove(Square::E4, Square::E6)); // refused
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; })) << "the computer answers";
 }
 
 TEST_F(BoardEngine, IdleBoardUsesNextToNoCpu) {
