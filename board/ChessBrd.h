@@ -166,6 +166,8 @@ public:
     bool EnterMove(Square oldSq, Square newSq);
     // True while a move is being played (its events included).
     bool MovePlaying() const { return FRules.MovePlaying(); }
+    // What the latest move played did (see TMoveRecord).
+    const TMoveRecord& LastMove() const { return FRules.LastMove(); }
     bool AnimateMoves() const { return FAnimateMoves; }
     void SetAnimateMoves(bool value) { FAnimateMoves = value; }
     int AnimationDelay() const { return FAnimationDelay; }
