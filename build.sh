@@ -2,7 +2,7 @@
 # Set-up, build and run in one step, on a fresh Debian machine (as root) or here.
 #   ./build.sh play   install what is missing, build, start the game
 #   ./build.sh test   install what is missing, build, run the whole test suite
-#   ./build.sh sanitize  the engine hand-off tests under ThreadSanitizer, then
+#   ./build.sh sanitize  the board, app, worker and UCI tests under ThreadSanitizer, then
 #                     the whole suite under AddressSanitizer and UBSan
 #                     (separate builds in build-tsan and build-asan)
 #   ./build.sh fuzz [seconds]  build the fuzz targets with clang, run each that long
@@ -61,15 +61,17 @@ build() {
 sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG"
                  -DVARNOCK_BUILD_BENCH=OFF)
 
-# The hand-off between the board and its worker, and the engine's stop from
-# another thread, under ThreadSanitizer. Qt is not instrumented: its own
-# hand-overs are suppressed (tests/board/tsan.supp).
+# The suites whose code runs on more than one thread (the tests labelled
+# "tsan": the board, the application, the worker, the search's stop and the
+# UCI front end) under ThreadSanitizer. Qt is not instrumented: what it needs
+# suppressed is in tests/board/tsan.supp.
+tsan_targets=(board_view_tests board_control_tests board_engine_tests app_tests
+              engine_thread_test engine_search_test engine_uci_test varnock-uci)
 sanitize_thread() {
     export TSAN_OPTIONS="suppressions=$PWD/tests/board/tsan.supp halt_on_error=1 second_deadlock_stack=1"
     cmake -S . -B build-tsan "${sanitizer_flags[@]}" -DVARNOCK_SANITIZE=thread >/dev/null
-    cmake --build build-tsan -j"$(nproc)" --target board_engine_tests engine_search_test
-    ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" \
-        -R '^(BoardEngine|BoardCustomEngine|BoardDestruction|EngineSearch)\.'
+    cmake --build build-tsan -j"$(nproc)" --target "${tsan_targets[@]}"
+    ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" -L tsan
 }
 
 # Every test under AddressSanitizer and UBSan. Leaks inside system libraries

@@ -5,7 +5,6 @@
 #include "BoardInput.h"
 #include "ChessThread.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +16,12 @@
 TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
     // The rules core has already set up the start position, White to move,
     // move 1 and the promotion piece; the fields below carry their defaults.
+    // Its events reach the host with the control as Sender, and a move shows
+    // on the board before each of them.
+    FRules.SetSender(this);
+    FRules.OnBoardChanged = [this](const TMoveRecord& record, int first) {
+        PaintChanges(record, first);
+    };
     setAttribute(Qt::WA_OpaquePaintEvent);
     FInput = std::make_unique<TBoardInput>(*this);
     FTimer = new QTimer(this);
@@ -31,32 +36,21 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
     resize(8 * FSizeOfSquare + 2 * FSizeOfBorder, 8 * FSizeOfSquare + 2 * FSizeOfBorder);
 
     FEngine = std::make_unique<TChessThread>();
-    static_assert(sizeof(Square) == 1);
-    FEngine->Attach({
-        .Position = {.Board = FBoard,
-                     .WhiteToMove = &FWhiteToMove,
-                     .Castling = &FCastlingAllowed.Bits,
-                     .EnPassant = reinterpret_cast<const uint8_t*>(&FEnPassant)},
-        .ComputerPlaysWhite = &FComputerPlaysWhite,
-        .ComputerPlaysBlack = &FComputerPlaysBlack,
-        // The worker's main-thread calls are queued to this control; Qt drops
-        // them with the control, and the worker's wait is abandoned by then.
-        .PostCall =
-            [this](std::function<void()> call) {
-                QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
-            },
-        .OnMoveFound = [this](int oldSq,
-                              int newSq) { DeliverEngineMove(SqOf(oldSq), SqOf(newSq)); },
-        .OnPassDone = [this](TChessThread*) { EnginePassDone(); },
-    });
-    FEngine->SetSearchDepth(FSearchDepth);
+    FEngine->Attach(
+        // Queued to this control: Qt drops the call if the control is gone first.
+        [this](std::function<void()> call) {
+            QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+        },
+        [this](unsigned generation, int oldSq, int newSq) {
+            DeliverEngineMove(generation, SqOf(oldSq), SqOf(newSq));
+        });
     FEngine->SetPriority(FThinkingPriority);
 }
 
 TChessBrd::~TChessBrd() {
-    FWorker = TWorkerState::Closed;
+    FClosing = true;
     FTimer->stop();
-    // Joins the worker before any field it reads goes away.
+    // A search under way unwinds; the worker is joined here.
     FEngine.reset();
 }
 
@@ -179,7 +173,7 @@ void TChessBrd::EnsureSurface() {
 
 bool TChessBrd::event(QEvent* e) {
     const bool handled = QWidget::event(e);
-    if (FWorker != TWorkerState::Closed) CustomEngineCheck();
+    if (!FClosing) CustomEngineCheck();
     return handled;
 }
 
@@ -205,8 +199,4 @@ void TChessBrd::resizeEvent(QResizeEvent* e) {
     // shown, before the host has had its say on the look (the piece set is
     // cut once, at the first paint).
     if (!FInPaint && FPainted) Paint();
-}
-
-void TChessBrd::ProcessMessages() {
-    QCoreApplication::processEvents();
 }

@@ -1,7 +1,11 @@
 #pragma once
-// TChessBrd: the chess board control. It holds the game (through the rules
-// core), paints itself, takes the mouse input, animates moves and owns the
-// engine's worker thread.
+// TChessBrd: the chess board control. It holds the game in its rules core (a
+// member, whose properties it forwards), paints itself, takes the mouse input,
+// animates moves and owns the engine's worker thread.
+//
+// A move: the control slides the piece, the rules core plays it and fires the
+// game events, and before each event the control paints the squares the
+// move's record says have changed (board/ChessBrdGame.cpp).
 //
 // Drawing: the control keeps a persistent surface of its own size (FSurface).
 // The whole-control Paint and every partial operation (DrawSquare, DrawPiece,
@@ -10,14 +14,12 @@
 // screen. A size change re-creates the surface and paints it whole.
 //
 // Threads: everything here runs on the main thread, except the worker (see
-// engine/ChessThread.h), which reads the game fields only while the control
-// lets it run and hands its move back through a main-thread call. The board's
-// side of that hand-off is one state (board/WorkerState.h, docs/DESIGN.md).
+// engine/ChessThread.h), which searches a copy of the position and posts its
+// move back as a queued call (docs/DESIGN.md).
 
 #include "BoardTypes.h"
 #include "ChessRules.h"
 #include "ThreadPriority.h"
-#include "WorkerState.h"
 
 #include <QColor>
 #include <QFont>
@@ -38,13 +40,18 @@ class TBoardInput;
 class TChessThread;
 class TDragImage;
 
-class TChessBrd : public QWidget, public TChessRules {
+class TChessBrd : public QWidget, public TObject {
     Q_OBJECT
 
+protected:
+    // The game: first, as the event members below refer into it.
+    TChessRules FRules;
+
 public:
-    // Built-in pieces, start position, White to move; the worker is created held.
+    // Built-in pieces, start position, White to move; the worker is created idle.
     explicit TChessBrd(QWidget* parent = nullptr);
-    // Ends and joins the worker (also mid-search or mid-delivery), then frees the rest.
+    // Stops and joins the worker (also mid-search), then frees the rest; a move
+    // it has posted and not yet delivered goes with the control.
     ~TChessBrd() override;
 
     // Square side the size rule gives, and the largest border, in pixels.
@@ -106,6 +113,66 @@ public:
     int ResizeMaxSize() const { return FResizeMaxSize; }
     void SetResizeMaxSize(int value);
 
+    // --- The game (held by the rules core; see board/rules/ChessRules.h) --------------
+    // The rules core, for code that reads a game (FEN, notation, the record).
+    operator const TChessRules&() const { return FRules; }
+    static int FileOf(Square sq) { return TChessRules::FileOf(sq); }
+    static int RankOf(Square sq) { return TChessRules::RankOf(sq); }
+    static Square SquareOf(int file, int rank) { return TChessRules::SquareOf(file, rank); }
+    int PieceColor(Square sq) const { return FRules.PieceColor(sq); }
+    char PieceAt(Square sq) const { return FRules.PieceAt(sq); }
+    // Setting the position, the side, the en-passant square, a new game or a
+    // restored state stops the computer first and repaints after.
+    std::string Position() const { return FRules.Position(); }
+    void SetPosition(const std::string& value);
+    bool WhiteToMove() const { return FRules.WhiteToMove(); }
+    void SetWhiteToMove(bool value);
+    CastleSet CastlingAllowed() const { return FRules.CastlingAllowed(); }
+    // A search under way starts again on the new rights.
+    void SetCastlingAllowed(CastleSet value);
+    Square EnPassant() const { return FRules.EnPassant(); }
+    void SetEnPassant(Square value);
+    int CurrentMove() const { return FRules.CurrentMove(); }
+    void SetCurrentMove(int) {}
+    char PromotionPiece() const { return FRules.PromotionPiece(); }
+    bool GameOver() const { return FRules.GameOver(); }
+    void InitGame();
+    void NewGame();
+    bool RestoreGameState(const TGameState& state);
+    bool IsLegal(Square oldSq, Square newSq) const { return FRules.IsLegal(oldSq, newSq); }
+    bool WhiteKingAttacked(Square oldSq, Square newSq) const {
+        return FRules.WhiteKingAttacked(oldSq, newSq);
+    }
+    bool BlackKingAttacked(Square oldSq, Square newSq) const {
+        return FRules.BlackKingAttacked(oldSq, newSq);
+    }
+    bool PawnMoveOK(Square a, Square b) const { return FRules.PawnMoveOK(a, b); }
+    bool KnightMoveOK(Square a, Square b) const { return FRules.KnightMoveOK(a, b); }
+    bool BishopMoveOK(Square a, Square b) const { return FRules.BishopMoveOK(a, b); }
+    bool RookMoveOK(Square a, Square b) const { return FRules.RookMoveOK(a, b); }
+    bool QueenMoveOK(Square a, Square b) const { return FRules.QueenMoveOK(a, b); }
+    bool KingMoveOK(Square a, Square b) const { return FRules.KingMoveOK(a, b); }
+    bool SideCanMove() const { return FRules.SideCanMove(); }
+    bool IsThreefold() const { return FRules.IsThreefold(); }
+    const MoveInfo& HistoryEntry(int move, int side) const { return FRules.HistoryEntry(move, side); }
+    int HistoryRows() const { return FRules.HistoryRows(); }
+    // Plays a move: lifts the piece and slides it (unless the user has just
+    // dragged it), has the rules core play it, and paints what it changed
+    // before each of its events. A search of the position it leaves is
+    // dropped, and the computer answers when it is its turn.
+    bool MakeMove(Square oldSq, Square newSq);
+    // The user's move: StopThinking, MakeMove, clear the stop request, StartThinking.
+    // Refused at once (no stop, no start) while another move is being played.
+    bool EnterMove(Square oldSq, Square newSq);
+    // True while a move is being played (its events included).
+    bool MovePlaying() const { return FRules.MovePlaying(); }
+    // What the latest move played did (see TMoveRecord).
+    const TMoveRecord& LastMove() const { return FRules.LastMove(); }
+    bool AnimateMoves() const { return FAnimateMoves; }
+    void SetAnimateMoves(bool value) { FAnimateMoves = value; }
+    int AnimationDelay() const { return FAnimationDelay; }
+    void SetAnimationDelay(int value) { FAnimationDelay = value; }
+
     // --- Engine
     // Iterations of the search, kept within 1 .. 8.
     int SearchDepth() const { return FSearchDepth; }
@@ -118,19 +185,20 @@ public:
     void SetThinking(bool) {}
     // The computer's moves come from OnCalculateMove instead of the worker.
     bool CustomEngine() const { return FCustomEngine; }
-    void SetCustomEngine(bool value) { FCustomEngine = value; }
-    // Lets the computer move when it is its turn: releases the worker, or (custom
-    // engine) asks OnCalculateMove for a move and plays it.
-    void StartThinking() override;
-    // Stops the worker and returns once it can no longer read the board (at once
-    // inside the delivery of the worker's own move); blocks custom-engine
-    // requests until the user's next move.
-    void StopThinking() override;
-
-    // --- Changes the worker reads: made with the worker held (TWorkerHold).
-    // Plays a move (see TChessRules::MakeMove); an idle worker wakes to answer it.
-    bool MakeMove(Square oldSq, Square newSq) override;
-    void SetCastlingAllowed(CastleSet value) override;
+    // Stores; turning it on drops a built-in search under way.
+    void SetCustomEngine(bool value);
+    // Lets the computer move when it is its turn: starts a search on a copy of
+    // the position (and after every move played, until StopThinking), or
+    // (custom engine) asks OnCalculateMove for a move and plays it.
+    void StartThinking();
+    // Stops a search and drops whatever it finds; returns at once. Blocks
+    // custom-engine requests until the user's next move.
+    void StopThinking();
+    // The sides the computer plays: StopThinking, store, StartThinking.
+    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    void SetComputerPlaysWhite(bool value);
+    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    void SetComputerPlaysBlack(bool value);
 
     // --- Loading: while set, nothing is painted and the computer is not started.
     bool Loading() const { return FLoading; }
@@ -158,7 +226,21 @@ public:
     const QPixmap& PieceImage(int index) const;
     int PieceSize() const { return FPieceSize; }
 
-    // --- Events (besides the game events of TChessRules)
+    // --- Game events (fired by the rules core, with the control as Sender)
+    TMoveEvent& OnLegalMove = FRules.OnLegalMove;
+    TCaptureEvent& OnCapture = FRules.OnCapture;
+    TPromotionEvent& OnPromotion = FRules.OnPromotion;
+    TMoveEvent& OnCastle = FRules.OnCastle;
+    TMoveEvent& OnCheck = FRules.OnCheck;
+    TMoveEvent& OnMate = FRules.OnMate;
+    TMoveEvent& OnStaleMate = FRules.OnStaleMate;
+    TNotifyEvent& OnNoMatingMaterial = FRules.OnNoMatingMaterial;
+    TNotifyEvent& OnThreefoldPosition = FRules.OnThreefoldPosition;
+    TNotifyEvent& OnDraw = FRules.OnDraw;
+    // After every move played, and at the start of every whole-control paint.
+    TNotifyEvent& OnPaint = FRules.OnPaint;
+
+    // --- Events of the control
     TOneSquareEvent OnIllegalMove;  // a drag ended without a drop; its start square
     TThinkEvent OnCalculateMove;    // custom engine: the host names the move
     TMoveEvent OnCalculationFailed; // custom engine: the host's move was refused
@@ -194,20 +276,20 @@ protected:
     // Turns on hover moves, which drive the resize grip's cursor.
     void enterEvent(QEnterEvent* e) override;
 
-    // --- Rules-core hooks (board/ChessBrdPaint.cpp, board/ChessBrdAnimate.cpp) ---------
-    // Lets the event loop handle pending events.
-    void ProcessMessages() override;
+    // --- Drawing a move (board/ChessBrdPaint.cpp, board/ChessBrdAnimate.cpp) ------------
     // The whole control: OnPaint, first-paint piece images, size rule, border,
     // squares and pieces, then (first paint) StartThinking and the timer.
-    void Paint() override;
+    void Paint();
     // The board lines, when BoardLines.
-    void DrawGrid() override;
+    void DrawGrid();
     // One square's background, without piece and lines.
-    void DrawSquare(Square sq) override;
+    void DrawSquare(Square sq);
     // One piece image on a square, without background.
-    void DrawPiece(Square sq, char piece) override;
+    void DrawPiece(Square sq, char piece);
     // Slides the piece on fromSq to toSq.
-    void AnimateMove(Square fromSq, Square toSq, int delay) override;
+    void AnimateMove(Square fromSq, Square toSq, int delay);
+    // The squares of a move's record from `first` on, then the lines.
+    void PaintChanges(const TMoveRecord& record, int first);
 
     // --- View operations ----------------------------------------------------------------
     // Derives SizeOfSquare from the size and makes the control square.
@@ -234,10 +316,12 @@ protected:
     // The 500 ms tick, armed at the first paint.
     QTimer* FTimer = nullptr;
     std::unique_ptr<TChessThread> FEngine;
+    // Squares of the drag the user has just completed: its move is not slid again.
+    Square FDragFrom = Square::None;
+    Square FDragTo = Square::None;
 
 private:
     friend class TBoardInput;
-    class TWorkerHold;
 
     // --- Input (board/ChessBrdMouse.cpp), called by TBoardInput in the drag protocol ---
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -290,12 +374,13 @@ private:
     void CutPieces(const QImage& source);
 
     // --- Engine hand-off (board/ChessBrdEngine.cpp) ---------------------------------------
-    // The only code that changes FWorker.
-    void ReleaseWorker();
-    void HoldWorker(TWorkerState held);
-    void EnginePassDone();
-    void DeliverEngineMove(Square oldSq, Square newSq);
-    bool InDelivery() const;
+    // Starts a search when the computer may move, it is its turn, and none is under way.
+    void ThinkIfDue();
+    // The worker's move, queued to this control; dropped unless its generation is current.
+    void DeliverEngineMove(unsigned generation, Square oldSq, Square newSq);
+    // After a move or a change of the castling rights: a search of the
+    // position before is dropped, and the computer answers when it is its turn.
+    void PositionChanged();
     // Asks the custom engine for a move when it is its turn and nothing blocks it.
     void CustomEngineCheck();
     // The 500 ms tick armed at the first paint.
@@ -345,10 +430,23 @@ private:
     std::chrono::steady_clock::time_point FSlidePauseEnd{};
 
     // --- Fields: engine -------------------------------------------------------------------
-    TWorkerState FWorker = TWorkerState::Held;
+    // Set by StartThinking, cleared by StopThinking: the built-in engine
+    // answers moves while it is set.
+    bool FComputerOn = false;
+    // The control is being destroyed: nothing starts or paints any more.
+    bool FClosing = false;
     int FSearchDepth = 1;
     TThreadPriority FThinkingPriority = tpNormal;
     bool FCustomEngine = false;
+    bool FComputerPlaysWhite = false;
+    bool FComputerPlaysBlack = false;
+    // Set by every StopThinking, cleared after the user's move: no custom-engine
+    // request meanwhile.
+    bool FStopRequested = false;
     // A custom-engine request is being answered or played.
     bool FRequestActive = false;
+
+    // --- Fields: moves --------------------------------------------------------------------
+    bool FAnimateMoves = true;
+    int FAnimationDelay = 0;
 };

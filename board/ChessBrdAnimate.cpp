@@ -16,7 +16,7 @@ void TChessBrd::AnimateMove(Square fromSq, Square toSq, int delay) {
     // A user drag in progress: its image is ended instead; the next
     // DragOver lifts the piece again.
     if (!DragImage().Dragging() && fromSq != Square::None && toSq != Square::None) {
-        const char piece = FBoard[Ord(fromSq)];
+        const char piece = PieceAt(fromSq);
         DragImage().SetDragImage(PieceImage(PieceImageIndex(piece)), QPoint());
         // The squares' corners in the window; the from-square, already
         // drawn empty, goes on screen before the slide starts.

@@ -105,7 +105,7 @@ void TChessBrd::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
     // engine does: the drop decides. No drag starts while a move is being played
     // (legality tests let input through then).
     const Square q = SquareAt(x, y);
-    if (q == Square::None || FBoard[Ord(q)] == ' ') return;
+    if (q == Square::None || PieceAt(q) == ' ') return;
     if (MovePlaying()) return;
     FDragFrom = q;
     FInput->BeginDrag(QPoint(x, y));
@@ -155,7 +155,7 @@ void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& 
     if (!DragImage().Dragging()) {
         DrawSquare(FDragFrom);
         DrawGrid();
-        DragImage().SetDragImage(PieceImage(PieceImageIndex(FBoard[Ord(FDragFrom)])), QPoint());
+        DragImage().SetDragImage(PieceImage(PieceImageIndex(PieceAt(FDragFrom))), QPoint());
         DragImage().DragLock(window(), corner);
     }
     // Half a square up and left of the pointer: a piece as large as a
@@ -176,13 +176,13 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
     FDragTo = t;
     // Put back, or played: not animated, as it equals the drag.
     if (t == FDragFrom) {
-        DrawPiece(FDragFrom, FBoard[Ord(FDragFrom)]);
+        DrawPiece(FDragFrom, PieceAt(FDragFrom));
         return;
     }
     if (!EnterMove(FDragFrom, t)) {
         // Refused after all (the position changed meanwhile): the lifted piece
         // must not stay invisible.
-        DrawPiece(FDragFrom, FBoard[Ord(FDragFrom)]);
+        DrawPiece(FDragFrom, PieceAt(FDragFrom));
         DrawGrid();
         if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
     }
@@ -191,7 +191,7 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
 void TChessBrd::DragCanceled() {
     EndDragImage();
     // The piece comes back on its square.
-    DrawPiece(FDragFrom, FBoard[Ord(FDragFrom)]);
+    DrawPiece(FDragFrom, PieceAt(FDragFrom));
     if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
 }
 

@@ -39,7 +39,7 @@ int PointSize(const QFont& font, int dpi) {
 
 void TChessBrd::Paint() {
     // Nothing is drawn while the control is being loaded.
-    if (FLoading || FWorker == TWorkerState::Closed) return;
+    if (FLoading || FClosing) return;
     // The host hears of the paint before anything is drawn.
     if (OnPaint) OnPaint(this);
     // The first paint cuts the piece set then in force.
@@ -255,7 +255,7 @@ void TChessBrd::DrawAllPieces() {
     QPainter p;
     if (!OpenSurface(p)) return;
     for (int q = 1; q <= 64; ++q)
-        if (FBoard[q] != ' ') PaintPiece(p, SqOf(q), FBoard[q]);
+        if (PieceAt(SqOf(q)) != ' ') PaintPiece(p, SqOf(q), PieceAt(SqOf(q)));
     p.end();
     update();
 }
@@ -265,9 +265,10 @@ void TChessBrd::RedrawChanges(const std::string& oldPosition) {
     // repainted too.
     for (int q = 1; q <= 64; ++q) {
         const bool known = q <= static_cast<int>(oldPosition.size());
-        if (known && oldPosition[q - 1] == FBoard[q]) continue;
+        const char piece = PieceAt(SqOf(q));
+        if (known && oldPosition[q - 1] == piece) continue;
         DrawSquare(SqOf(q));
-        if (FBoard[q] != ' ') DrawPiece(SqOf(q), FBoard[q]);
+        if (piece != ' ') DrawPiece(SqOf(q), piece);
     }
     DrawGrid();
 }

@@ -28,6 +28,13 @@ TChessThread::TChessThread() {
 #if defined(__linux__)
     FBaseNice = getpriority(PRIO_PROCESS, 0);
 #endif
+    // The search reads only the worker's own copy, written by the worker
+    // itself when it takes a job.
+    FSearch.AttachPosition({.Board = FWork.Board,
+                            .WhiteToMove = &FWork.WhiteToMove,
+                            .Castling = &FWork.Castling,
+                            .EnPassant = &FWork.EnPassant,
+                            .SearchDepth = &FWork.Depth});
     FThread = std::thread([this] { Execute(); });
 }
 
@@ -35,53 +42,61 @@ TChessThread::~TChessThread() {
     {
         std::lock_guard lock(FMutex);
         FTerminated = true;
+        FSearch.RequestStop();
     }
-    FSearch.RequestStop();
-    FHoldCv.notify_all();
-    FCallCv.notify_all();
+    FWakeCv.notify_all();
     if (FThread.joinable()) FThread.join();
 }
 
-void TChessThread::Attach(TOwnerLinks links) {
-    TPositionRefs position = links.Position;
-    // A running search keeps the depth it began with: it reads the worker's copy.
-    position.SearchDepth = &FSearchDepth;
-    FSearch.AttachPosition(position);
-    FWhiteToMoveRef = links.Position.WhiteToMove;
-    FComputerPlaysWhiteRef = links.ComputerPlaysWhite;
-    FComputerPlaysBlackRef = links.ComputerPlaysBlack;
-    FPostCall = std::move(links.PostCall);
-    FOnMoveFound = std::move(links.OnMoveFound);
-    FOnPassDone = std::move(links.OnPassDone);
-}
-
-void TChessThread::HoldAfterPass() {
-    FThinking = false;
+void TChessThread::Attach(TPostCall postCall, TMoveFoundEvent onMoveFound) {
     std::lock_guard lock(FMutex);
-    FSuspended = true;
+    FPostCall = std::move(postCall);
+    FOnMoveFound = std::move(onMoveFound);
 }
 
-void TChessThread::Resume() {
+unsigned TChessThread::Start(const TSearchJob& job) {
+    unsigned generation;
     {
         std::lock_guard lock(FMutex);
-        if (!FSuspended) return;
-        FSuspended = false;
+        FJob = job;
+        FJob.Depth = std::clamp(job.Depth, 1, 8);
+        generation = ++FGeneration;
+        FJobPending = true;
+        FState = TState::Searching;
+        // A search still running is superseded; the worker clears the flag
+        // when it takes the new job.
+        FSearch.RequestStop();
     }
-    FHoldCv.notify_all();
+    FWakeCv.notify_all();
+    return generation;
 }
 
-bool TChessThread::Waiting() const {
+void TChessThread::Stop() {
     std::lock_guard lock(FMutex);
-    return FPendingCall != nullptr && !FCallDone;
+    ++FGeneration;
+    FJobPending = false;
+    FState = TState::Idle;
+    FSearch.RequestStop();
 }
 
-bool TChessThread::Terminated() const {
+bool TChessThread::TakeResult(unsigned generation) {
     std::lock_guard lock(FMutex);
-    return FTerminated;
+    if (generation != FGeneration || FState != TState::Posted) return false;
+    FState = TState::Idle;
+    return true;
+}
+
+TChessThread::TState TChessThread::State() const {
+    std::lock_guard lock(FMutex);
+    return FState;
+}
+
+unsigned TChessThread::Generation() const {
+    std::lock_guard lock(FMutex);
+    return FGeneration;
 }
 
 void TChessThread::SetPriority(TThreadPriority priority) {
-    FPriority = priority;
     ApplyPriority(priority);
 }
 
@@ -99,78 +114,37 @@ void TChessThread::ApplyPriority(TThreadPriority priority) {
 #endif
 }
 
-bool TChessThread::ComputersTurn() const {
-    const bool whiteToMove = *FWhiteToMoveRef;
-    return (whiteToMove && *FComputerPlaysWhiteRef) || (!whiteToMove && *FComputerPlaysBlackRef);
-}
-
-bool TChessThread::Synchronize(const std::function<void()>& call) {
-    {
-        std::lock_guard lock(FMutex);
-        if (FTerminated) return false;
-        FPendingCall = &call;
-        FCallDone = false;
-    }
-    if (FPostCall)
-        FPostCall([this] { RunPendingCall(); });
-    else
-        RunPendingCall();
-    std::unique_lock lock(FMutex);
-    FCallCv.wait(lock, [this] { return FCallDone || FTerminated; });
-    // An abandoned call must never run later: the posted job finds nothing.
-    FPendingCall = nullptr;
-    return FCallDone;
-}
-
-void TChessThread::RunPendingCall() {
-    const std::function<void()>* call;
-    {
-        std::lock_guard lock(FMutex);
-        call = FPendingCall;
-        if (call == nullptr || FTerminated) return;
-    }
-    (*call)();
-    {
-        std::lock_guard lock(FMutex);
-        FCallDone = true;
-    }
-    FCallCv.notify_all();
-}
-
 void TChessThread::Execute() {
     FOsThreadId = CurrentOsThreadId();
     for (;;) {
-        // Wait here while held.
+        unsigned generation;
+        TPostCall post;
+        TMoveFoundEvent found;
         {
             std::unique_lock lock(FMutex);
-            FHoldCv.wait(lock, [this] { return !FSuspended || FTerminated; });
+            FWakeCv.wait(lock, [this] { return FJobPending || FTerminated; });
             if (FTerminated) return;
+            FWork = FJob;
+            generation = FGeneration;
+            FJobPending = false;
+            FSearch.ClearStop();
+            post = FPostCall;
+            found = FOnMoveFound;
         }
-        ++FPasses;
+        ++FSearches;
+        ApplyPriority(FWork.Priority);
+        FSearch.RunSearch();
 
-        // Search when the computer is to move, and deliver the move
-        // unless the search was stopped.
-        if (ComputersTurn()) {
-            ApplyPriority(FPriority.load());
-            FSearchDepth = std::clamp(FDepthSetting.load(), 1, 8);
-            FThinking = true;
-            FSearch.RunSearch();
-            if (Terminated()) return;
-            if (!FSearch.StopRequested()) {
-                FThinking = false;
-                const EngineMove move = FSearch.BestMove();
-                const bool delivered = Synchronize([this, move] {
-                    if (FOnMoveFound) FOnMoveFound(move.From + 1, move.To + 1);
-                });
-                if (!delivered) return;
-            }
+        const EngineMove move = FSearch.BestMove();
+        {
+            std::lock_guard lock(FMutex);
+            // Stopped, superseded or closing: nothing to tell.
+            if (FTerminated || generation != FGeneration || FSearch.StopRequested()) continue;
+            FState = TState::Posted;
         }
-
-        // End the pass with the owner, which decides whether the
-        // worker is held before its next pass.
-        if (!Synchronize([this] {
-                if (FOnPassDone) FOnPassDone(this);
-            }))
-            return;
+        if (post && found)
+            post([found = std::move(found), generation, move] {
+                found(generation, move.From + 1, move.To + 1);
+            });
     }
 }

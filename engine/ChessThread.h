@@ -1,134 +1,115 @@
 #pragma once
-// TChessThread: the engine's worker. One std::thread runs passes of a loop:
-// when it is the computer's turn it searches and hands the move to its owner,
-// and every pass ends with a call to the owner. Between passes the worker is
-// held on a condition variable until the owner releases it.
+// TChessThread: the engine's worker. One std::thread sleeps on a condition
+// variable until it is given a position, searches its own copy of it, and
+// posts the move it found to its owner through a callable the owner installed;
+// it never waits for the owner and reads nothing of the owner's.
 //
-// The owner (the board control) attaches its fields once, then calls Resume,
-// HoldAfterPass, the stop calls and the settings from its own thread; the worker's calls onto the
-// owner's thread go through Synchronize, which blocks the worker until the owner has run them, or
-// until the thread object is being destroyed.
+// Every search carries a generation number. Start and Stop advance it, and
+// TakeResult accepts only a result of the current one: a move found by a
+// search that was stopped or superseded before its result arrived is dropped.
 //
-// The worker reads the owner's fields (TOwnerLinks) only while it is released
-// and not waiting in Synchronize; the owner changes them only while the
-// worker is held or waiting.
+// States (owner's thread; docs/DESIGN.md has the table):
+//   Idle       nothing to do: created, stopped, or the result was taken
+//   Searching  a search of the current generation is under way
+//   Posted     that search ended and its move is on its way to the owner
+// Thinking() is true in Searching and Posted. The thread is joined only in
+// the destructor.
 
 #include "ChessSearch.h"
 #include "ThreadPriority.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <thread>
 
+// The position a search works on, copied from the owner when it starts.
+struct TSearchJob {
+    // Cells 1..64 the squares a8..h1 as piece letters and blanks; cell 0 and
+    // cell 65 as the board keeps them.
+    char Board[66] = {};
+    bool WhiteToMove = true;
+    uint8_t Castling = 0;
+    // The en-passant square's ordinal (0 none, 1 = a8 ... 64 = h1).
+    uint8_t EnPassant = 0;
+    // Iterations, clamped to 1..8.
+    int Depth = 1;
+    TThreadPriority Priority = tpNormal;
+};
+
 class TChessThread {
 public:
+    enum class TState : uint8_t { Idle, Searching, Posted };
+
     // Hands a call to the owner's thread, to be run there later (or never, if
-    // the owner is gone). The worker then waits in Synchronize.
+    // the owner is gone by then). It must not wait for the call to run.
     using TPostCall = std::function<void(std::function<void()> call)>;
-    // The move found, as board square ordinals (engine square + 1).
-    using TMoveFoundEvent = std::function<void(int oldSq, int newSq)>;
-    using TPassDoneEvent = std::function<void(TChessThread* Sender)>;
+    // Run on the owner's thread: the generation of the search and the move
+    // found, as board square ordinals (engine square + 1).
+    using TMoveFoundEvent = std::function<void(unsigned generation, int oldSq, int newSq)>;
 
-    // What the worker reads and whom it calls: the owner's fields and callbacks.
-    struct TOwnerLinks {
-        // The position; its SearchDepth is ignored (see SetSearchDepth).
-        TPositionRefs Position;
-        const bool* ComputerPlaysWhite = nullptr;
-        const bool* ComputerPlaysBlack = nullptr;
-        TPostCall PostCall;
-        TMoveFoundEvent OnMoveFound;
-        TPassDoneEvent OnPassDone;
-    };
-
-    // Fills the engine tables and starts the thread held (Suspended() is true).
+    // Fills the engine tables and starts the thread, idle.
     TChessThread();
-    // Ends the worker and joins it: a search unwinds, a wait in Synchronize is
-    // abandoned, a held worker is woken to finish. Runs on the owner's thread.
+    // Stops a running search and joins the thread. A posted move not yet run
+    // stays with the owner's queue; the owner drops it (or goes with it).
     ~TChessThread();
     TChessThread(const TChessThread&) = delete;
     TChessThread& operator=(const TChessThread&) = delete;
 
-    // Set once by the owner, before the first Resume.
-    void Attach(TOwnerLinks links);
+    // Set once by the owner, before the first Start.
+    void Attach(TPostCall postCall, TMoveFoundEvent onMoveFound);
 
-    // --- Hold and release (owner's thread) --------------------------------------
-    // Lets a held worker run its next pass; nothing when it is not held.
-    void Resume();
-    // True from HoldAfterPass on, and before the first Resume; the worker then
-    // reads nothing of the owner's until it is resumed.
-    bool Suspended() const { return FSuspended.load(); }
-    // At the end of a pass (the worker waits in its pass-done call): the pass
-    // is no longer thinking, and the worker stops at the start of its next pass.
-    void HoldAfterPass();
-
-    // --- Stop and state (any thread) --------------------------------------------
-    // The running search unwinds and delivers nothing, until ClearStop.
-    void RequestStop() { FSearch.RequestStop(); }
-    void ClearStop() { FSearch.ClearStop(); }
-    bool StopRequested() const { return FSearch.StopRequested(); }
-    // A search is under way: set by the worker before each search, cleared
-    // after a search that was not stopped and by HoldAfterPass.
-    bool Thinking() const { return FThinking.load(); }
-
-    // --- Settings (owner's thread) ----------------------------------------------
-    // Number of iterations for the next search (taken at its start, clamped to 1..8).
-    void SetSearchDepth(int depth) { FDepthSetting.store(depth); }
-    // Priority for the next search; applied at once to the running thread.
+    // --- Owner's thread -----------------------------------------------------------
+    // Searches a copy of `job` (a running search is superseded); returns its generation.
+    unsigned Start(const TSearchJob& job);
+    // The running search unwinds and nothing it found is taken: Idle.
+    void Stop();
+    // Whether a posted move of `generation` is the one awaited; if so the
+    // worker is Idle again. False for a stopped or superseded search.
+    bool TakeResult(unsigned generation);
+    TState State() const;
+    // A search is under way or its move has not been taken yet.
+    bool Thinking() const { return State() != TState::Idle; }
+    unsigned Generation() const;
+    // Priority of the thread: applied at once, and at the start of every search.
     void SetPriority(TThreadPriority priority);
 
 private:
     // Tests reach the internals through their probe.
     friend class TEngineProbe;
 
-    // Runs `call` on the owner's thread and waits until it has run. False when
-    // the wait was abandoned because the thread object is being destroyed.
-    bool Synchronize(const std::function<void()>& call);
-    // Passes the worker has run since it was created.
-    unsigned long Passes() const { return FPasses.load(); }
-    // The worker waits in Synchronize for a call not yet run on the owner's thread.
-    bool Waiting() const;
+    // Searches the worker has begun since it was created.
+    unsigned long Searches() const { return FSearches.load(); }
     // The operating system's id of the worker thread (0 before it has started).
     long OsThreadId() const { return FOsThreadId.load(); }
 
     // The worker's loop.
     void Execute();
-    // The computer is to move, by the owner's fields.
-    bool ComputersTurn() const;
-    // Owner's thread: runs the pending Synchronize call, if still wanted.
-    void RunPendingCall();
     // Sets the OS priority of the worker to the level (where the process may).
     void ApplyPriority(TThreadPriority priority);
-    bool Terminated() const;
 
-    // The search the worker runs, on the owner's position.
+    // The search and the worker's own copy of the position it reads.
     TChessSearch FSearch;
-    const bool* FComputerPlaysWhiteRef = nullptr;
-    const bool* FComputerPlaysBlackRef = nullptr;
-    const bool* FWhiteToMoveRef = nullptr;
+    TSearchJob FWork;
+
     TPostCall FPostCall;
     TMoveFoundEvent FOnMoveFound;
-    TPassDoneEvent FOnPassDone;
-    std::atomic<bool> FThinking{false};
 
     mutable std::mutex FMutex;
-    std::condition_variable FHoldCv;
-    std::condition_variable FCallCv;
-    std::atomic<bool> FSuspended{true};
+    std::condition_variable FWakeCv;
+    // Guarded by FMutex.
+    TState FState = TState::Idle;
+    unsigned FGeneration = 0;
+    TSearchJob FJob;
+    bool FJobPending = false;
     bool FTerminated = false;
-    // The call the worker waits on in Synchronize, and whether it has run.
-    const std::function<void()>* FPendingCall = nullptr;
-    bool FCallDone = false;
 
-    std::atomic<int> FDepthSetting{1};
-    // The depth the running search reads (FSearchDepthRef points here).
-    int FSearchDepth = 1;
-    std::atomic<TThreadPriority> FPriority{tpNormal};
     // OS thread id of the worker (0 until it has started) and its base nice value.
     std::atomic<long> FOsThreadId{0};
     int FBaseNice = 0;
-    std::atomic<unsigned long> FPasses{0};
+    std::atomic<unsigned long> FSearches{0};
 
     // Last, so the thread starts once everything above is built.
     std::thread FThread;

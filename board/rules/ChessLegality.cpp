@@ -19,7 +19,7 @@ constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
 
 } // namespace
 
-bool TChessRules::IsLegal(Square oldSq, Square newSq) {
+bool TChessRules::IsLegal(Square oldSq, Square newSq) const {
     // Both squares on the board.
     if (!IsRealSquare(oldSq) || !IsRealSquare(newSq)) return false;
     // After a threefold repetition no move is legal.
@@ -254,9 +254,8 @@ bool TChessRules::KingAttacked(char king, Square oldSq, Square newSq) const {
     return rayHits(kDiagonals, 'b') || rayHits(kStraights, 'r');
 }
 
-bool TChessRules::SideCanMove() {
-    // The repetition test is the same for every pair, and nothing can change the
-    // position between the pairs: run it (and its message processing) once.
+bool TChessRules::SideCanMove() const {
+    // The repetition test is the same for every pair: run it once.
     if (IsThreefold()) return false;
     const int side = FWhiteToMove ? WhiteColor : BlackColor;
     for (int a = 1; a <= 64; ++a) {
@@ -267,11 +266,7 @@ bool TChessRules::SideCanMove() {
     return false;
 }
 
-bool TChessRules::IsThreefold() {
-    // Keep the interface responsive during long games; done before the scan so
-    // that the scan sees whatever the handlers changed.
-    ProcessPendingMessages();
-
+bool TChessRules::IsThreefold() const {
     const int row = FCurrentMove;
     const int side = FWhiteToMove ? 0 : 1;
     if (row < 1 || row >= static_cast<int>(FMoveHistory.size())) return false;

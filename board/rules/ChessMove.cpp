@@ -1,5 +1,7 @@
-// Move execution: plays a legal move on the board and reports it through the
-// game events, in a fixed order, ending with the game-end decisions.
+// Move execution: plays a legal move on the board, records what it changed
+// (TMoveRecord) and reports it through the game events, in a fixed order,
+// ending with the game-end decisions. Before each event a view is told of the
+// squares changed since the last one (OnBoardChanged).
 #include "ChessRules.h"
 #include "FlagGuard.h"
 
@@ -38,27 +40,23 @@ bool IsPromotionLetter(char c) {
 } // namespace
 
 bool TChessRules::MakeMove(Square oldSq, Square newSq) {
-    // A move that arrives while another is being played (through the message
-    // processing of the legality tests, or from an event handler) is refused
-    // without touching anything.
+    // A move that an event handler makes while another is being played is
+    // refused without touching anything.
     if (FMovePlaying) return false;
     TFlagGuard playing(FMovePlaying);
     return PlayMove(oldSq, newSq);
 }
 
-bool TChessRules::EnterMove(Square oldSq, Square newSq) {
-    if (FMovePlaying) return false;
-    bool played;
-    {
-        // Covers the stop too: the engine's delivery, processed while the engine
-        // is being stopped, must not slip in ahead of the user's move.
-        TFlagGuard playing(FMovePlaying);
-        StopThinking();
-        played = PlayMove(oldSq, newSq);
-    }
-    FStopRequested = false;
-    StartThinking();
-    return played;
+void TChessRules::Record(Square sq) {
+    if (FRecord.ChangeCount < static_cast<int>(FRecord.Changes.size()))
+        FRecord.Changes[static_cast<size_t>(FRecord.ChangeCount++)] = {sq, FBoard[Ord(sq)]};
+}
+
+void TChessRules::BoardChanged() {
+    if (FRecord.ChangeCount == FChangesTold) return;
+    const int first = FChangesTold;
+    FChangesTold = FRecord.ChangeCount;
+    if (OnBoardChanged) OnBoardChanged(FRecord, first);
 }
 
 bool TChessRules::PlayMove(Square oldSq, Square newSq) {
@@ -69,6 +67,11 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
     // Whether this move ends in a draw.
     bool draw = false;
     const Square enPassantBefore = FEnPassant;
+    FRecord = TMoveRecord{};
+    FRecord.From = oldSq;
+    FRecord.To = newSq;
+    FRecord.Moved = FBoard[Ord(oldSq)];
+    FChangesTold = 0;
 
     // The position before the move, with the move played from it.
     {
@@ -80,35 +83,29 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         entry.NewSq = newSq;
     }
 
-    // Lift the piece; slide it unless the user has just dragged this move.
-    DrawSquare(oldSq);
-    if (FAnimateMoves && (oldSq != FDragFrom || newSq != FDragTo)) {
-        DrawGrid();
-        AnimateMove(oldSq, newSq, FAnimationDelay);
-    }
-
     // Move the piece.
     const char taken = FBoard[Ord(newSq)];
     FBoard[Ord(newSq)] = FBoard[Ord(oldSq)];
     FBoard[Ord(oldSq)] = ' ';
-    DrawSquare(newSq);
-    DrawPiece(newSq, FBoard[Ord(newSq)]);
-    DrawGrid();
+    Record(oldSq);
+    Record(newSq);
+    FRecord.Captured = taken;
 
     // Move number and side to move.
     if (!FWhiteToMove) ++FCurrentMove;
     FWhiteToMove = !FWhiteToMove;
 
     // The move and an ordinary capture.
-    if (OnLegalMove) OnLegalMove(this, oldSq, newSq);
-    if (taken != ' ' && OnCapture) OnCapture(this, oldSq, newSq, taken);
+    BoardChanged();
+    if (OnLegalMove) OnLegalMove(FSender, oldSq, newSq);
+    if (taken != ' ' && OnCapture) OnCapture(FSender, oldSq, newSq, taken);
 
     // Promotion. A letter the handler leaves that names no promotion piece is
     // not taken: the previous choice stays.
     const char moved = FBoard[Ord(newSq)];
     if ((moved == 'P' || moved == 'p') && (RankOf(newSq) == 8 || RankOf(newSq) == 1)) {
         char choice = FPromotionPiece;
-        if (OnPromotion) OnPromotion(this, oldSq, newSq, choice);
+        if (OnPromotion) OnPromotion(FSender, oldSq, newSq, choice);
         if (IsPromotionLetter(choice)) FPromotionPiece = choice;
         PromotePawn(newSq);
     }
@@ -123,10 +120,11 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         else if (RankOf(newSq) == 3 && pawn == 'p')
             victim = SquareOf(FileOf(newSq), 4);
         if (victim != Square::None && FBoard[Ord(victim)] == (pawn == 'P' ? 'p' : 'P')) {
-            if (OnCapture) OnCapture(this, oldSq, newSq, FBoard[Ord(victim)]);
+            FRecord.Captured = FBoard[Ord(victim)];
+            FRecord.EnPassantVictim = victim;
+            if (OnCapture) OnCapture(FSender, oldSq, newSq, FBoard[Ord(victim)]);
             FBoard[Ord(victim)] = ' ';
-            DrawSquare(victim);
-            DrawGrid();
+            Record(victim);
         }
     }
 
@@ -159,10 +157,12 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
             if (FBoard[Ord(newSq)] != c.King || oldSq != c.From || newSq != c.To) continue;
             FBoard[Ord(c.RookTo)] = c.Rook;
             FBoard[Ord(c.RookFrom)] = ' ';
-            DrawSquare(c.RookFrom);
-            DrawPiece(c.RookTo, c.Rook);
-            DrawGrid();
-            if (OnCastle) OnCastle(this, oldSq, newSq);
+            FRecord.RookFrom = c.RookFrom;
+            FRecord.RookTo = c.RookTo;
+            Record(c.RookFrom);
+            Record(c.RookTo);
+            BoardChanged();
+            if (OnCastle) OnCastle(FSender, oldSq, newSq);
             break;
         }
     }
@@ -195,16 +195,20 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
     // Check, mate and stalemate.
     const bool check = WhiteKingAttacked(newSq, newSq) || BlackKingAttacked(newSq, newSq);
     const bool canMove = SideCanMove();
+    FRecord.Check = check;
+    FRecord.Mate = check && !canMove;
+    FRecord.StaleMate = !check && !canMove;
+    BoardChanged();
     if (check) {
-        if (OnCheck) OnCheck(this, oldSq, newSq);
+        if (OnCheck) OnCheck(FSender, oldSq, newSq);
         if (!canMove && OnMate) {
             FGameOver = true;
-            OnMate(this, oldSq, newSq);
+            OnMate(FSender, oldSq, newSq);
         }
     } else if (!canMove) {
         if (OnStaleMate) {
             FGameOver = true;
-            OnStaleMate(this, oldSq, newSq);
+            OnStaleMate(FSender, oldSq, newSq);
         }
         draw = true;
     }
@@ -220,7 +224,8 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
                 black += MaterialPoints(c);
         }
         if (white < 5 && black < 5) {
-            if (OnNoMatingMaterial) OnNoMatingMaterial(this);
+            FRecord.NoMatingMaterial = true;
+            if (OnNoMatingMaterial) OnNoMatingMaterial(FSender);
             draw = true;
         }
     }
@@ -237,15 +242,17 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
 
     // Repetition, then one draw announcement whatever caused it.
     if (IsThreefold()) {
-        if (OnThreefoldPosition) OnThreefoldPosition(this);
+        FRecord.Threefold = true;
+        if (OnThreefoldPosition) OnThreefoldPosition(FSender);
         draw = true;
     }
+    FRecord.Draw = draw;
     if (draw) {
         FGameOver = true;
-        if (OnDraw) OnDraw(this);
+        if (OnDraw) OnDraw(FSender);
     }
 
-    if (OnPaint) OnPaint(this);
+    if (OnPaint) OnPaint(FSender);
     return true;
 }
 
@@ -258,7 +265,6 @@ void TChessRules::PromotePawn(Square sq) {
         FBoard[Ord(sq)] = static_cast<char>(upper + 32);
     else
         return;
-    DrawSquare(sq);
-    DrawPiece(sq, FBoard[Ord(sq)]);
-    DrawGrid();
+    FRecord.PromotedTo = FBoard[Ord(sq)];
+    Record(sq);
 }

@@ -1,5 +1,4 @@
 #include "ChessRules.h"
-#include "FlagGuard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,7 +55,6 @@ std::string TChessRules::Position() const {
 }
 
 void TChessRules::SetPosition(const std::string& value) {
-    StopThinking();
     std::memset(FBoard, ' ', 65);
     FBoard[65] = '\0';
     const size_t n = std::min<size_t>(value.size(), 64);
@@ -68,11 +66,9 @@ void TChessRules::SetPosition(const std::string& value) {
     }
     const std::string lower = Lower(value);
     if (lower == "init" || lower == "newgame") PutStartLayout(FBoard);
-    Paint();
 }
 
 void TChessRules::SetWhiteToMove(bool value) {
-    StopThinking();
     FWhiteToMove = value;
 }
 
@@ -81,24 +77,10 @@ void TChessRules::SetEnPassant(Square value) {
     const bool rank6 = o >= Ord(Square::A6) && o <= Ord(Square::H6);
     const bool rank3 = o >= Ord(Square::A3) && o <= Ord(Square::H3);
     if (!rank6 && !rank3) return;
-    StopThinking();
     FEnPassant = value;
 }
 
-void TChessRules::SetComputerPlaysWhite(bool value) {
-    StopThinking();
-    FComputerPlaysWhite = value;
-    StartThinking();
-}
-
-void TChessRules::SetComputerPlaysBlack(bool value) {
-    StopThinking();
-    FComputerPlaysBlack = value;
-    StartThinking();
-}
-
 void TChessRules::InitGame() {
-    StopThinking();
     PutStartLayout(FBoard);
     FWhiteToMove = true;
     FCurrentMove = 1;
@@ -112,12 +94,10 @@ void TChessRules::InitGame() {
 
 void TChessRules::NewGame() {
     InitGame();
-    Paint();
 }
 
 bool TChessRules::RestoreGameState(const TGameState& state) {
     if (FMovePlaying) return false;
-    StopThinking();
     FBoard[0] = '_';
     for (int i = 1; i <= 64; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
@@ -145,7 +125,6 @@ bool TChessRules::RestoreGameState(const TGameState& state) {
         entry.OldSq = Square::None;
         entry.NewSq = Square::None;
     }
-    Paint();
     return true;
 }
 
@@ -160,12 +139,4 @@ MoveInfo& TChessRules::HistorySlot(int move, int side) {
     const size_t row = static_cast<size_t>(std::max(move, 1));
     if (row >= FMoveHistory.size()) FMoveHistory.resize(row + 1);
     return FMoveHistory[row][side == 0 ? 0 : 1];
-}
-
-void TChessRules::ProcessPendingMessages() {
-    // A handler run by the message processing may test legality again; its own
-    // scan must not start a nested round of message processing.
-    if (FProcessingMessages) return;
-    TFlagGuard processing(FProcessingMessages);
-    ProcessMessages();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The rules core of the board control: game state, legality, move execution and
-// game events. It holds no widget and draws nothing itself: drawing, animation,
-// message processing and the engine start/stop are hooks the control overrides.
+// game events. It holds no widget, draws nothing and knows no engine: a move
+// returns a record of what it changed (TMoveRecord), from which a view paints.
 
 #include "ChessTypes.h"
 
@@ -21,6 +21,38 @@ struct TGameState {
     // History entries in use, counted in half-moves from White's entry of move 1:
     // entry (move m, side s) is in use when 2 * (m - 1) + s < HistoryLength.
     int HistoryLength = 0;
+};
+
+// One square a move changed, and the letter it holds afterwards (blank: emptied).
+struct TSquareChange {
+    Square Sq = Square::None;
+    char Piece = ' ';
+};
+
+// What a move did, filled in as the move is played.
+struct TMoveRecord {
+    Square From = Square::None;
+    Square To = Square::None;
+    // The piece that moved, as it left From.
+    char Moved = ' ';
+    // The piece taken on To, or the pawn taken en passant; blank for none.
+    char Captured = ' ';
+    // The square of the pawn taken en passant; None for none.
+    Square EnPassantVictim = Square::None;
+    // The castling rook's move; None for none.
+    Square RookFrom = Square::None;
+    Square RookTo = Square::None;
+    // The piece a pawn became; blank for none.
+    char PromotedTo = ' ';
+    bool Check = false;
+    bool Mate = false;
+    bool StaleMate = false;
+    bool NoMatingMaterial = false;
+    bool Threefold = false;
+    bool Draw = false;
+    // The squares changed, in the order they were changed (at most six).
+    std::array<TSquareChange, 6> Changes{};
+    int ChangeCount = 0;
 };
 
 class TChessRules : public TObject {
@@ -44,26 +76,18 @@ public:
     // The 64 squares A8..H1 as piece letters and blanks.
     std::string Position() const;
     // Sets the squares (other letters become blanks, NUL ends the string; "init"
-    // or "newgame" in any case gives the start position) and repaints.
+    // or "newgame" in any case gives the start position).
     void SetPosition(const std::string& value);
     bool WhiteToMove() const { return FWhiteToMove; }
     void SetWhiteToMove(bool value);
     CastleSet CastlingAllowed() const { return FCastlingAllowed; }
-    virtual void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
+    void SetCastlingAllowed(CastleSet value) { FCastlingAllowed = value; }
     Square EnPassant() const { return FEnPassant; }
     // Only squares of rank 3 or 6 are taken; anything else is ignored.
     void SetEnPassant(Square value);
     int CurrentMove() const { return FCurrentMove; }
     // Ignored: the move number changes only through moves and resets.
     void SetCurrentMove(int) {}
-    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
-    void SetComputerPlaysWhite(bool value);
-    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
-    void SetComputerPlaysBlack(bool value);
-    bool AnimateMoves() const { return FAnimateMoves; }
-    void SetAnimateMoves(bool value) { FAnimateMoves = value; }
-    int AnimationDelay() const { return FAnimationDelay; }
-    void SetAnimationDelay(int value) { FAnimationDelay = value; }
     // The letter a pawn promotes to ('q' at creation; changed by OnPromotion).
     char PromotionPiece() const { return FPromotionPiece; }
     bool GameOver() const { return FGameOver; }
@@ -74,10 +98,10 @@ public:
     // Start position, White to move, move 1, all castling rights, no en passant.
     // Clears the history so no earlier game counts towards a repetition.
     void InitGame();
-    // InitGame, then a full repaint.
+    // The same as InitGame (the control repaints after it).
     void NewGame();
-    // Puts the game back into a state (StopThinking first, then a full repaint):
-    // squares, side, castling rights, en-passant square (None or rank 3 / 6),
+    // Puts the game back into a state: squares, side, castling rights,
+    // en-passant square (None or rank 3 / 6),
     // move number (at least 1); history entries from HistoryLength on are
     // dropped, and the entry of the side to move keeps its position but no move.
     // Refused (false, nothing changed) while a move is being played.
@@ -85,8 +109,8 @@ public:
 
     // --- Legality -----------------------------------------------------------
     // Whether oldSq -> newSq is legal for the side to move. Never legal once the
-    // position is a threefold repetition. Lets pending messages through once.
-    bool IsLegal(Square oldSq, Square newSq);
+    // position is a threefold repetition.
+    bool IsLegal(Square oldSq, Square newSq) const;
     // Whether that king would be attacked after the piece on oldSq is put on
     // newSq (oldSq == newSq asks about the current board). A pawn taken en
     // passant by that move is off the board for the test.
@@ -99,34 +123,31 @@ public:
     bool QueenMoveOK(Square oldSq, Square newSq) const;
     bool KingMoveOK(Square oldSq, Square newSq) const;
     // The side to move has at least one legal move (False after a threefold
-    // repetition). The repetition test and its message processing run once.
-    bool SideCanMove();
+    // repetition).
+    bool SideCanMove() const;
     // The history entry of the current move and side has occurred at least twice
     // before (board strings only, either side to move). An entry not yet written
-    // repeats nothing. Processes pending messages first, never nested.
-    bool IsThreefold();
+    // repeats nothing.
+    bool IsThreefold() const;
 
     // --- Move execution -----------------------------------------------------
     // Plays the move if legal and fires the game events; False (nothing fired,
-    // nothing changed) when refused or when another move is being entered or
-    // played. A capture on a rook's corner closes that corner's castling right.
-    virtual bool MakeMove(Square oldSq, Square newSq);
-    // The user's move: StopThinking, MakeMove, clear the stop request, StartThinking.
-    // Refused at once (no stop, no start) while another move is being played.
-    bool EnterMove(Square oldSq, Square newSq);
-    // True while a move is being played (its events included) and while
-    // EnterMove stops the engine before playing it.
+    // nothing changed) when refused or when another move is being played. A
+    // capture on a rook's corner closes that corner's castling right.
+    bool MakeMove(Square oldSq, Square newSq);
+    // True while a move is being played (its events included).
     bool MovePlaying() const { return FMovePlaying; }
+    // What the latest move played did (as far as it got, while it is played).
+    const TMoveRecord& LastMove() const { return FRecord; }
+    // The object handed to the event handlers as Sender (this rules core
+    // unless set otherwise, e.g. to the control holding it).
+    void SetSender(TObject* sender) { FSender = sender; }
 
     // History entry of move number `move` (1-based); side 0 White, 1 Black.
     // Moves never reached read as an empty entry.
     const MoveInfo& HistoryEntry(int move, int side) const;
     // Number of rows the history holds (move numbers 1 .. HistoryRows() - 1).
     int HistoryRows() const { return static_cast<int>(FMoveHistory.size()); }
-
-    // --- Engine hooks (the control fills them in) ----------------------------
-    virtual void StartThinking() {}
-    virtual void StopThinking() {}
 
     // --- Game events --------------------------------------------------------
     TMoveEvent OnLegalMove;
@@ -140,21 +161,12 @@ public:
     TNotifyEvent OnThreefoldPosition;
     TNotifyEvent OnDraw;
     TNotifyEvent OnPaint;
+    // Inside a move, before each of its game events when squares changed since
+    // the last call, so that a view shows the board as the events describe it:
+    // the record so far, and the index of its first change not told before.
+    std::function<void(const TMoveRecord& record, int firstNew)> OnBoardChanged;
 
 protected:
-    // --- View hooks (the control fills them in) -------------------------------
-    // One square's background, without piece or lines.
-    virtual void DrawSquare(Square) {}
-    // One piece image on a square.
-    virtual void DrawPiece(Square, char) {}
-    // The board lines.
-    virtual void DrawGrid() {}
-    // Slides the piece on from to the square to.
-    virtual void AnimateMove(Square, Square, int /*delay*/) {}
-    // Whole-control repaint.
-    virtual void Paint() {}
-    // Lets the user interface handle pending messages during long scans.
-    virtual void ProcessMessages() {}
 
     // cells 1..64 the squares A8..H1; cell 0 belongs to no square; cell 65 NUL.
     char FBoard[66];
@@ -167,16 +179,8 @@ protected:
     std::vector<std::array<MoveInfo, 2>> FMoveHistory;
     char FPromotionPiece = 'q';
     bool FGameOver = false;
-    bool FComputerPlaysWhite = false;
-    bool FComputerPlaysBlack = false;
-    bool FStopRequested = false;
-    bool FAnimateMoves = true;
-    int FAnimationDelay = 0;
-    // Squares of the drag the user has just completed (set by the view).
-    Square FDragFrom = Square::None;
-    Square FDragTo = Square::None;
-    // Set while a move is being entered or played: a MakeMove or EnterMove that
-    // arrives meanwhile (from message processing or an event handler) is refused.
+    // Set while a move is being played: a MakeMove that an event handler
+    // makes meanwhile is refused.
     bool FMovePlaying = false;
 
 private:
@@ -191,13 +195,18 @@ private:
     bool KingAttacked(char king, Square oldSq, Square newSq) const;
     // Steps of MakeMove after the re-entry guard.
     bool PlayMove(Square oldSq, Square newSq);
+    // Records a square's new letter.
+    void Record(Square sq);
+    // OnBoardChanged, when squares changed since its last call.
+    void BoardChanged();
     // Turns the pawn on sq into the promotion piece of its rank's colour (a
     // step of PlayMove). An OnPromotion answer other than q, r, b, n (either
     // case) is not taken.
     void PromotePawn(Square sq);
     // The history entry of a move number and side, growing the history as needed.
     MoveInfo& HistorySlot(int move, int side);
-    // ProcessMessages, but never nested inside itself.
-    void ProcessPendingMessages();
-    bool FProcessingMessages = false;
+    TObject* FSender = this;
+    TMoveRecord FRecord;
+    // Changes of FRecord that OnBoardChanged has been told of.
+    int FChangesTold = 0;
 };

@@ -18,7 +18,6 @@ bool IsPromotionPiece(char c) {
 } // namespace
 
 TNotationBoard::TNotationBoard() {
-    SetAnimateMoves(false);
     OnPromotion = [this](TObject*, Square, Square, char& piece) { piece = FChoice; };
 }
 

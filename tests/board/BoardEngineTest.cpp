@@ -1,6 +1,6 @@
 // The worker thread and its hand-off: the computer's answers, stopping and
-// starting, a mate announced from inside the delivery, the idle worker, and
-// destroying a board whatever its worker is doing.
+// starting, a mate announced from inside the delivery, a stale move dropped,
+// the idle worker, and destroying a board whatever its worker is doing.
 
 #include "BoardTestSupport.h"
 
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -53,13 +54,13 @@ protected:
         FBoard.Repaint();
         ASSERT_TRUE(FBoard.FPainted);
     }
-    // Waits until the worker is held and has stopped running passes.
+    // Waits until the worker is idle, and checks that it starts nothing more.
     void ExpectWorkerAtRest() {
-        ASSERT_TRUE(WaitUntil([&] { return FBoard.Engine().Suspended(); }));
-        const unsigned long passes = TEngineProbe::Passes(FBoard.Engine());
+        ASSERT_TRUE(WaitUntil([&] { return !FBoard.Thinking(); }));
+        const unsigned long searches = TEngineProbe::Searches(FBoard.Engine());
         RunEventLoop(100);
-        EXPECT_EQ(TEngineProbe::Passes(FBoard.Engine()), passes);
-        EXPECT_TRUE(FBoard.Engine().Suspended());
+        EXPECT_EQ(TEngineProbe::Searches(FBoard.Engine()), searches);
+        EXPECT_EQ(FBoard.Engine().State(), TChessThread::TState::Idle);
     }
 
     struct TMove {
@@ -132,7 +133,6 @@ TEST_F(BoardEngine, StopMoveDuringASearchDeliversNothingAndStartSearchesAfresh) 
 
     FBoard.StopThinking();
     EXPECT_FALSE(FBoard.Thinking());
-    EXPECT_TRUE(FBoard.Engine().Suspended());
     RunEventLoop(200);
     EXPECT_TRUE(FMoves.empty());
     EXPECT_EQ(FBoard.Position(), before);
@@ -160,46 +160,81 @@ TEST_F(BoardEngine, EngineMateAnnouncedWithAStopInsideTheDeliveryDoesNotDeadlock
     };
     FirstPaint();
     FBoard.SetComputerPlaysBlack(true);
-    ASSERT_TRUE(WaitUntil([&] { return !order.empty() && FBoard.Engine().Suspended(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !order.empty(); }));
     EXPECT_EQ(order, "check mate stopped ");
     EXPECT_EQ(FBoard.PieceAt(Square::H4), 'q');
     EXPECT_FALSE(FBoard.Thinking());
     ExpectWorkerAtRest();
 }
 
-// A stop from inside a queued main-thread call, with the worker's own queued
-// call (its move) already waiting behind it. The nested event loop of the
-// stop sees no new wake-up for a call queued before the outer one began, so
-// the stop must deliver it itself. A watchdog wakes the loop after a few
-// seconds, so a stop that waits for a wake-up fails instead of hanging.
-TEST_F(BoardEngine, StopFromAQueuedCallReturnsWhileTheWorkersCallWaitsBehindIt) {
+// A stop from inside a queued main-thread call, with the worker's move
+// already queued behind it: the stop returns at once (it waits for nothing),
+// and the move, found for a search that was stopped, is dropped when it arrives.
+TEST_F(BoardEngine, StopFromAQueuedCallReturnsAndDropsTheMoveQueuedBehindIt) {
     FBoard.SetSearchDepth(1);
     bool stopped = false;
     QTimer::singleShot(0, &FBoard, [&] {
         FBoard.StopThinking();
         stopped = true;
     });
-    FBoard.SetComputerPlaysWhite(true); // releases the worker: it searches and queues its move
-    SpinUntil([&] { return TEngineProbe::Waiting(FBoard.Engine()); });
-
-    std::atomic<bool> woken{false};
-    std::atomic<bool> over{false};
-    std::thread watchdog([&] {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!over && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (over) return;
-        woken = true;
-        QMetaObject::invokeMethod(&FBoard, [] {}, Qt::QueuedConnection);
-    });
-    const bool returned = WaitUntil([&] { return stopped; }, 20000);
-    over = true;
-    watchdog.join();
-    ASSERT_TRUE(returned);
-    EXPECT_FALSE(woken) << "the stop returned only once another event woke its wait";
-    EXPECT_TRUE(FBoard.Engine().Suspended());
-    EXPECT_EQ(FMoves.size(), 1u) << "the move found before the stop is played";
+    FBoard.SetComputerPlaysWhite(true); // starts a search
+    FirstPaint();
+    SpinUntil([&] { return FBoard.Engine().State() == TChessThread::TState::Posted; });
+    ASSERT_TRUE(WaitUntil([&] { return stopped; }));
+    EXPECT_FALSE(FBoard.Thinking());
+    RunEventLoop(50);
+    EXPECT_TRUE(FMoves.empty()) << "the stopped search's move is not played";
     ExpectWorkerAtRest();
+    // The next StartThinking searches afresh and plays.
+    FBoard.StartThinking();
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 1; }));
+}
+
+// A move the host plays while the computer searches the position before it:
+// that search's move is dropped, and the computer answers the new position.
+TEST_F(BoardEngine, HostMoveDuringASearchDropsItsResult) {
+    FBoard.SetComputerPlaysWhite(true);
+    FBoard.SetComputerPlaysBlack(true);
+    FBoard.SetSearchDepth(1);
+    FirstPaint(); // White's search starts
+    SpinUntil([&] { return FBoard.Engine().State() == TChessThread::TState::Posted; });
+    // White's move is queued; the host plays another one for White first.
+    ASSERT_TRUE(FBoard.MakeMove(Square::A2, Square::A3));
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() >= 2; }));
+    FBoard.StopThinking();
+    EXPECT_EQ(FMoves[0].From, Square::A2);
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0) << "the next move is Black's answer";
+}
+
+// A StartThinking from inside a move's events starts nothing before the move
+// is complete: the search reads the position as the move leaves it.
+TEST_F(BoardEngine, StartFromInsideAMoveSearchesThePositionItLeaves) {
+    FBoard.SetSearchDepth(1);
+    FirstPaint();
+    FBoard.SetComputerPlaysBlack(true);
+    bool sawThinking = false;
+    FBoard.OnLegalMove = [&](TObject*, Square from, Square to) {
+        FMoves.push_back({from, to});
+        FBoard.StartThinking();
+        sawThinking = sawThinking || FBoard.Thinking();
+    };
+    ASSERT_TRUE(FBoard.MakeMove(Square::E2, Square::E4));
+    EXPECT_FALSE(sawThinking) << "no search while the move is being played";
+    EXPECT_TRUE(FBoard.Thinking());
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0);
+}
+
+// Custom engine turned on during a built-in search: the search is dropped.
+TEST_F(BoardEngine, CustomEngineTurnedOnDropsTheBuiltInSearch) {
+    FBoard.SetSearchDepth(8);
+    FBoard.SetComputerPlaysWhite(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.Thinking());
+    FBoard.SetCustomEngine(true);
+    EXPECT_FALSE(FBoard.Thinking());
+    RunEventLoop(50);
+    EXPECT_TRUE(FMoves.empty());
 }
 
 TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
@@ -220,25 +255,82 @@ TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
     EXPECT_EQ(FMoves.size(), 1u);
 
     FBoard.NewGame(); // stops the worker although the mate is still announced
-    EXPECT_TRUE(FBoard.Engine().Suspended());
     EXPECT_FALSE(FBoard.Thinking());
     FBoard.StartThinking(); // the computer (White) opens the new game
     ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; }));
     EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 1);
 }
 
+// What each operation on the game does to a search under way and to the picture.
+struct TOperationCase {
+    const char* Name;
+    std::function<void(TChessBrd&)> Run;
+    bool Stops;
+    int Paints;
+};
+
+class BoardOperations : public testing::TestWithParam<TOperationCase> {};
+
+TEST_P(BoardOperations, StopTheComputerAndRepaintAsTheyShould) {
+    const TOperationCase& c = GetParam();
+    TProbeBoard board;
+    board.SetSearchDepth(8); // seconds of search: the operation comes first
+    board.SetComputerPlaysWhite(true);
+    board.Repaint();
+    ASSERT_TRUE(board.Thinking());
+    int paints = 0;
+    board.OnPaint = [&](TObject*) { ++paints; };
+    c.Run(board);
+    EXPECT_EQ(board.Thinking(), !c.Stops);
+    EXPECT_EQ(paints, c.Paints);
+    board.StopThinking();
+}
+
+const TOperationCase kOperations[] = {
+    {"SetPosition", [](TChessBrd& b) { b.SetPosition("init"); }, true, 1},
+    {"SetWhiteToMove", [](TChessBrd& b) { b.SetWhiteToMove(true); }, true, 0},
+    {"SetEnPassant", [](TChessBrd& b) { b.SetEnPassant(Square::E3); }, true, 0},
+    {"SetEnPassantRefused", [](TChessBrd& b) { b.SetEnPassant(Square::E4); }, false, 0},
+    {"InitGame", [](TChessBrd& b) { b.InitGame(); }, true, 0},
+    {"NewGame", [](TChessBrd& b) { b.NewGame(); }, true, 1},
+    {"RestoreGameState", [](TChessBrd& b) { b.RestoreGameState(TGameState{}); }, true, 1},
+    {"SetCurrentMove", [](TChessBrd& b) { b.SetCurrentMove(20); }, false, 0},
+    // The search starts again on the new rights.
+    {"SetCastlingAllowed", [](TChessBrd& b) { b.SetCastlingAllowed(CastleSet{0x05}); }, false,
+     0},
+    {"StopThinking", [](TChessBrd& b) { b.StopThinking(); }, true, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardOperations, testing::ValuesIn(kOperations),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The user's entry stops the computer, plays, and lets the computer move again,
+// also when the move is refused.
+TEST_F(BoardEngine, ARefusedEntryStillLetsTheComputerMoveAgain) {
+    FBoard.SetSearchDepth(1);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    FBoard.StopThinking();
+    ASSERT_TRUE(FBoard.MakeMove(Square::E2, Square::E4));
+    ExpectWorkerAtRest();
+    EXPECT_EQ(FMoves.size(), 1u) << "stopped: the computer does not answer";
+
+    EXPECT_FALSE(FBoard.EnterMove(Square::E4, Square::E6)); // refused
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 2; })) << "the computer answers";
+}
+
 TEST_F(BoardEngine, IdleBoardUsesNextToNoCpu) {
     FBoard.SetComputerPlaysBlack(true);
     FirstPaint();
     RunEventLoop(100);
-    const unsigned long passes = TEngineProbe::Passes(FBoard.Engine());
+    const unsigned long searches = TEngineProbe::Searches(FBoard.Engine());
     const double cpu = ProcessCpuSeconds();
     RunEventLoop(1000);
     const double used = ProcessCpuSeconds() - cpu;
     RecordProperty("idle_cpu_ms", static_cast<int>(used * 1000));
     std::printf("idle board: %.1f ms CPU over 1 s\n", used * 1000);
     EXPECT_LT(used, 0.15);
-    EXPECT_EQ(TEngineProbe::Passes(FBoard.Engine()), passes);
+    EXPECT_EQ(TEngineProbe::Searches(FBoard.Engine()), searches);
 }
 
 TEST_F(BoardEngine, PriorityReachesTheWorkerThread) {
@@ -258,12 +350,12 @@ TEST_F(BoardEngine, PriorityReachesTheWorkerThread) {
 
 // --- Destruction ------------------------------------------------------------------
 
-// A board whose worker has been released (without running the event loop):
-// it searches when computersTurn, else it ends its pass at once.
-std::unique_ptr<TProbeBoard> BoardWithWorker(bool computersTurn, int depth) {
+// A board whose computer plays White, started (without running the event
+// loop): it searches at once.
+std::unique_ptr<TProbeBoard> BoardWithSearch(int depth) {
     auto board = std::make_unique<TProbeBoard>();
     board->SetSearchDepth(depth);
-    board->SetComputerPlaysWhite(computersTurn);
+    board->SetComputerPlaysWhite(true);
     return board;
 }
 
@@ -293,48 +385,35 @@ void CountEvents(TProbeBoard& board, int& events) {
 }
 
 TEST(BoardDestruction, WhileTheWorkerSearches) {
-    auto board = BoardWithWorker(true, 8);
+    auto board = BoardWithSearch(8);
     int events = 0;
     CountEvents(*board, events);
     const long tid = WorkerThread(*board);
-    SpinUntil([&] { return board->Thinking(); });
+    SpinUntil([&] { return TEngineProbe::Searches(board->Engine()) == 1; });
+    ASSERT_TRUE(board->Thinking());
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20);
     EXPECT_EQ(events, 0) << "nothing of the search reaches the main thread";
 }
 
-TEST(BoardDestruction, WhileTheWorkerWaitsToDeliverItsMove) {
-    auto board = BoardWithWorker(true, 1);
+TEST(BoardDestruction, WithItsMovePostedAndNotYetDelivered) {
+    auto board = BoardWithSearch(1);
     int events = 0;
     CountEvents(*board, events);
     const long tid = WorkerThread(*board);
-    SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
-    EXPECT_FALSE(board->Thinking());
+    SpinUntil([&] { return board->Engine().State() == TChessThread::TState::Posted; });
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20); // the queued delivery went with the board
     EXPECT_EQ(events, 0);
 }
 
-TEST(BoardDestruction, WhileTheWorkerWaitsToEndItsPass) {
-    auto board = BoardWithWorker(false, 1);
-    int events = 0;
-    CountEvents(*board, events);
-    board->StartThinking();
-    const long tid = WorkerThread(*board);
-    SpinUntil([&] { return TEngineProbe::Waiting(board->Engine()); });
-    board.reset();
-    EXPECT_FALSE(ThreadRuns(tid));
-    RunEventLoop(20); // the queued pass end went with the board
-    EXPECT_EQ(events, 0);
-}
-
-TEST(BoardDestruction, WhileTheWorkerIsHeld) {
-    auto board = BoardWithWorker(false, 1);
+TEST(BoardDestruction, WhileTheWorkerIsIdle) {
+    auto board = std::make_unique<TProbeBoard>();
     board->Repaint();
     const long tid = WorkerThread(*board);
-    ASSERT_TRUE(WaitUntil([&] { return board->Engine().Suspended(); }));
+    EXPECT_FALSE(board->Thinking());
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
 }
@@ -343,8 +422,8 @@ TEST(BoardDestruction, NewBoardNeverStarted) {
     auto board = std::make_unique<TProbeBoard>();
     const long tid = WorkerThread(*board);
     EXPECT_TRUE(std::filesystem::exists("/proc/self/task/" + std::to_string(tid)));
-    EXPECT_TRUE(board->Engine().Suspended());
-    EXPECT_EQ(TEngineProbe::Passes(board->Engine()), 0u);
+    EXPECT_EQ(board->Engine().State(), TChessThread::TState::Idle);
+    EXPECT_EQ(TEngineProbe::Searches(board->Engine()), 0u);
     board.reset();
     EXPECT_FALSE(ThreadRuns(tid));
 }

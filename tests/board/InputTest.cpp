@@ -46,9 +46,9 @@ protected:
         if (board) TEngineProbe::SetThinking(*board->FEngine, false);
         board.reset();
     }
-    // Lets the idle worker finish its first pass, so nothing changes under a test.
+    // Lets any search end, so nothing changes under a test.
     void SettleEngine() {
-        for (int i = 0; i < 200 && !board->FEngine->Suspended(); ++i)
+        for (int i = 0; i < 200 && board->FEngine->Thinking(); ++i)
             QTest::qWait(5);
         QCoreApplication::processEvents();
     }
@@ -360,9 +360,9 @@ TEST_F(InputTest, LosingTheFocusCancels) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-// A legality test lets the event loop run: a press that comes in while the drop
-// is being judged must wait, not pick up another piece under the drop.
-TEST_F(InputTest, InputDuringALegalityTestWaitsItsTurn) {
+// A press that comes in while the drop is being judged waits its turn, and
+// does not pick up another piece under the drop.
+TEST_F(InputTest, InputDuringTheDropWaitsItsTurn) {
     const QPoint e2 = board->Centre(Square::E2), e4 = board->Centre(Square::E4);
     const QPoint d2 = board->Centre(Square::D2);
     Press(e2);
@@ -373,7 +373,9 @@ TEST_F(InputTest, InputDuringALegalityTestWaitsItsTurn) {
     Release(e4);
     EXPECT_EQ(events, "Legal(E2,E4)");
     EXPECT_EQ(board->PieceAt(Square::E4), 'P');
-    // The waiting press came after the drop: it picked up the D2 pawn.
+    // The waiting press comes after the drop: it picks up the D2 pawn.
+    for (int i = 0; i < 200 && !Grabbed(); ++i)
+        QTest::qWait(5);
     EXPECT_EQ(board->FDragFrom, Square::D2);
     EXPECT_TRUE(Grabbed());
     Release(d2);

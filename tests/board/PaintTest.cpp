@@ -277,8 +277,10 @@ void Scribble(TViewBoard& board) {
 TEST_F(PaintTest, RedrawChangesTouchesOnlyTheDifferingSquares) {
     board->Repaint();
     const std::string old = board->Position();
-    board->FBoard[Ord(Square::E2)] = ' ';
-    board->FBoard[Ord(Square::E4)] = 'P';
+    std::string changed = old;
+    changed[Ord(Square::E2) - 1] = ' ';
+    changed[Ord(Square::E4) - 1] = 'P';
+    board->FRules.SetPosition(changed); // the game changes, the picture not yet
     Scribble(*board);
     board->RedrawChanges(old);
     const QImage img = board->Picture();

@@ -18,7 +18,7 @@ public:
     using TChessBrd::DrawGrid;
     using TChessBrd::DrawPiece;
     using TChessBrd::DrawSquare;
-    using TChessBrd::FBoard;
+    using TChessBrd::FRules;
     using TChessBrd::FDragFrom;
     using TChessBrd::FDragTo;
     using TChessBrd::FEngine;

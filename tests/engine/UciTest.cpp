@@ -92,6 +92,11 @@ public:
                    }) >= count;
         });
     }
+    // Waits until the text not yet taken holds part; false on timeout.
+    bool WaitFor(const std::string& part, milliseconds timeout = milliseconds(20000)) {
+        std::unique_lock<std::mutex> lock(FLock);
+        return FCv.wait_for(lock, timeout, [&] { return Has(FText, part); });
+    }
     bool Overlapped() const { return FOverlapped; }
 
 protected:
@@ -251,7 +256,7 @@ TEST_F(Uci, APositionWithoutMovesAnswersOnceWithASaneInfo) {
                   std::string(c.Info) + "\nbestmove 0000\n");
         // Infinite: the same answer, but only once stopped.
         Engine.Command("go infinite");
-        std::this_thread::sleep_for(milliseconds(150));
+        ASSERT_TRUE(Sink.WaitFor(std::string(c.Info) + "\n"));
         EXPECT_EQ(Sink.Peek(), std::string(c.Info) + "\n");
         EXPECT_EQ(Run({"stop"}), std::string(c.Info) + "\nbestmove 0000\n");
     }
@@ -567,9 +572,8 @@ TEST_F(Uci, GoInfiniteRunsUntilStop) {
     for (const char* go : {"go infinite", "go infinite depth 2", "go ponder depth 2"}) {
         Engine.Command("position startpos moves e2e4");
         Engine.Command(go);
-        std::this_thread::sleep_for(milliseconds(400));
+        EXPECT_TRUE(Sink.WaitFor("info depth 2 ")) << go;
         EXPECT_FALSE(Has(Sink.Peek(), "bestmove")) << go;
-        EXPECT_TRUE(Has(Sink.Peek(), "info depth 2 ")) << go;
         std::string out = Run({"stop"});
         EXPECT_TRUE(StartsWith(Lines(out).back(), "bestmove ")) << go;
         // Nothing after the answer until the next go.

@@ -108,7 +108,7 @@ TEST(BoardFaults, CommandsInFastSuccessionKeepEngineAndBoardConsistent) {
     }
     EXPECT_GT(engineMoves, 10);
     board.StopThinking();
-    EXPECT_TRUE(board.Engine().Suspended());
+    EXPECT_EQ(board.Engine().State(), TChessThread::TState::Idle);
     EXPECT_FALSE(board.Thinking());
 }
 

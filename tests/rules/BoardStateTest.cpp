@@ -105,10 +105,8 @@ TEST_P(PositionWriteTest, SetsSquaresOnly) {
     RecordingRules rules;
     Load(rules, "4k3/8/8/3pP3/8/8/8/4K3 b K d6 0 1");
     ASSERT_TRUE(Play(rules, {"e8e7"}));
-    rules.LogHooks = true;
     rules.SetPosition(c.Value);
     EXPECT_EQ(rules.Position(), c.Expected);
-    EXPECT_EQ(rules.Log, (Lines{"StopThinking", "Paint()"}));
     // Nothing else changes.
     EXPECT_TRUE(rules.WhiteToMove());
     EXPECT_EQ(rules.CurrentMove(), 2);
@@ -123,16 +121,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PositionWriteTest, ::testing::ValuesIn(kPosition
 
 TEST(BoardState, EnPassantTakesOnlyRanksThreeAndSix) {
     RecordingRules rules;
-    rules.LogHooks = true;
     rules.SetEnPassant(Square::E3);
     EXPECT_EQ(rules.EnPassant(), Square::E3);
-    EXPECT_EQ(rules.Log, Lines{"StopThinking"});
     for (const Square bad : {Square::E4, Square::None, Square::H7, Square::A2, Square::H1,
                              static_cast<Square>(65), static_cast<Square>(255)}) {
-        rules.Log.clear();
         rules.SetEnPassant(bad);
         EXPECT_EQ(rules.EnPassant(), Square::E3) << Ord(bad);
-        EXPECT_TRUE(rules.Log.empty());
     }
     for (const Square good : {Square::A6, Square::H6, Square::A3, Square::H3}) {
         rules.SetEnPassant(good);
@@ -140,40 +134,24 @@ TEST(BoardState, EnPassantTakesOnlyRanksThreeAndSix) {
     }
 }
 
-TEST(BoardState, PropertySideEffects) {
+TEST(BoardState, PropertyWrites) {
     RecordingRules rules;
-    rules.LogHooks = true;
-
     rules.SetCurrentMove(20);
     EXPECT_EQ(rules.CurrentMove(), 1);
-    EXPECT_TRUE(rules.Log.empty());
-
     rules.SetCastlingAllowed(CastleSet{0x05});
     EXPECT_EQ(rules.CastlingAllowed().Bits, 0x05);
-    EXPECT_TRUE(rules.Log.empty());
-
     rules.SetWhiteToMove(false);
     EXPECT_FALSE(rules.WhiteToMove());
-    EXPECT_EQ(rules.Log, Lines{"StopThinking"});
-
-    rules.Log.clear();
-    rules.SetComputerPlaysWhite(true);
-    rules.SetComputerPlaysBlack(true);
-    EXPECT_TRUE(rules.ComputerPlaysWhite());
-    EXPECT_TRUE(rules.ComputerPlaysBlack());
-    EXPECT_EQ(rules.Log, (Lines{"StopThinking", "StartThinking", "StopThinking", "StartThinking"}));
 }
 
-TEST(BoardState, InitGameResetsWithoutPaintNewGamePaints) {
+TEST(BoardState, InitGameAndNewGameReset) {
     RecordingRules rules;
     Lines events;
     RecordEvents(rules, events, 'n');
     ASSERT_TRUE(Play(rules, {"e2e4", "d7d5", "e4d5", "g8f6"}));
     rules.SetCastlingAllowed(CastleSet{0x02});
 
-    rules.LogHooks = true;
     rules.InitGame();
-    EXPECT_EQ(rules.Log, Lines{"StopThinking"});
     EXPECT_EQ(rules.Position(), StartPosition);
     EXPECT_EQ(rules.Cells()[0], '_');
     EXPECT_TRUE(rules.WhiteToMove());
@@ -184,11 +162,8 @@ TEST(BoardState, InitGameResetsWithoutPaintNewGamePaints) {
     EXPECT_TRUE(rules.HistoryEntry(1, 0).Board.empty());
     EXPECT_TRUE(rules.HistoryEntry(2, 1).Board.empty());
 
-    rules.Log.clear();
     rules.SetPosition("K");
-    rules.Log.clear();
     rules.NewGame();
-    EXPECT_EQ(rules.Log, (Lines{"StopThinking", "Paint()"}));
     EXPECT_EQ(rules.Position(), StartPosition);
 }
 

@@ -8,39 +8,13 @@ Square Sq(const char* name) {
     return sq;
 }
 
-void RecordingRules::StartThinking() {
-    Hook("StartThinking");
-}
-
-void RecordingRules::StopThinking() {
-    Hook("StopThinking");
-    if (OnStopThinking) OnStopThinking();
-}
-
-void RecordingRules::DrawSquare(Square sq) {
-    Hook("DrawSquare " + SquareName(sq));
-}
-
-void RecordingRules::DrawPiece(Square sq, char piece) {
-    Hook("DrawPiece " + SquareName(sq) + " " + piece);
-}
-
-void RecordingRules::DrawGrid() {
-    Hook("DrawGrid");
-}
-
-void RecordingRules::AnimateMove(Square from, Square to, int delay) {
-    Hook("AnimateMove " + SquareName(from) + " " + SquareName(to) + " " + std::to_string(delay));
-}
-
-void RecordingRules::Paint() {
-    Hook("Paint()");
-}
-
-void RecordingRules::ProcessMessages() {
-    ++ProcessMessagesCalls;
-    if (LogMessages) Hook("ProcessMessages");
-    if (OnProcessMessages) OnProcessMessages();
+RecordingRules::RecordingRules() {
+    OnBoardChanged = [this](const TMoveRecord& record, int first) {
+        std::string line = "Changed";
+        for (int i = first; i < record.ChangeCount; ++i)
+            line += " " + SquareName(record.Changes[static_cast<size_t>(i)].Sq);
+        if (LogHooks) Log.push_back(line);
+    };
 }
 
 void RecordEvents(TChessRules& rules, std::vector<std::string>& log, char promoteTo,

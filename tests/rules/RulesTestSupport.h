@@ -12,43 +12,17 @@
 // The square named like "e2"; fails the test on a bad name.
 Square Sq(const char* name);
 
-// Rules whose hooks append to Log ("DrawSquare e2", "StopThinking", ...) when
-// LogHooks is set, and which expose the fields the view would set.
+// Rules that log what each move tells a view ("Changed e2 e4": the squares
+// changed since the last notice) into Log when LogHooks is set, and expose
+// the fields the tests set directly.
 class RecordingRules : public TChessRules {
 public:
+    RecordingRules();
     std::vector<std::string> Log;
     bool LogHooks = false;
-    bool LogMessages = false;
-    int ProcessMessagesCalls = 0;
-    // Run by the message processing hook, to act like a pending input message.
-    std::function<void()> OnProcessMessages;
-    // Run inside StopThinking, to act like the engine's delivery during a stop.
-    std::function<void()> OnStopThinking;
 
-    void SetDrag(Square from, Square to) {
-        FDragFrom = from;
-        FDragTo = to;
-    }
-    bool StopRequested() const { return FStopRequested; }
-    void SetStopRequested(bool value) { FStopRequested = value; }
     void SetPromotionPiece(char c) { FPromotionPiece = c; }
     const char* Cells() const { return FBoard; }
-
-    void StartThinking() override;
-    void StopThinking() override;
-
-protected:
-    void DrawSquare(Square sq) override;
-    void DrawPiece(Square sq, char piece) override;
-    void DrawGrid() override;
-    void AnimateMove(Square from, Square to, int delay) override;
-    void Paint() override;
-    void ProcessMessages() override;
-
-private:
-    void Hook(const std::string& line) {
-        if (LogHooks) Log.push_back(line);
-    }
 };
 
 // Records every game event into log as "LegalMove e2 e4", "Capture e4 d5 p",

@@ -57,14 +57,10 @@ TEST_P(TakeBackRestores, EveryField) {
     ASSERT_NE(Dump(g.Rules), before);
     ASSERT_EQ(g.Record.Moves().size(), c.before.size() + 1);
 
-    g.Rules.LogHooks = true;
     ASSERT_TRUE(g.TakeBack());
     EXPECT_EQ(Dump(g.Rules), before);
-    // The engine is stopped first and not started again; then one repaint.
-    EXPECT_EQ(g.Rules.Log, (std::vector<std::string>{"StopThinking", "Paint()"}));
 
     // The same move can be played again and gives the same game.
-    g.Rules.LogHooks = false;
     ASSERT_TRUE(Play(g.Rules, {c.move}));
     const std::string after = Dump(g.Rules);
     ASSERT_TRUE(g.TakeBack());

@@ -36,9 +36,11 @@ public:
     using TChessSearch::Quiescence;
 
     // --- The worker ---
-    static unsigned long Passes(const TChessThread& worker) { return worker.Passes(); }
-    static bool Waiting(const TChessThread& worker) { return worker.Waiting(); }
+    static unsigned long Searches(const TChessThread& worker) { return worker.Searches(); }
     static long OsThreadId(const TChessThread& worker) { return worker.OsThreadId(); }
     // Makes the worker look busy (or idle) to the board's input.
-    static void SetThinking(TChessThread& worker, bool value) { worker.FThinking = value; }
+    static void SetThinking(TChessThread& worker, bool value) {
+        std::lock_guard lock(worker.FMutex);
+        worker.FState = value ? TChessThread::TState::Searching : TChessThread::TState::Idle;
+    }
 };
