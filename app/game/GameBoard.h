@@ -40,8 +40,27 @@ public:
     virtual void Repaint() = 0;
 };
 
-// A board of any type with the rules' public interface: the board control, or
-// TChessRules itself (which has no loading state and draws nothing).
+// The bare rules as a board with no window and no engine: the computer's
+// sides and the animation switch are only kept, and a stop has nothing to
+// stop. The model's own tests play on it.
+class TRulesBoard : public TChessRules {
+public:
+    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    void SetComputerPlaysWhite(bool value) { FComputerPlaysWhite = value; }
+    void SetComputerPlaysBlack(bool value) { FComputerPlaysBlack = value; }
+    bool AnimateMoves() const { return FAnimateMoves; }
+    void SetAnimateMoves(bool value) { FAnimateMoves = value; }
+    void StopThinking() {}
+
+private:
+    bool FComputerPlaysWhite = false;
+    bool FComputerPlaysBlack = false;
+    bool FAnimateMoves = true;
+};
+
+// A board of any type with the board's public interface: the board control,
+// or TRulesBoard (which has no loading state and draws nothing).
 template <class Board> class TGameBoardOf final : public TGameBoard {
 public:
     explicit TGameBoardOf(Board& board) : FBoard(board) {}

@@ -302,7 +302,7 @@ const TOperationCase kOperations[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BoardOperations, testing::ValuesIn(kOperations),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 // The user's entry stops the computer, plays, and lets the computer move again,
 // also when the move is refused.

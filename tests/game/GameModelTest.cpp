@@ -54,8 +54,8 @@ protected:
         return l;
     }
 
-    TChessRules board;
-    TGameBoardOf<TChessRules> adapter{board};
+    TRulesBoard board;
+    TGameBoardOf<TRulesBoard> adapter{board};
     TGameModel game{adapter};
     std::vector<std::string> Trace;
     QTemporaryDir Dir;

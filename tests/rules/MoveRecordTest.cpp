@@ -103,12 +103,14 @@ TEST_P(MoveRecordTest, TellsTheChangesBeforeTheEventsAndRecordsTheMove) {
         bool later = false;
         for (int j = i + 1; j < r.ChangeCount; ++j)
             later = later || r.Changes[static_cast<size_t>(j)].Sq == ch.Sq;
-        if (!later) EXPECT_EQ(rules.PieceAt(ch.Sq), ch.Piece) << SquareName(ch.Sq);
+        if (!later) {
+            EXPECT_EQ(rules.PieceAt(ch.Sq), ch.Piece) << SquareName(ch.Sq);
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MoveRecordTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST(MoveRecord, ThreefoldIsRecorded) {
     TChessRules rules;

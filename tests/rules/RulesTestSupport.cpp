@@ -1,5 +1,7 @@
 #include "RulesTestSupport.h"
 
+#include "EventLog.h"
+
 #include <gtest/gtest.h>
 
 Square Sq(const char* name) {
@@ -19,34 +21,9 @@ RecordingRules::RecordingRules() {
 
 void RecordEvents(TChessRules& rules, std::vector<std::string>& log, char promoteTo,
                   bool withPromotionHandler) {
-    auto move = [&log](std::string name) {
-        return [&log, name](TObject*, Square a, Square b) {
-            log.push_back(name + " " + SquareName(a) + " " + SquareName(b));
-        };
-    };
-    auto notify = [&log](std::string name) {
-        return [&log, name](TObject*) { log.push_back(name); };
-    };
-    rules.OnLegalMove = move("LegalMove");
-    rules.OnCastle = move("Castle");
-    rules.OnCheck = move("Check");
-    rules.OnMate = move("Mate");
-    rules.OnStaleMate = move("StaleMate");
-    rules.OnCapture = [&log](TObject*, Square a, Square b, char piece) {
-        log.push_back("Capture " + SquareName(a) + " " + SquareName(b) + " " + piece);
-    };
-    if (withPromotionHandler) {
-        rules.OnPromotion = [&log, promoteTo](TObject*, Square a, Square b, char& piece) {
-            if (promoteTo) piece = promoteTo;
-            log.push_back("Promotion " + SquareName(a) + " " + SquareName(b) + " " + piece);
-        };
-    } else {
-        rules.OnPromotion = nullptr;
-    }
-    rules.OnNoMatingMaterial = notify("NoMatingMaterial");
-    rules.OnThreefoldPosition = notify("ThreefoldPosition");
-    rules.OnDraw = notify("Draw");
-    rules.OnPaint = notify("Paint");
+    LogGameEvents(
+        rules, [&log](const std::string& line) { log.push_back(line); },
+        withPromotionHandler ? std::function<char()>([promoteTo] { return promoteTo; }) : nullptr);
 }
 
 void Load(TChessRules& rules, const std::string& fen) {

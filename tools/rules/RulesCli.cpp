@@ -1,6 +1,7 @@
 #include "RulesCli.h"
 
 #include "ChessRules.h"
+#include "EventLog.h"
 #include "Fen.h"
 
 #include <algorithm>
@@ -56,30 +57,9 @@ int RunLegal(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 // Prints every game event as one line: name, squares, piece letter.
 void PrintEvents(TChessRules& rules, std::ostream& out, const char& promotionAnswer) {
-    auto move = [&out](const char* name) {
-        return [&out, name](TObject*, Square a, Square b) {
-            out << name << ' ' << SquareName(a) << ' ' << SquareName(b) << "\n";
-        };
-    };
-    auto notify = [&out](const char* name) {
-        return [&out, name](TObject*) { out << name << "\n"; };
-    };
-    rules.OnLegalMove = move("LegalMove");
-    rules.OnCastle = move("Castle");
-    rules.OnCheck = move("Check");
-    rules.OnMate = move("Mate");
-    rules.OnStaleMate = move("StaleMate");
-    rules.OnCapture = [&out](TObject*, Square a, Square b, char piece) {
-        out << "Capture " << SquareName(a) << ' ' << SquareName(b) << ' ' << piece << "\n";
-    };
-    rules.OnPromotion = [&out, &promotionAnswer](TObject*, Square a, Square b, char& piece) {
-        if (promotionAnswer) piece = promotionAnswer;
-        out << "Promotion " << SquareName(a) << ' ' << SquareName(b) << ' ' << piece << "\n";
-    };
-    rules.OnNoMatingMaterial = notify("NoMatingMaterial");
-    rules.OnThreefoldPosition = notify("ThreefoldPosition");
-    rules.OnDraw = notify("Draw");
-    rules.OnPaint = notify("Paint");
+    LogGameEvents(
+        rules, [&out](const std::string& line) { out << line << "\n"; },
+        [&promotionAnswer] { return promotionAnswer; });
 }
 
 int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
