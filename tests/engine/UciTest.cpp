@@ -252,6 +252,8 @@ TEST_F(Uci, APositionWithoutMovesAnswersOnceWithASaneInfo) {
         {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", "info depth 0 score cp 0"},
     };
     for (const auto& c : cases) {
+        // An earlier search's answer must not come back as this one's.
+        Run({"position startpos", "go depth 2"});
         EXPECT_EQ(Run({"position fen " + std::string(c.Fen), "go depth 5"}),
                   std::string(c.Info) + "\nbestmove 0000\n");
         // Infinite: the same answer, but only once stopped.

@@ -465,8 +465,9 @@ std::string TUciEngine::SearchJob() {
     EngineMove best = FLastCompleted;
     if (FJob.Strong) {
         // Its answer stands even when the clock stopped an iteration, and
-        // it has weighed repetitions itself.
-        best = FStrong->BestMove();
+        // it has weighed repetitions itself. Without a legal move it has not
+        // searched, and its answer is an older position's.
+        if (!FRootMoves.empty()) best = FStrong->BestMove();
         if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
     } else {
         if (best == EngineMove{} && !FRootMoves.empty()) best = FRootMoves.front();
