@@ -5,6 +5,7 @@
 #include "SkinFile.h"
 
 #include <QImageReader>
+#include <stdexcept>
 
 namespace {
 
@@ -17,6 +18,26 @@ QImage ReadSkinBitmap(const QString& field) {
     QImage image = reader.read();
     // The error's text is read back as native 8-bit (ErrorText).
     if (image.isNull()) throw ESkinError(QString::fromStdString(file).toLocal8Bit().toStdString());
+    return image;
+}
+
+// The thickest frame band a skin may have. The shipped skins' are 15 pixels;
+// a band thousands of pixels thick made a window of 32,767 pixels a side and
+// took gigabytes.
+constexpr int MaxBandThickness = 64;
+
+// The picture of a frame band, whose thickness runs along `across` (the
+// height of the top and bottom bands, the width of the side bands). A band
+// thicker than MaxBandThickness stops the skin, as an unreadable one does.
+QImage ReadSkinBand(const QString& field, Qt::Orientation across) {
+    QImage image = ReadSkinBitmap(field);
+    const int thickness = across == Qt::Vertical ? image.height() : image.width();
+    if (thickness > MaxBandThickness)
+        throw std::runtime_error(("The frame picture \"" + field + "\" is " +
+                                  QString::number(thickness) + " pixels thick; at most " +
+                                  QString::number(MaxBandThickness) + " are allowed")
+                                     .toLocal8Bit()
+                                     .toStdString());
     return image;
 }
 
@@ -60,12 +81,12 @@ void TfrmMain::ApplySkinPictures() {
     load(FSkin.BlackBMP, sysChess->SquareDark());
     load(FSkin.SetBMP, sysChess->CustomPieceSet());
     load(FSkin.CoOrdBMP, sysChess->BorderBitmap());
-    auto band = [](const QString& field, TFrameBand* into) {
-        const QImage image = ReadSkinBitmap(field);
+    auto band = [](const QString& field, Qt::Orientation across, TFrameBand* into) {
+        const QImage image = ReadSkinBand(field, across);
         if (!image.isNull()) into->SetPicture(QPixmap::fromImage(image));
     };
-    band(FSkin.TopBMP, imgTop);
-    band(FSkin.LeftBMP, imgLeft);
-    band(FSkin.RightBMP, imgRight);
-    band(FSkin.BottomBMP, imgBottom);
+    band(FSkin.TopBMP, Qt::Vertical, imgTop);
+    band(FSkin.LeftBMP, Qt::Horizontal, imgLeft);
+    band(FSkin.RightBMP, Qt::Horizontal, imgRight);
+    band(FSkin.BottomBMP, Qt::Vertical, imgBottom);
 }

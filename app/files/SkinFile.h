@@ -42,8 +42,10 @@ struct TSkinFile {
     const std::string& Bitmap(TSkinBitmap b) const { return Bitmaps[size_t(b)]; }
 };
 
-// Reads a skin file; a missing or unreadable file reads as empty (no bitmaps,
-// white lettering on black with white text).
+// Reads a skin file; a missing file reads as empty (no bitmaps, white
+// lettering on black with white text). A file that is there but cannot be
+// read (a folder, a FIFO, one over 16 MB) throws std::runtime_error with the
+// INI unit's reason: applied as empty, it would wipe the look without a word.
 TSkinFile ReadSkinFile(const std::string& fileName);
 
 // The path part of a file name, ending in "/" ("" when there is none).

@@ -160,6 +160,29 @@ TEST_F(SkinTest, AnUnreadableBitmapStopsTheSkinBeforeTheColoursAndTheRepaint) {
     EXPECT_EQ(paints, 0);
 }
 
+// A frame band thousands of pixels thick would make a window of 32,767
+// pixels a side: the skin stops there with a message naming the picture.
+TEST_F(SkinTest, AFrameBandTooThickStopsTheSkin) {
+    OpenMainWindow();
+    const QImage topBefore = w->imgTop->Picture().toImage();
+    const QImage leftBefore = w->imgLeft->Picture().toImage();
+    Bitmap("thick/top.bmp", Pattern({1, 16000}, 3));
+    Bitmap("thick/left.bmp", Pattern({16000, 1}, 4));
+    for (const char* key : {"TopBMP=top.bmp", "LeftBMP=left.bmp"}) {
+        const QString skin = Text("thick/thick.vksf", QByteArray("[Skin]\n") + key + "\n");
+        try {
+            w->LoadSkin(skin);
+            ADD_FAILURE() << key << ": no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("16000 pixels thick"), std::string::npos)
+                << e.what();
+        }
+    }
+    EXPECT_TRUE(SameImage(w->imgTop->Picture().toImage(), topBefore));
+    EXPECT_TRUE(SameImage(w->imgLeft->Picture().toImage(), leftBefore));
+    EXPECT_LT(w->width(), 2000);
+}
+
 TEST_F(SkinTest, AnUnreadableSkinOnTheCommandLineLeavesTheProgramRunning) {
     Text("bad/dark.bmp", "this is no picture");
     OpenMainWindow({Text("bad/bad.vksf", "[Skin]\nBlackBMP=dark.bmp\n")});

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 struct NameCase {
@@ -61,6 +63,22 @@ TEST_F(SkinFileTest, AMissingFileGivesWhiteLetteringOnBlackWithWhiteText) {
     EXPECT_EQ(skin.CoordFontColor, TColor(0x00FFFFFF));
     EXPECT_EQ(skin.MainColor, TColor(0));
     EXPECT_EQ(skin.MainFontColor, TColor(0x00FFFFFF));
+}
+
+// A file that is there but cannot be read is an error, not an empty skin.
+TEST_F(SkinFileTest, AFileThatCannotBeReadIsAnErrorNamingIt) {
+    const std::string folder = dir.Path("folder.vksf");
+    MakeFolder(folder);
+    const std::string large = dir.Path("large.vksf");
+    std::filesystem::resize_file(dir.File("large.vksf", "[Skin]\n"), 17u * 1024u * 1024u);
+    for (const std::string& file : {folder, large}) {
+        try {
+            ReadSkinFile(file);
+            ADD_FAILURE() << file << " read as a skin";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(SkinFileTest, ColourPartsThatAreNoNumberTakeTheirSectionsDefault) {
