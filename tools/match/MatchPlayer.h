@@ -2,7 +2,7 @@
 // One side of a match: a UCI program or an XBoard program, started once and
 // asked for a move at every turn of every game.
 //
-// A player is named by a spec: "uci:PROGRAM[:Option=Value]..." or
+// A player is described by its protocol and program: "uci:PROGRAM[:Option=Value]..." or
 // "xboard:PROGRAM". Options are sent with setoption before the first game.
 
 #include "EngineProcess.h"
@@ -44,8 +44,9 @@ public:
     virtual bool Move(const TTurn& turn, int64_t timeoutMs, std::string& move, bool& resigned) = 0;
     const std::string& Name() const { return FName; }
 
-    // A player from its spec, or null.
-    static std::unique_ptr<TMatchPlayer> FromSpec(const std::string& spec, std::string& error);
+    // A player from its description, or null.
+    static std::unique_ptr<TMatchPlayer> FromDescription(const std::string& description,
+                                                         std::string& error);
 
 protected:
     std::string FName;

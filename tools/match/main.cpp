@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     TTimeControl::Parse("40/60", tc);
     std::string openingsPath = "tools/match/openings.txt", pgnPath;
     int firstOpening = 0;
-    std::vector<std::string> specs;
+    std::vector<std::string> players;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--games" && i + 1 < argc) {
@@ -84,10 +84,10 @@ int main(int argc, char** argv) {
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else {
-            specs.push_back(a);
+            players.push_back(a);
         }
     }
-    if (specs.size() < 2 || games < 1) return Usage();
+    if (players.size() < 2 || games < 1) return Usage();
     const auto openings = ReadOpenings(openingsPath);
     if (openings.empty()) {
         std::cerr << "no openings in " << openingsPath << "\n";
@@ -97,15 +97,15 @@ int main(int argc, char** argv) {
     if (!pgnPath.empty()) pgn.open(pgnPath);
 
     std::string error;
-    auto player = TMatchPlayer::FromSpec(specs[0], error);
+    auto player = TMatchPlayer::FromDescription(players[0], error);
     if (!player || !player->Start(tc, error)) {
         std::cerr << error << "\n";
         return 1;
     }
     std::printf("%s, %d games a pairing, %s\n", player->Name().c_str(), games, tc.Text().c_str());
     int failures = 0;
-    for (size_t o = 1; o < specs.size(); ++o) {
-        auto opponent = TMatchPlayer::FromSpec(specs[o], error);
+    for (size_t o = 1; o < players.size(); ++o) {
+        auto opponent = TMatchPlayer::FromDescription(players[o], error);
         if (!opponent || !opponent->Start(tc, error)) {
             std::cerr << error << "\n";
             ++failures;
