@@ -16,14 +16,23 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    bool StrongLevel = false;     // the engine's full strength instead of the depth
+    int32_t StrongMoveTime = 0;   // its milliseconds a move; the board clamps it
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
     // is a file name, kept in the file as the system's bytes for it.
     static TOptionsRec FromConfig(const TConfigFileRec& c) {
-        return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
-                c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
-                c.WhiteOnTop,                       c.ShowBorderLines};
+        return {QFile::decodeName(QByteArray::fromStdString(c.Skin)),
+                c.WhitePC,
+                c.BlackPC,
+                c.SearchDepth,
+                c.ShowCoOrd,
+                c.UseEasy,
+                c.WhiteOnTop,
+                c.ShowBorderLines,
+                c.StrongLevel,
+                c.StrongMoveTime};
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;
@@ -35,6 +44,8 @@ struct TOptionsRec {
         c.UseEasy = UseEasy;
         c.WhiteOnTop = WhiteOnTop;
         c.ShowBorderLines = ShowBorderLines;
+        c.StrongLevel = StrongLevel;
+        c.StrongMoveTime = StrongMoveTime;
         return c;
     }
 

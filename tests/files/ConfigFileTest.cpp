@@ -21,9 +21,11 @@ TEST(ConfigFile, AbsentKeysGiveTheDefaults) {
     EXPECT_TRUE(r.UseEasy);
     EXPECT_FALSE(r.WhiteOnTop);
     EXPECT_TRUE(r.ShowBorderLines);
+    EXPECT_FALSE(r.StrongLevel);
+    EXPECT_EQ(r.StrongMoveTime, 2000);
 }
 
-TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
+TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
     TempFolder dir;
     TBigIniFile ini(dir.Path("varnock.cfg"));
     TConfigFileRec r;
@@ -31,6 +33,8 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
     r.WhitePC = true;
     r.SearchDepth = -3;
     r.UseEasy = false;
+    r.StrongLevel = true;
+    r.StrongMoveTime = 4500;
     r.Write(ini);
     ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
     EXPECT_EQ(ReadBytes(dir.Path("varnock.cfg")), "[Options]\n"
@@ -42,6 +46,8 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
                                                   "WhiteOnTop=0\n"
                                                   "ShowBorderLines=1\n"
                                                   "UseEasy=0\n"
+                                                  "StrongLevel=1\n"
+                                                  "StrongMoveTime=4500\n"
                                                   "\n");
     EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
 }
@@ -51,7 +57,8 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
 TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
     const std::vector<std::string> lines = {"[Options]",    "Skin=/s/Oak.vksf",  "WhitePC=1",
                                             "BlackPC=0",    "SearchDepth=6",     "ShowCoOrd=0",
-                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0"};
+                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0",
+                                            "StrongLevel=1", "StrongMoveTime=750"};
     TConfigFileRec expected;
     expected.Skin = "/s/Oak.vksf";
     expected.WhitePC = true;
@@ -61,6 +68,8 @@ TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
     expected.WhiteOnTop = true;
     expected.ShowBorderLines = false;
     expected.UseEasy = false;
+    expected.StrongLevel = true;
+    expected.StrongMoveTime = 750;
     for (const char* end : {"\n", "\r\n", "\r"}) {
         std::string text;
         for (const std::string& l : lines)
@@ -132,6 +141,8 @@ TEST(ConfigFile, OtherKeysAndSectionsSurviveAWrite) {
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
+                               "StrongLevel=0\n"
+                               "StrongMoveTime=2000\n"
                                "\n"
                                "[Later]\n"
                                "x=y\n"
