@@ -1,7 +1,9 @@
 #include "CommandError.h"
 
+#include "ErrorTranslation.h"
+
 QString ErrorText(const std::exception& e) {
-    return QString::fromLocal8Bit(e.what());
+    return TranslatedError(QString::fromLocal8Bit(e.what()));
 }
 
 void RunReportingErrors(const std::function<void()>& command,

@@ -53,7 +53,7 @@ void TGameModel::NarrateDraw(TGameEnd end, const char* line, const char* message
     FLog << MoveText(last.Move.From, last.Move.To) + line;
     LogChanged();
     if (announced) return;
-    Message(message);
+    Message(Narration::Translated(message));
     FBoard.StopThinking();
 }
 

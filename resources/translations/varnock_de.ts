@@ -1,0 +1,622 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot read the bitmap &quot;%1&quot;</source>
+        <translation>Die Bitmap „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a game file: it is larger than 16 MB</source>
+        <translation>„%1“ ist keine Partiedatei: Sie ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 16 MB</source>
+        <translation>„%1“ ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PGN game: %2</source>
+        <translation>„%1“ ist keine PGN-Partie: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: %2</source>
+        <translation>„%1“ kann nicht nachgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was played only in part: the board refused a move</source>
+        <translation>„%1“ wurde nur zum Teil nachgespielt: Das Brett hat einen Zug abgelehnt</translation>
+    </message>
+    <message>
+        <source>its first game is longer than 4 MB</source>
+        <translation>ihre erste Partie ist länger als 4 MB</translation>
+    </message>
+    <message>
+        <source>a comment &quot;{&quot; is not closed</source>
+        <translation>ein Kommentar „{“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot;)&quot; closes no variation</source>
+        <translation>ein „)“ schließt keine Variante</translation>
+    </message>
+    <message>
+        <source>a tag is malformed near &quot;%1&quot;</source>
+        <translation>ein Tag ist fehlerhaft bei „%1“</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>das Tag %1 wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no closing &quot;]&quot;</source>
+        <translation>dem Tag %1 fehlt das schließende „]“</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; closes no comment</source>
+        <translation>ein „}“ schließt keinen Kommentar</translation>
+    </message>
+    <message>
+        <source>a &quot;]&quot; closes no tag</source>
+        <translation>ein „]“ schließt kein Tag</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 half-moves</source>
+        <translation>die Partie hat mehr als %1 Halbzüge</translation>
+    </message>
+    <message>
+        <source>a variation &quot;(&quot; is not closed</source>
+        <translation>eine Variante „(“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>der Text enthält keine Partie</translation>
+    </message>
+    <message>
+        <source>its FEN tag is refused: %1</source>
+        <translation>ihr FEN-Tag wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>move %1 is not a legal move: the position before it had occurred three times, which ends the game</source>
+        <translation>Zug %1 ist nicht erlaubt: Die Stellung davor war zum dritten Mal entstanden, womit die Partie endet</translation>
+    </message>
+    <message>
+        <source>move %1 is not a legal move</source>
+        <translation>Zug %1 ist kein erlaubter Zug</translation>
+    </message>
+    <message>
+        <source>move %1 is not a move</source>
+        <translation>Zug %1 ist kein Zug</translation>
+    </message>
+    <message>
+        <source>move %1 is ambiguous</source>
+        <translation>Zug %1 ist mehrdeutig</translation>
+    </message>
+    <message>
+        <source>The frame picture &quot;%1&quot; is %2 pixels thick; at most %3 are allowed</source>
+        <translation>Das Rahmenbild „%1“ ist %2 Pixel dick; höchstens %3 sind erlaubt</translation>
+    </message>
+    <message>
+        <source>there is no text to read</source>
+        <translation>es gibt keinen Text zu lesen</translation>
+    </message>
+    <message>
+        <source>the text is no single FEN line</source>
+        <translation>der Text ist keine einzelne FEN-Zeile</translation>
+    </message>
+    <message>
+        <source>a FEN has 4 to 6 fields, this one has %1</source>
+        <translation>eine FEN hat 4 bis 6 Felder, diese hat %1</translation>
+    </message>
+    <message>
+        <source>rank %1 does not have 8 squares</source>
+        <translation>die %1. Reihe hat keine 8 Felder</translation>
+    </message>
+    <message>
+        <source>rank %1 has more than 8 squares</source>
+        <translation>die %1. Reihe hat mehr als 8 Felder</translation>
+    </message>
+    <message>
+        <source>more than 8 ranks</source>
+        <translation>mehr als 8 Reihen</translation>
+    </message>
+    <message>
+        <source>fewer than 8 ranks</source>
+        <translation>weniger als 8 Reihen</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos; in the placement</source>
+        <translation>unerwartetes Zeichen „%1“ in der Figurenstellung</translation>
+    </message>
+    <message>
+        <source>bad castling field &apos;%1&apos;</source>
+        <translation>ungültiges Rochadefeld „%1“</translation>
+    </message>
+    <message>
+        <source>side to move must be &apos;w&apos; or &apos;b&apos;, not &apos;%1&apos;</source>
+        <translation>die Seite am Zug muss „w“ oder „b“ sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>bad en-passant square &apos;%1&apos;</source>
+        <translation>ungültiges En-passant-Feld „%1“</translation>
+    </message>
+    <message>
+        <source>bad move counter &apos;%1&apos;</source>
+        <translation>ungültiger Zugzähler „%1“</translation>
+    </message>
+    <message>
+        <source>bad move number &apos;%1&apos;</source>
+        <translation>ungültige Zugnummer „%1“</translation>
+    </message>
+    <message>
+        <source>%1 has no king</source>
+        <translation>%1 hat keinen König</translation>
+    </message>
+    <message>
+        <source>%1 has more promoted pieces than missing pawns</source>
+        <translation>%1 hat mehr umgewandelte Figuren als fehlende Bauern</translation>
+    </message>
+    <message>
+        <source>%1 has %2 kings</source>
+        <translation>%1 hat %2 Könige</translation>
+    </message>
+    <message>
+        <source>%1 has %2 pawns</source>
+        <translation>%1 hat %2 Bauern</translation>
+    </message>
+    <message>
+        <source>%1 is in check, but it is not to move</source>
+        <translation>%1 steht im Schach, ist aber nicht am Zug</translation>
+    </message>
+    <message>
+        <source>each side needs exactly one king</source>
+        <translation>jede Seite braucht genau einen König</translation>
+    </message>
+    <message>
+        <source>the side not to move is in check</source>
+        <translation>die Seite, die nicht am Zug ist, steht im Schach</translation>
+    </message>
+    <message>
+        <source>the board does not have 64 squares</source>
+        <translation>das Brett hat keine 64 Felder</translation>
+    </message>
+    <message>
+        <source>a pawn stands on the first or last rank (%1)</source>
+        <translation>ein Bauer steht auf der ersten oder letzten Reihe (%1)</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1</source>
+        <translation>ein Bauer steht auf %1</translation>
+    </message>
+    <message>
+        <source>castling right %1 needs the king on %2 and a rook on %3</source>
+        <translation>das Rochaderecht %1 verlangt den König auf %2 und einen Turm auf %3</translation>
+    </message>
+    <message>
+        <source>no pawn has just passed over the en-passant square %1</source>
+        <translation>kein Bauer hat eben das En-passant-Feld %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>en-passant square %1 must be on rank %2 with %3 to move</source>
+        <translation>das En-passant-Feld %1 muss auf der %2. Reihe liegen, wenn %3 am Zug ist</translation>
+    </message>
+    <message>
+        <source>en-passant square %1 needs an empty square with a black pawn in front of it</source>
+        <translation>das En-passant-Feld %1 muss leer sein, mit einem schwarzen Bauern davor</translation>
+    </message>
+    <message>
+        <source>en-passant square %1 needs an empty square with a white pawn in front of it</source>
+        <translation>das En-passant-Feld %1 muss leer sein, mit einem weißen Bauern davor</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Pawn</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>kein Feld</translation>
+    </message>
+    <message>
+        <source>%1 Promotion</source>
+        <translation>%1 Umwandlung</translation>
+    </message>
+    <message>
+        <source>%1 Castle</source>
+        <translation>%1 Rochade</translation>
+    </message>
+    <message>
+        <source>%1 Check</source>
+        <translation>%1 Schach</translation>
+    </message>
+    <message>
+        <source>%1 Check Mate</source>
+        <translation>%1 Schachmatt</translation>
+    </message>
+    <message>
+        <source>%1 Stale Mate</source>
+        <translation>%1 Patt</translation>
+    </message>
+    <message>
+        <source>%1 Draw By Repetition</source>
+        <translation>%1 Remis durch Stellungswiederholung</translation>
+    </message>
+    <message>
+        <source>%1 Draw: No Mating Material</source>
+        <translation>%1 Remis: kein Mattmaterial</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 nach %3</translation>
+    </message>
+    <message>
+        <source>%1 Capture %2</source>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>Check Mate</source>
+        <translation>Schachmatt</translation>
+    </message>
+    <message>
+        <source>Stale Mate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>Draw By Repetition</source>
+        <translation>Remis durch dreifache Stellungswiederholung</translation>
+    </message>
+    <message>
+        <source>Draw: No Mating Material</source>
+        <translation>Remis: Kein Material zum Mattsetzen</translation>
+    </message>
+    <message>
+        <source>That Move Is Illegal</source>
+        <translation>Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Help File Missing</source>
+        <translation>Die Hilfedatei fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot read the bitmap &quot;%1&quot;: %2</source>
+        <translation>Die Bitmap „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFilenameEdit</name>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>TdfsColorButton</name>
+    <message>
+        <source>&amp;Other</source>
+        <translation>&amp;Andere</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLog</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMSG</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The position is not set up: %1.</source>
+        <translation>Die Stellung wurde nicht aufgebaut: %1.</translation>
+    </message>
+    <message>
+        <source>Take Back Move</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Replay Move</source>
+        <translation>Zug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Copy Position (FEN)</source>
+        <translation>Stellung kopieren (FEN)</translation>
+    </message>
+    <message>
+        <source>Paste Position (FEN)</source>
+        <translation>Stellung einfügen (FEN)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Partie speichern</translation>
+    </message>
+    <message>
+        <source>View/Hide Log Window</source>
+        <translation>Protokollfenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Skin Editor</source>
+        <translation>Skin-Editor</translation>
+    </message>
+    <message>
+        <source>View Set Options</source>
+        <translation>Optionen anzeigen und einstellen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ziehen</translation>
+    </message>
+    <message>
+        <source>Stop Move</source>
+        <translation>Zug abbrechen</translation>
+    </message>
+    <message>
+        <source>Help / About</source>
+        <translation>Hilfe / Info</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Varnock Game (*.vkgame)</source>
+        <translation>Varnock-Partie (*.vkgame)</translation>
+    </message>
+    <message>
+        <source>PGN Game (*.pgn)</source>
+        <translation>PGN-Partie (*.pgn)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>PC Plays Black</source>
+        <translation>PC spielt Schwarz</translation>
+    </message>
+    <message>
+        <source>PC Plays White</source>
+        <translation>PC spielt Weiß</translation>
+    </message>
+    <message>
+        <source>White On Top</source>
+        <translation>Weiß oben</translation>
+    </message>
+    <message>
+        <source>Search Depth</source>
+        <translation>Suchtiefe</translation>
+    </message>
+    <message>
+        <source>Show Co-Ordinates</source>
+        <translation>Koordinaten zeigen</translation>
+    </message>
+    <message>
+        <source>Show Board Lines</source>
+        <translation>Brettlinien zeigen</translation>
+    </message>
+    <message>
+        <source>Skin Filename</source>
+        <translation>Skin-Datei</translation>
+    </message>
+    <message>
+        <source>Varnock Skin File</source>
+        <translation>Varnock-Skin-Datei</translation>
+    </message>
+    <message>
+        <source>Use Easy Engine (Random)</source>
+        <translation>Leichte Engine (Zufallszüge)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSkin</name>
+    <message>
+        <source>Skin Creator</source>
+        <translation>Skin-Editor</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neuer Skin</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Skin öffnen</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Skin speichern</translation>
+    </message>
+    <message>
+        <source>Windows Bitmaps (*.bmp)</source>
+        <translation>Windows-Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Chess Board Graphics</source>
+        <translation>Grafiken des Schachbretts</translation>
+    </message>
+    <message>
+        <source>Light BMP</source>
+        <translation>Helle Felder</translation>
+    </message>
+    <message>
+        <source>Dark BMP</source>
+        <translation>Dunkle Felder</translation>
+    </message>
+    <message>
+        <source>Piece Set</source>
+        <translation>Figurensatz</translation>
+    </message>
+    <message>
+        <source>CoOrd BMP</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Form Edges</source>
+        <translation>Fensterränder</translation>
+    </message>
+    <message>
+        <source>Left BMP</source>
+        <translation>Linker Rand</translation>
+    </message>
+    <message>
+        <source>Right BMP</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Top BMP</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom BMP</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Output Files To</source>
+        <translation>Ausgabe nach</translation>
+    </message>
+    <message>
+        <source>Copy Files To Output Dir</source>
+        <translation>Dateien in den Ausgabeordner kopieren</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Co-Ordinate Font Color</source>
+        <translation>Schriftfarbe der Koordinaten</translation>
+    </message>
+    <message>
+        <source>Main Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Main Font Color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>This is some test text</source>
+        <translation>Dies ist ein Probetext</translation>
+    </message>
+    <message>
+        <source>Varnock Skin Files (*.vksf)</source>
+        <translation>Varnock-Skin-Dateien (*.vksf)</translation>
+    </message>
+    <message>
+        <source>Open Skin</source>
+        <translation>Skin öffnen</translation>
+    </message>
+    <message>
+        <source>Save Skin</source>
+        <translation>Skin speichern</translation>
+    </message>
+</context>
+</TS>
