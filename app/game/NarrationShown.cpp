@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -105,10 +106,26 @@ QString ShownNarrationLine(const QString& stored) {
 QStringList ShownNarration(const QStringList& stored) {
     // Without a catalogue for the narration the lines are shown as stored,
     // and a long log costs nothing to show.
-    if (Tr(MoveShape) == QLatin1String(MoveShape)) return stored;
-    QStringList shown;
+    const QString moveShape = Tr(MoveShape);
+    if (moveShape == QLatin1String(MoveShape)) return stored;
+    // A move adds a line or two to the log: the lines shown the last time
+    // are kept as far as the log is the same (a log of 20,000 lines took
+    // some 60 ms to put together at every move). Only the main thread shows
+    // the log.
+    static QString lastShape;
+    static QStringList lastStored, lastShown;
+    qsizetype same = 0;
+    if (lastShape == moveShape) {
+        const qsizetype limit = std::min(lastStored.size(), stored.size());
+        while (same < limit && lastStored[same] == stored[same])
+            ++same;
+    }
+    QStringList shown = lastShown.mid(0, same);
     shown.reserve(stored.size());
-    for (const QString& line : stored)
-        shown << ShownNarrationLine(line);
+    for (qsizetype i = same; i < stored.size(); ++i)
+        shown << ShownNarrationLine(stored[i]);
+    lastShape = moveShape;
+    lastStored = stored;
+    lastShown = shown;
     return shown;
 }

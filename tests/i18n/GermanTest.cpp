@@ -207,6 +207,27 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{"White E2 to E4 Checkmate", "White E2 to E4 Checkmate"},
         ShownCase{"Weiß E2 nach E4", "Weiß E2 nach E4"}));
 
+// The log window is given the whole log at every change; what it shows
+// follows each change, also when lines are taken back or replaced.
+TEST(GermanLog, EveryChangeOfTheLogIsShown) {
+    ASSERT_TRUE(GermanInstalled());
+    const QStringList steps[] = {
+        {"White E2 to E4"},
+        {"White E2 to E4", "Black E7 to E5"},
+        {"White E2 to E4", "Black C7 to C5", "White G1 to F3"},
+        {},
+        {"from the file", "White D2 to D4"},
+    };
+    for (const QStringList& stored : steps) {
+        QStringList expected;
+        for (const QString& line : stored)
+            expected << ShownNarrationLine(line);
+        EXPECT_EQ(ShownNarration(stored).join('|').toStdString(), expected.join('|').toStdString());
+    }
+    EXPECT_EQ(ShownNarration(steps[2]).join('|').toStdString(),
+              "Weiß E2 nach E4|Schwarz C7 nach C5|Weiß G1 nach F3");
+}
+
 struct ErrorCase {
     const char* English;
     const char* German;
