@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>An&amp;wenden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -536,11 +536,11 @@
     </message>
     <message>
         <source>Light BMP</source>
-        <translation>Helle Felder</translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark BMP</source>
-        <translation>Dunkle Felder</translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Piece Set</source>
@@ -556,19 +556,19 @@
     </message>
     <message>
         <source>Left BMP</source>
-        <translation>Linker Rand</translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right BMP</source>
-        <translation>Rechter Rand</translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Top BMP</source>
-        <translation>Oberer Rand</translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Bottom BMP</source>
-        <translation>Unterer Rand</translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Options</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>Copy Files To Output Dir</source>
-        <translation>Dateien in den Ausgabeordner kopieren</translation>
+        <translation>In den Ausgabeordner kopieren</translation>
     </message>
     <message>
         <source>Colors</source>

@@ -8,8 +8,10 @@
 #include "Translations.h"
 #include "uLog.h"
 #include "uOptions.h"
+#include "uSkin.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -79,7 +81,7 @@ TEST_F(GermanDesktop, TheOptionsDialogTheToolbarAndTheWindowsSpeakGerman) {
     EXPECT_EQ(seen.Skin, "Skin-Datei");
     EXPECT_EQ(seen.Easy, "Leichte Engine (Zufallszüge)");
     EXPECT_EQ(seen.Ok, "&OK");
-    EXPECT_EQ(seen.Apply, "Ü&bernehmen");
+    EXPECT_EQ(seen.Apply, "An&wenden");
     EXPECT_EQ(seen.Cancel, "&Abbrechen");
 
     EXPECT_EQ(w->btnNew->toolTip(), "Neue Partie");
@@ -88,6 +90,50 @@ TEST_F(GermanDesktop, TheOptionsDialogTheToolbarAndTheWindowsSpeakGerman) {
     EXPECT_EQ(w->LogWindow()->windowTitle(), "Protokoll");
     // The application's name stays a name.
     EXPECT_EQ(w->windowTitle(), "Varnock");
+}
+
+// The texts of fixed-size windows are longer in German: each must still fit
+// the place the window gives it. (Word-wrapped labels wrap.)
+std::vector<std::string> CutTexts(const QWidget& window) {
+    std::vector<std::string> cut;
+    for (const QWidget* c : window.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&window)) continue;
+        QString text;
+        int needed = 0;
+        if (const auto* label = qobject_cast<const QLabel*>(c)) {
+            if (label->wordWrap()) continue;
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (qobject_cast<const QCheckBox*>(c)) {
+            text = static_cast<const QCheckBox*>(c)->text();
+            needed = c->sizeHint().width(); // box, gap and text
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(c)) {
+            // A push button's hint has a least width of its own: the text
+            // with a little room on either side is what must fit.
+            text = button->text();
+            needed = c->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 8;
+        }
+        if (!text.isEmpty() && needed > c->width())
+            cut.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " +
+                          std::to_string(c->width()) + ")");
+    }
+    return cut;
+}
+
+TEST_F(GermanDesktop, NoTextIsCutInTheOptionsDialogOrTheSkinEditor) {
+    std::vector<std::string> cutInOptions{"dialog not shown"};
+    w->OnOptionsShowing = [&cutInOptions](TfrmOptions& d) {
+        QTimer::singleShot(0, &d, [&d, &cutInOptions] {
+            cutInOptions = CutTexts(d);
+            d.btnCancel->click();
+        });
+    };
+    w->btnOptions->click();
+    EXPECT_EQ(cutInOptions, std::vector<std::string>{});
+
+    TfrmSkin editor;
+    editor.show();
+    EXPECT_EQ(CutTexts(editor), std::vector<std::string>{});
 }
 
 TEST_F(GermanDesktop, QtsOwnTextsAreGermanWhenTheSystemHasThem) {
