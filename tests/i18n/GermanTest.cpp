@@ -4,6 +4,8 @@
 // errors of the file units in German.
 #include "ErrorTranslation.h"
 #include "NarrationShown.h"
+#include "Pgn.h"
+#include "PositionCheck.h"
 #include "ShellFixture.h"
 #include "Translations.h"
 #include "uLog.h"
@@ -314,5 +316,92 @@ INSTANTIATE_TEST_SUITE_P(
         // Not a shape of the program's: as it stands.
         ErrorCase{"Permission denied", "Permission denied"},
         ErrorCase{"Cannot read /x", "Cannot read /x"}));
+
+// The reasons as the rules and the PGN reader give them: each shape must be
+// one the catalogue knows (a reworded reason falls back to English here).
+struct ReasonCase {
+    const char* Name;
+    const char* Fen; // a position read, or
+    const char* Pgn; // a game read and played
+    const char* German;
+};
+
+class GermanReasons : public ::testing::TestWithParam<ReasonCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(GermanInstalled()); }
+};
+
+TEST_P(GermanReasons, TheRulesAndThePgnReaderGiveKnownShapes) {
+    const ReasonCase& c = GetParam();
+    std::string error;
+    if (c.Fen) {
+        TGameState state;
+        ASSERT_FALSE(ReadFenPosition(c.Fen, state, error));
+    } else {
+        TPgnGame game;
+        TGameState start;
+        std::vector<TMove> moves;
+        ASSERT_FALSE(ReadPgn(c.Pgn, game, error) && PlayPgn(game, start, moves, error));
+    }
+    EXPECT_EQ(TranslatedError(QString::fromStdString(error)).toStdString(), c.German)
+        << "English: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, GermanReasons,
+    ::testing::Values(
+        ReasonCase{"NoKing", "8/8/8/8/8/8/8/8 w - - 0 1", nullptr, "Weiß hat keinen König"},
+        ReasonCase{"TwoKings", "K3k3/8/8/8/8/8/8/K7 w - - 0 1", nullptr, "Weiß hat 2 Könige"},
+        ReasonCase{"NinePawns", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w KQkq - 0 1",
+                   nullptr, "Weiß hat 9 Bauern"},
+        ReasonCase{"Side", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", nullptr,
+                   "die Seite am Zug muss „w“ oder „b“ sein, nicht „x“"},
+        ReasonCase{"SevenRanks", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", nullptr,
+                   "weniger als 8 Reihen"},
+        ReasonCase{"NineRanks", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/8 w KQkq - 0 1",
+                   nullptr, "mehr als 8 Reihen"},
+        ReasonCase{"LongRank", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                   nullptr, "die 7. Reihe hat mehr als 8 Felder"},
+        ReasonCase{"ShortRank", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1",
+                   nullptr, "die 1. Reihe hat keine 8 Felder"},
+        ReasonCase{"Character", "rnbqkbnr/pppxpppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
+                   nullptr, "unerwartetes Zeichen „x“ in der Figurenstellung"},
+        ReasonCase{"CastlingField", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",
+                   nullptr, "ungültiges Rochadefeld „KQxq“"},
+        ReasonCase{"CastlingRook", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1",
+                   nullptr, "das Rochaderecht K verlangt den König auf e1 und einen Turm auf h1"},
+        ReasonCase{"EnPassantField",
+                   "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq z9 0 1", nullptr,
+                   "ungültiges En-passant-Feld „z9“"},
+        ReasonCase{"EnPassantPawn", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1",
+                   nullptr, "kein Bauer hat eben das En-passant-Feld e6 übersprungen"},
+        ReasonCase{"Counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",
+                   nullptr, "ungültiger Zugzähler „x“"},
+        ReasonCase{"MoveNumber", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",
+                   nullptr, "ungültige Zugnummer „0“"},
+        ReasonCase{"Fields", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w", nullptr,
+                   "eine FEN hat 4 bis 6 Felder, diese hat 2"},
+        ReasonCase{"CheckedNotToMove",
+                   "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 1", nullptr,
+                   "Weiß steht im Schach, ist aber nicht am Zug"},
+        ReasonCase{"Comment", nullptr, "[Event \"x\"]\n\n1. e4 {unclosed\n",
+                   "ein Kommentar „{“ wird nicht geschlossen"},
+        ReasonCase{"Variation", nullptr, "1. e4 (e5 *", "eine Variante „(“ wird nicht geschlossen"},
+        ReasonCase{"StrayParenthesis", nullptr, "1. e4 )", "ein „)“ schließt keine Variante"},
+        ReasonCase{"StrayBrace", nullptr, "1. e4 } *", "ein „}“ schließt keinen Kommentar"},
+        ReasonCase{"StrayBracket", nullptr, "1. e4 ] *", "ein „]“ schließt kein Tag"},
+        ReasonCase{"TagOpen", nullptr, "[Event \"x\n", "das Tag Event wird nicht geschlossen"},
+        ReasonCase{"TagBracket", nullptr, "[Event \"x\" *",
+                   "dem Tag Event fehlt das schließende „]“"},
+        ReasonCase{"TagMalformed", nullptr, "[Ev", "ein Tag ist fehlerhaft bei „[Ev“"},
+        ReasonCase{"NoGame", nullptr, "", "der Text enthält keine Partie"},
+        ReasonCase{"Illegal", nullptr, "1. e4 e5 2. Ke3 *", "Zug 2. Ke3 ist kein erlaubter Zug"},
+        ReasonCase{"NoMove", nullptr, "1. e4 e5 2. Qh9 *", "Zug 2. Qh9 ist kein Zug"},
+        ReasonCase{"Ambiguous", nullptr, "1. e4 a6 2. Nc3 a5 3. Ne2 *",
+                   "Zug 3. Ne2 ist mehrdeutig"},
+        ReasonCase{"FenTag", nullptr,
+                   "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*\n",
+                   "ihr FEN-Tag wird abgelehnt: Weiß hat keinen König"}),
+    [](const ::testing::TestParamInfo<ReasonCase>& row) { return std::string(row.param.Name); });
 
 } // namespace
