@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@
 namespace {
 
 struct TEntry {
-    QString Context, Source, Translation, Type;
+    QString Context, Source, Type;
+    QStringList Forms; // the translation, or its plural forms
 };
 
 std::vector<TEntry> EntriesOf(const QString& file) {
@@ -36,7 +38,14 @@ std::vector<TEntry> EntriesOf(const QString& file) {
             e.Source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             e.Type = xml.attributes().value("type").toString();
-            e.Translation = xml.readElementText();
+            QString text;
+            while (xml.readNext() != QXmlStreamReader::EndElement || xml.name() != u"translation") {
+                if (xml.isCharacters()) text += xml.text();
+                if (xml.isStartElement() && xml.name() == u"numerusform")
+                    e.Forms << xml.readElementText();
+                if (xml.atEnd()) break;
+            }
+            if (e.Forms.isEmpty()) e.Forms << text;
             entries.push_back(e);
         }
     }
@@ -86,13 +95,16 @@ TEST(Catalogue, EveryTextOfTheSourcesIsTranslatedInEveryCatalogue) {
         EXPECT_TRUE(has("Narration", "%1 %2 to %3"));
         EXPECT_TRUE(has("ErrorText", "Cannot read \"%1\": %2"));
         for (const TEntry& e : entries) {
+            // Texts no longer in the sources are kept, not built in.
+            if (e.Type == u"vanished" || e.Type == u"obsolete") continue;
             const std::string where = (e.Context + " \"" + e.Source + "\"").toStdString();
             EXPECT_TRUE(e.Type.isEmpty()) << where << " is " << e.Type.toStdString();
-            EXPECT_FALSE(e.Translation.isEmpty()) << where << " has no translation";
-            EXPECT_EQ(Placeholders(e.Translation), Placeholders(e.Source))
-                << where << " -> \"" << e.Translation.toStdString() << "\"";
-            EXPECT_EQ(HasAccelerator(e.Translation), HasAccelerator(e.Source))
-                << where << " -> \"" << e.Translation.toStdString() << "\"";
+            for (const QString& form : e.Forms) {
+                const std::string shown = where + " -> \"" + form.toStdString() + "\"";
+                EXPECT_FALSE(form.trimmed().isEmpty()) << where << " has no translation";
+                EXPECT_EQ(Placeholders(form), Placeholders(e.Source)) << shown;
+                EXPECT_EQ(HasAccelerator(form), HasAccelerator(e.Source)) << shown;
+            }
         }
     }
 }

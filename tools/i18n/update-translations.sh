@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Brings the translation catalogues (resources/translations/*.ts) up to date
 # with the program's sources: texts added since are entered unfinished, texts
-# gone are dropped, translations of texts that stayed are kept. Translate the
-# new entries (Qt Linguist, or by hand: fill <translation> and drop its
+# that stayed keep their translations, and texts gone from the sources are
+# kept as "vanished" with their translations (a text that comes back, or one
+# translated before its branch was merged, is taken up again as translated;
+# vanished entries are not built into the program). Translate the unfinished
+# entries (Qt Linguist, or by hand: fill <translation> and drop its
 # type="unfinished"), then build: the catalogues are compiled into the program.
 #
 #   tools/i18n/update-translations.sh            update the catalogues in place
+#   tools/i18n/update-translations.sh --prune    the same, dropping vanished texts
 #   tools/i18n/update-translations.sh --into DIR write the updated catalogues into
 #                                                DIR, the sources left alone (the
 #                                                completeness test uses this)
@@ -15,14 +19,16 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 
 into=""
+prune=()
 case "${1:-}" in
 --into)
     into="${2:?--into needs a folder}"
     mkdir -p "$into"
     ;;
+--prune) prune=(-no-obsolete) ;;
 "") ;;
 *)
-    echo "usage: $0 [--into DIR]" >&2
+    echo "usage: $0 [--prune | --into DIR]" >&2
     exit 2
     ;;
 esac
@@ -48,8 +54,9 @@ for ts in "${catalogues[@]}"; do
         target="$into/$(basename "$ts")"
         cp "$ts" "$target"
     fi
-    (cd "$root" && "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h \
+    (cd "$root" && "$lupdate" -silent -locations none "${prune[@]}" -extensions cpp,h \
         app board -ts "$target")
     unfinished=$(grep -c 'type="unfinished"' "$target" || true)
-    echo "$(basename "$ts"): $unfinished unfinished"
+    vanished=$(grep -c 'type="vanished"' "$target" || true)
+    echo "$(basename "$ts"): $unfinished unfinished, $vanished vanished"
 done
