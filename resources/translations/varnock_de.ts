@@ -16,10 +16,6 @@
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a game file: it is larger than 16 MB</source>
-        <translation>„%1“ ist keine Partiedatei: Sie ist größer als 16 MB</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is larger than 16 MB</source>
         <translation>„%1“ ist größer als 16 MB</translation>
     </message>
@@ -234,6 +230,26 @@
     <message>
         <source>Black</source>
         <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a game file: %2</source>
+        <translation>„%1“ ist keine Partiedatei: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MB</source>
+        <translation>sie ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>sie enthält keine Partie</translation>
+    </message>
+    <message>
+        <source>bad half-move clock &apos;%1&apos;</source>
+        <translation>ungültiger Halbzugzähler „%1“</translation>
     </message>
 </context>
 <context>

@@ -302,7 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"Cannot read the bitmap \"/s/light.bmp\"",
                   "Die Bitmap „/s/light.bmp“ kann nicht gelesen werden"},
         ErrorCase{"\"/g.vkgame\" is not a game file: it is larger than 16 MB",
-                  "„/g.vkgame“ ist keine Partiedatei: Sie ist größer als 16 MB"},
+                  "„/g.vkgame“ ist keine Partiedatei: sie ist größer als 16 MB"},
+        ErrorCase{"\"/g.vkgame\" is not a game file: it holds no game",
+                  "„/g.vkgame“ ist keine Partiedatei: sie enthält keine Partie"},
         ErrorCase{"The frame picture \"/s/top.bmp\" is 900 pixels thick; at most 64 are allowed",
                   "Das Rahmenbild „/s/top.bmp“ ist 900 Pixel dick; höchstens 64 sind erlaubt"},
         // The longer shape wins over the shorter one it also fits.
