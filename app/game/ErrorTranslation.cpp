@@ -10,8 +10,8 @@ namespace {
 constexpr const char* Context = "ErrorText";
 
 struct TErrorShape {
-    const char* Text;  // English, with %1... for what is put in
-    unsigned Reasons;  // bit n-1 set: %n is itself a text to translate
+    const char* Text; // English, with %1... for what is put in
+    unsigned Reasons; // bit n-1 set: %n is itself a text to translate
 };
 
 // Tried in order, the first whose whole text matches wins: a longer shape
@@ -32,8 +32,7 @@ const TErrorShape Shapes[] = {
     {QT_TRANSLATE_NOOP("ErrorText", "\"%1\" cannot be read: %2"), 2},
     {QT_TRANSLATE_NOOP("ErrorText", "\"%1\" is not a PGN game: %2"), 2},
     {QT_TRANSLATE_NOOP("ErrorText", "\"%1\" cannot be played: %2"), 2},
-    {QT_TRANSLATE_NOOP("ErrorText",
-                       "\"%1\" was played only in part: the board refused a move"), 0},
+    {QT_TRANSLATE_NOOP("ErrorText", "\"%1\" was played only in part: the board refused a move"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "its first game is longer than 4 MB"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "a comment \"{\" is not closed"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "a \")\" closes no variation"), 0},
@@ -47,13 +46,15 @@ const TErrorShape Shapes[] = {
     {QT_TRANSLATE_NOOP("ErrorText", "the text holds no game"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "its FEN tag is refused: %1"), 1},
     {QT_TRANSLATE_NOOP("ErrorText", "move %1 is not a legal move: the position before it had "
-                                    "occurred three times, which ends the game"), 0},
+                                    "occurred three times, which ends the game"),
+     0},
     {QT_TRANSLATE_NOOP("ErrorText", "move %1 is not a legal move"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "move %1 is not a move"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "move %1 is ambiguous"), 0},
     // Skins.
     {QT_TRANSLATE_NOOP("ErrorText",
-                       "The frame picture \"%1\" is %2 pixels thick; at most %3 are allowed"), 0},
+                       "The frame picture \"%1\" is %2 pixels thick; at most %3 are allowed"),
+     0},
     // Positions by FEN.
     {QT_TRANSLATE_NOOP("ErrorText", "there is no text to read"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "the text is no single FEN line"), 0},
@@ -83,9 +84,11 @@ const TErrorShape Shapes[] = {
     {QT_TRANSLATE_NOOP("ErrorText", "no pawn has just passed over the en-passant square %1"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "en-passant square %1 must be on rank %2 with %3 to move"), 4},
     {QT_TRANSLATE_NOOP("ErrorText", "en-passant square %1 needs an empty square with a black pawn "
-                                    "in front of it"), 0},
+                                    "in front of it"),
+     0},
     {QT_TRANSLATE_NOOP("ErrorText", "en-passant square %1 needs an empty square with a white pawn "
-                                    "in front of it"), 0},
+                                    "in front of it"),
+     0},
     {QT_TRANSLATE_NOOP("ErrorText", "White"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "Black"), 0},
 };

@@ -58,8 +58,7 @@ QString Tr(const char* text) {
 
 // The shown form of a stored word of the table; an empty string when the
 // word is not in it.
-template <size_t N>
-QString ShownWord(const TShownWord (&table)[N], QStringView stored) {
+template <size_t N> QString ShownWord(const TShownWord (&table)[N], QStringView stored) {
     for (const TShownWord& w : table)
         if (stored == QLatin1String(w.Stored)) return Tr(w.Shown);
     return {};
@@ -69,8 +68,8 @@ QString ShownWord(const TShownWord (&table)[N], QStringView stored) {
 const QRegularExpression& LineShape() {
     static const QRegularExpression shape = [] {
         const auto e = [](const char* s) { return QRegularExpression::escape(QLatin1String(s)); };
-        const QString square = QStringLiteral("([A-H][1-8]|%1|%2)")
-                                   .arg(e(Narration::NoSquare), e(Narration::Unknown));
+        const QString square =
+            QStringLiteral("([A-H][1-8]|%1|%2)").arg(e(Narration::NoSquare), e(Narration::Unknown));
         return QRegularExpression(QStringLiteral("^(%1|%2)%3%4%5%6(.*)$")
                                       .arg(e(Narration::White), e(Narration::Black),
                                            e(Narration::SideSeparator), square, e(Narration::To),

@@ -12,8 +12,8 @@
 #include "uOptions.h"
 #include "uSkin.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -63,11 +63,13 @@ TEST_F(GermanDesktop, TheOptionsDialogTheToolbarAndTheWindowsSpeakGerman) {
     } seen;
     w->OnOptionsShowing = [&seen](TfrmOptions& d) {
         QTimer::singleShot(0, &d, [&d, &seen] {
-            seen = {d.windowTitle(),           d.pcMain->tabText(0),  d.chkBlackPC->text(),
-                    d.chkWhitePC->text(),      d.chkWhiteOnTop->text(), d.lblSearchDepth->text(),
-                    d.chkShowCoOrd->text(),    d.chkShowBorderLines->text(),
-                    d.lblSkinFile->text(),     d.chkUseEasyEngine->text(), d.btnOK->text(),
-                    d.btnApply->text(),        d.btnCancel->text()};
+            seen = {d.windowTitle(),         d.pcMain->tabText(0),
+                    d.chkBlackPC->text(),    d.chkWhitePC->text(),
+                    d.chkWhiteOnTop->text(), d.lblSearchDepth->text(),
+                    d.chkShowCoOrd->text(),  d.chkShowBorderLines->text(),
+                    d.lblSkinFile->text(),   d.chkUseEasyEngine->text(),
+                    d.btnOK->text(),         d.btnApply->text(),
+                    d.btnCancel->text()};
             d.btnCancel->click();
         });
     };
@@ -233,27 +235,27 @@ TEST_P(GermanNarration, EachShapeOfLineIsShownInGermanAndOthersAsTheyStand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, GermanNarration,
-    ::testing::Values(
-        ShownCase{"White E2 to E4", "Weiß E2 nach E4"},
-        ShownCase{"White E4 to D5 Capture Pawn", "Weiß E4 nach D5 schlägt Bauer"},
-        ShownCase{"Black C6 to D4 Capture Knight", "Schwarz C6 nach D4 schlägt Springer"},
-        ShownCase{"Black E2 to E1 Promotion", "Schwarz E2 nach E1 Umwandlung"},
-        ShownCase{"White E1 to G1 Castle", "Weiß E1 nach G1 Rochade"},
-        ShownCase{"White F7 to E8 Check", "Weiß F7 nach E8 Schach"},
-        ShownCase{"Black D8 to H4 Check Mate", "Schwarz D8 nach H4 Schachmatt"},
-        ShownCase{"White A1 to A2 Stale Mate", "Weiß A1 nach A2 Patt"},
-        ShownCase{"White G1 to F3 Draw By Repetition",
-                  "Weiß G1 nach F3 Remis durch Stellungswiederholung"},
-        ShownCase{"Black A2 to A1 Draw: No Mating Material",
-                  "Schwarz A2 nach A1 Remis: kein Mattmaterial"},
-        ShownCase{"White None to Unknown Capture Unknown",
-                  "Weiß kein Feld nach Unbekannt schlägt Unbekannt"},
-        // Lines of other shapes (a hand-made game file) are left alone.
-        ShownCase{"from the file", "from the file"},
-        ShownCase{"White E2 to E4 Capture Dragon", "White E2 to E4 Capture Dragon"},
-        ShownCase{"White E2 to E9", "White E2 to E9"},
-        ShownCase{"White E2 to E4 Checkmate", "White E2 to E4 Checkmate"},
-        ShownCase{"Weiß E2 nach E4", "Weiß E2 nach E4"}));
+    ::testing::Values(ShownCase{"White E2 to E4", "Weiß E2 nach E4"},
+                      ShownCase{"White E4 to D5 Capture Pawn", "Weiß E4 nach D5 schlägt Bauer"},
+                      ShownCase{"Black C6 to D4 Capture Knight",
+                                "Schwarz C6 nach D4 schlägt Springer"},
+                      ShownCase{"Black E2 to E1 Promotion", "Schwarz E2 nach E1 Umwandlung"},
+                      ShownCase{"White E1 to G1 Castle", "Weiß E1 nach G1 Rochade"},
+                      ShownCase{"White F7 to E8 Check", "Weiß F7 nach E8 Schach"},
+                      ShownCase{"Black D8 to H4 Check Mate", "Schwarz D8 nach H4 Schachmatt"},
+                      ShownCase{"White A1 to A2 Stale Mate", "Weiß A1 nach A2 Patt"},
+                      ShownCase{"White G1 to F3 Draw By Repetition",
+                                "Weiß G1 nach F3 Remis durch Stellungswiederholung"},
+                      ShownCase{"Black A2 to A1 Draw: No Mating Material",
+                                "Schwarz A2 nach A1 Remis: kein Mattmaterial"},
+                      ShownCase{"White None to Unknown Capture Unknown",
+                                "Weiß kein Feld nach Unbekannt schlägt Unbekannt"},
+                      // Lines of other shapes (a hand-made game file) are left alone.
+                      ShownCase{"from the file", "from the file"},
+                      ShownCase{"White E2 to E4 Capture Dragon", "White E2 to E4 Capture Dragon"},
+                      ShownCase{"White E2 to E9", "White E2 to E9"},
+                      ShownCase{"White E2 to E4 Checkmate", "White E2 to E4 Checkmate"},
+                      ShownCase{"Weiß E2 nach E4", "Weiß E2 nach E4"}));
 
 // The log window is given the whole log at every change; what it shows
 // follows each change, also when lines are taken back or replaced.
@@ -354,31 +356,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReasonCase{"NoKing", "8/8/8/8/8/8/8/8 w - - 0 1", nullptr, "Weiß hat keinen König"},
         ReasonCase{"TwoKings", "K3k3/8/8/8/8/8/8/K7 w - - 0 1", nullptr, "Weiß hat 2 Könige"},
-        ReasonCase{"NinePawns", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w KQkq - 0 1",
-                   nullptr, "Weiß hat 9 Bauern"},
+        ReasonCase{"NinePawns", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w KQkq - 0 1", nullptr,
+                   "Weiß hat 9 Bauern"},
         ReasonCase{"Side", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", nullptr,
                    "die Seite am Zug muss „w“ oder „b“ sein, nicht „x“"},
         ReasonCase{"SevenRanks", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", nullptr,
                    "weniger als 8 Reihen"},
         ReasonCase{"NineRanks", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/8 w KQkq - 0 1",
                    nullptr, "mehr als 8 Reihen"},
-        ReasonCase{"LongRank", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                   nullptr, "die 7. Reihe hat mehr als 8 Felder"},
-        ReasonCase{"ShortRank", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1",
-                   nullptr, "die 1. Reihe hat keine 8 Felder"},
-        ReasonCase{"Character", "rnbqkbnr/pppxpppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1",
-                   nullptr, "unerwartetes Zeichen „x“ in der Figurenstellung"},
+        ReasonCase{"LongRank", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", nullptr,
+                   "die 7. Reihe hat mehr als 8 Felder"},
+        ReasonCase{"ShortRank", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1", nullptr,
+                   "die 1. Reihe hat keine 8 Felder"},
+        ReasonCase{"Character", "rnbqkbnr/pppxpppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", nullptr,
+                   "unerwartetes Zeichen „x“ in der Figurenstellung"},
         ReasonCase{"CastlingField", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",
                    nullptr, "ungültiges Rochadefeld „KQxq“"},
         ReasonCase{"CastlingRook", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1",
                    nullptr, "das Rochaderecht K verlangt den König auf e1 und einen Turm auf h1"},
-        ReasonCase{"EnPassantField",
-                   "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq z9 0 1", nullptr,
-                   "ungültiges En-passant-Feld „z9“"},
+        ReasonCase{"EnPassantField", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq z9 0 1",
+                   nullptr, "ungültiges En-passant-Feld „z9“"},
         ReasonCase{"EnPassantPawn", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1",
                    nullptr, "kein Bauer hat eben das En-passant-Feld e6 übersprungen"},
-        ReasonCase{"Counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1",
-                   nullptr, "ungültiger Zugzähler „x“"},
+        ReasonCase{"Counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", nullptr,
+                   "ungültiger Zugzähler „x“"},
         ReasonCase{"MoveNumber", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",
                    nullptr, "ungültige Zugnummer „0“"},
         ReasonCase{"Fields", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w", nullptr,
@@ -401,8 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReasonCase{"NoMove", nullptr, "1. e4 e5 2. Qh9 *", "Zug 2. Qh9 ist kein Zug"},
         ReasonCase{"Ambiguous", nullptr, "1. e4 a6 2. Nc3 a5 3. Ne2 *",
                    "Zug 3. Ne2 ist mehrdeutig"},
-        ReasonCase{"FenTag", nullptr,
-                   "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*\n",
+        ReasonCase{"FenTag", nullptr, "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*\n",
                    "ihr FEN-Tag wird abgelehnt: Weiß hat keinen König"}),
     [](const ::testing::TestParamInfo<ReasonCase>& row) { return std::string(row.param.Name); });
 
