@@ -410,6 +410,14 @@
         <source>Back To The Game (End)</source>
         <translation type="vanished">Zurück zur Partie (Ende)</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation type="vanished">Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="vanished">Weiß</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsBoardPage</name>
@@ -455,6 +463,17 @@
     <message>
         <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
         <translation type="vanished">Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsGamesPage</name>
+    <message>
+        <source>Ask to save a changed game</source>
+        <translation type="vanished">Speichern geänderter Partien anbieten</translation>
+    </message>
+    <message>
+        <source>Before New Game, Open Game or closing Varnock throws away a game with moves made since it was last saved or opened.</source>
+        <translation type="vanished">Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
     </message>
 </context>
 <context>
@@ -549,6 +568,14 @@
     <message>
         <source>Black to move</source>
         <translation type="vanished">Schwarz am Zug</translation>
+    </message>
+    <message>
+        <source>Computer thinking (White)</source>
+        <translation type="vanished">Computer denkt nach (Weiß)</translation>
+    </message>
+    <message>
+        <source>Computer thinking (Black)</source>
+        <translation type="vanished">Computer denkt nach (Schwarz)</translation>
     </message>
 </context>
 <context>
@@ -791,6 +818,26 @@
     <message>
         <source>Clock</source>
         <translation type="vanished">Uhr</translation>
+    </message>
+    <message>
+        <source>Exact levels 1 to 8: how many moves ahead the computer looks</source>
+        <translation type="vanished">Feste Stufen 1 bis 8: wie viele Züge der Computer vorausschaut</translation>
+    </message>
+    <message>
+        <source>Strong Level</source>
+        <translation type="vanished">Starke Stufe</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
+        <translation type="vanished">Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
+    </message>
+    <message>
+        <source> s a move</source>
+        <translation type="vanished"> s je Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation type="vanished">&amp;Partien</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,13 @@ TEST_F(GermanDesktop, NoTextIsCutInTheOptionsDialogOrTheSkinEditor) {
     std::vector<std::string> cutInOptions{"dialog not shown"};
     w->OnOptionsShowing = [&cutInOptions](TfrmOptions& d) {
         QTimer::singleShot(0, &d, [&d, &cutInOptions] {
-            cutInOptions = CutTexts(d);
+            // Every page, as the user turns to it.
+            cutInOptions.clear();
+            for (int page = 0; page < d.pcMain->count(); ++page) {
+                d.pcMain->setCurrentIndex(page);
+                for (const std::string& cut : CutTexts(d))
+                    cutInOptions.push_back(d.pcMain->tabText(page).toStdString() + ": " + cut);
+            }
             d.btnCancel->click();
         });
     };
