@@ -1,7 +1,5 @@
 #include "CommandError.h"
 
-#include "ErrorTranslation.h"
-
 QString ErrorText(const std::exception& e) {
     return TranslatedError(QString::fromLocal8Bit(e.what()));
 }

@@ -3,6 +3,8 @@
 // Apply): the text of its error, and the one way the shell runs such a
 // command, reporting the error and going on.
 
+#include "ErrorTranslation.h"
+
 #include <QString>
 #include <exception>
 #include <functional>
