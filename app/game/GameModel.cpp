@@ -74,14 +74,14 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
     // The mate line reaches the log window at its next refresh; the message
     // comes first.
     FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
-    Message(Narration::Translated(Narration::MsgCheckMate));
+    Message(Narration::MsgCheckMate);
     FBoard.StopThinking();
 }
 
 void TGameModel::StaleMate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geStaleMate;
     FLog << MoveText(oldSq, newSq) + Narration::StaleMate;
-    Message(Narration::Translated(Narration::MsgStaleMate));
+    Message(Narration::MsgStaleMate);
     FBoard.StopThinking();
 }
 
@@ -101,6 +101,6 @@ void TGameModel::NoMatingMaterial() {
 }
 
 void TGameModel::IllegalMove() {
-    Message(Narration::Translated(Narration::MsgIllegalMove));
+    Message(Narration::MsgIllegalMove);
     Beep();
 }

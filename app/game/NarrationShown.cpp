@@ -47,6 +47,15 @@ const TShownWord Events[] = {
     {Narration::DrawNoMaterial, QT_TRANSLATE_NOOP("Narration", "%1 Draw: No Mating Material")},
 };
 
+// Lines of their own, not about a move (a clock that ran out): shown whole
+// in the user's language. The game announces them too, in the same words.
+const char* const WholeLines[] = {
+    QT_TRANSLATE_NOOP("Narration", "White Lost On Time"),
+    QT_TRANSLATE_NOOP("Narration", "Black Lost On Time"),
+    QT_TRANSLATE_NOOP("Narration", "Draw: White Out Of Time, Black Cannot Mate"),
+    QT_TRANSLATE_NOOP("Narration", "Draw: Black Out Of Time, White Cannot Mate"),
+};
+
 // The move text: side, from-square, to-square.
 const char* const MoveShape = QT_TRANSLATE_NOOP("Narration", "%1 %2 to %3");
 // A capture: the move text, the captured piece.
@@ -87,7 +96,11 @@ QString ShownSquare(const QString& stored) {
 
 QString ShownNarrationLine(const QString& stored) {
     const QRegularExpressionMatch m = LineShape().match(stored);
-    if (!m.hasMatch()) return stored;
+    if (!m.hasMatch()) {
+        for (const char* line : WholeLines)
+            if (stored == QLatin1String(line)) return Tr(line);
+        return stored;
+    }
     const QString move = Tr(MoveShape).arg(ShownWord(Sides, m.captured(1)),
                                            ShownSquare(m.captured(2)), ShownSquare(m.captured(3)));
     const QString rest = m.captured(4);

@@ -51,9 +51,10 @@ inline constexpr const char* MsgIllegalMove =
     QT_TRANSLATE_NOOP("Narration", "That Move Is Illegal");
 inline constexpr const char* MsgHelpMissing = QT_TRANSLATE_NOOP("Narration", "Help File Missing");
 
-// A message in the user's language.
-inline QString Translated(const char* message) {
-    return QCoreApplication::translate("Narration", message);
+// A message in the user's language: one of the catalogue's, translated; any
+// other text as it is.
+inline QString Translated(const QString& message) {
+    return QCoreApplication::translate("Narration", message.toUtf8().constData());
 }
 
 } // namespace Narration

@@ -354,6 +354,22 @@
         <source>Help File Missing</source>
         <translation>Die Hilfedatei fehlt</translation>
     </message>
+    <message>
+        <source>White Lost On Time</source>
+        <translation>Weiß hat die Zeit überschritten</translation>
+    </message>
+    <message>
+        <source>Black Lost On Time</source>
+        <translation>Schwarz hat die Zeit überschritten</translation>
+    </message>
+    <message>
+        <source>Draw: White Out Of Time, Black Cannot Mate</source>
+        <translation>Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen</translation>
+    </message>
+    <message>
+        <source>Draw: Black Out Of Time, White Cannot Mate</source>
+        <translation>Remis: Schwarz ohne Zeit, Weiß kann nicht mattsetzen</translation>
+    </message>
 </context>
 <context>
     <name>Opponent</name>

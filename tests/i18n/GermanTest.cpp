@@ -256,7 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Schwarz A2 nach A1 Remis: kein Mattmaterial"},
                       ShownCase{"White None to Unknown Capture Unknown",
                                 "Weiß kein Feld nach Unbekannt schlägt Unbekannt"},
-                      // Lines of other shapes (a hand-made game file) are left alone.
+                      ShownCase{"Black Lost On Time", "Schwarz hat die Zeit überschritten"},
+        ShownCase{"Draw: White Out Of Time, Black Cannot Mate",
+                  "Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen"},
+        // Lines of other shapes (a hand-made game file) are left alone.
                       ShownCase{"from the file", "from the file"},
                       ShownCase{"White E2 to E4 Capture Dragon", "White E2 to E4 Capture Dragon"},
                       ShownCase{"White E2 to E9", "White E2 to E9"},
