@@ -88,8 +88,11 @@ TEST_F(GermanDesktop, TheOptionsDialogTheToolbarAndTheWindowsSpeakGerman) {
     EXPECT_EQ(seen.Apply, "An&wenden");
     EXPECT_EQ(seen.Cancel, "&Abbrechen");
 
-    EXPECT_EQ(w->btnNew->toolTip(), "Neue Partie");
-    EXPECT_EQ(w->btnOptions->toolTip(), "Optionen anzeigen und einstellen");
+    // A hint may name the button's shortcut after its text.
+    EXPECT_TRUE(w->btnNew->toolTip().startsWith("Neue Partie"))
+        << w->btnNew->toolTip().toStdString();
+    EXPECT_TRUE(w->btnOptions->toolTip().startsWith("Optionen anzeigen und einstellen"))
+        << w->btnOptions->toolTip().toStdString();
     EXPECT_EQ(w->actTakeBack->text(), "Zug zurücknehmen");
     EXPECT_EQ(w->LogWindow()->windowTitle(), "Protokoll");
     // The application's name stays a name.
@@ -257,9 +260,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"White None to Unknown Capture Unknown",
                                 "Weiß kein Feld nach Unbekannt schlägt Unbekannt"},
                       ShownCase{"Black Lost On Time", "Schwarz hat die Zeit überschritten"},
-        ShownCase{"Draw: White Out Of Time, Black Cannot Mate",
-                  "Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen"},
-        // Lines of other shapes (a hand-made game file) are left alone.
+                      ShownCase{"Draw: White Out Of Time, Black Cannot Mate",
+                                "Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen"},
+                      // Lines of other shapes (a hand-made game file) are left alone.
                       ShownCase{"from the file", "from the file"},
                       ShownCase{"White E2 to E4 Capture Dragon", "White E2 to E4 Capture Dragon"},
                       ShownCase{"White E2 to E9", "White E2 to E9"},
