@@ -1,7 +1,7 @@
 #include "CommandError.h"
 
 QString ErrorText(const std::exception& e) {
-    return QString::fromLocal8Bit(e.what());
+    return TranslatedError(QString::fromLocal8Bit(e.what()));
 }
 
 void RunReportingErrors(const std::function<void()>& command,

@@ -1,4 +1,5 @@
 #include "CloseOnSignal.h"
+#include "Translations.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -8,6 +9,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Varnock");
     // Ties the window to its menu entry and icon on the desktop.
     QGuiApplication::setDesktopFileName("org.hollowfen.Varnock");
+    // Before any window exists: texts are translated when a window makes them.
+    InstallTranslations(app);
 
     TfrmMain mainWindow;
     CloseOnTerminationSignals(&mainWindow);

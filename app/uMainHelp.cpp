@@ -38,5 +38,5 @@ void TfrmMain::btnHelpClick() {
             return;
         }
     }
-    ShowMsg(Narration::MsgHelpMissing);
+    ShowMsg(Narration::Translated(Narration::MsgHelpMissing));
 }

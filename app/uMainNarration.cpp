@@ -3,6 +3,7 @@
 // is awaited.
 #include "uMain.h"
 
+#include "NarrationShown.h"
 #include "uLog.h"
 #include "uMSG.h"
 
@@ -46,7 +47,7 @@ TAwaitCursor AwaitCursor;
 } // namespace
 
 void TfrmMain::RefreshLog() {
-    LogWindow()->SetLines(FGame->Log());
+    LogWindow()->SetLines(ShownNarration(FGame->Log()));
 }
 
 void TfrmMain::ShowMsg(const QString& Text) {

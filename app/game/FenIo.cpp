@@ -2,6 +2,7 @@
 // after the checks that make it playable.
 #include "GameModel.h"
 
+#include "ErrorTranslation.h"
 #include "PositionCheck.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ bool TGameModel::SetUpFen(const QString& fen) {
         if (reason.empty())
             reason = text.isEmpty() ? "there is no text to read" : "the text is no single FEN line";
         Message(QCoreApplication::translate("TfrmMain", "The position is not set up: %1.")
-                    .arg(QString::fromStdString(reason)));
+                    .arg(TranslatedError(QString::fromStdString(reason))));
         return false;
     }
     // Stops the engine; it stays stopped, as after a loaded game.

@@ -63,8 +63,9 @@ void TGameModel::LogChanged() {
 }
 
 void TGameModel::Message(const QString& text) {
-    // A loaded game's moves announce nothing.
-    if (!FQuiet && OnMessage) OnMessage(text);
+    // A loaded game's moves announce nothing. The fixed messages are shown in
+    // the user's language; a text already put in it passes unchanged.
+    if (!FQuiet && OnMessage) OnMessage(Narration::Translated(text));
 }
 
 void TGameModel::Beep() {

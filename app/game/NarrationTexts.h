@@ -1,8 +1,12 @@
 #pragma once
 // The fixed texts of the game's narration and of the program's messages.
-// They are written into game files with the narration, so they stay plain
-// literals, never translated: a game saved in one language must read the same
-// in another.
+// The narration is written into game files, so its texts stay plain English
+// literals: a game saved in one language must read the same in another (the
+// log window shows it translated, NarrationShown.h). The messages are only
+// shown: they are in the catalogue and shown through Translated().
+
+#include <QCoreApplication>
+#include <QString>
 
 namespace Narration {
 
@@ -37,11 +41,20 @@ inline constexpr const char* Unknown = "Unknown"; // any other piece letter or s
 inline constexpr const char* NoSquare = "None";
 
 // Messages shown in the message window.
-inline constexpr const char* MsgCheckMate = "Check Mate";
-inline constexpr const char* MsgStaleMate = "Stale Mate";
-inline constexpr const char* MsgDrawByRepetition = "Draw By Repetition";
-inline constexpr const char* MsgDrawNoMaterial = "Draw: No Mating Material";
-inline constexpr const char* MsgIllegalMove = "That Move Is Illegal";
-inline constexpr const char* MsgHelpMissing = "Help File Missing";
+inline constexpr const char* MsgCheckMate = QT_TRANSLATE_NOOP("Narration", "Check Mate");
+inline constexpr const char* MsgStaleMate = QT_TRANSLATE_NOOP("Narration", "Stale Mate");
+inline constexpr const char* MsgDrawByRepetition =
+    QT_TRANSLATE_NOOP("Narration", "Draw By Repetition");
+inline constexpr const char* MsgDrawNoMaterial =
+    QT_TRANSLATE_NOOP("Narration", "Draw: No Mating Material");
+inline constexpr const char* MsgIllegalMove =
+    QT_TRANSLATE_NOOP("Narration", "That Move Is Illegal");
+inline constexpr const char* MsgHelpMissing = QT_TRANSLATE_NOOP("Narration", "Help File Missing");
+
+// A message in the user's language: one of the catalogue's, translated; any
+// other text as it is.
+inline QString Translated(const QString& message) {
+    return QCoreApplication::translate("Narration", message.toUtf8().constData());
+}
 
 } // namespace Narration

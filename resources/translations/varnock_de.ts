@@ -1,0 +1,982 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>ErrorText</name>
+    <message>
+        <source>Cannot read the bitmap &quot;%1&quot;</source>
+        <translation>Die Bitmap „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than 16 MB</source>
+        <translation>„%1“ ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a PGN game: %2</source>
+        <translation>„%1“ ist keine PGN-Partie: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be played: %2</source>
+        <translation>„%1“ kann nicht nachgespielt werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was played only in part: the board refused a move</source>
+        <translation>„%1“ wurde nur zum Teil nachgespielt: Das Brett hat einen Zug abgelehnt</translation>
+    </message>
+    <message>
+        <source>its first game is longer than 4 MB</source>
+        <translation>ihre erste Partie ist länger als 4 MB</translation>
+    </message>
+    <message>
+        <source>a comment &quot;{&quot; is not closed</source>
+        <translation>ein Kommentar „{“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot;)&quot; closes no variation</source>
+        <translation>ein „)“ schließt keine Variante</translation>
+    </message>
+    <message>
+        <source>a tag is malformed near &quot;%1&quot;</source>
+        <translation>ein Tag ist fehlerhaft bei „%1“</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>das Tag %1 wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no closing &quot;]&quot;</source>
+        <translation>dem Tag %1 fehlt das schließende „]“</translation>
+    </message>
+    <message>
+        <source>a &quot;}&quot; closes no comment</source>
+        <translation>ein „}“ schließt keinen Kommentar</translation>
+    </message>
+    <message>
+        <source>a &quot;]&quot; closes no tag</source>
+        <translation>ein „]“ schließt kein Tag</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 half-moves</source>
+        <translation>die Partie hat mehr als %1 Halbzüge</translation>
+    </message>
+    <message>
+        <source>a variation &quot;(&quot; is not closed</source>
+        <translation>eine Variante „(“ wird nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the text holds no game</source>
+        <translation>der Text enthält keine Partie</translation>
+    </message>
+    <message>
+        <source>its FEN tag is refused: %1</source>
+        <translation>ihr FEN-Tag wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>move %1 is not a legal move: the position before it had occurred three times, which ends the game</source>
+        <translation>Zug %1 ist nicht erlaubt: Die Stellung davor war zum dritten Mal entstanden, womit die Partie endet</translation>
+    </message>
+    <message>
+        <source>move %1 is not a legal move</source>
+        <translation>Zug %1 ist kein erlaubter Zug</translation>
+    </message>
+    <message>
+        <source>move %1 is not a move</source>
+        <translation>Zug %1 ist kein Zug</translation>
+    </message>
+    <message>
+        <source>move %1 is ambiguous</source>
+        <translation>Zug %1 ist mehrdeutig</translation>
+    </message>
+    <message>
+        <source>The frame picture &quot;%1&quot; is %2 pixels thick; at most %3 are allowed</source>
+        <translation>Das Rahmenbild „%1“ ist %2 Pixel dick; höchstens %3 sind erlaubt</translation>
+    </message>
+    <message>
+        <source>there is no text to read</source>
+        <translation>es gibt keinen Text zu lesen</translation>
+    </message>
+    <message>
+        <source>the text is no single FEN line</source>
+        <translation>der Text ist keine einzelne FEN-Zeile</translation>
+    </message>
+    <message>
+        <source>a FEN has 4 to 6 fields, this one has %1</source>
+        <translation>eine FEN hat 4 bis 6 Felder, diese hat %1</translation>
+    </message>
+    <message>
+        <source>rank %1 does not have 8 squares</source>
+        <translation>die %1. Reihe hat keine 8 Felder</translation>
+    </message>
+    <message>
+        <source>rank %1 has more than 8 squares</source>
+        <translation>die %1. Reihe hat mehr als 8 Felder</translation>
+    </message>
+    <message>
+        <source>more than 8 ranks</source>
+        <translation>mehr als 8 Reihen</translation>
+    </message>
+    <message>
+        <source>fewer than 8 ranks</source>
+        <translation>weniger als 8 Reihen</translation>
+    </message>
+    <message>
+        <source>unexpected character &apos;%1&apos; in the placement</source>
+        <translation>unerwartetes Zeichen „%1“ in der Figurenstellung</translation>
+    </message>
+    <message>
+        <source>bad castling field &apos;%1&apos;</source>
+        <translation>ungültiges Rochadefeld „%1“</translation>
+    </message>
+    <message>
+        <source>side to move must be &apos;w&apos; or &apos;b&apos;, not &apos;%1&apos;</source>
+        <translation>die Seite am Zug muss „w“ oder „b“ sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>bad en-passant square &apos;%1&apos;</source>
+        <translation>ungültiges En-passant-Feld „%1“</translation>
+    </message>
+    <message>
+        <source>bad move counter &apos;%1&apos;</source>
+        <translation>ungültiger Zugzähler „%1“</translation>
+    </message>
+    <message>
+        <source>bad move number &apos;%1&apos;</source>
+        <translation>ungültige Zugnummer „%1“</translation>
+    </message>
+    <message>
+        <source>%1 has no king</source>
+        <translation>%1 hat keinen König</translation>
+    </message>
+    <message>
+        <source>%1 has more promoted pieces than missing pawns</source>
+        <translation>%1 hat mehr umgewandelte Figuren als fehlende Bauern</translation>
+    </message>
+    <message>
+        <source>%1 has %2 kings</source>
+        <translation>%1 hat %2 Könige</translation>
+    </message>
+    <message>
+        <source>%1 has %2 pawns</source>
+        <translation>%1 hat %2 Bauern</translation>
+    </message>
+    <message>
+        <source>%1 is in check, but it is not to move</source>
+        <translation>%1 steht im Schach, ist aber nicht am Zug</translation>
+    </message>
+    <message>
+        <source>each side needs exactly one king</source>
+        <translation>jede Seite braucht genau einen König</translation>
+    </message>
+    <message>
+        <source>the side not to move is in check</source>
+        <translation>die Seite, die nicht am Zug ist, steht im Schach</translation>
+    </message>
+    <message>
+        <source>the board does not have 64 squares</source>
+        <translation>das Brett hat keine 64 Felder</translation>
+    </message>
+    <message>
+        <source>a pawn stands on the first or last rank (%1)</source>
+        <translation>ein Bauer steht auf der ersten oder letzten Reihe (%1)</translation>
+    </message>
+    <message>
+        <source>a pawn stands on %1</source>
+        <translation>ein Bauer steht auf %1</translation>
+    </message>
+    <message>
+        <source>castling right %1 needs the king on %2 and a rook on %3</source>
+        <translation>das Rochaderecht %1 verlangt den König auf %2 und einen Turm auf %3</translation>
+    </message>
+    <message>
+        <source>no pawn has just passed over the en-passant square %1</source>
+        <translation>kein Bauer hat eben das En-passant-Feld %1 übersprungen</translation>
+    </message>
+    <message>
+        <source>en-passant square %1 must be on rank %2 with %3 to move</source>
+        <translation>das En-passant-Feld %1 muss auf der %2. Reihe liegen, wenn %3 am Zug ist</translation>
+    </message>
+    <message>
+        <source>en-passant square %1 needs an empty square with a black pawn in front of it</source>
+        <translation>das En-passant-Feld %1 muss leer sein, mit einem schwarzen Bauern davor</translation>
+    </message>
+    <message>
+        <source>en-passant square %1 needs an empty square with a white pawn in front of it</source>
+        <translation>das En-passant-Feld %1 muss leer sein, mit einem weißen Bauern davor</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a game file: %2</source>
+        <translation>„%1“ ist keine Partiedatei: %2</translation>
+    </message>
+    <message>
+        <source>it is larger than 16 MB</source>
+        <translation>sie ist größer als 16 MB</translation>
+    </message>
+    <message>
+        <source>it is not text</source>
+        <translation>sie ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>it holds no game</source>
+        <translation>sie enthält keine Partie</translation>
+    </message>
+    <message>
+        <source>bad half-move clock &apos;%1&apos;</source>
+        <translation>ungültiger Halbzugzähler „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Pawn</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>Rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>Bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>kein Feld</translation>
+    </message>
+    <message>
+        <source>%1 Promotion</source>
+        <translation>%1 Umwandlung</translation>
+    </message>
+    <message>
+        <source>%1 Castle</source>
+        <translation>%1 Rochade</translation>
+    </message>
+    <message>
+        <source>%1 Check</source>
+        <translation>%1 Schach</translation>
+    </message>
+    <message>
+        <source>%1 Check Mate</source>
+        <translation>%1 Schachmatt</translation>
+    </message>
+    <message>
+        <source>%1 Stale Mate</source>
+        <translation>%1 Patt</translation>
+    </message>
+    <message>
+        <source>%1 Draw By Repetition</source>
+        <translation>%1 Remis durch Stellungswiederholung</translation>
+    </message>
+    <message>
+        <source>%1 Draw: No Mating Material</source>
+        <translation>%1 Remis: kein Mattmaterial</translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation>%1 %2 nach %3</translation>
+    </message>
+    <message>
+        <source>%1 Capture %2</source>
+        <translation>%1 schlägt %2</translation>
+    </message>
+    <message>
+        <source>Check Mate</source>
+        <translation>Schachmatt</translation>
+    </message>
+    <message>
+        <source>Stale Mate</source>
+        <translation>Patt</translation>
+    </message>
+    <message>
+        <source>Draw By Repetition</source>
+        <translation>Remis durch dreifache Stellungswiederholung</translation>
+    </message>
+    <message>
+        <source>Draw: No Mating Material</source>
+        <translation>Remis: Kein Material zum Mattsetzen</translation>
+    </message>
+    <message>
+        <source>That Move Is Illegal</source>
+        <translation>Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Help File Missing</source>
+        <translation>Die Hilfedatei fehlt</translation>
+    </message>
+    <message>
+        <source>White Lost On Time</source>
+        <translation>Weiß hat die Zeit überschritten</translation>
+    </message>
+    <message>
+        <source>Black Lost On Time</source>
+        <translation>Schwarz hat die Zeit überschritten</translation>
+    </message>
+    <message>
+        <source>Draw: White Out Of Time, Black Cannot Mate</source>
+        <translation>Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen</translation>
+    </message>
+    <message>
+        <source>Draw: Black Out Of Time, White Cannot Mate</source>
+        <translation>Remis: Schwarz ohne Zeit, Weiß kann nicht mattsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>Opponent</name>
+    <message>
+        <source>mate in %1</source>
+        <translation type="vanished">Matt in %1</translation>
+    </message>
+    <message>
+        <source>: depth %1</source>
+        <translation type="vanished">: Tiefe %1</translation>
+    </message>
+    <message>
+        <source>, score %1</source>
+        <translation type="vanished">, Bewertung %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot read the bitmap &quot;%1&quot;: %2</source>
+        <translation>Die Bitmap „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TFilenameEdit</name>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Browse (F4)</source>
+        <translation type="vanished">Durchsuchen (F4)</translation>
+    </message>
+</context>
+<context>
+    <name>TMoveListPanel</name>
+    <message>
+        <source>Earlier position: the board is read-only</source>
+        <translation type="vanished">Frühere Stellung: Das Brett ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>First Position (Home)</source>
+        <translation type="vanished">Ausgangsstellung (Pos1)</translation>
+    </message>
+    <message>
+        <source>Back One Move (Left)</source>
+        <translation type="vanished">Einen Zug zurück (Links)</translation>
+    </message>
+    <message>
+        <source>Forward One Move (Right)</source>
+        <translation type="vanished">Einen Zug vor (Rechts)</translation>
+    </message>
+    <message>
+        <source>Back To The Game (End)</source>
+        <translation type="vanished">Zurück zur Partie (Ende)</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="vanished">Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation type="vanished">Weiß</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsBoardPage</name>
+    <message>
+        <source>Mark the Last Move</source>
+        <translation type="vanished">Letzten Zug markieren</translation>
+    </message>
+    <message>
+        <source>Mark a King in Check</source>
+        <translation type="vanished">König im Schach markieren</translation>
+    </message>
+    <message>
+        <source>Show Where a Piece Can Go</source>
+        <translation type="vanished">Zielfelder einer Figur zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsClockPage</name>
+    <message>
+        <source>Time Control</source>
+        <translation type="vanished">Bedenkzeit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="vanished">Keine</translation>
+    </message>
+    <message>
+        <source>%1 min + %2 s</source>
+        <translation type="vanished">%1 min + %2 s</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="vanished">Eigene</translation>
+    </message>
+    <message>
+        <source>Minutes Per Game</source>
+        <translation type="vanished">Minuten pro Partie</translation>
+    </message>
+    <message>
+        <source>Seconds Added Per Move</source>
+        <translation type="vanished">Sekunden Zuschlag pro Zug</translation>
+    </message>
+    <message>
+        <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
+        <translation type="vanished">Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsGamesPage</name>
+    <message>
+        <source>Ask to save a changed game</source>
+        <translation type="vanished">Speichern geänderter Partien anbieten</translation>
+    </message>
+    <message>
+        <source>Before New Game, Open Game or closing Varnock throws away a game with moves made since it was last saved or opened.</source>
+        <translation type="vanished">Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsOpponentPage</name>
+    <message>
+        <source>Opponent</source>
+        <translation type="vanished">Gegner</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <translation type="vanished">Eingebaut</translation>
+    </message>
+    <message>
+        <source>Other…</source>
+        <translation type="vanished">Andere…</translation>
+    </message>
+    <message>
+        <source>Limit strength to Elo</source>
+        <translation type="vanished">Spielstärke begrenzen auf Elo</translation>
+    </message>
+    <message>
+        <source>Skill Level</source>
+        <translation type="vanished">Spielstufe</translation>
+    </message>
+    <message>
+        <source>Engine&apos;s own</source>
+        <translation type="vanished">Vorgabe der Engine</translation>
+    </message>
+    <message>
+        <source>Time per move (seconds)</source>
+        <translation type="vanished">Zeit pro Zug (Sekunden)</translation>
+    </message>
+    <message>
+        <source>Choose a UCI engine</source>
+        <translation type="vanished">UCI-Engine wählen</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own engine, at the search depth of the first page.</source>
+        <translation type="vanished">Die eigene Engine des Spiels, mit der Suchtiefe der ersten Seite.</translation>
+    </message>
+    <message>
+        <source>Asking %1…</source>
+        <translation type="vanished">Frage %1 an…</translation>
+    </message>
+    <message>
+        <source>%1 does not answer as a UCI engine.</source>
+        <translation type="vanished">%1 antwortet nicht als UCI-Engine.</translation>
+    </message>
+</context>
+<context>
+    <name>TStatusLine</name>
+    <message>
+        <source>Check mate: Black wins</source>
+        <translation type="vanished">Schachmatt: Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Check mate: White wins</source>
+        <translation type="vanished">Schachmatt: Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>Draw: the same position three times</source>
+        <translation type="vanished">Remis: dreimal dieselbe Stellung</translation>
+    </message>
+    <message>
+        <source>Stale mate</source>
+        <translation type="vanished">Patt</translation>
+    </message>
+    <message>
+        <source>Computer paused — press Move</source>
+        <translation type="vanished">Computer pausiert – „Ziehen“ drücken</translation>
+    </message>
+    <message>
+        <source>White to move: computer thinking</source>
+        <translation type="vanished">Weiß am Zug: Computer denkt nach</translation>
+    </message>
+    <message>
+        <source>Black to move: computer thinking</source>
+        <translation type="vanished">Schwarz am Zug: Computer denkt nach</translation>
+    </message>
+    <message>
+        <source>White to move, in check</source>
+        <translation type="vanished">Weiß am Zug, im Schach</translation>
+    </message>
+    <message>
+        <source>Black to move, in check</source>
+        <translation type="vanished">Schwarz am Zug, im Schach</translation>
+    </message>
+    <message>
+        <source>White to move</source>
+        <translation type="vanished">Weiß am Zug</translation>
+    </message>
+    <message>
+        <source>Black to move</source>
+        <translation type="vanished">Schwarz am Zug</translation>
+    </message>
+    <message>
+        <source>Computer thinking (White)</source>
+        <translation type="vanished">Computer denkt nach (Weiß)</translation>
+    </message>
+    <message>
+        <source>Computer thinking (Black)</source>
+        <translation type="vanished">Computer denkt nach (Schwarz)</translation>
+    </message>
+</context>
+<context>
+    <name>TdfsColorButton</name>
+    <message>
+        <source>&amp;Other</source>
+        <translation>&amp;Andere</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmLog</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMSG</name>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>The position is not set up: %1.</source>
+        <translation>Die Stellung wurde nicht aufgebaut: %1.</translation>
+    </message>
+    <message>
+        <source>Take Back Move</source>
+        <translation>Zug zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Replay Move</source>
+        <translation>Zug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Copy Position (FEN)</source>
+        <translation>Stellung kopieren (FEN)</translation>
+    </message>
+    <message>
+        <source>Paste Position (FEN)</source>
+        <translation>Stellung einfügen (FEN)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Partie öffnen</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Partie speichern</translation>
+    </message>
+    <message>
+        <source>View/Hide Log Window</source>
+        <translation>Protokollfenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Skin Editor</source>
+        <translation>Skin-Editor</translation>
+    </message>
+    <message>
+        <source>View Set Options</source>
+        <translation>Optionen anzeigen und einstellen</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Ziehen</translation>
+    </message>
+    <message>
+        <source>Stop Move</source>
+        <translation>Zug abbrechen</translation>
+    </message>
+    <message>
+        <source>Help / About</source>
+        <translation>Hilfe / Info</translation>
+    </message>
+    <message>
+        <source>Close Application</source>
+        <translation>Programm beenden</translation>
+    </message>
+    <message>
+        <source>Varnock Game (*.vkgame)</source>
+        <translation>Varnock-Partie (*.vkgame)</translation>
+    </message>
+    <message>
+        <source>PGN Game (*.pgn)</source>
+        <translation>PGN-Partie (*.pgn)</translation>
+    </message>
+    <message>
+        <source>The game has changed since it was last saved.</source>
+        <translation type="vanished">Die Partie wurde seit dem letzten Speichern geändert.</translation>
+    </message>
+    <message>
+        <source>Save it before it is closed?</source>
+        <translation type="vanished">Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation type="vanished">&amp;Speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation type="vanished">&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Do&amp;n&apos;t ask again</source>
+        <translation type="vanished">&amp;Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>%1 answered a move that is not legal here (%2).</source>
+        <translation type="vanished">%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
+    </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation type="vanished">%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
+        <translation type="vanished">%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped running during the game.</source>
+        <translation type="vanished">%1 hat sich während der Partie beendet.</translation>
+    </message>
+    <message>
+        <source>%1 gave no move within %2 seconds.</source>
+        <translation type="vanished">%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
+    </message>
+    <message>
+        <source>The game goes on against the built-in engine.</source>
+        <translation type="vanished">Die Partie geht gegen die eingebaute Engine weiter.</translation>
+    </message>
+    <message>
+        <source>First Position</source>
+        <translation type="vanished">Ausgangsstellung</translation>
+    </message>
+    <message>
+        <source>Back One Move</source>
+        <translation type="vanished">Einen Zug zurück</translation>
+    </message>
+    <message>
+        <source>Forward One Move</source>
+        <translation type="vanished">Einen Zug vor</translation>
+    </message>
+    <message>
+        <source>Back To The Game</source>
+        <translation type="vanished">Zurück zur Partie</translation>
+    </message>
+    <message>
+        <source>Show Move List</source>
+        <translation type="vanished">Zugliste zeigen</translation>
+    </message>
+    <message>
+        <source>View/Hide Move List</source>
+        <translation type="vanished">Zugliste ein-/ausblenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Play from this position? The %n move(s) after it will be taken back (Replay Move brings them back).</source>
+        <translation type="vanished">
+            <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
+            <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>PC Plays Black</source>
+        <translation>PC spielt Schwarz</translation>
+    </message>
+    <message>
+        <source>PC Plays White</source>
+        <translation>PC spielt Weiß</translation>
+    </message>
+    <message>
+        <source>White On Top</source>
+        <translation>Weiß oben</translation>
+    </message>
+    <message>
+        <source>Search Depth</source>
+        <translation>Suchtiefe</translation>
+    </message>
+    <message>
+        <source>Show Co-Ordinates</source>
+        <translation>Koordinaten zeigen</translation>
+    </message>
+    <message>
+        <source>Show Board Lines</source>
+        <translation>Brettlinien zeigen</translation>
+    </message>
+    <message>
+        <source>Skin Filename</source>
+        <translation>Skin-Datei</translation>
+    </message>
+    <message>
+        <source>Varnock Skin File</source>
+        <translation>Varnock-Skin-Datei</translation>
+    </message>
+    <message>
+        <source>Use Easy Engine (Random)</source>
+        <translation>Leichte Engine (Zufallszüge)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>An&amp;wenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Board</source>
+        <translation type="vanished">&amp;Brett</translation>
+    </message>
+    <message>
+        <source>O&amp;pponent</source>
+        <translation type="vanished">&amp;Gegner</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation type="vanished">Uhr</translation>
+    </message>
+    <message>
+        <source>Exact levels 1 to 8: how many moves ahead the computer looks</source>
+        <translation type="vanished">Feste Stufen 1 bis 8: wie viele Züge der Computer vorausschaut</translation>
+    </message>
+    <message>
+        <source>Strong Level</source>
+        <translation type="vanished">Starke Stufe</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
+        <translation type="vanished">Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
+    </message>
+    <message>
+        <source> s a move</source>
+        <translation type="vanished"> s je Zug</translation>
+    </message>
+    <message>
+        <source>&amp;Games</source>
+        <translation type="vanished">&amp;Partien</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmSkin</name>
+    <message>
+        <source>Skin Creator</source>
+        <translation>Skin-Editor</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neuer Skin</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Skin öffnen</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Skin speichern</translation>
+    </message>
+    <message>
+        <source>Windows Bitmaps (*.bmp)</source>
+        <translation>Windows-Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Chess Board Graphics</source>
+        <translation>Grafiken des Schachbretts</translation>
+    </message>
+    <message>
+        <source>Light BMP</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <source>Dark BMP</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Piece Set</source>
+        <translation>Figurensatz</translation>
+    </message>
+    <message>
+        <source>CoOrd BMP</source>
+        <translation>Koordinaten</translation>
+    </message>
+    <message>
+        <source>Form Edges</source>
+        <translation>Fensterränder</translation>
+    </message>
+    <message>
+        <source>Left BMP</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right BMP</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Top BMP</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom BMP</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Output Files To</source>
+        <translation>Ausgabe nach</translation>
+    </message>
+    <message>
+        <source>Copy Files To Output Dir</source>
+        <translation>In den Ausgabeordner kopieren</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <source>Co-Ordinate Font Color</source>
+        <translation>Schriftfarbe der Koordinaten</translation>
+    </message>
+    <message>
+        <source>Main Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Main Font Color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>This is some test text</source>
+        <translation>Dies ist ein Probetext</translation>
+    </message>
+    <message>
+        <source>Varnock Skin Files (*.vksf)</source>
+        <translation>Varnock-Skin-Dateien (*.vksf)</translation>
+    </message>
+    <message>
+        <source>Open Skin</source>
+        <translation>Skin öffnen</translation>
+    </message>
+    <message>
+        <source>Save Skin</source>
+        <translation>Skin speichern</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists and is a different file.</source>
+        <translation type="vanished">„%1“ gibt es schon, und es ist eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>Replace it with the copy of the skin&apos;s bitmap?</source>
+        <translation type="vanished">Durch die Kopie der Bitmap des Skins ersetzen?</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;</source>
+        <translation type="vanished">Der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,421 @@
+// The program on a German desktop (the test runs with LANG=de_DE.UTF-8): the
+// catalogue the start installs for the system's locale, the windows in
+// German, the narration shown in German and stored in English, and the
+// errors of the file units in German.
+#include "ErrorTranslation.h"
+#include "NarrationShown.h"
+#include "Pgn.h"
+#include "PositionCheck.h"
+#include "ShellFixture.h"
+#include "Translations.h"
+#include "uLog.h"
+#include "uOptions.h"
+#include "uSkin.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The start's installation, once for the whole run, as main() does it.
+bool GermanInstalled() {
+    static const bool installed = InstallTranslations(*qApp);
+    return installed;
+}
+
+class GermanDesktop : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_EQ(QLocale::system().language(), QLocale::German)
+            << "the test must run with LANG=de_DE.UTF-8";
+        ASSERT_TRUE(GermanInstalled());
+        ASSERT_TRUE(Dir.isValid());
+        OpenMainWindow();
+        w->sysChess->SetAnimateMoves(false);
+        w->sysChess->SetComputerPlaysBlack(false);
+        w->sysChess->SetComputerPlaysWhite(false);
+        w->RunFileDialog = [this](QFileDialog&) { return Chosen; };
+        Trace.clear();
+    }
+
+    QString Path(const QString& name) const { return QDir::toNativeSeparators(Dir.filePath(name)); }
+
+    QTemporaryDir Dir;
+    QString Chosen; // what the user picks in the next file dialog
+};
+
+TEST_F(GermanDesktop, TheOptionsDialogTheToolbarAndTheWindowsSpeakGerman) {
+    struct Seen {
+        QString Title, Tab, BlackPC, WhitePC, WhiteOnTop, Depth, CoOrd, Lines, Skin, Easy, Ok,
+            Apply, Cancel;
+    } seen;
+    w->OnOptionsShowing = [&seen](TfrmOptions& d) {
+        QTimer::singleShot(0, &d, [&d, &seen] {
+            seen = {d.windowTitle(),         d.pcMain->tabText(0),
+                    d.chkBlackPC->text(),    d.chkWhitePC->text(),
+                    d.chkWhiteOnTop->text(), d.lblSearchDepth->text(),
+                    d.chkShowCoOrd->text(),  d.chkShowBorderLines->text(),
+                    d.lblSkinFile->text(),   d.chkUseEasyEngine->text(),
+                    d.btnOK->text(),         d.btnApply->text(),
+                    d.btnCancel->text()};
+            d.btnCancel->click();
+        });
+    };
+    w->btnOptions->click();
+    EXPECT_EQ(seen.Title, "Optionen");
+    EXPECT_EQ(seen.Tab, "&Optionen");
+    EXPECT_EQ(seen.BlackPC, "PC spielt Schwarz");
+    EXPECT_EQ(seen.WhitePC, "PC spielt Weiß");
+    EXPECT_EQ(seen.WhiteOnTop, "Weiß oben");
+    EXPECT_EQ(seen.Depth, "Suchtiefe");
+    EXPECT_EQ(seen.CoOrd, "Koordinaten zeigen");
+    EXPECT_EQ(seen.Lines, "Brettlinien zeigen");
+    EXPECT_EQ(seen.Skin, "Skin-Datei");
+    EXPECT_EQ(seen.Easy, "Leichte Engine (Zufallszüge)");
+    EXPECT_EQ(seen.Ok, "&OK");
+    EXPECT_EQ(seen.Apply, "An&wenden");
+    EXPECT_EQ(seen.Cancel, "&Abbrechen");
+
+    // A hint may name the button's shortcut after its text.
+    EXPECT_TRUE(w->btnNew->toolTip().startsWith("Neue Partie"))
+        << w->btnNew->toolTip().toStdString();
+    EXPECT_TRUE(w->btnOptions->toolTip().startsWith("Optionen anzeigen und einstellen"))
+        << w->btnOptions->toolTip().toStdString();
+    EXPECT_EQ(w->actTakeBack->text(), "Zug zurücknehmen");
+    EXPECT_EQ(w->LogWindow()->windowTitle(), "Protokoll");
+    // The application's name stays a name.
+    EXPECT_EQ(w->windowTitle(), "Varnock");
+}
+
+// The texts of fixed-size windows are longer in German: each must still fit
+// the place the window gives it. (Word-wrapped labels wrap.)
+std::vector<std::string> CutTexts(const QWidget& window) {
+    std::vector<std::string> cut;
+    for (const QWidget* c : window.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&window)) continue;
+        QString text;
+        int needed = 0;
+        if (const auto* label = qobject_cast<const QLabel*>(c)) {
+            if (label->wordWrap()) continue;
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (qobject_cast<const QCheckBox*>(c)) {
+            text = static_cast<const QCheckBox*>(c)->text();
+            needed = c->sizeHint().width(); // box, gap and text
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(c)) {
+            // A push button's hint has a least width of its own: the text
+            // with a little room on either side is what must fit.
+            text = button->text();
+            needed = c->fontMetrics().horizontalAdvance(QString(text).remove('&')) + 8;
+        }
+        if (!text.isEmpty() && needed > c->width())
+            cut.push_back(text.toStdString() + " (" + std::to_string(needed) + " > " +
+                          std::to_string(c->width()) + ")");
+    }
+    return cut;
+}
+
+TEST_F(GermanDesktop, NoTextIsCutInTheOptionsDialogOrTheSkinEditor) {
+    std::vector<std::string> cutInOptions{"dialog not shown"};
+    w->OnOptionsShowing = [&cutInOptions](TfrmOptions& d) {
+        QTimer::singleShot(0, &d, [&d, &cutInOptions] {
+            // Every page, as the user turns to it.
+            cutInOptions.clear();
+            for (int page = 0; page < d.pcMain->count(); ++page) {
+                d.pcMain->setCurrentIndex(page);
+                for (const std::string& cut : CutTexts(d))
+                    cutInOptions.push_back(d.pcMain->tabText(page).toStdString() + ": " + cut);
+            }
+            d.btnCancel->click();
+        });
+    };
+    w->btnOptions->click();
+    EXPECT_EQ(cutInOptions, std::vector<std::string>{});
+
+    TfrmSkin editor;
+    editor.show();
+    EXPECT_EQ(CutTexts(editor), std::vector<std::string>{});
+}
+
+TEST_F(GermanDesktop, QtsOwnTextsAreGermanWhenTheSystemHasThem) {
+    const QString qtCatalogue =
+        QDir(QLibraryInfo::path(QLibraryInfo::TranslationsPath)).filePath("qtbase_de.qm");
+    if (!QFile::exists(qtCatalogue)) GTEST_SKIP() << "no " << qtCatalogue.toStdString();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+TEST_F(GermanDesktop, TheLogWindowShowsTheNarrationInGermanAndTheGameFileKeepsItInEnglish) {
+    Play("f2f3 e7e5 g2g4 d8h4");
+    const QString english = "White F2 to F3|Black E7 to E5|White G2 to G4|Black D8 to H4|"
+                            "Black D8 to H4 Check|Black D8 to H4 Check Mate";
+    const QString german = "Weiß F2 nach F3|Schwarz E7 nach E5|Weiß G2 nach G4|Schwarz D8 nach H4|"
+                           "Schwarz D8 nach H4 Schach|Schwarz D8 nach H4 Schachmatt";
+    EXPECT_EQ(w->GameLog.join('|').toStdString(), english.toStdString());
+    // The mate line reaches the window at its next refresh.
+    EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(),
+              german.section('|', 0, -2).toStdString());
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt"}));
+
+    Chosen = Path("mate.vkgame");
+    w->btnSaveClick();
+    QFile saved(Chosen);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    for (const QString& line : english.split('|'))
+        EXPECT_TRUE(text.contains("=" + line + "\n")) << line.toStdString();
+    EXPECT_FALSE(text.contains("Schwarz"));
+
+    // Read back, the English lines are shown in German again.
+    w->btnNewClick();
+    Chosen = Path("mate.vkgame");
+    w->btnOpenClick();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    EXPECT_EQ(w->GameLog.join('|').toStdString(), english.toStdString());
+    EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(), german.toStdString());
+}
+
+TEST_F(GermanDesktop, MessagesAreGerman) {
+    w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
+    QGuiApplication::clipboard()->setText("8/8/8/8/8/8/8/8 w - - 0 1");
+    w->actPasteFen->trigger();
+    EXPECT_EQ(Trace, (std::vector<std::string>{
+                         "msg Dieser Zug ist nicht erlaubt", "beep",
+                         "msg Die Stellung wurde nicht aufgebaut: Weiß hat keinen König."}));
+}
+
+TEST_F(GermanDesktop, TheErrorsOfCommandsAreGerman) {
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.vkgame"));
+    Chosen = Path("folder.vkgame");
+    w->btnOpenClick();
+    const auto write = [this](const QString& name, const char* text) {
+        QFile f(Dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    };
+    write("illegal.pgn", "1. e4 e5 2. Ke3 *\n");
+    Chosen = Path("illegal.pgn");
+    w->btnOpenClick();
+    write("kings.pgn", "[SetUp \"1\"]\n[FEN \"K6K/8/8/8/8/8/8/k7 w - - 0 1\"]\n\n*\n");
+    Chosen = Path("kings.pgn");
+    w->btnOpenClick();
+    write("open.pgn", "[Event \"x\"]\n\n1. e4 {unclosed\n");
+    Chosen = Path("open.pgn");
+    w->btnOpenClick();
+
+    ASSERT_EQ(Errors.size(), 4);
+    // The system's reason is the system's: German where its catalogue is installed.
+    EXPECT_TRUE(Errors[0].startsWith("„" + Path("folder.vkgame") + "“ kann nicht gelesen werden: "))
+        << Errors[0].toStdString();
+    EXPECT_EQ(Errors[1], "„" + Path("illegal.pgn") +
+                             "“ kann nicht nachgespielt werden: Zug 2. Ke3 ist kein erlaubter Zug");
+    EXPECT_EQ(Errors[2], "„" + Path("kings.pgn") +
+                             "“ kann nicht nachgespielt werden: ihr FEN-Tag wird abgelehnt: "
+                             "Weiß hat 2 Könige");
+    EXPECT_EQ(Errors[3], "„" + Path("open.pgn") +
+                             "“ ist keine PGN-Partie: ein Kommentar „{“ wird nicht geschlossen");
+}
+
+struct ShownCase {
+    const char* Stored;
+    const char* Shown;
+};
+
+class GermanNarration : public ::testing::TestWithParam<ShownCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(GermanInstalled()); }
+};
+
+TEST_P(GermanNarration, EachShapeOfLineIsShownInGermanAndOthersAsTheyStand) {
+    EXPECT_EQ(ShownNarrationLine(QString::fromUtf8(GetParam().Stored)),
+              QString::fromUtf8(GetParam().Shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, GermanNarration,
+    ::testing::Values(ShownCase{"White E2 to E4", "Weiß E2 nach E4"},
+                      ShownCase{"White E4 to D5 Capture Pawn", "Weiß E4 nach D5 schlägt Bauer"},
+                      ShownCase{"Black C6 to D4 Capture Knight",
+                                "Schwarz C6 nach D4 schlägt Springer"},
+                      ShownCase{"Black E2 to E1 Promotion", "Schwarz E2 nach E1 Umwandlung"},
+                      ShownCase{"White E1 to G1 Castle", "Weiß E1 nach G1 Rochade"},
+                      ShownCase{"White F7 to E8 Check", "Weiß F7 nach E8 Schach"},
+                      ShownCase{"Black D8 to H4 Check Mate", "Schwarz D8 nach H4 Schachmatt"},
+                      ShownCase{"White A1 to A2 Stale Mate", "Weiß A1 nach A2 Patt"},
+                      ShownCase{"White G1 to F3 Draw By Repetition",
+                                "Weiß G1 nach F3 Remis durch Stellungswiederholung"},
+                      ShownCase{"Black A2 to A1 Draw: No Mating Material",
+                                "Schwarz A2 nach A1 Remis: kein Mattmaterial"},
+                      ShownCase{"White None to Unknown Capture Unknown",
+                                "Weiß kein Feld nach Unbekannt schlägt Unbekannt"},
+                      ShownCase{"Black Lost On Time", "Schwarz hat die Zeit überschritten"},
+                      ShownCase{"Draw: White Out Of Time, Black Cannot Mate",
+                                "Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen"},
+                      // Lines of other shapes (a hand-made game file) are left alone.
+                      ShownCase{"from the file", "from the file"},
+                      ShownCase{"White E2 to E4 Capture Dragon", "White E2 to E4 Capture Dragon"},
+                      ShownCase{"White E2 to E9", "White E2 to E9"},
+                      ShownCase{"White E2 to E4 Checkmate", "White E2 to E4 Checkmate"},
+                      ShownCase{"Weiß E2 nach E4", "Weiß E2 nach E4"}));
+
+// The log window is given the whole log at every change; what it shows
+// follows each change, also when lines are taken back or replaced.
+TEST(GermanLog, EveryChangeOfTheLogIsShown) {
+    ASSERT_TRUE(GermanInstalled());
+    const QStringList steps[] = {
+        {"White E2 to E4"},
+        {"White E2 to E4", "Black E7 to E5"},
+        {"White E2 to E4", "Black C7 to C5", "White G1 to F3"},
+        {},
+        {"from the file", "White D2 to D4"},
+    };
+    for (const QStringList& stored : steps) {
+        QStringList expected;
+        for (const QString& line : stored)
+            expected << ShownNarrationLine(line);
+        EXPECT_EQ(ShownNarration(stored).join('|').toStdString(), expected.join('|').toStdString());
+    }
+    EXPECT_EQ(ShownNarration(steps[2]).join('|').toStdString(),
+              "Weiß E2 nach E4|Schwarz C7 nach C5|Weiß G1 nach F3");
+}
+
+struct ErrorCase {
+    const char* English;
+    const char* German;
+};
+
+class GermanErrors : public ::testing::TestWithParam<ErrorCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(GermanInstalled()); }
+};
+
+TEST_P(GermanErrors, KnownShapesAreGermanWithTheirReasonsAndTheRestStands) {
+    EXPECT_EQ(TranslatedError(QString::fromUtf8(GetParam().English)),
+              QString::fromUtf8(GetParam().German));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, GermanErrors,
+    ::testing::Values(
+        // A file name is put in as it is, also when it looks like a placeholder.
+        ErrorCase{"Cannot write \"/tmp/a %2 b.vkgame\": No space left on device",
+                  "„/tmp/a %2 b.vkgame“ kann nicht geschrieben werden: No space left on device"},
+        ErrorCase{"Cannot read \"/x.vksf\": it is not a regular file",
+                  "„/x.vksf“ kann nicht gelesen werden: es ist keine gewöhnliche Datei"},
+        ErrorCase{"Cannot read the bitmap \"/s/light.bmp\"",
+                  "Die Bitmap „/s/light.bmp“ kann nicht gelesen werden"},
+        ErrorCase{"\"/g.vkgame\" is not a game file: it is larger than 16 MB",
+                  "„/g.vkgame“ ist keine Partiedatei: sie ist größer als 16 MB"},
+        ErrorCase{"\"/g.vkgame\" is not a game file: it holds no game",
+                  "„/g.vkgame“ ist keine Partiedatei: sie enthält keine Partie"},
+        ErrorCase{"The frame picture \"/s/top.bmp\" is 900 pixels thick; at most 64 are allowed",
+                  "Das Rahmenbild „/s/top.bmp“ ist 900 Pixel dick; höchstens 64 sind erlaubt"},
+        // The longer shape wins over the shorter one it also fits.
+        ErrorCase{"Black has more promoted pieces than missing pawns",
+                  "Schwarz hat mehr umgewandelte Figuren als fehlende Bauern"},
+        ErrorCase{"White has 9 pawns", "Weiß hat 9 Bauern"},
+        ErrorCase{"en-passant square e3 must be on rank 6 with White to move",
+                  "das En-passant-Feld e3 muss auf der 6. Reihe liegen, wenn Weiß am Zug ist"},
+        ErrorCase{"\"/p.pgn\" cannot be played: move 7... Qxf2 is ambiguous",
+                  "„/p.pgn“ kann nicht nachgespielt werden: Zug 7... Qxf2 ist mehrdeutig"},
+        // Not a shape of the program's: as it stands.
+        ErrorCase{"Permission denied", "Permission denied"},
+        ErrorCase{"Cannot read /x", "Cannot read /x"}));
+
+// The reasons as the rules and the PGN reader give them: each shape must be
+// one the catalogue knows (a reworded reason falls back to English here).
+struct ReasonCase {
+    const char* Name;
+    const char* Fen; // a position read, or
+    const char* Pgn; // a game read and played
+    const char* German;
+};
+
+class GermanReasons : public ::testing::TestWithParam<ReasonCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(GermanInstalled()); }
+};
+
+TEST_P(GermanReasons, TheRulesAndThePgnReaderGiveKnownShapes) {
+    const ReasonCase& c = GetParam();
+    std::string error;
+    if (c.Fen) {
+        TGameState state;
+        ASSERT_FALSE(ReadFenPosition(c.Fen, state, error));
+    } else {
+        TPgnGame game;
+        TGameState start;
+        std::vector<TMove> moves;
+        ASSERT_FALSE(ReadPgn(c.Pgn, game, error) && PlayPgn(game, start, moves, error));
+    }
+    EXPECT_EQ(TranslatedError(QString::fromStdString(error)).toStdString(), c.German)
+        << "English: " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, GermanReasons,
+    ::testing::Values(
+        ReasonCase{"NoKing", "8/8/8/8/8/8/8/8 w - - 0 1", nullptr, "Weiß hat keinen König"},
+        ReasonCase{"TwoKings", "K3k3/8/8/8/8/8/8/K7 w - - 0 1", nullptr, "Weiß hat 2 Könige"},
+        ReasonCase{"NinePawns", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w KQkq - 0 1", nullptr,
+                   "Weiß hat 9 Bauern"},
+        ReasonCase{"Side", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", nullptr,
+                   "die Seite am Zug muss „w“ oder „b“ sein, nicht „x“"},
+        ReasonCase{"SevenRanks", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP w KQkq - 0 1", nullptr,
+                   "weniger als 8 Reihen"},
+        ReasonCase{"NineRanks", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR/8 w KQkq - 0 1",
+                   nullptr, "mehr als 8 Reihen"},
+        ReasonCase{"LongRank", "rnbqkbnr/ppppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", nullptr,
+                   "die 7. Reihe hat mehr als 8 Felder"},
+        ReasonCase{"ShortRank", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1", nullptr,
+                   "die 1. Reihe hat keine 8 Felder"},
+        ReasonCase{"Character", "rnbqkbnr/pppxpppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1", nullptr,
+                   "unerwartetes Zeichen „x“ in der Figurenstellung"},
+        ReasonCase{"CastlingField", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",
+                   nullptr, "ungültiges Rochadefeld „KQxq“"},
+        ReasonCase{"CastlingRook", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1",
+                   nullptr, "das Rochaderecht K verlangt den König auf e1 und einen Turm auf h1"},
+        ReasonCase{"EnPassantField", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq z9 0 1",
+                   nullptr, "ungültiges En-passant-Feld „z9“"},
+        ReasonCase{"EnPassantPawn", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq e6 0 1",
+                   nullptr, "kein Bauer hat eben das En-passant-Feld e6 übersprungen"},
+        ReasonCase{"Counter", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - x 1", nullptr,
+                   "ungültiger Zugzähler „x“"},
+        ReasonCase{"MoveNumber", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 0",
+                   nullptr, "ungültige Zugnummer „0“"},
+        ReasonCase{"Fields", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w", nullptr,
+                   "eine FEN hat 4 bis 6 Felder, diese hat 2"},
+        ReasonCase{"CheckedNotToMove",
+                   "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 1", nullptr,
+                   "Weiß steht im Schach, ist aber nicht am Zug"},
+        ReasonCase{"Comment", nullptr, "[Event \"x\"]\n\n1. e4 {unclosed\n",
+                   "ein Kommentar „{“ wird nicht geschlossen"},
+        ReasonCase{"Variation", nullptr, "1. e4 (e5 *", "eine Variante „(“ wird nicht geschlossen"},
+        ReasonCase{"StrayParenthesis", nullptr, "1. e4 )", "ein „)“ schließt keine Variante"},
+        ReasonCase{"StrayBrace", nullptr, "1. e4 } *", "ein „}“ schließt keinen Kommentar"},
+        ReasonCase{"StrayBracket", nullptr, "1. e4 ] *", "ein „]“ schließt kein Tag"},
+        ReasonCase{"TagOpen", nullptr, "[Event \"x\n", "das Tag Event wird nicht geschlossen"},
+        ReasonCase{"TagBracket", nullptr, "[Event \"x\" *",
+                   "dem Tag Event fehlt das schließende „]“"},
+        ReasonCase{"TagMalformed", nullptr, "[Ev", "ein Tag ist fehlerhaft bei „[Ev“"},
+        ReasonCase{"NoGame", nullptr, "", "der Text enthält keine Partie"},
+        ReasonCase{"Illegal", nullptr, "1. e4 e5 2. Ke3 *", "Zug 2. Ke3 ist kein erlaubter Zug"},
+        ReasonCase{"NoMove", nullptr, "1. e4 e5 2. Qh9 *", "Zug 2. Qh9 ist kein Zug"},
+        ReasonCase{"Ambiguous", nullptr, "1. e4 a6 2. Nc3 a5 3. Ne2 *",
+                   "Zug 3. Ne2 ist mehrdeutig"},
+        ReasonCase{"FenTag", nullptr, "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n*\n",
+                   "ihr FEN-Tag wird abgelehnt: Weiß hat keinen König"}),
+    [](const ::testing::TestParamInfo<ReasonCase>& row) { return std::string(row.param.Name); });
+
+} // namespace
