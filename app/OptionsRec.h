@@ -16,6 +16,10 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    QString Opponent;             // an outside UCI engine's program; empty: the built-in engine
+    int32_t OpponentElo = 0;      // its Elo where it offers one; 0: not limited
+    int32_t OpponentSkill = 0;    // its "Skill Level" where it offers one; -1: its own
+    int32_t OpponentMoveTime = 0; // milliseconds per move
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -23,7 +27,10 @@ struct TOptionsRec {
     static TOptionsRec FromConfig(const TConfigFileRec& c) {
         return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
                 c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
-                c.WhiteOnTop,                       c.ShowBorderLines};
+                c.WhiteOnTop,                       c.ShowBorderLines,
+                QFile::decodeName(QByteArray::fromStdString(c.Opponent)),
+                c.OpponentElo,                      c.OpponentSkill,
+                c.OpponentMoveTime};
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;
@@ -35,6 +42,10 @@ struct TOptionsRec {
         c.UseEasy = UseEasy;
         c.WhiteOnTop = WhiteOnTop;
         c.ShowBorderLines = ShowBorderLines;
+        c.Opponent = QFile::encodeName(Opponent).toStdString();
+        c.OpponentElo = OpponentElo;
+        c.OpponentSkill = OpponentSkill;
+        c.OpponentMoveTime = OpponentMoveTime;
         return c;
     }
 

@@ -27,15 +27,15 @@ void TfrmMain::ApplyOptions() {
     // again, so the computer moves at once when it now has the move.
     sysChess->SetComputerPlaysBlack(FOptions.BlackPC);
     sysChess->SetComputerPlaysWhite(FOptions.WhitePC);
-    // Depth (clamped by the board) and the view switches; moves come from
-    // the board's own engine.
+    // Depth (clamped by the board) and the view switches.
     sysChess->SetSearchDepth(FOptions.SearchDepth);
     sysChess->SetDisplayCoords(FOptions.ShowCoOrd ? CoordSet{CoordEdge::West, CoordEdge::North,
                                                              CoordEdge::East, CoordEdge::South}
                                                   : CoordSet{});
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
-    sysChess->SetCustomEngine(false);
+    // Moves come from the built-in engine or from the outside one chosen.
+    ApplyOpponent();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
 }

@@ -17,6 +17,10 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.WhiteOnTop = ini.ReadBool(Section, "WhiteOnTop", absent.WhiteOnTop);
     r.ShowBorderLines = ini.ReadBool(Section, "ShowBorderLines", absent.ShowBorderLines);
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
+    r.Opponent = ini.ReadString(Section, "Opponent", absent.Opponent);
+    r.OpponentElo = ini.ReadInteger(Section, "OpponentElo", absent.OpponentElo);
+    r.OpponentSkill = ini.ReadInteger(Section, "OpponentSkill", absent.OpponentSkill);
+    r.OpponentMoveTime = ini.ReadInteger(Section, "OpponentMoveTime", absent.OpponentMoveTime);
     return r;
 }
 
@@ -29,4 +33,19 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(Section, "WhiteOnTop", WhiteOnTop);
     ini.WriteBool(Section, "ShowBorderLines", ShowBorderLines);
     ini.WriteBool(Section, "UseEasy", UseEasy);
+    // The opponent's keys appear once an outside engine's settings differ
+    // from the built-in game's: a file of a player who never chose one stays
+    // as it was.
+    const TConfigFileRec absent;
+    auto wanted = [&](const char* key, bool changed) {
+        return changed || ini.ValueExists(Section, key);
+    };
+    if (wanted("Opponent", Opponent != absent.Opponent))
+        ini.WriteString(Section, "Opponent", Opponent);
+    if (wanted("OpponentElo", OpponentElo != absent.OpponentElo))
+        ini.WriteInteger(Section, "OpponentElo", OpponentElo);
+    if (wanted("OpponentSkill", OpponentSkill != absent.OpponentSkill))
+        ini.WriteInteger(Section, "OpponentSkill", OpponentSkill);
+    if (wanted("OpponentMoveTime", OpponentMoveTime != absent.OpponentMoveTime))
+        ini.WriteInteger(Section, "OpponentMoveTime", OpponentMoveTime);
 }

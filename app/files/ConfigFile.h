@@ -4,7 +4,8 @@
 // unit.
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
-//              ShowBorderLines, UseEasy        (written in this order)
+//              ShowBorderLines, UseEasy, Opponent, OpponentElo, OpponentSkill,
+//              OpponentMoveTime                (written in this order)
 
 #include <cstdint>
 #include <string>
@@ -21,13 +22,18 @@ struct TConfigFileRec {
     bool UseEasy = true;          // kept for the file's sake only
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = true;  // lines between the squares
+    std::string Opponent;         // an outside UCI engine's program; empty: the built-in engine
+    int32_t OpponentElo = 0;      // its strength in Elo where it offers one; 0: not limited
+    int32_t OpponentSkill = -1;   // its "Skill Level" where it offers one; -1: its own
+    int32_t OpponentMoveTime = 1000; // milliseconds it thinks per move
 
-    // Reads the eight keys, each absent or non-numeric one taking its default.
+    // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its
     // number is not 0.
     static TConfigFileRec Read(const TBigIniFile& ini);
-    // Writes the eight keys in the file's order; other keys and sections of
-    // the file stay as they are.
+    // Writes the keys in the file's order (the opponent's only when they
+    // differ from their defaults or the file holds them already); other keys
+    // and sections of the file stay as they are.
     void Write(TBigIniFile& ini) const;
 
     friend bool operator==(const TConfigFileRec&, const TConfigFileRec&) = default;
