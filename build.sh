@@ -92,6 +92,8 @@ play)
     exec ./build/app/varnock "${@:2}"
     ;;
 test)
+    # Debian's stockfish: the outside engine of the opponent tests.
+    packages+=(stockfish)
     install_missing
     # Test discovery runs the test programs before the tests: headless too.
     export QT_QPA_PLATFORM=offscreen

@@ -150,6 +150,10 @@ private:
     QString ExecutablePath;
     // The user's configuration folder, for a program that cannot write beside itself.
     QString UserConfigFolder;
+    // How long an outside engine may take to finish its handshake, and to
+    // answer a search beyond its time per move, in milliseconds.
+    int OpponentHandshakeTimeout = 10000;
+    int OpponentGrace = 3000;
 
     // --- Handlers (names of the form design) ---
 

@@ -13,8 +13,12 @@
 void TfrmMain::ConnectOpponentEvents() {
     sysChess->OnCalculationFailed = [this](TObject*, Square, Square) {
         if (!FOpponent) return;
-        OpponentFailed(tr("%1 answered a move that is not legal here (%2).")
-                           .arg(FOpponent->EngineName(), FOpponentMove));
+        // No more requests to the engine; the rest once its call has returned.
+        sysChess->SetCustomEngine(false);
+        const QString what = tr("%1 answered a move that is not legal here (%2).")
+                                 .arg(FOpponent->EngineName(), FOpponentMove);
+        QMetaObject::invokeMethod(this, [this, what] { OpponentFailed(what); },
+                                  Qt::QueuedConnection);
     };
     // The position the engine was asked about is gone (a move played, the
     // computer stopped): its answer is of no use.
@@ -37,6 +41,8 @@ void TfrmMain::ApplyOpponent() {
         FOpponentSetup = setup;
         FOpponent = std::make_unique<TUciClient>();
         TUciClient& engine = *FOpponent;
+        engine.HandshakeTimeout = OpponentHandshakeTimeout;
+        engine.Grace = OpponentGrace;
         if (setup.Elo > 0) {
             engine.SetOption("UCI_LimitStrength", "true");
             engine.SetOption("UCI_Elo", QString::number(setup.Elo));
