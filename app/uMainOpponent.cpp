@@ -12,7 +12,9 @@
 
 void TfrmMain::ConnectOpponentEvents() {
     sysChess->OnCalculationFailed = [this](TObject*, Square, Square) {
-        if (!FOpponent) return;
+        // Only an answer of the engine's is its fault: a request not passed
+        // on (no move left to play) fails without one.
+        if (!FOpponent || FOpponentMove.isNull()) return;
         // No more requests to the engine; the rest once its call has returned.
         sysChess->SetCustomEngine(false);
         const QString what = tr("%1 answered a move that is not legal here (%2).")
@@ -88,7 +90,10 @@ void TfrmMain::ApplyOpponent() {
 }
 
 void TfrmMain::OpponentCalculateMove() {
+    FOpponentMove = QString();
     if (!FOpponent) return;
+    // A game over (mate, stalemate, repetition) leaves the engine nothing to play.
+    if (!sysChess->SideCanMove() || sysChess->IsThreefold()) return;
     FOpponentTicket = sysChess->DeferCalculation();
     if (!FOpponentTicket) return;
     FOpponentIsWhite = sysChess->WhiteToMove();
