@@ -107,6 +107,20 @@ TEST_F(OpponentTest, NewGameDropsTheAnswerAwaited) {
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(OpponentTest, AGameOverIsNotTheEnginesFault) {
+    PlayAgainst(Fake("illegal-move.sh"));
+    ASSERT_TRUE(WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
+    SetPosition("kh8 pg7 ph7 Ra1 Kg1", true);
+    ASSERT_TRUE(w->sysChess->EnterMove(Sq("a1"), Sq("a8"))); // mate
+    // Messages and ticks come and go: the engine, which would answer a move
+    // no position allows, is never asked.
+    QTest::qWait(1500);
+    for (const ShownMessage& m : Messages)
+        EXPECT_FALSE(m.Text.contains("built-in engine")) << m.Text.toStdString();
+    ASSERT_NE(w->Opponent(), nullptr);
+    EXPECT_FALSE(w->Opponent()->Searching());
+}
+
 // Each fault: a message naming the engine and what happened, the game kept,
 // the built-in engine answering instead, the process ended.
 TEST_F(OpponentTest, FaultsHandTheGameToTheBuiltInEngine) {
