@@ -270,6 +270,8 @@ private:
     bool FOpponentIsWhite = false;
     // The engine's last answer, for the message when the board refuses it.
     QString FOpponentMove;
+    // The position the engine was last asked about.
+    QString FOpponentPosition;
     // What ShowOpponentDetail shows.
     QString FOpponentDetail;
 

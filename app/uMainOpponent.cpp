@@ -99,7 +99,12 @@ void TfrmMain::OpponentCalculateMove() {
     FOpponentIsWhite = sysChess->WhiteToMove();
     FOpponentMove.clear();
     ShowOpponentDetail(FOpponent->EngineName());
-    FOpponent->Go(PositionCommand(FGame->Record()), std::max(100, FOptions.OpponentMoveTime));
+    const QString position = PositionCommand(FGame->Record());
+    // Not the game the engine has seen go on (a new one, one loaded or set
+    // up, moves taken back): the engine starts afresh.
+    if (!position.startsWith(FOpponentPosition)) FOpponent->NewGame();
+    FOpponentPosition = position;
+    FOpponent->Go(position, std::max(100, FOptions.OpponentMoveTime));
 }
 
 void TfrmMain::OpponentBestMove(const QString& move) {
@@ -144,6 +149,7 @@ void TfrmMain::OpponentFailed(const QString& what) {
 void TfrmMain::EndOpponent() {
     FOpponentTicket = 0;
     FOpponentSetup = {};
+    FOpponentPosition.clear();
     ShowOpponentDetail(QString());
     TUciClient::Retire(std::move(FOpponent), this);
 }

@@ -31,11 +31,13 @@ bool ProcessGone(qint64 pid) {
 
 class OpponentTest : public ShellTest {
 protected:
-    // The window with `program` playing Black, `moveTime` ms a move.
-    void PlayAgainst(const QString& program, int moveTime = 200) {
+    // The window with `program` playing Black, `moveTime` ms a move, and
+    // the engine's deadlines (handshake, grace) when given.
+    void PlayAgainst(const QString& program, int moveTime = 200, int handshake = 0,
+                     int grace = 0) {
         OpenMainWindow();
-        w->OpponentHandshakeTimeout = 1500;
-        w->OpponentGrace = 1000;
+        if (handshake) w->OpponentHandshakeTimeout = handshake;
+        if (grace) w->OpponentGrace = grace;
         w->FOptions.Opponent = program;
         w->FOptions.OpponentMoveTime = moveTime;
         w->FOptions.BlackPC = true;
@@ -105,6 +107,18 @@ TEST_F(OpponentTest, NewGameDropsTheAnswerAwaited) {
     EXPECT_EQ(MovesPlayed(), 0u);
     EXPECT_EQ(w->sysChess->Position(), StartPosition);
     EXPECT_TRUE(Messages.empty());
+
+    // The new game is new to the engine too.
+    QStringList sent;
+    w->Opponent()->OnTraffic = [&](const QString& line) {
+        if (line.startsWith("> ")) sent << line.mid(2);
+    };
+    ASSERT_TRUE(w->sysChess->EnterMove(Sq("d2"), Sq("d4")));
+    ASSERT_TRUE(WaitFor([&] { return MovesPlayed() == 2; }, 15000));
+    const qsizetype fresh = sent.indexOf("ucinewgame");
+    ASSERT_GE(fresh, 0) << sent.join(" | ").toStdString();
+    EXPECT_EQ(sent.indexOf("position startpos moves d2d4"), fresh + 2)
+        << sent.join(" | ").toStdString();
 }
 
 TEST_F(OpponentTest, AGameOverIsNotTheEnginesFault) {
@@ -137,7 +151,7 @@ TEST_F(OpponentTest, FaultsHandTheGameToTheBuiltInEngine) {
     };
     for (const Case& c : cases) {
         Messages.clear();
-        PlayAgainst(c.Program);
+        PlayAgainst(c.Program, 200, 1500, 1000);
         const qint64 pid = w->Opponent()->ProcessId();
         ASSERT_TRUE(w->sysChess->EnterMove(Sq("e2"), Sq("e4"))) << c.Says.toStdString();
         ASSERT_TRUE(WaitFor([&] { return !Messages.empty(); }, 10000)) << c.Says.toStdString();
