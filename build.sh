@@ -67,7 +67,7 @@ sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBI
 # UCI front end) under ThreadSanitizer. Qt is not instrumented: what it needs
 # suppressed is in tests/board/tsan.supp.
 tsan_targets=(board_view_tests board_control_tests board_engine_tests app_tests
-              engine_thread_test engine_search_test engine_uci_test varnock-uci)
+              engine_thread_test engine_search_test engine_uci_test varnock-uci opponent_tests)
 sanitize_thread() {
     export TSAN_OPTIONS="suppressions=$PWD/tests/board/tsan.supp halt_on_error=1 second_deadlock_stack=1"
     cmake -S . -B build-tsan "${sanitizer_flags[@]}" -DVARNOCK_SANITIZE=thread >/dev/null
@@ -93,6 +93,8 @@ play)
     exec ./build/app/varnock "${@:2}"
     ;;
 test)
+    # Debian's stockfish: the outside engine of the opponent tests.
+    packages+=(stockfish)
     install_missing
     # Test discovery runs the test programs before the tests: headless too.
     export QT_QPA_PLATFORM=offscreen

@@ -18,21 +18,31 @@ struct TOptionsRec {
     bool ShowBorderLines = false; // lines between the squares
     bool StrongLevel = false;     // the engine's full strength instead of the depth
     int32_t StrongMoveTime = 0;   // its milliseconds a move; the board clamps it
+    QString Opponent;             // an outside UCI engine's program; empty: the built-in engine
+    int32_t OpponentElo = 0;      // its Elo where it offers one; 0: not limited
+    int32_t OpponentSkill = 0;    // its "Skill Level" where it offers one; -1: its own
+    int32_t OpponentMoveTime = 0; // milliseconds per move
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
     // is a file name, kept in the file as the system's bytes for it.
     static TOptionsRec FromConfig(const TConfigFileRec& c) {
-        return {QFile::decodeName(QByteArray::fromStdString(c.Skin)),
-                c.WhitePC,
-                c.BlackPC,
-                c.SearchDepth,
-                c.ShowCoOrd,
-                c.UseEasy,
-                c.WhiteOnTop,
-                c.ShowBorderLines,
-                c.StrongLevel,
-                c.StrongMoveTime};
+        TOptionsRec o;
+        o.Skin = QFile::decodeName(QByteArray::fromStdString(c.Skin));
+        o.WhitePC = c.WhitePC;
+        o.BlackPC = c.BlackPC;
+        o.SearchDepth = c.SearchDepth;
+        o.ShowCoOrd = c.ShowCoOrd;
+        o.UseEasy = c.UseEasy;
+        o.WhiteOnTop = c.WhiteOnTop;
+        o.ShowBorderLines = c.ShowBorderLines;
+        o.StrongLevel = c.StrongLevel;
+        o.StrongMoveTime = c.StrongMoveTime;
+        o.Opponent = QFile::decodeName(QByteArray::fromStdString(c.Opponent));
+        o.OpponentElo = c.OpponentElo;
+        o.OpponentSkill = c.OpponentSkill;
+        o.OpponentMoveTime = c.OpponentMoveTime;
+        return o;
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;
@@ -46,6 +56,10 @@ struct TOptionsRec {
         c.ShowBorderLines = ShowBorderLines;
         c.StrongLevel = StrongLevel;
         c.StrongMoveTime = StrongMoveTime;
+        c.Opponent = QFile::encodeName(Opponent).toStdString();
+        c.OpponentElo = OpponentElo;
+        c.OpponentSkill = OpponentSkill;
+        c.OpponentMoveTime = OpponentMoveTime;
         return c;
     }
 

@@ -4,6 +4,7 @@
 #include "FrameBand.h"
 #include "GameEvents.h"
 #include "PlacementStore.h"
+#include "UciClient.h"
 #include "uLog.h"
 
 #include <QApplication>
@@ -95,6 +96,9 @@ TfrmMain::~TfrmMain() {
     // The board outlives the game model (it goes with the window's children):
     // nothing it does on its way out reaches the model.
     DisconnectGameEvents(*sysChess);
+    sysChess->OnCalculationDropped = nullptr;
+    sysChess->OnCalculationFailed = nullptr;
+    EndOpponent();
 }
 
 void TfrmMain::UseDesktopServices() {
@@ -239,6 +243,7 @@ void TfrmMain::BuildBoard() {
 
 void TfrmMain::ConnectBoardEvents() {
     ConnectGameEvents(*sysChess, *FGame);
+    ConnectOpponentEvents();
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);

@@ -26,6 +26,7 @@ class TfrmLog;
 class TfrmMSG;
 class TfrmOptions;
 class TfrmSkin;
+class TUciClient;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -68,6 +69,8 @@ public:
     const TOptionsRec& Options() const { return FOptions; }
     // Replaces the options in force; ApplyOptions puts them on the board.
     void SetOptions(const TOptionsRec& options) { FOptions = options; }
+    // The program's own file (an engine of the game's lies beside it).
+    QString ExecutableFile() const { return ExecutablePath; }
     // The folder of the shipped help and skins (see DataFolder).
     QString ProgramDataFolder() const;
     // Runs a file command of the user's; a failure shows the error box.
@@ -147,6 +150,10 @@ private:
     QString ExecutablePath;
     // The user's configuration folder, for a program that cannot write beside itself.
     QString UserConfigFolder;
+    // How long an outside engine may take to finish its handshake, and to
+    // answer a search beyond its time per move, in milliseconds.
+    int OpponentHandshakeTimeout = 10000;
+    int OpponentGrace = 3000;
 
     // --- Handlers (names of the form design) ---
 
@@ -228,6 +235,45 @@ private:
     std::unique_ptr<TGameModel> FGame;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
+
+    // --- The outside engine (uMainOpponent.cpp) ---
+
+    // Starts, restarts or ends the outside engine as FOptions say and puts
+    // the board in the matching mode; with an engine the computer moves at
+    // once when it has the move.
+    void ApplyOpponent();
+    void ConnectOpponentEvents();
+    // The board asks for the computer's move: the engine searches.
+    void OpponentCalculateMove();
+    void OpponentBestMove(const QString& move);
+    // "Move" and "Stop Move" with an outside engine; false without one.
+    bool OpponentMoveNow();
+    bool OpponentStop();
+    // A fault of the engine: it is ended, the built-in engine takes over and
+    // the user is told what happened.
+    void OpponentFailed(const QString& what);
+    // Ends the engine's process without waiting for it.
+    void EndOpponent();
+    // The engine's name, depth and score while it thinks; empty: nothing to show.
+    void ShowOpponentDetail(const QString& text);
+
+    std::unique_ptr<TUciClient> FOpponent;
+    // The settings the engine was started with: a change starts it again.
+    struct TOpponentSetup {
+        QString Program;
+        int Elo = 0;
+        int Skill = -1;
+        friend bool operator==(const TOpponentSetup&, const TOpponentSetup&) = default;
+    } FOpponentSetup;
+    // The board's ticket for the move awaited (0: none) and the side it is for.
+    unsigned FOpponentTicket = 0;
+    bool FOpponentIsWhite = false;
+    // The engine's last answer, for the message when the board refuses it.
+    QString FOpponentMove;
+    // The position the engine was last asked about.
+    QString FOpponentPosition;
+    // What ShowOpponentDetail shows.
+    QString FOpponentDetail;
 
     TfrmLog* FLogWindow = nullptr;
     TPlacementStore* FPlacement = nullptr;

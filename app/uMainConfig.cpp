@@ -27,8 +27,7 @@ void TfrmMain::ApplyOptions() {
     // again, so the computer moves at once when it now has the move.
     sysChess->SetComputerPlaysBlack(FOptions.BlackPC);
     sysChess->SetComputerPlaysWhite(FOptions.WhitePC);
-    // Depth (clamped by the board) and the view switches; moves come from
-    // the board's own engine.
+    // Depth (clamped by the board) and the view switches.
     sysChess->SetSearchDepth(FOptions.SearchDepth);
     sysChess->SetStrongLevel(FOptions.StrongLevel);
     sysChess->SetMoveTime(FOptions.StrongMoveTime);
@@ -37,7 +36,8 @@ void TfrmMain::ApplyOptions() {
                                                   : CoordSet{});
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
-    sysChess->SetCustomEngine(false);
+    // Moves come from the built-in engine or from the outside one chosen.
+    ApplyOpponent();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
 }

@@ -64,6 +64,8 @@ void TfrmMain::sysChessLegalMove(TObject*, Square oldSq, Square newSq) {
 }
 
 void TfrmMain::sysChessCalculateMove(TObject*, Square&, Square&) {
-    // The shell has no engine of its own: it only shows that one is awaited.
+    // The hourglass shows that a move is awaited; an outside engine, when one
+    // plays, is asked for it.
     AwaitCursor.Show();
+    OpponentCalculateMove();
 }

@@ -163,10 +163,12 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
+    if (OpponentMoveNow()) return;
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
+    if (OpponentStop()) return;
     sysChess->StopThinking();
 }
 

@@ -2,6 +2,7 @@
 
 #include "FilenameEdit.h"
 #include "uMain.h"
+#include "uOptionsOpponentPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -106,6 +107,9 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     seMoveTime->setGeometry(timeLeft, 180, 222 - timeLeft, 22);
     connect(chkStrongLevel, &QCheckBox::toggled, this, [this] { ShowLevelControls(); });
 
+    tsOpponent = new TOptionsOpponentPage(QFileInfo(FMain.ExecutableFile()).absolutePath());
+    pcMain->addTab(tsOpponent, tr("O&pponent"));
+
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
         b = new QPushButton(caption, this);
@@ -157,6 +161,7 @@ void TfrmOptions::LoadFromMain() {
     chkShowCoOrd->setChecked(o.ShowCoOrd);
     chkShowBorderLines->setChecked(o.ShowBorderLines);
     chkUseEasyEngine->setChecked(o.UseEasy);
+    tsOpponent->LoadFrom(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -173,6 +178,7 @@ void TfrmOptions::SaveToMain() {
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
+    tsOpponent->SaveTo(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

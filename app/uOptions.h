@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class TFilenameEdit;
+class TOptionsOpponentPage;
 class TfrmMain;
 
 // A spin field without limits whose text is free: the value is the text read
@@ -73,6 +74,7 @@ public:
     QLabel* lblSkinFile;
     TFilenameEdit* feSkin;
     QCheckBox* chkUseEasyEngine;
+    TOptionsOpponentPage* tsOpponent;
     QPushButton* btnOK;
     QPushButton* btnApply;
     QPushButton* btnCancel;

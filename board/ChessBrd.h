@@ -206,6 +206,20 @@ public:
     // Stops a search and drops whatever it finds; returns at once. Blocks
     // custom-engine requests until the user's next move.
     void StopThinking();
+    // A custom engine that answers later (a program of its own): the host's
+    // OnCalculateMove handler leaves the squares at None and takes a ticket
+    // here (0 outside a request). While the ticket is pending no request is
+    // made; the host hands the move to DeliverCalculatedMove on the main
+    // thread, which plays it like a move named at once (OnCalculationFailed
+    // when refused). StopThinking, any move played and switching the custom
+    // engine off make the ticket stale (OnCalculationDropped tells the host);
+    // a stale ticket's move is ignored and false returned.
+    unsigned DeferCalculation();
+    // The host's "move now" for a custom engine: lifts the stop request that
+    // holds requests until the user's next move, then StartThinking.
+    void ResumeCustomEngine();
+    bool CalculationPending() const { return FPendingTicket != 0; }
+    bool DeliverCalculatedMove(unsigned ticket, Square oldSq, Square newSq);
     // The sides the computer plays: StopThinking, store, StartThinking.
     bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
     void SetComputerPlaysWhite(bool value);
@@ -256,6 +270,7 @@ public:
     TOneSquareEvent OnIllegalMove;  // a drag ended without a drop; its start square
     TThinkEvent OnCalculateMove;    // custom engine: the host names the move
     TMoveEvent OnCalculationFailed; // custom engine: the host's move was refused
+    TNotifyEvent OnCalculationDropped; // custom engine: a deferred request went stale
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
     TDragDropEvent OnDragDrop;
@@ -398,6 +413,8 @@ private:
     void PositionChanged();
     // Asks the custom engine for a move when it is its turn and nothing blocks it.
     void CustomEngineCheck();
+    // Makes a pending deferred request stale and tells the host.
+    void DropCalculation();
     // The 500 ms tick armed at the first paint.
     void TimerTick();
     bool ComputersTurn() const;
@@ -462,6 +479,10 @@ private:
     bool FStopRequested = false;
     // A custom-engine request is being answered or played.
     bool FRequestActive = false;
+    // The deferred custom-engine request awaited (0: none), and the last
+    // ticket handed out.
+    unsigned FPendingTicket = 0;
+    unsigned FLastTicket = 0;
 
     // --- Fields: moves --------------------------------------------------------------------
     bool FAnimateMoves = true;

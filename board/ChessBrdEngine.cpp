@@ -37,8 +37,10 @@ void TChessBrd::SetThinkingPriority(TThreadPriority value) {
 
 void TChessBrd::SetCustomEngine(bool value) {
     FCustomEngine = value;
-    // A built-in search can no longer deliver: it is dropped.
+    // A built-in search can no longer deliver: it is dropped; so is a custom
+    // engine's answer still awaited.
     if (value && FEngine) FEngine->Stop();
+    if (!value) DropCalculation();
 }
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
@@ -82,25 +84,66 @@ void TChessBrd::StartThinking() {
     }
     // One request at a time: a host handler that lets events through comes
     // back here through CustomEngineCheck.
-    if (!ComputersTurn() || !OnCalculateMove || FStopRequested || FRequestActive || MovePlaying())
+    if (!ComputersTurn() || !OnCalculateMove || FStopRequested || FRequestActive ||
+        CalculationPending() || MovePlaying())
         return;
     TFlagGuard request(FRequestActive);
     Square oldSq = Square::None;
     Square newSq = Square::None;
+    const unsigned ticketBefore = FLastTicket;
     OnCalculateMove(this, oldSq, newSq);
+    // A handler that took a ticket answers later, through DeliverCalculatedMove.
+    if (FLastTicket != ticketBefore) return;
     if (FStopRequested || FClosing) return;
     if (!MakeMove(oldSq, newSq) && OnCalculationFailed) OnCalculationFailed(this, oldSq, newSq);
+}
+
+void TChessBrd::ResumeCustomEngine() {
+    if (!FCustomEngine || MovePlaying()) return;
+    FStopRequested = false;
+    StartThinking();
+}
+
+unsigned TChessBrd::DeferCalculation() {
+    if (!FRequestActive || FClosing) return 0;
+    FLastTicket = FLastTicket + 1 == 0 ? 1 : FLastTicket + 1;
+    FPendingTicket = FLastTicket;
+    return FPendingTicket;
+}
+
+bool TChessBrd::DeliverCalculatedMove(unsigned ticket, Square oldSq, Square newSq) {
+    if (ticket == 0 || ticket != FPendingTicket || FClosing) return false;
+    // An answer that arrives while a move is being played (a message box of
+    // one of its events runs the event loop) is stale once that move ends.
+    if (MovePlaying() || FRequestActive) {
+        DropCalculation();
+        return false;
+    }
+    FPendingTicket = 0;
+    // Played as one request: no other starts while its events run.
+    TFlagGuard request(FRequestActive);
+    if (MakeMove(oldSq, newSq)) return true;
+    if (OnCalculationFailed) OnCalculationFailed(this, oldSq, newSq);
+    return false;
+}
+
+void TChessBrd::DropCalculation() {
+    if (FPendingTicket == 0) return;
+    FPendingTicket = 0;
+    if (OnCalculationDropped && !FClosing) OnCalculationDropped(this);
 }
 
 void TChessBrd::StopThinking() {
     FComputerOn = false;
     if (FEngine) FEngine->Stop();
     FStopRequested = true;
+    DropCalculation();
 }
 
 void TChessBrd::PositionChanged() {
-    // A search of the position before is stale.
+    // A search of the position before is stale, and so is an answer awaited for it.
     if (Thinking()) FEngine->Stop();
+    DropCalculation();
     ThinkIfDue();
 }
 

@@ -19,6 +19,10 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
     r.StrongLevel = ini.ReadBool(Section, "StrongLevel", absent.StrongLevel);
     r.StrongMoveTime = ini.ReadInteger(Section, "StrongMoveTime", absent.StrongMoveTime);
+    r.Opponent = ini.ReadString(Section, "Opponent", absent.Opponent);
+    r.OpponentElo = ini.ReadInteger(Section, "OpponentElo", absent.OpponentElo);
+    r.OpponentSkill = ini.ReadInteger(Section, "OpponentSkill", absent.OpponentSkill);
+    r.OpponentMoveTime = ini.ReadInteger(Section, "OpponentMoveTime", absent.OpponentMoveTime);
     return r;
 }
 
@@ -31,6 +35,23 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(Section, "WhiteOnTop", WhiteOnTop);
     ini.WriteBool(Section, "ShowBorderLines", ShowBorderLines);
     ini.WriteBool(Section, "UseEasy", UseEasy);
-    ini.WriteBool(Section, "StrongLevel", StrongLevel);
-    ini.WriteInteger(Section, "StrongMoveTime", StrongMoveTime);
+    // Keys added later appear once they differ from their default or the
+    // file holds them already: a configuration that never used them stays
+    // as it was.
+    const TConfigFileRec absent;
+    auto wanted = [&](const char* key, bool changed) {
+        return changed || ini.ValueExists(Section, key);
+    };
+    if (wanted("StrongLevel", StrongLevel != absent.StrongLevel))
+        ini.WriteBool(Section, "StrongLevel", StrongLevel);
+    if (wanted("StrongMoveTime", StrongMoveTime != absent.StrongMoveTime))
+        ini.WriteInteger(Section, "StrongMoveTime", StrongMoveTime);
+    if (wanted("Opponent", Opponent != absent.Opponent))
+        ini.WriteString(Section, "Opponent", Opponent);
+    if (wanted("OpponentElo", OpponentElo != absent.OpponentElo))
+        ini.WriteInteger(Section, "OpponentElo", OpponentElo);
+    if (wanted("OpponentSkill", OpponentSkill != absent.OpponentSkill))
+        ini.WriteInteger(Section, "OpponentSkill", OpponentSkill);
+    if (wanted("OpponentMoveTime", OpponentMoveTime != absent.OpponentMoveTime))
+        ini.WriteInteger(Section, "OpponentMoveTime", OpponentMoveTime);
 }

@@ -4,8 +4,10 @@
 // unit.
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
-//              ShowBorderLines, UseEasy, StrongLevel, StrongMoveTime
-//                                              (written in this order)
+//              ShowBorderLines, UseEasy        (always written, in this order)
+//              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
+//              OpponentMoveTime                (written once they differ from their
+//                                               default or the file holds them)
 
 #include <cstdint>
 #include <string>
@@ -24,13 +26,18 @@ struct TConfigFileRec {
     bool ShowBorderLines = true;  // lines between the squares
     bool StrongLevel = false;     // the engine's full strength instead of the depth
     int32_t StrongMoveTime = 2000; // the strong level's milliseconds a move, as entered
+    std::string Opponent;         // an outside UCI engine's program; empty: the built-in engine
+    int32_t OpponentElo = 0;      // its strength in Elo where it offers one; 0: not limited
+    int32_t OpponentSkill = -1;   // its "Skill Level" where it offers one; -1: its own
+    int32_t OpponentMoveTime = 1000; // milliseconds it thinks per move
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its
     // number is not 0.
     static TConfigFileRec Read(const TBigIniFile& ini);
-    // Writes the keys in the file's order; other keys and sections of
-    // the file stay as they are.
+    // Writes the keys in the file's order (the later ones only when they
+    // differ from their defaults or the file holds them already); other keys
+    // and sections of the file stay as they are.
     void Write(TBigIniFile& ini) const;
 
     friend bool operator==(const TConfigFileRec&, const TConfigFileRec&) = default;

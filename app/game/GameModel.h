@@ -39,6 +39,9 @@ public:
     void Capture(Square oldSq, Square newSq, char capturedPiece);
     // Sets the promotion piece: the replayed move's, else a queen.
     void Promotion(Square oldSq, Square newSq, char& newPiece);
+    // The piece a promotion played next becomes ('q', 'r', 'b', 'n'; 0: a
+    // queen): an outside engine names it with its move.
+    void SetPromotionChoice(char piece) { FPromotionChoice = piece; }
     void Castle(Square oldSq, Square newSq);
     void Check(Square oldSq, Square newSq);
     void Mate(Square oldSq, Square newSq);

@@ -4,6 +4,7 @@
 
 #include "FilenameEdit.h"
 #include "uOptions.h"
+#include "uOptionsOpponentPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -34,8 +35,6 @@ const QByteArray DefaultFile = "[Options]\n"
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
-                               "StrongLevel=0\n"
-                               "StrongMoveTime=2000\n"
                                "\n";
 
 class OptionsTest : public ShellTest {
@@ -125,8 +124,6 @@ TEST_F(OptionsTest, KeysAreReadAsWrittenAndOthersSurviveASave) {
                                      "WhiteOnTop=0\n"
                                      "ShowBorderLines=1\n"
                                      "UseEasy=1\n"
-                                     "StrongLevel=0\n"
-                                     "StrongMoveTime=2000\n"
                                      "\n");
 }
 
@@ -148,8 +145,6 @@ TEST_F(OptionsTest, OldMacLineEndsAndUndecodableSkinNamesSurviveASave) {
                             "ShowCoOrd=1\n"
                             "ShowBorderLines=1\n"
                             "UseEasy=1\n"
-                            "StrongLevel=0\n"
-                            "StrongMoveTime=2000\n"
                             "\n";
     EXPECT_EQ(Read(BesideProgram()), "[Options]\n" + skin + "\n" + rest);
 }
@@ -214,9 +209,10 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_EQ(d.pcMain->count(), 1);
+        ASSERT_EQ(d.pcMain->count(), 2);
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
+        EXPECT_EQ(d.pcMain->widget(1), d.tsOpponent);
 
         struct Place {
             QWidget* Control;
@@ -307,7 +303,7 @@ TEST_F(OptionsTest, StrongLevelWithItsTimeReachesTheBoardAndTheFile) {
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {
     OpenMainWindow();
-    w->FOptions = {"/s/a.vksf", true, false, 6, false, false, true, false};
+    w->FOptions = {"/s/a.vksf", true, false, 6, false, false, true, false, {}, 0, 0, 0};
     Trace.clear();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_EQ(d.feSkin->FileName(), "/s/a.vksf");

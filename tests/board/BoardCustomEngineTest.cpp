@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,117 @@ TEST_F(BoardCustomEngine, StopInsideTheHandlerDropsItsMove) {
     EXPECT_EQ(FRequests, 1);
     EXPECT_EQ(FMoves, 1);
     EXPECT_TRUE(FFailures.empty());
+}
+
+// --- An answer that comes later (DeferCalculation, DeliverCalculatedMove) ---
+
+class BoardDeferredEngine : public BoardCustomEngine {
+protected:
+    BoardDeferredEngine() {
+        FBoard.OnCalculateMove = [this](TObject*, Square& from, Square& to) {
+            ++FRequests;
+            FTicket = FBoard.DeferCalculation();
+            EXPECT_EQ(from, Square::None);
+            EXPECT_EQ(to, Square::None);
+        };
+        FBoard.OnCalculationDropped = [this](TObject*) { ++FDropped; };
+        FBoard.SetComputerPlaysBlack(true);
+    }
+    unsigned FTicket = 0;
+    int FDropped = 0;
+};
+
+TEST_F(BoardDeferredEngine, TheRequestWaitsWithoutFailureAndTheLateAnswerIsPlayed) {
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    EXPECT_EQ(FRequests, 1);
+    EXPECT_NE(FTicket, 0u);
+    EXPECT_TRUE(FBoard.CalculationPending());
+    // Messages and ticks while the answer is awaited ask nothing more.
+    SendMessage();
+    SendMessage();
+    FBoard.StartThinking();
+    EXPECT_EQ(FRequests, 1);
+    EXPECT_TRUE(FFailures.empty());
+    EXPECT_EQ(FMoves, 1);
+
+    EXPECT_TRUE(FBoard.DeliverCalculatedMove(FTicket, Square::E7, Square::E5));
+    EXPECT_EQ(FMoves, 2);
+    EXPECT_EQ(FBoard.PieceAt(Square::E5), 'p');
+    EXPECT_FALSE(FBoard.CalculationPending());
+    EXPECT_EQ(FDropped, 0);
+    // A ticket answers once.
+    EXPECT_FALSE(FBoard.DeliverCalculatedMove(FTicket, Square::B8, Square::C6));
+    EXPECT_EQ(FMoves, 2);
+}
+
+TEST_F(BoardDeferredEngine, ARefusedLateAnswerGetsCalculationFailed) {
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    EXPECT_FALSE(FBoard.DeliverCalculatedMove(FTicket, Square::E7, Square::E4));
+    ASSERT_EQ(FFailures.size(), 1u);
+    EXPECT_EQ(FFailures[0].From, Square::E7);
+    EXPECT_EQ(FFailures[0].To, Square::E4);
+    EXPECT_EQ(FMoves, 1);
+    // Asked again at the next message, as a move named at once would be.
+    SendMessage();
+    EXPECT_EQ(FRequests, 2);
+}
+
+TEST_F(BoardDeferredEngine, WhatMakesTheTicketStaleDropsItsAnswer) {
+    struct Case {
+        const char* What;
+        std::function<void(TProbeBoard&)> Do;
+    };
+    const std::vector<Case> cases = {
+        {"StopThinking", [](TProbeBoard& b) { b.StopThinking(); }},
+        {"custom engine off", [](TProbeBoard& b) { b.SetCustomEngine(false); }},
+        {"a move played by the host", [](TProbeBoard& b) { b.MakeMove(Square::E7, Square::E6); }},
+        {"new game", [](TProbeBoard& b) { b.NewGame(); }},
+    };
+    for (const Case& c : cases) {
+        FBoard.NewGame();
+        FBoard.SetCustomEngine(true);
+        FDropped = 0;
+        ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4)) << c.What;
+        ASSERT_TRUE(FBoard.CalculationPending()) << c.What;
+        c.Do(FBoard);
+        EXPECT_EQ(FDropped, 1) << c.What;
+        EXPECT_FALSE(FBoard.CalculationPending()) << c.What;
+        FBoard.SetCustomEngine(true);
+        EXPECT_FALSE(FBoard.DeliverCalculatedMove(FTicket, Square::D7, Square::D5)) << c.What;
+        EXPECT_EQ(FBoard.PieceAt(Square::D7), 'p') << c.What;
+        EXPECT_TRUE(FFailures.empty()) << c.What;
+    }
+}
+
+TEST_F(BoardDeferredEngine, AnAnswerArrivingWhileAMoveIsPlayedIsDroppedNotFailed) {
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    bool delivered = true;
+    FBoard.OnLegalMove = [&](TObject*, Square, Square) {
+        ++FMoves;
+        delivered = FBoard.DeliverCalculatedMove(FTicket, Square::E7, Square::E5);
+    };
+    ASSERT_TRUE(FBoard.MakeMove(Square::D7, Square::D5)); // the host plays for Black
+    EXPECT_FALSE(delivered);
+    EXPECT_TRUE(FFailures.empty());
+    EXPECT_EQ(FDropped, 1);
+    EXPECT_EQ(FBoard.PieceAt(Square::E7), 'p');
+}
+
+TEST_F(BoardDeferredEngine, TicketsAreHandedOutOnlyInsideARequest) {
+    EXPECT_EQ(FBoard.DeferCalculation(), 0u);
+    EXPECT_FALSE(FBoard.CalculationPending());
+    EXPECT_FALSE(FBoard.DeliverCalculatedMove(0, Square::E2, Square::E4));
+    EXPECT_EQ(FBoard.PieceAt(Square::E2), 'P');
+}
+
+TEST_F(BoardDeferredEngine, ResumeLiftsTheStopRequestAndAsks) {
+    FBoard.SetComputerPlaysWhite(true); // stops: requests held
+    SendMessage();
+    EXPECT_EQ(FRequests, 0);
+    FBoard.ResumeCustomEngine();
+    EXPECT_EQ(FRequests, 1);
+    EXPECT_TRUE(FBoard.DeliverCalculatedMove(FTicket, Square::E2, Square::E4));
+    EXPECT_EQ(FBoard.PieceAt(Square::E4), 'P');
 }
 
 } // namespace

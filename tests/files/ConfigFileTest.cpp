@@ -141,12 +141,46 @@ TEST(ConfigFile, OtherKeysAndSectionsSurviveAWrite) {
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
-                               "StrongLevel=0\n"
-                               "StrongMoveTime=2000\n"
                                "\n"
                                "[Later]\n"
                                "x=y\n"
                                "\n");
+}
+
+// The opponent's keys: absent, they give the built-in engine; written only
+// once they differ from that (or the file already has them), and read back.
+TEST(ConfigFile, OpponentKeysAppearOnlyWhenAnEngineWasChosen) {
+    TempFolder dir;
+    const TConfigFileRec absent = TConfigFileRec::Read(TBigIniFile(dir.Path("none.cfg")));
+    EXPECT_EQ(absent.Opponent, "");
+    EXPECT_EQ(absent.OpponentElo, 0);
+    EXPECT_EQ(absent.OpponentSkill, -1);
+    EXPECT_EQ(absent.OpponentMoveTime, 1000);
+
+    TBigIniFile ini(dir.Path("varnock.cfg"));
+    TConfigFileRec r;
+    r.Opponent = "/usr/games/stockfish";
+    r.OpponentSkill = 0;
+    r.Write(ini);
+    ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
+    const std::string text = ReadBytes(dir.Path("varnock.cfg"));
+    EXPECT_NE(text.find("UseEasy=1\nOpponent=/usr/games/stockfish\nOpponentSkill=0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("OpponentElo"), std::string::npos) << text;
+    EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
+
+    // Back to the built-in engine: the keys stay, with its values.
+    TBigIniFile again(dir.Path("varnock.cfg"));
+    TConfigFileRec builtIn = TConfigFileRec::Read(again);
+    builtIn.Opponent.clear();
+    builtIn.OpponentSkill = -1;
+    builtIn.Write(again);
+    ASSERT_TRUE(again.UpdateFile()) << again.Error();
+    const std::string after = ReadBytes(dir.Path("varnock.cfg"));
+    EXPECT_NE(after.find("Opponent=\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("OpponentSkill=-1\n"), std::string::npos) << after;
+    EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), builtIn);
 }
 
 } // namespace

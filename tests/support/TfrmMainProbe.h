@@ -3,6 +3,7 @@
 // handlers and the outside services it calls, all opened. Built for tests only.
 
 #include "TGameModelProbe.h"
+#include "UciClient.h"
 #include "uMain.h"
 
 #include <vector>
@@ -22,6 +23,10 @@ public:
     const TGameRecord& GameRecord() const { return FGame->Record(); }
     const std::vector<TRecordedMove>& TakenBack() const { return FGame->TakenBack(); }
     using TfrmMain::ConfigFileName;
+    // The outside engine playing (null: the built-in engine) and what the
+    // thinking display is given.
+    TUciClient* Opponent() const { return FOpponent.get(); }
+    using TfrmMain::FOpponentDetail;
 
     // --- Controls ---
     using TfrmMain::actCopyFen;
@@ -72,4 +77,6 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::OpponentGrace;
+    using TfrmMain::OpponentHandshakeTimeout;
 };
