@@ -16,6 +16,8 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    bool AskSaveGame = false;     // ask before a changed game is thrown away
+    QString GameFolder;           // the game dialogs' folder; empty: the documents
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -23,7 +25,8 @@ struct TOptionsRec {
     static TOptionsRec FromConfig(const TConfigFileRec& c) {
         return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
                 c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
-                c.WhiteOnTop,                       c.ShowBorderLines};
+                c.WhiteOnTop,                       c.ShowBorderLines,
+                c.AskSaveGame,                      QFile::decodeName(QByteArray::fromStdString(c.GameFolder))};
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;
@@ -35,6 +38,8 @@ struct TOptionsRec {
         c.UseEasy = UseEasy;
         c.WhiteOnTop = WhiteOnTop;
         c.ShowBorderLines = ShowBorderLines;
+        c.AskSaveGame = AskSaveGame;
+        c.GameFolder = QFile::encodeName(GameFolder).toStdString();
         return c;
     }
 

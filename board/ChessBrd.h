@@ -154,6 +154,8 @@ public:
     bool KingMoveOK(Square a, Square b) const { return FRules.KingMoveOK(a, b); }
     bool SideCanMove() const { return FRules.SideCanMove(); }
     bool IsThreefold() const { return FRules.IsThreefold(); }
+    bool RepetitionEndsGame() const { return FRules.RepetitionEndsGame(); }
+    void SetRepetitionEndsGame(bool value) { FRules.SetRepetitionEndsGame(value); }
     const MoveInfo& HistoryEntry(int move, int side) const { return FRules.HistoryEntry(move, side); }
     int HistoryRows() const { return FRules.HistoryRows(); }
     // Plays a move: lifts the piece and slides it (unless the user has just

@@ -17,6 +17,8 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.WhiteOnTop = ini.ReadBool(Section, "WhiteOnTop", absent.WhiteOnTop);
     r.ShowBorderLines = ini.ReadBool(Section, "ShowBorderLines", absent.ShowBorderLines);
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
+    r.AskSaveGame = ini.ReadBool(Section, "AskSaveGame", absent.AskSaveGame);
+    r.GameFolder = ini.ReadString(Section, "GameFolder", absent.GameFolder);
     return r;
 }
 
@@ -29,4 +31,11 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(Section, "WhiteOnTop", WhiteOnTop);
     ini.WriteBool(Section, "ShowBorderLines", ShowBorderLines);
     ini.WriteBool(Section, "UseEasy", UseEasy);
+    // The later keys: written once they differ from their default or are in
+    // the file already, so a configuration that never used them stays as it was.
+    const TConfigFileRec absent;
+    if (AskSaveGame != absent.AskSaveGame || ini.ValueExists(Section, "AskSaveGame"))
+        ini.WriteBool(Section, "AskSaveGame", AskSaveGame);
+    if (GameFolder != absent.GameFolder || ini.ValueExists(Section, "GameFolder"))
+        ini.WriteString(Section, "GameFolder", GameFolder);
 }

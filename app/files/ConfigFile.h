@@ -5,6 +5,8 @@
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
 //              ShowBorderLines, UseEasy        (written in this order)
+//              AskSaveGame, GameFolder         (written when not their default
+//                                               or in the file already)
 
 #include <cstdint>
 #include <string>
@@ -21,6 +23,8 @@ struct TConfigFileRec {
     bool UseEasy = true;          // kept for the file's sake only
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = true;  // lines between the squares
+    bool AskSaveGame = true;      // ask before a changed game is thrown away
+    std::string GameFolder;       // where the game dialogs open; empty: the documents
 
     // Reads the eight keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

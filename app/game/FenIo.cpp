@@ -32,6 +32,8 @@ bool TGameModel::SetUpFen(const QString& fen) {
     // Stops the engine; it stays stopped, as after a loaded game.
     FBoard.RestoreGameState(state);
     ResetRecord();
+    FPgnTags.clear();
+    FChanged = false;
     FLog.clear();
     LogChanged();
     return true;
