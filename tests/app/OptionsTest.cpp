@@ -422,11 +422,31 @@ TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
     });
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
-    // The skin stopped ApplyOptions before the board settings; the options
-    // are stored and saved all the same.
-    EXPECT_FALSE(w->sysChess->WhiteOnTop());
+    // The skin does not keep the other options from the board; they are
+    // stored and saved too.
+    EXPECT_TRUE(w->sysChess->WhiteOnTop());
     EXPECT_TRUE(w->FOptions.WhiteOnTop);
     EXPECT_TRUE(Read(BesideProgram()).contains("Broken.vksf"));
+}
+
+// A configured skin whose bitmap cannot be read: every other option is in
+// force at start, and the skin's problem is said once.
+TEST_F(OptionsTest, UnreadableConfiguredSkinAtStartKeepsTheOtherOptions) {
+    Write(Home.filePath("Skins/Broken/Broken.vksf"), "[Skin]\nWhiteBMP=light.bmp\n");
+    Write(Home.filePath("Skins/Broken/light.bmp"), "not a bitmap");
+    Write(BesideProgram(), "[Options]\nSkin=" + Home.filePath("Skins/Broken/Broken.vksf").toUtf8() +
+                               "\nWhiteOnTop=1\nShowCoOrd=0\nShowBorderLines=0\nSearchDepth=5\n"
+                               "BlackPC=0\n");
+    OpenMainWindow();
+    EXPECT_TRUE(w->sysChess->WhiteOnTop());
+    EXPECT_EQ(w->sysChess->DisplayCoords(), CoordSet{});
+    EXPECT_FALSE(w->sysChess->BoardLines());
+    EXPECT_EQ(w->sysChess->SearchDepth(), 5);
+    EXPECT_FALSE(w->sysChess->ComputerPlaysBlack());
+    ASSERT_TRUE(WaitFor([this] { return !Errors.isEmpty(); }, 5000));
+    QTest::qWait(20);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
 }
 
 TEST_F(OptionsTest, SkinNamedOnTheCommandLineIsSavedAsTheConfiguredSkin) {

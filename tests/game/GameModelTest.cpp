@@ -510,7 +510,7 @@ TEST_F(GameModelTest, GameChangedUntilSavedOrOpened) {
     Play("g1f3");
     game.LoadGame(File("g.vkgame"));
     EXPECT_FALSE(game.GameChanged());
-    Play("e2e4");
+    Play("d2d4");
     game.NewGame();
     EXPECT_FALSE(game.GameChanged());
     Play("e2e4");
