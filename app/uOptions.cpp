@@ -1,5 +1,7 @@
 #include "uOptions.h"
 
+#include "uOptionsGamesPage.h"
+
 #include "FilenameEdit.h"
 #include "uMain.h"
 
@@ -59,6 +61,8 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     tsOptions = new QWidget;
     tsOptions->setObjectName("tsOptions");
     pcMain->addTab(tsOptions, tr("&Options"));
+    tsGames = new TOptionsGamesPage;
+    pcMain->addTab(tsGames, tr("&Games"));
 
     auto check = [this](QCheckBox*& box, const char* name, const QString& caption, QRect place) {
         box = new QCheckBox(caption, tsOptions);
@@ -140,6 +144,7 @@ void TfrmOptions::LoadFromMain() {
     chkShowCoOrd->setChecked(o.ShowCoOrd);
     chkShowBorderLines->setChecked(o.ShowBorderLines);
     chkUseEasyEngine->setChecked(o.UseEasy);
+    tsGames->LoadFrom(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -152,6 +157,7 @@ void TfrmOptions::SaveToMain() {
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
+    tsGames->SaveTo(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TOptionsGamesPage;
 class TFilenameEdit;
 class TfrmMain;
 
@@ -60,6 +61,7 @@ public:
 
     QTabWidget* pcMain;
     QWidget* tsOptions;
+    TOptionsGamesPage* tsGames;
     QCheckBox* chkBlackPC;
     QCheckBox* chkWhitePC;
     QCheckBox* chkWhiteOnTop;

@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <stdexcept>
 
@@ -180,16 +181,23 @@ void TfrmSkin::changeEvent(QEvent* e) {
 
 void TfrmSkin::FitLabels() {
     // A label clipped to its design width loses letters when the font is
-    // drawn larger (at 2x "Bottom BMP" read "Bottom BMF"): it takes the width
-    // of its text, and its field starts after it and keeps its right edge.
+    // drawn larger (at 2x "Bottom BMP" read "Bottom BMF"): it takes the size
+    // of its text, centred on its field's row, and the fields of a group
+    // start after the group's widest label, keeping their right edges.
     constexpr int Gap = 3;
+    std::map<QWidget*, int> fieldsFrom; // by group: where its fields may start
     for (auto& [label, field] : FFieldLabels) {
         const QSize text = label->sizeHint();
         label->resize(std::max(label->width(), text.width()), std::max(15, text.height()));
+        int& from = fieldsFrom[label->parentWidget()];
+        from = std::max(from, label->x() + text.width() + Gap);
+    }
+    for (auto& [label, field] : FFieldLabels) {
         if (!field) continue;
         const QRect place = field->geometry();
-        const int left = std::max(place.left(), label->geometry().right() + 1 + Gap);
+        const int left = std::max(place.left(), fieldsFrom[label->parentWidget()]);
         field->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
+        label->move(label->x(), std::max(0, place.center().y() - label->height() / 2));
     }
 }
 
@@ -205,9 +213,9 @@ void TfrmSkin::BuildToolbar() {
     auto* row = new QHBoxLayout(tbMain);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    btnNew = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new", QKeySequence::New);
-    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open", QKeySequence::Open);
-    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save", QKeySequence::Save);
+    btnNew = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new", QKeySequence(Qt::CTRL | Qt::Key_N));
+    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save", QKeySequence(Qt::CTRL | Qt::Key_S));
     // Closed by Esc, as every dialog.
     btnClose = NewToolButton(tbMain, "btnClose", QString(), "close");
     auto* separator = new QFrame(tbMain);
@@ -499,12 +507,15 @@ void TfrmSkin::btnSaveClick() {
     if (chosen.isEmpty()) return;
     RunCommand([&] {
         const QString fileName = SkinFileToSave(chosen);
-        if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-            throw std::runtime_error(
-                tr("Cannot make the folder \"%1\"")
-                    .arg(QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()))
-                    .toLocal8Bit()
-                    .toStdString());
+        // The new skin's own folder, made in the folder chosen (a folder that
+        // is not there fails the save, as it would without one).
+        const QFileInfo own(QFileInfo(fileName).absolutePath());
+        if (fileName != chosen && own.dir().exists() && !own.exists() &&
+            !own.dir().mkdir(own.fileName()))
+            throw std::runtime_error(tr("Cannot make the folder \"%1\"")
+                                         .arg(QDir::toNativeSeparators(own.filePath()))
+                                         .toLocal8Bit()
+                                         .toStdString());
         SaveSkin(fileName);
     });
 }
@@ -515,7 +526,8 @@ QString TfrmSkin::SkinFileToSave(const QString& FileName) const {
     if (!chkCopyFiles->isChecked() || !deOutput->FileName().isEmpty()) return FileName;
     const QFileInfo file(FileName);
     const QString name = file.completeBaseName();
-    if (name.isEmpty() || file.absoluteDir().dirName() == name) return FileName;
+    if (name.isEmpty() || !file.absoluteDir().exists() || file.absoluteDir().dirName() == name)
+        return FileName;
     return file.absoluteDir().filePath(name + "/" + file.fileName());
 }
 

@@ -4,6 +4,7 @@
 
 #include "FilenameEdit.h"
 #include "uOptions.h"
+#include "uOptionsGamesPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -207,7 +208,7 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_EQ(d.pcMain->count(), 1);
+        ASSERT_GE(d.pcMain->count(), 1); // the first of the pages
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
 
@@ -447,6 +448,28 @@ TEST_F(OptionsTest, UnreadableConfiguredSkinAtStartKeepsTheOtherOptions) {
     QTest::qWait(20);
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
+}
+
+// The "Games" page turns the question about a changed game on and off; a
+// configuration without the key asks.
+TEST_F(OptionsTest, GamesPageAsksAboutAChangedGame) {
+    OpenMainWindow();
+    EXPECT_TRUE(w->FOptions.AskSaveGame);
+    RunOptions([](TfrmOptions& d) {
+        auto* page = d.pcMain->findChild<TOptionsGamesPage*>("tsGames");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(page)), "&Games");
+        EXPECT_TRUE(page->chkAskSaveGame->isChecked());
+        page->chkAskSaveGame->setChecked(false);
+        d.btnOK->click();
+    });
+    EXPECT_FALSE(w->FOptions.AskSaveGame);
+    EXPECT_TRUE(Read(BesideProgram()).contains("\nAskSaveGame=0\n"));
+    w->sysChess->SetComputerPlaysBlack(false);
+    Play("e2e4");
+    w->btnNewClick();
+    EXPECT_EQ(UnsavedPrompts, 0);
+    EXPECT_EQ(w->sysChess->Position(), StartPosition);
 }
 
 TEST_F(OptionsTest, SkinNamedOnTheCommandLineIsSavedAsTheConfiguredSkin) {

@@ -29,19 +29,20 @@ TEST_F(ShellTest, ClosingTheMainWindowStoresBothPlacements) {
     w->LogWindow()->show();
     w->LogWindow()->move(300, 200);
     w->close();
-    EXPECT_EQ(Stored("Varnock/Left").toInt(), w->pos().x());
-    EXPECT_EQ(Stored("Varnock/Top").toInt(), w->pos().y());
-    EXPECT_EQ(Stored("Varnock/Log/Left").toInt(), w->LogWindow()->pos().x());
-    EXPECT_EQ(Stored("Varnock/Log/Top").toInt(), w->LogWindow()->pos().y());
+    // The client area's place, which is put back exactly.
+    EXPECT_EQ(Stored("Varnock/Left").toInt(), w->geometry().x());
+    EXPECT_EQ(Stored("Varnock/Top").toInt(), w->geometry().y());
+    EXPECT_EQ(Stored("Varnock/Log/Left").toInt(), w->LogWindow()->geometry().x());
+    EXPECT_EQ(Stored("Varnock/Log/Top").toInt(), w->LogWindow()->geometry().y());
 }
 
 TEST_F(ShellTest, WindowsOpenWhereTheyWereLeft) {
     Store("Varnock", QPoint(20, 10));
     Store("Varnock/Log", QPoint(200, 150));
     OpenMainWindow();
-    EXPECT_EQ(w->pos(), QPoint(20, 10));
+    EXPECT_EQ(w->geometry().topLeft(), QPoint(20, 10));
     w->LogWindow()->show();
-    EXPECT_EQ(w->LogWindow()->pos(), QPoint(200, 150));
+    EXPECT_EQ(w->LogWindow()->geometry().topLeft(), QPoint(200, 150));
 }
 
 TEST_F(ShellTest, LaterShowingsKeepWhereTheUserPutTheWindow) {

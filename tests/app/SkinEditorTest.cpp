@@ -320,10 +320,11 @@ TEST_F(SkinEditorTest, FailuresShowTheErrorBoxNamingTheFileAndTheEditorGoesOn) {
     }
     // The steps after the bad bitmap were skipped: the colour was not read.
     // The editor still works.
+    // (Saved in a folder of its own, as a new skin is.)
     editor->btnCoordFontColor->SetColor(0x00000005);
-    Chosen = Path("Good.vksf");
+    QDir().mkpath(Path("Good"));
+    Chosen = Path("Good/Good.vksf");
     editor->btnSave->click();
-    Chosen = Path("Good.vksf");
     editor->btnOpen->click();
     EXPECT_EQ(Errors.size(), 1);
     EXPECT_EQ(editor->btnCoordFontColor->Color(), 0x00000005);
@@ -386,8 +387,23 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
         {e.btnCoordFontColor, {9, 35, 255, 22}}, {e.btnMainColor, {9, 76, 255, 22}},
         {e.btnMainFontColor, {9, 121, 255, 22}},
     };
-    for (const Place& p : places)
-        EXPECT_EQ(p.Control->geometry(), p.Rect) << p.Control->objectName().toStdString();
+    // The bitmap fields start where their group's widest label ends, at 69
+    // or after it when the font draws a label wider: their rows and right
+    // edges are the design's.
+    for (const Place& p : places) {
+        const QRect at = p.Control->geometry();
+        if (qobject_cast<TFilenameEdit*>(p.Control)) {
+            const int left = p.Control->parentWidget() == e.gbBoard ? e.feWhiteBMP->x()
+                                                                    : e.feLeftBMP->x();
+            EXPECT_GE(at.left(), p.Rect.left()) << p.Control->objectName().toStdString();
+            EXPECT_EQ(at.left(), left) << p.Control->objectName().toStdString();
+            EXPECT_EQ(QRect(p.Rect.left(), at.top(), p.Rect.width(), at.height()), p.Rect)
+                << p.Control->objectName().toStdString();
+            EXPECT_EQ(at.right(), p.Rect.right()) << p.Control->objectName().toStdString();
+        } else {
+            EXPECT_EQ(at, p.Rect) << p.Control->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(e.lblPre->pos(), QPoint(28, 30));
     EXPECT_EQ(e.lblPre->text(), "This is some test text");
     EXPECT_FALSE(e.lblPre->autoFillBackground());
@@ -403,9 +419,9 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
     // The toolbar: hints, sizes, pictures.
     // The keys of the commands follow their hints.
     const std::vector<std::pair<QToolButton*, QString>> buttons = {
-        {e.btnNew, "New Game (" + QKeySequence(QKeySequence::New).toString(QKeySequence::NativeText) + ")"},
-        {e.btnOpen, "Open Game (" + QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText) + ")"},
-        {e.btnSave, "Save Game (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")"},
+        {e.btnNew, "New Game (Ctrl+N)"},
+        {e.btnOpen, "Open Game (Ctrl+O)"},
+        {e.btnSave, "Save Game (Ctrl+S)"},
         {e.btnClose, ""}};
     for (const auto& [button, hint] : buttons) {
         EXPECT_EQ(button->toolTip(), hint);
@@ -554,10 +570,13 @@ TEST_F(SkinEditorTest, CommandsAndBrowseButtonsByKeyboard) {
 
     Chosen.clear();
     editor->btnCoordFontColor->SetColor(0x00123456);
+    // A button's key presses it for a moment, as a click does.
     QTest::keyClick(editor.get(), Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(editor->btnCoordFontColor->Color(), 0x00FFFFFF);
+    EXPECT_TRUE(WaitFor([&] { return editor->btnCoordFontColor->Color() == 0x00FFFFFF; }, 5000));
     QTest::keyClick(editor.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return Dialogs.size() == 1; }, 5000));
     QTest::keyClick(editor.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return Dialogs.size() == 2; }, 5000));
     EXPECT_EQ(Dialogs, (QStringList{"dlgOpen Varnock Skin Files (*.vksf) ",
                                     "dlgSave Varnock Skin Files (*.vksf) vksf"}));
 
