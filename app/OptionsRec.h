@@ -26,7 +26,8 @@ struct TOptionsRec {
         return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
                 c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
                 c.WhiteOnTop,                       c.ShowBorderLines,
-                c.AskSaveGame,                      QFile::decodeName(QByteArray::fromStdString(c.GameFolder))};
+                c.AskSaveGame,
+                QFile::decodeName(QByteArray::fromStdString(c.GameFolder))};
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;

@@ -30,8 +30,8 @@ bool TfrmMain::MayDiscardGame() {
 
 TUnsavedAnswer TfrmMain::AskUnsavedGame(bool& dontAskAgain) {
     QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("The game has changed since it was last saved."),
-                    QMessageBox::NoButton, this);
+                    tr("The game has changed since it was last saved."), QMessageBox::NoButton,
+                    this);
     box.setObjectName("dlgUnsaved");
     box.setInformativeText(tr("Save it before it is closed?"));
     QPushButton* save = box.addButton(tr("&Save…"), QMessageBox::AcceptRole);

@@ -25,8 +25,8 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -100,7 +100,8 @@ QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& hin
     // The command's key, shown with its hint; Tab reaches the button too.
     if (!key.isEmpty()) {
         button->setShortcut(key);
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
     } else {
         button->setToolTip(hint);
     }
@@ -213,9 +214,12 @@ void TfrmSkin::BuildToolbar() {
     auto* row = new QHBoxLayout(tbMain);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    btnNew = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new", QKeySequence(Qt::CTRL | Qt::Key_N));
-    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open", QKeySequence(Qt::CTRL | Qt::Key_O));
-    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    btnNew =
+        NewToolButton(tbMain, "btnNEw", tr("New Game"), "new", QKeySequence(Qt::CTRL | Qt::Key_N));
+    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open",
+                            QKeySequence(Qt::CTRL | Qt::Key_O));
+    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save",
+                            QKeySequence(Qt::CTRL | Qt::Key_S));
     // Closed by Esc, as every dialog.
     btnClose = NewToolButton(tbMain, "btnClose", QString(), "close");
     auto* separator = new QFrame(tbMain);

@@ -19,8 +19,7 @@ TGameFileRec TGameFileRec::Read(const TBigIniFile& ini) {
 }
 
 bool TGameFileRec::IsGameFile(const TBigIniFile& ini) {
-    return ini.SectionExists(GameOpts) || ini.SectionExists(Save) ||
-           ini.SectionExists(LogSection);
+    return ini.SectionExists(GameOpts) || ini.SectionExists(Save) || ini.SectionExists(LogSection);
 }
 
 void TGameFileRec::Write(TBigIniFile& ini) const {

@@ -39,8 +39,8 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error);
 
 // The game of a record: the given roster tags (Event, Site, Date, Round, White,
 // Black), then Result, and SetUp and FEN when it did not start from the start
-// position, then the `more` tags; its moves in SAN with check and mate signs; the result as the board
-// announced it ("*" while the game goes on).
+// position, then the `more` tags; its moves in SAN with check and mate signs; the result as the
+// board announced it ("*" while the game goes on).
 TPgnGame PgnOfRecord(const TGameRecord& record,
                      const std::vector<std::pair<std::string, std::string>>& roster,
                      const std::vector<std::pair<std::string, std::string>>& more = {});

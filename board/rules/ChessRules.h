@@ -106,8 +106,8 @@ public:
     void NewGame();
     // Puts the game back into a state: squares, side, castling rights,
     // en-passant square (None or rank 3 / 6),
-    // move number (at least 1), half-move clock (at least 0); history entries from HistoryLength on are
-    // dropped, and the entry of the side to move keeps its position but no move.
+    // move number (at least 1), half-move clock (at least 0); history entries
+    // from HistoryLength on are dropped, and the entry of the side to move keeps its position but no move.
     // Refused (false, nothing changed) while a move is being played.
     bool RestoreGameState(const TGameState& state);
 

@@ -6,8 +6,8 @@
 
 TGameState CaptureGameState(const TChessRules& rules) {
     const FenState f = FenStateOf(rules);
-    TGameState s{f.Board, f.WhiteToMove, f.Castling, f.EnPassant, rules.CurrentMove(), 0,
-                 rules.HalfmoveClock()};
+    TGameState s{f.Board, f.WhiteToMove,        f.Castling, f.EnPassant, rules.CurrentMove(),
+                 0,       rules.HalfmoveClock()};
     // The history is in use up to its last written entry.
     for (int move = rules.HistoryRows() - 1; move >= 1 && s.HistoryLength == 0; --move)
         for (int side = 1; side >= 0; --side)

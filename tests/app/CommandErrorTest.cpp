@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QMessageBox>
-#include <QTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 

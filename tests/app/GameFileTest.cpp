@@ -187,7 +187,8 @@ TEST_F(GameFileTest, LoadEdgeCases) {
          shortPosition,
          {}},
         {"bytes beyond text in a game file",
-         QByteArray("\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log]\nCount=1\n1=\x7f" "z"),
+         QByteArray("\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log]\nCount=1\n1=\x7f"
+                    "z"),
          false,
          false,
          StartPosition,

@@ -265,7 +265,7 @@ TEST_F(OptionsTest, DialogDesign) {
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {
     OpenMainWindow();
-    w->FOptions = {"/s/a.vksf", true, false, 6, false, false, true, false};
+    w->FOptions = {"/s/a.vksf", true, false, 6, false, false, true, false, true, QString()};
     Trace.clear();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_EQ(d.feSkin->FileName(), "/s/a.vksf");
@@ -447,7 +447,8 @@ TEST_F(OptionsTest, UnreadableConfiguredSkinAtStartKeepsTheOtherOptions) {
     ASSERT_TRUE(WaitFor([this] { return !Errors.isEmpty(); }, 5000));
     QTest::qWait(20);
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
+    EXPECT_EQ(Errors[0],
+              "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
 }
 
 // The "Games" page turns the question about a changed game on and off; a

@@ -59,10 +59,10 @@ enum class Command { New, Open, Close };
 struct UnsavedCase {
     const char* Name;
     Command Do;
-    const char* Answer;  // the button the user presses
-    const char* Chosen;  // the file then picked in a game dialog ("" cancels)
-    bool GameKept;       // the game on the board afterwards is the changed one
-    bool Saved;          // the game was written to "saved.vkgame"
+    const char* Answer; // the button the user presses
+    const char* Chosen; // the file then picked in a game dialog ("" cancels)
+    bool GameKept;      // the game on the board afterwards is the changed one
+    bool Saved;         // the game was written to "saved.vkgame"
 };
 
 const UnsavedCase kUnsavedCases[] = {
@@ -76,8 +76,7 @@ const UnsavedCase kUnsavedCases[] = {
     {"CloseSave", Command::Close, "btnUnsavedSave", "saved.vkgame", true, true},
 };
 
-class UnsavedGameTest : public ShellFaultsTest,
-                        public testing::WithParamInterface<UnsavedCase> {};
+class UnsavedGameTest : public ShellFaultsTest, public testing::WithParamInterface<UnsavedCase> {};
 
 TEST_P(UnsavedGameTest, AskedBeforeTheGameGoes) {
     const UnsavedCase& c = GetParam();
@@ -100,11 +99,14 @@ TEST_P(UnsavedGameTest, AskedBeforeTheGameGoes) {
     }
     EXPECT_EQ(UnsavedPrompts, 1);
     EXPECT_EQ(QFileInfo::exists(Path("saved.vkgame")), c.Saved);
-    if (c.Saved) EXPECT_TRUE(ReadFile(Path("saved.vkgame")).contains("1=White E2 to E4"));
-    if (c.Do == Command::Close)
+    if (c.Saved) {
+        EXPECT_TRUE(ReadFile(Path("saved.vkgame")).contains("1=White E2 to E4"));
+    }
+    if (c.Do == Command::Close) {
         EXPECT_EQ(closed, std::string(c.Answer) != "btnUnsavedCancel");
-    else
+    } else {
         EXPECT_EQ(w->sysChess->Position() == changed, c.GameKept);
+    }
     // Nothing changed since: nothing to ask about.
     if (c.GameKept && !c.Saved) return;
     UnsavedPrompts = 0;

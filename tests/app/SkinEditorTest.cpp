@@ -14,8 +14,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
-#include <QLabel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -393,8 +393,8 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
     for (const Place& p : places) {
         const QRect at = p.Control->geometry();
         if (qobject_cast<TFilenameEdit*>(p.Control)) {
-            const int left = p.Control->parentWidget() == e.gbBoard ? e.feWhiteBMP->x()
-                                                                    : e.feLeftBMP->x();
+            const int left =
+                p.Control->parentWidget() == e.gbBoard ? e.feWhiteBMP->x() : e.feLeftBMP->x();
             EXPECT_GE(at.left(), p.Rect.left()) << p.Control->objectName().toStdString();
             EXPECT_EQ(at.left(), left) << p.Control->objectName().toStdString();
             EXPECT_EQ(QRect(p.Rect.left(), at.top(), p.Rect.width(), at.height()), p.Rect)
@@ -535,11 +535,11 @@ TEST_F(SkinEditorTest, LabelsAreAsWideAsTheirText) {
         QFont f = editor->font();
         f.setPixelSize(pixels);
         editor->setFont(f);
-        for (QGroupBox* group : {editor->gbBoard, editor->gbEdges, editor->gbOptions,
-                                 editor->gbColors}) {
+        for (QGroupBox* group :
+             {editor->gbBoard, editor->gbEdges, editor->gbOptions, editor->gbColors}) {
             for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-                const std::string text = label->text().toStdString() + " at " +
-                                         std::to_string(pixels);
+                const std::string text =
+                    label->text().toStdString() + " at " + std::to_string(pixels);
                 EXPECT_GE(label->width(), label->sizeHint().width()) << text;
                 for (TFilenameEdit* field : group->findChildren<TFilenameEdit*>())
                     EXPECT_FALSE(label->geometry().intersects(field->geometry())) << text;
@@ -585,9 +585,8 @@ TEST_F(SkinEditorTest, CommandsAndBrowseButtonsByKeyboard) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), editor->btnOpen);
     editor->feWhiteBMP->Edit()->setFocus();
-    const std::vector<QWidget*> order = {
-        editor->feWhiteBMP->Button(), editor->feBlackBMP->Edit(), editor->feBlackBMP->Button(),
-        editor->feSetBMP->Edit()};
+    const std::vector<QWidget*> order = {editor->feWhiteBMP->Button(), editor->feBlackBMP->Edit(),
+                                         editor->feBlackBMP->Button(), editor->feSetBMP->Edit()};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();

@@ -188,10 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Game", {"games/a.vkgame"}, {"LoadGame games/a.vkgame"}},
         CommandLineCase{"GameInCapitals", {"A.VKGAME"}, {"LoadGame A.VKGAME"}},
         // A skin is kept by its whole name, whatever folder the program started in.
-        CommandLineCase{"Skin",
-                        {"skins/Blue.VkSf"},
-                        {"LoadSkin " + QDir::current().absoluteFilePath("skins/Blue.VkSf").toStdString(),
-                         "SaveConfig"}},
+        CommandLineCase{
+            "Skin",
+            {"skins/Blue.VkSf"},
+            {"LoadSkin " + QDir::current().absoluteFilePath("skins/Blue.VkSf").toStdString(),
+             "SaveConfig"}},
         CommandLineCase{"OtherExtension", {"notes.txt"}, {}},
         CommandLineCase{"NoExtension", {"vkgame"}, {}},
         CommandLineCase{"SecondArgumentIgnored", {"notes.txt", "b.vkgame"}, {}},

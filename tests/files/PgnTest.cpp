@@ -188,7 +188,8 @@ TEST(Pgn, GameGoingOnPastARepetitionPlayedToItsEnd) {
     TGameState start;
     std::vector<TMove> moves;
     std::string error;
-    ASSERT_TRUE(ReadPgn("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 e5 6. Nf3 1-0", g, error))
+    ASSERT_TRUE(
+        ReadPgn("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 e5 6. Nf3 1-0", g, error))
         << error;
     ASSERT_TRUE(PlayPgn(g, start, moves, error)) << error;
     ASSERT_EQ(moves.size(), 11u);

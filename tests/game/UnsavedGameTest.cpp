@@ -26,7 +26,8 @@ const UnsavedCase kCases[] = {
     {"Cancel", true, true, TUnsavedAnswer::Cancel, false, true, false, true, false, true},
     {"Saved", true, true, TUnsavedAnswer::Save, false, true, true, true, true, true},
     {"SaveCancelled", true, true, TUnsavedAnswer::Save, false, false, false, true, true, true},
-    {"DiscardNeverAgain", true, true, TUnsavedAnswer::Discard, true, true, true, true, false, false},
+    {"DiscardNeverAgain", true, true, TUnsavedAnswer::Discard, true, true, true, true, false,
+     false},
     {"SaveNeverAgain", true, true, TUnsavedAnswer::Save, true, true, true, true, true, false},
     // A cancelled command changes nothing, the option neither.
     {"CancelKeepsAsking", true, true, TUnsavedAnswer::Cancel, true, true, false, true, false, true},

@@ -19,15 +19,25 @@ struct ClockCase {
 };
 
 const ClockCase kClockCases[] = {
-    {"KnightMoveCounts", kStartFen, {"g1f3"},
+    {"KnightMoveCounts",
+     kStartFen,
+     {"g1f3"},
      "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1"},
-    {"PawnMoveResets", kStartFen, {"g1f3", "g8f6", "e2e4"},
+    {"PawnMoveResets",
+     kStartFen,
+     {"g1f3", "g8f6", "e2e4"},
      "rnbqkb1r/pppppppp/5n2/8/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq e3 0 2"},
-    {"CaptureResets", "4k3/8/8/8/8/8/r7/R3K3 w - - 30 60", {"a1a2"},
+    {"CaptureResets",
+     "4k3/8/8/8/8/8/r7/R3K3 w - - 30 60",
+     {"a1a2"},
      "4k3/8/8/8/8/8/R7/4K3 b - - 0 60"},
-    {"GoesOnFromTheFen", "4k3/8/8/8/8/8/8/R3K3 w - - 17 40", {"a1a2", "e8d8"},
+    {"GoesOnFromTheFen",
+     "4k3/8/8/8/8/8/8/R3K3 w - - 17 40",
+     {"a1a2", "e8d8"},
      "3k4/8/8/8/8/8/R7/4K3 w - - 19 41"},
-    {"EnPassantResets", "4k3/8/8/3pP3/8/8/8/4K3 w - d6 9 20", {"e5d6"},
+    {"EnPassantResets",
+     "4k3/8/8/3pP3/8/8/8/4K3 w - d6 9 20",
+     {"e5d6"},
      "4k3/8/3P4/8/8/8/8/4K3 b - - 0 20"},
 };
 
@@ -60,7 +70,9 @@ TEST_P(HalfmoveClock, KeptThroughTheGameState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HalfmoveClock, testing::ValuesIn(kClockCases),
-                         [](const testing::TestParamInfo<ClockCase>& p) { return std::string(p.param.Name); });
+                         [](const testing::TestParamInfo<ClockCase>& p) {
+                             return std::string(p.param.Name);
+                         });
 
 TEST(HalfmoveClockRecord, TakeBackReturnsTheClock) {
     TChessRules rules;
