@@ -16,6 +16,17 @@
 QString ErrorText(const std::exception& e);
 
 // Runs `command`; a std::exception it throws is shown through `showError`
-// with its ErrorText, and the caller goes on.
-void RunReportingErrors(const std::function<void()>& command,
+// with its ErrorText, and the caller goes on. True when nothing was thrown.
+bool RunReportingErrors(const std::function<void()>& command,
                         const std::function<void(const QString& text)>& showError);
+
+class QWidget;
+
+// The window an error box of `owner`'s belongs to: the modal dialog open
+// above it (the options dialog, the skin editor) when there is one, else
+// `owner`'s own window. A box under an always-on-top dialog would be hidden
+// while the dialog refused every click.
+QWidget* ErrorBoxOwner(QWidget* owner);
+// The standard error box, modal, above ErrorBoxOwner(owner) (and on top when
+// that window is).
+void ShowErrorBox(QWidget* owner, const QString& title, const QString& text);

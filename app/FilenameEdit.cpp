@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -11,8 +12,10 @@ TFilenameEdit::TFilenameEdit(QWidget* parent) : QWidget(parent) {
     FEdit = new QLineEdit(this);
     FButton = new QToolButton(this);
     FButton->setText(QStringLiteral("..."));
-    FButton->setToolTip(tr("Browse"));
-    FButton->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab after the edit, pressed by Space; F4 or Alt+Down in the
+    // edit browses too, as they open a combo box's list.
+    FButton->setToolTip(tr("Browse (F4)"));
+    FButton->setFocusPolicy(Qt::TabFocus);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -25,9 +28,24 @@ TFilenameEdit::TFilenameEdit(QWidget* parent) : QWidget(parent) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
     connect(FButton, &QToolButton::clicked, this, &TFilenameEdit::DoClick);
+    FEdit->installEventFilter(this);
     connect(FEdit, &QLineEdit::textChanged, this, [this] {
         if (OnChange) OnChange(this);
     });
+}
+
+bool TFilenameEdit::IsBrowseKey(const QKeyEvent& e) {
+    return (e.key() == Qt::Key_F4 && e.modifiers() == Qt::NoModifier) ||
+           (e.key() == Qt::Key_Down && e.modifiers() == Qt::AltModifier);
+}
+
+bool TFilenameEdit::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == FEdit && e->type() == QEvent::KeyPress &&
+        IsBrowseKey(*static_cast<QKeyEvent*>(e))) {
+        DoClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void TFilenameEdit::resizeEvent(QResizeEvent* e) {

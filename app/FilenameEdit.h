@@ -10,6 +10,7 @@
 #include <functional>
 
 class QFileDialog;
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 
@@ -55,8 +56,12 @@ public:
     QLineEdit* Edit() const { return FEdit; }
     QToolButton* Button() const { return FButton; }
 
+    // The keys that browse from the edit: F4 and Alt+Down.
+    static bool IsBrowseKey(const QKeyEvent& e);
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QLineEdit* FEdit;

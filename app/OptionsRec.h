@@ -22,6 +22,8 @@ struct TOptionsRec {
     int32_t OpponentElo = 0;      // its Elo where it offers one; 0: not limited
     int32_t OpponentSkill = 0;    // its "Skill Level" where it offers one; -1: its own
     int32_t OpponentMoveTime = 0; // milliseconds per move
+    bool AskSaveGame = false;     // ask before a changed game is thrown away
+    QString GameFolder;           // the game dialogs' folder; empty: the documents
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -42,6 +44,8 @@ struct TOptionsRec {
         o.OpponentElo = c.OpponentElo;
         o.OpponentSkill = c.OpponentSkill;
         o.OpponentMoveTime = c.OpponentMoveTime;
+        o.AskSaveGame = c.AskSaveGame;
+        o.GameFolder = QFile::decodeName(QByteArray::fromStdString(c.GameFolder));
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -60,6 +64,8 @@ struct TOptionsRec {
         c.OpponentElo = OpponentElo;
         c.OpponentSkill = OpponentSkill;
         c.OpponentMoveTime = OpponentMoveTime;
+        c.AskSaveGame = AskSaveGame;
+        c.GameFolder = QFile::encodeName(GameFolder).toStdString();
         return c;
     }
 

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -30,7 +31,10 @@ TPlacementStore::TPlacementStore(QWidget* window, const QString& section)
 void TPlacementStore::Save() {
     std::unique_ptr<QSettings> s(NewPlacementSettings());
     s->beginGroup(FSection);
-    const QPoint pos = FWindow->pos();
+    // The client area's place: pos() is the frame's, which a window not yet
+    // mapped does not know, so moving there put the window a title bar higher
+    // at every start.
+    const QPoint pos = FWindow->geometry().topLeft();
     s->setValue(KeyLeft, pos.x());
     s->setValue(KeyTop, pos.y());
     QWidget* focus = FWindow->focusWidget();
@@ -64,7 +68,7 @@ bool TPlacementStore::IsOnSomeScreen(const QRect& frame) {
 bool TPlacementStore::Restore() {
     const std::optional<QPoint> pos = StoredPosition();
     if (!pos || !IsOnSomeScreen(QRect(*pos, FWindow->frameGeometry().size()))) return false;
-    FWindow->move(*pos);
+    FWindow->setGeometry(QRect(*pos, FWindow->size()));
 
     std::unique_ptr<QSettings> s(NewPlacementSettings());
     s->beginGroup(FSection);
@@ -75,6 +79,18 @@ bool TPlacementStore::Restore() {
     return true;
 }
 
+QPoint PlaceBeside(const QRect& owner, QSize size, const QRect& screen) {
+    int x = owner.right() + 1;
+    if (x + size.width() > screen.right() + 1) {
+        x = owner.left() - size.width();
+        if (x < screen.left()) x = screen.right() + 1 - size.width();
+    }
+    x = std::max(x, screen.left());
+    const int y = std::clamp(owner.top(), screen.top(),
+                             std::max(screen.top(), screen.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
 bool TPlacementStore::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FWindow) {
         switch (event->type()) {
@@ -83,7 +99,7 @@ bool TPlacementStore::eventFilter(QObject* watched, QEvent* event) {
             // keep wherever the user left the window.
             if (!FRestored) {
                 FRestored = true;
-                Restore();
+                if (!Restore() && DefaultPosition) FWindow->move(DefaultPosition());
             }
             break;
         case QEvent::Hide:

@@ -4,7 +4,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QRect;
@@ -18,7 +20,8 @@ public:
     // per-user settings (organisation "Hollowfen", application "Games").
     TPlacementStore(QWidget* window, const QString& section);
 
-    // Writes the window's position and focused control now.
+    // Writes the window's position (the top left of its client area, which
+    // Restore puts back exactly, frame or not) and focused control now.
     void Save();
     // Moves the window to the stored position and focuses the stored control,
     // when a stored position exists and would leave the window on a screen.
@@ -33,6 +36,10 @@ public:
 
     QString Section() const { return FSection; }
 
+    // Where the window opens the first time when no position is stored (or the
+    // stored one is off every screen); empty: where it was put.
+    std::function<QPoint()> DefaultPosition;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -41,6 +48,11 @@ private:
     QString FSection;
     bool FRestored = false;
 };
+
+// The top left of a window of `size` beside `owner` (both frames) within
+// `screen`: right of it when it fits there, else left of it, else against
+// the screen's right edge; at the owner's top, kept on the screen.
+QPoint PlaceBeside(const QRect& owner, QSize size, const QRect& screen);
 
 // The per-user settings store that holds window placements.
 QSettings* NewPlacementSettings(QObject* parent = nullptr);

@@ -11,9 +11,10 @@ constexpr int ItemHeight = 13;
 }
 
 TfrmLog::TfrmLog(QWidget* owner)
+    // A tool window of the main window: above it, but not above every
+    // window (it covered the file dialogs).
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::WindowStaysOnTopHint) {
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmLog");
     setWindowTitle(tr("Log"));
     QFont f = font();

@@ -1,6 +1,7 @@
 #include "uMain.h"
 
 #include "AppResources.h"
+#include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
 #include "PlacementStore.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -108,7 +110,7 @@ void TfrmMain::UseDesktopServices() {
     RunFileDialog = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { ShowErrorBox(this, windowTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -151,10 +153,10 @@ void TfrmMain::BuildFrame() {
 void TfrmMain::FormCreate() {
     FirstShow = true;
     FLogWindow = new TfrmLog(this);
-    // Centred at first; afterwards wherever the user last left it.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        FLogWindow->move(screen->availableGeometry().center() - FLogWindow->rect().center());
+    // Beside the main window at first, not over the board; afterwards
+    // wherever the user last left it.
     FLogPlacement = new TPlacementStore(FLogWindow, "Varnock/Log");
+    FLogPlacement->DefaultPosition = [this] { return LogWindowBesideMain(); };
     FSkin = TSkinRec::Initial();
 }
 
@@ -180,9 +182,19 @@ void TfrmMain::FormShow() {
     }
     try {
         ApplyOptions();
+    } catch (const std::exception& e) {
+        // A configured skin that cannot be applied: every other option is
+        // in force; the skin's problem is said once, when the window is up.
+        const QString text = ErrorText(e);
+        QTimer::singleShot(0, this, [this, text] { ShowError(text); });
     } catch (...) {
     }
     OpenCommandLineFile();
+}
+
+QPoint TfrmMain::LogWindowBesideMain() const {
+    return PlaceBeside(frameGeometry(), FLogWindow->frameGeometry().size(),
+                       ScreenArea(frameGeometry().center()));
 }
 
 void TfrmMain::OpenCommandLineFile() {
@@ -192,10 +204,14 @@ void TfrmMain::OpenCommandLineFile() {
     try {
         if (extension == "vkgame") {
             LoadGame(argument);
+        } else if (extension == "pgn") {
+            LoadPgn(argument);
         } else if (extension == "vksf") {
-            // The skin stays chosen for later starts.
-            FOptions.Skin = argument;
-            LoadSkin(argument);
+            // The skin stays chosen for later starts, from whatever folder
+            // they are made: its name is kept whole.
+            const QString skin = QFileInfo(argument).absoluteFilePath();
+            FOptions.Skin = skin;
+            LoadSkin(skin);
             SaveConfig();
         }
     } catch (...) {
@@ -203,6 +219,11 @@ void TfrmMain::OpenCommandLineFile() {
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
+    // A changed game is not closed without a word; Cancel keeps the program.
+    if (!MayDiscardGame()) {
+        e->ignore();
+        return;
+    }
     FormClose();
     e->accept();
 }
@@ -257,4 +278,8 @@ void TfrmMain::LoadGame(const QString& FileName) {
 
 void TfrmMain::SaveGame(const QString& FileName) {
     FGame->SaveGame(FileName);
+}
+
+void TfrmMain::LoadPgn(const QString& FileName) {
+    FGame->LoadPgn(FileName);
 }

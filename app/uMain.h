@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 
+enum class TUnsavedAnswer;
 class QAction;
+class QMessageBox;
 class QFileDialog;
 class QMenu;
 class QToolButton;
@@ -55,11 +57,14 @@ public:
     // sections. Throws std::runtime_error, naming the file and the reason,
     // when it cannot be written; the old file is left as it was.
     virtual void SaveConfig();
-    // Applies FOptions (and the configured skin) to the board.
+    // Applies FOptions (and the configured skin) to the board. A skin that
+    // cannot be applied is thrown once every other option is in force.
     virtual void ApplyOptions();
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
+    // The game model's LoadPgn (app/game/PgnIo.cpp).
+    virtual void LoadPgn(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
 
@@ -74,7 +79,8 @@ public:
     // The folder of the shipped help and skins (see DataFolder).
     QString ProgramDataFolder() const;
     // Runs a file command of the user's; a failure shows the error box.
-    void RunFileCommand(const std::function<void()>& command);
+    // True when it succeeded.
+    bool RunFileCommand(const std::function<void()>& command);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -129,6 +135,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the question about a changed game just before it runs modally.
+    std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
     std::function<void()> Beep;
     // Opens a document with the desktop's default application.
@@ -220,6 +228,22 @@ private:
     // extension, or, without one, the filter chosen.
     static bool IsPgnChoice(const QString& fileName, const QString& filter);
 
+    // Where the game dialogs open: the folder of the last game opened or
+    // saved, else the user's documents folder.
+    QString GameDialogFolder() const;
+    void RememberGameFolder(const QString& fileName);
+    // "Save Game": the dialog, then the save; false when the user cancelled
+    // or the save failed (reported).
+    bool SaveGameAs();
+
+    // --- A changed game is not lost by a slip (uMainUnsaved.cpp) ---
+
+    // Whether the game on the board may be replaced: asks about a game
+    // changed since it was saved or opened, saving it when the user says so.
+    bool MayDiscardGame();
+    // The question: Save… / Discard / Cancel, with "Don't ask again".
+    TUnsavedAnswer AskUnsavedGame(bool& dontAskAgain);
+
     // --- Skin ---
 
     // The skin's main colours on the main window and the log list.
@@ -278,4 +302,6 @@ private:
     TfrmLog* FLogWindow = nullptr;
     TPlacementStore* FPlacement = nullptr;
     TPlacementStore* FLogPlacement = nullptr;
+    // Where the log window opens when no place is stored: beside this window.
+    QPoint LogWindowBesideMain() const;
 };

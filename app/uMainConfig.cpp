@@ -5,6 +5,7 @@
 #include "ConfigStore.h"
 
 #include <QFileInfo>
+#include <exception>
 
 QString TfrmMain::ConfigFileName() const {
     return TConfigStore(ExecutablePath, UserConfigFolder).FileName();
@@ -21,8 +22,14 @@ void TfrmMain::SaveConfig() {
 
 void TfrmMain::ApplyOptions() {
     // The configured skin, when its file exists; otherwise the look stays.
-    // A skin that fails to load stops here: the board keeps its settings.
-    if (!FOptions.Skin.isEmpty() && QFileInfo(FOptions.Skin).isFile()) LoadSkin(FOptions.Skin);
+    // A skin that fails to load does not keep the other options from the
+    // board: its failure is thrown once they are all in force.
+    std::exception_ptr skinFailure;
+    try {
+        if (!FOptions.Skin.isEmpty() && QFileInfo(FOptions.Skin).isFile()) LoadSkin(FOptions.Skin);
+    } catch (const std::exception&) {
+        skinFailure = std::current_exception();
+    }
     // The computer's sides: each setter stops the engine and starts it
     // again, so the computer moves at once when it now has the move.
     sysChess->SetComputerPlaysBlack(FOptions.BlackPC);
@@ -40,4 +47,5 @@ void TfrmMain::ApplyOptions() {
     ApplyOpponent();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
+    if (skinFailure) std::rethrow_exception(skinFailure);
 }

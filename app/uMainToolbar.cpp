@@ -9,11 +9,13 @@
 #include "uOptions.h"
 #include "uSkin.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -72,42 +74,66 @@ void TfrmMain::BuildToolbar() {
 }
 
 void TfrmMain::btnNewClick() {
+    if (!MayDiscardGame()) return;
     FGame->NewGame();
 }
 
 void TfrmMain::btnOpenClick() {
+    if (!MayDiscardGame()) return;
     QFileDialog dialog(this, tr("Open Game"));
+    dialog.setObjectName("dlgOpenGame");
     dialog.setNameFilters({GameFileFilter(), PgnFileFilter()});
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A name that does not exist loads as an empty file: a new game.
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(GameDialogFolder());
     const QString fileName = RunFileDialog(dialog);
     if (fileName.isEmpty()) return;
+    RememberGameFolder(fileName);
     // A PGN file is known by its extension.
     if (IsPgnChoice(fileName, QString()))
-        RunFileCommand([&] { FGame->LoadPgn(fileName); });
+        RunFileCommand([&] { LoadPgn(fileName); });
     else
         RunFileCommand([&] { LoadGame(fileName); });
 }
 
 void TfrmMain::btnSaveClick() {
+    SaveGameAs();
+}
+
+bool TfrmMain::SaveGameAs() {
     QFileDialog dialog(this, tr("Save Game"));
+    dialog.setObjectName("dlgSaveGame");
     dialog.setNameFilters({GameFileFilter(), PgnFileFilter()});
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("vkgame");
+    dialog.setDirectory(GameDialogFolder());
     // The extension follows the filter chosen.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter == PgnFileFilter() ? "pgn" : "vkgame");
     });
     QString fileName = RunFileDialog(dialog);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty()) return false;
+    RememberGameFolder(fileName);
     // A name typed with ".pgn" is saved as PGN whichever filter was chosen.
     if (IsPgnChoice(fileName, dialog.selectedNameFilter())) {
         if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".pgn";
-        RunFileCommand([&] { FGame->SavePgn(fileName); });
-    } else {
-        RunFileCommand([&] { SaveGame(fileName); });
+        return RunFileCommand([&] { FGame->SavePgn(fileName); });
     }
+    return RunFileCommand([&] { SaveGame(fileName); });
+}
+
+QString TfrmMain::GameDialogFolder() const {
+    // The game dialogs keep their own folder: other dialogs (the skin
+    // pickers) must not lead games in among the skins.
+    if (!FOptions.GameFolder.isEmpty() && QFileInfo(FOptions.GameFolder).isDir())
+        return FOptions.GameFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void TfrmMain::RememberGameFolder(const QString& fileName) {
+    FOptions.GameFolder = QFileInfo(fileName).absolutePath();
 }
 
 QString TfrmMain::GameFileFilter() {
@@ -124,9 +150,9 @@ bool TfrmMain::IsPgnChoice(const QString& fileName, const QString& filter) {
     return filter == PgnFileFilter();
 }
 
-void TfrmMain::RunFileCommand(const std::function<void()>& command) {
+bool TfrmMain::RunFileCommand(const std::function<void()>& command) {
     // A command of the user's that fails is reported and the program goes on.
-    RunReportingErrors(command, ShowError);
+    return RunReportingErrors(command, ShowError);
 }
 
 void TfrmMain::btnLogClick() {

@@ -1,5 +1,7 @@
 #include "uOptions.h"
 
+#include "uOptionsGamesPage.h"
+
 #include "FilenameEdit.h"
 #include "uMain.h"
 #include "uOptionsOpponentPage.h"
@@ -61,6 +63,8 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     tsOptions = new QWidget;
     tsOptions->setObjectName("tsOptions");
     pcMain->addTab(tsOptions, tr("&Options"));
+    tsGames = new TOptionsGamesPage;
+    pcMain->addTab(tsGames, tr("&Games"));
 
     auto check = [this](QCheckBox*& box, const char* name, const QString& caption, QRect place) {
         box = new QCheckBox(caption, tsOptions);
@@ -162,6 +166,7 @@ void TfrmOptions::LoadFromMain() {
     chkShowBorderLines->setChecked(o.ShowBorderLines);
     chkUseEasyEngine->setChecked(o.UseEasy);
     tsOpponent->LoadFrom(o);
+    tsGames->LoadFrom(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -179,6 +184,7 @@ void TfrmOptions::SaveToMain() {
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
     tsOpponent->SaveTo(o);
+    tsGames->SaveTo(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

@@ -11,6 +11,7 @@ class QSpinBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TOptionsGamesPage;
 class TFilenameEdit;
 class TOptionsOpponentPage;
 class TfrmMain;
@@ -62,6 +63,7 @@ public:
 
     QTabWidget* pcMain;
     QWidget* tsOptions;
+    TOptionsGamesPage* tsGames;
     QCheckBox* chkBlackPC;
     QCheckBox* chkWhitePC;
     QCheckBox* chkWhiteOnTop;

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,12 +18,15 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -66,6 +70,16 @@ QImage ReadBitmapIfThere(const QString& fileName) {
     return ReadBitmap(fileName);
 }
 
+// Whether two files hold the same bytes (false when either cannot be read).
+bool SameBytes(const std::string& a, const std::string& b) {
+    QFile fa(QString::fromStdString(a)), fb(QString::fromStdString(b));
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) return false;
+    if (fa.size() != fb.size()) return false;
+    while (!fa.atEnd())
+        if (fa.read(64 * 1024) != fb.read(64 * 1024)) return false;
+    return true;
+}
+
 TColor ReadColor(const TBigIniFile& ini, const char* red, const char* green, const char* blue) {
     return PackRGB(ini.ReadInteger(red, "Red", 0), ini.ReadInteger(green, "Green", 0),
                    ini.ReadInteger(blue, "Blue", 0));
@@ -80,13 +94,20 @@ void WriteColor(TBigIniFile& ini, TColor colour, const char* red, const char* gr
 }
 
 QToolButton* NewToolButton(QWidget* parent, const char* name, const QString& hint,
-                           const QString& picture) {
+                           const QString& picture, const QKeySequence& key = {}) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setToolTip(hint);
+    // The command's key, shown with its hint; Tab reaches the button too.
+    if (!key.isEmpty()) {
+        button->setShortcut(key);
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::NativeText)));
+    } else {
+        button->setToolTip(hint);
+    }
     button->setAutoRaise(true);
     button->setFixedSize(ButtonSize);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setIcon(EditorToolbarIcon(picture));
     button->setIconSize(ToolbarPictureSize);
     return button;
@@ -101,7 +122,7 @@ QGroupBox* NewGroup(QWidget* parent, const char* name, const QString& caption, Q
 
 QLabel* NewLabel(QWidget* parent, const QString& text, QPoint at, int width = 60) {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(at.x(), at.y(), width, 15);
+    label->setGeometry(at.x(), at.y(), std::max(width, label->sizeHint().width()), 15);
     return label;
 }
 
@@ -122,7 +143,18 @@ TfrmSkin::TfrmSkin(QWidget* parent)
     RunFileDialog = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowError = [this](const QString& text) { QMessageBox::critical(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { ShowErrorBox(this, windowTitle(), text); };
+    ConfirmReplace = [this](const QString& target) {
+        QMessageBox box(QMessageBox::Question, windowTitle(),
+                        tr("\"%1\" already exists and is a different file.")
+                            .arg(QDir::toNativeSeparators(target)),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName("dlgReplace");
+        box.setInformativeText(tr("Replace it with the copy of the skin's bitmap?"));
+        box.setDefaultButton(QMessageBox::No);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        return box.exec() == QMessageBox::Yes;
+    };
 
     BuildToolbar();
     BuildBitmapGroups();
@@ -138,8 +170,36 @@ TfrmSkin::TfrmSkin(QWidget* parent)
     btnMainColorChange(btnMainColor);
     btnMainFontColorChange(btnMainFontColor);
 
+    FitLabels();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmSkin::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::FontChange) FitLabels();
+}
+
+void TfrmSkin::FitLabels() {
+    // A label clipped to its design width loses letters when the font is
+    // drawn larger (at 2x "Bottom BMP" read "Bottom BMF"): it takes the size
+    // of its text, centred on its field's row, and the fields of a group
+    // start after the group's widest label, keeping their right edges.
+    constexpr int Gap = 3;
+    std::map<QWidget*, int> fieldsFrom; // by group: where its fields may start
+    for (auto& [label, field] : FFieldLabels) {
+        const QSize text = label->sizeHint();
+        label->resize(std::max(label->width(), text.width()), std::max(15, text.height()));
+        int& from = fieldsFrom[label->parentWidget()];
+        from = std::max(from, label->x() + text.width() + Gap);
+    }
+    for (auto& [label, field] : FFieldLabels) {
+        if (!field) continue;
+        const QRect place = field->geometry();
+        const int left = std::max(place.left(), fieldsFrom[label->parentWidget()]);
+        field->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
+        label->move(label->x(), std::max(0, place.center().y() - label->height() / 2));
+    }
 }
 
 TfrmSkin::~TfrmSkin() {
@@ -154,9 +214,13 @@ void TfrmSkin::BuildToolbar() {
     auto* row = new QHBoxLayout(tbMain);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    btnNew = NewToolButton(tbMain, "btnNEw", tr("New Game"), "new");
-    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open");
-    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save");
+    btnNew =
+        NewToolButton(tbMain, "btnNEw", tr("New Game"), "new", QKeySequence(Qt::CTRL | Qt::Key_N));
+    btnOpen = NewToolButton(tbMain, "btnOpen", tr("Open Game"), "open",
+                            QKeySequence(Qt::CTRL | Qt::Key_O));
+    btnSave = NewToolButton(tbMain, "btnSave", tr("Save Game"), "save",
+                            QKeySequence(Qt::CTRL | Qt::Key_S));
+    // Closed by Esc, as every dialog.
     btnClose = NewToolButton(tbMain, "btnClose", QString(), "close");
     auto* separator = new QFrame(tbMain);
     separator->setFrameStyle(QFrame::VLine | QFrame::Sunken);
@@ -185,8 +249,9 @@ void TfrmSkin::BuildBitmapGroups() {
         const int rows[] = {23, 48, 73, 99};
         int i = 0;
         for (const Field& field : fields) {
-            NewLabel(group, field.Label, QPoint(8, rows[i] + 3));
+            QLabel* label = NewLabel(group, field.Label, QPoint(8, rows[i] + 3));
             auto* edit = new TFilenameEdit(group);
+            FFieldLabels.emplace_back(label, edit);
             edit->setObjectName(field.Name);
             edit->setGeometry(69, rows[i], 202, 21);
             edit->Filter = tr("Windows Bitmaps (*.bmp)");
@@ -214,8 +279,9 @@ void TfrmSkin::BuildBitmapGroups() {
 
 void TfrmSkin::BuildOptions() {
     gbOptions = NewGroup(this, "gbOptions", tr("Options"), QRect(287, 28, 355, 66));
-    NewLabel(gbOptions, tr("Output Files To"), QPoint(8, 21), 82);
+    QLabel* output = NewLabel(gbOptions, tr("Output Files To"), QPoint(8, 21), 82);
     deOutput = new TFilenameEdit(gbOptions);
+    FFieldLabels.emplace_back(output, deOutput);
     deOutput->setObjectName("deOutput");
     deOutput->DialogKind = TFilenameEdit::TDialogKind::Folder;
     deOutput->DialogTitle = tr("Output Files To");
@@ -229,7 +295,7 @@ void TfrmSkin::BuildColors() {
     gbColors = NewGroup(this, "gbColors", tr("Colors"), QRect(0, 288, 271, 154));
     auto build = [this](TdfsColorButton*& button, const char* name, const QString& label, int y,
                         void (TfrmSkin::*handler)(TdfsColorButton*)) {
-        NewLabel(gbColors, label, QPoint(9, y - 16), 255);
+        FFieldLabels.emplace_back(NewLabel(gbColors, label, QPoint(9, y - 16), 255), nullptr);
         button = new TdfsColorButton(gbColors);
         button->setObjectName(name);
         button->setGeometry(9, y, 255, 22);
@@ -291,6 +357,9 @@ void TfrmSkin::BuildPreview() {
     sysPreview->SetComputerPlaysBlack(false);
     sysPreview->SetSizeOfBorder(24);
     sysPreview->SetSizeOfSquare(31);
+    // The main board's pieces are larger than these squares: here they are
+    // drawn scaled to them.
+    sysPreview->SetFitPiecesToSquares(true);
     sysPreview->SetLoading(false);
 }
 
@@ -388,6 +457,12 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
             if (name.empty() || !fs::is_regular_file(source, ec)) continue;
             const fs::path target = fs::path(folder.empty() ? "." : folder) / name;
             if (fs::equivalent(source, target, ec)) continue;
+            // Another file of that name (a shipped skin's bitmap) is never
+            // replaced without the user's word; the same bytes need none.
+            if (fs::exists(target, ec) && !SameBytes(source, target.string())) {
+                const QString shown = QString::fromStdString(target.string());
+                if (!ConfirmReplace || !ConfirmReplace(shown)) continue;
+            }
             fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
         }
     }
@@ -432,8 +507,32 @@ void TfrmSkin::btnSaveClick() {
     dlgSave.setObjectName("dlgSave");
     dlgSave.setAcceptMode(QFileDialog::AcceptSave);
     dlgSave.setDefaultSuffix("vksf");
-    const QString fileName = RunFileDialog(dlgSave);
-    if (!fileName.isEmpty()) RunCommand([&] { SaveSkin(fileName); });
+    const QString chosen = RunFileDialog(dlgSave);
+    if (chosen.isEmpty()) return;
+    RunCommand([&] {
+        const QString fileName = SkinFileToSave(chosen);
+        // The new skin's own folder, made in the folder chosen (a folder that
+        // is not there fails the save, as it would without one).
+        const QFileInfo own(QFileInfo(fileName).absolutePath());
+        if (fileName != chosen && own.dir().exists() && !own.exists() &&
+            !own.dir().mkdir(own.fileName()))
+            throw std::runtime_error(tr("Cannot make the folder \"%1\"")
+                                         .arg(QDir::toNativeSeparators(own.filePath()))
+                                         .toLocal8Bit()
+                                         .toStdString());
+        SaveSkin(fileName);
+    });
+}
+
+QString TfrmSkin::SkinFileToSave(const QString& FileName) const {
+    // A new skin saved among other skins' files would copy its bitmaps over
+    // theirs (light.bmp, dark.bmp...): it gets a folder of its own.
+    if (!chkCopyFiles->isChecked() || !deOutput->FileName().isEmpty()) return FileName;
+    const QFileInfo file(FileName);
+    const QString name = file.completeBaseName();
+    if (name.isEmpty() || !file.absoluteDir().exists() || file.absoluteDir().dirName() == name)
+        return FileName;
+    return file.absoluteDir().filePath(name + "/" + file.fileName());
 }
 
 void TfrmSkin::btnCloseClick() {

@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QFileDialog;
@@ -109,8 +111,22 @@ public:
     std::function<QString(QFileDialog& dialog)> RunFileDialog;
     // The standard error box for an opening or saving that failed.
     std::function<void(const QString& text)> ShowError;
+    // Asks whether a different file already at `target` may be replaced by
+    // a bitmap's copy; false keeps it.
+    std::function<bool(const QString& target)> ConfirmReplace;
+
+    // Where a skin chosen in the save dialog as `FileName` is saved: a new
+    // skin (copying on, no output folder) gets a folder of its own, named
+    // after it, beside the name chosen, unless it lies in such a folder
+    // already; any other skin is saved where it was chosen.
+    QString SkinFileToSave(const QString& FileName) const;
+
+protected:
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Labels as wide as their text in the editor's font, their fields beside them.
+    void FitLabels();
     void BuildToolbar();
     void BuildBitmapGroups();
     void BuildOptions();
@@ -124,4 +140,6 @@ private:
     static void SetFramePicture(QLabel* img, QImage&& image);
     // "Varnock Skin Files (*.vksf)", the filter of both dialogs.
     static QString SkinFileFilter();
+    // Labels of the bitmap fields and the output folder, with their fields.
+    std::vector<std::pair<QLabel*, QWidget*>> FFieldLabels;
 };

@@ -48,6 +48,7 @@ class TChessBrd : public QWidget, public TObject {
 protected:
     // The game: first, as the event members below refer into it.
     TChessRules FRules;
+    bool FFitPiecesToSquares = false;
 
 public:
     // Built-in pieces, start position, White to move; the worker is created idle.
@@ -75,6 +76,11 @@ public:
     void SetCoordFont(const QFont& value);
     void SetCoordFont(const TFont& value);
     // Empty: the built-in pieces. A bitmap that is not a piece set is refused.
+    // Pieces larger than the squares are drawn scaled down to them (off at
+    // creation: a set's pieces keep their size and overlap small squares).
+    // Takes effect when the piece images are next cut (the first paint).
+    bool FitPiecesToSquares() const { return FFitPiecesToSquares; }
+    void SetFitPiecesToSquares(bool value) { FFitPiecesToSquares = value; }
     QImage& CustomPieceSet() { return FCustomPieceSet; }
     void SetCustomPieceSet(const QImage* value);
     void SetCustomPieceSet(const QImage& value) { SetCustomPieceSet(&value); }
@@ -156,6 +162,8 @@ public:
     bool KingMoveOK(Square a, Square b) const { return FRules.KingMoveOK(a, b); }
     bool SideCanMove() const { return FRules.SideCanMove(); }
     bool IsThreefold() const { return FRules.IsThreefold(); }
+    bool RepetitionEndsGame() const { return FRules.RepetitionEndsGame(); }
+    void SetRepetitionEndsGame(bool value) { FRules.SetRepetitionEndsGame(value); }
     const MoveInfo& HistoryEntry(int move, int side) const { return FRules.HistoryEntry(move, side); }
     int HistoryRows() const { return FRules.HistoryRows(); }
     // Plays a move: lifts the piece and slides it (unless the user has just

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QtMath>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -74,6 +75,7 @@ void TChessBrd::BuildPieceImages() {
 
 void TChessBrd::CutPieces(const QImage& source) {
     FPieceSize = source.height() / 4;
+    if (FFitPiecesToSquares && FSizeOfSquare > 0) FPieceSize = std::min(FPieceSize, FSizeOfSquare);
     FPiecesRatio = devicePixelRatioF();
     // Pieces keep their size in logical pixels. On a denser screen the
     // built-in set is cut from its copy drawn for that many device pixels;

@@ -23,6 +23,8 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.OpponentElo = ini.ReadInteger(Section, "OpponentElo", absent.OpponentElo);
     r.OpponentSkill = ini.ReadInteger(Section, "OpponentSkill", absent.OpponentSkill);
     r.OpponentMoveTime = ini.ReadInteger(Section, "OpponentMoveTime", absent.OpponentMoveTime);
+    r.AskSaveGame = ini.ReadBool(Section, "AskSaveGame", absent.AskSaveGame);
+    r.GameFolder = ini.ReadString(Section, "GameFolder", absent.GameFolder);
     return r;
 }
 
@@ -54,4 +56,8 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteInteger(Section, "OpponentSkill", OpponentSkill);
     if (wanted("OpponentMoveTime", OpponentMoveTime != absent.OpponentMoveTime))
         ini.WriteInteger(Section, "OpponentMoveTime", OpponentMoveTime);
+    if (wanted("AskSaveGame", AskSaveGame != absent.AskSaveGame))
+        ini.WriteBool(Section, "AskSaveGame", AskSaveGame);
+    if (wanted("GameFolder", GameFolder != absent.GameFolder))
+        ini.WriteString(Section, "GameFolder", GameFolder);
 }

@@ -6,7 +6,8 @@
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
 //              ShowBorderLines, UseEasy        (always written, in this order)
 //              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
-//              OpponentMoveTime                (written once they differ from their
+//              OpponentMoveTime, AskSaveGame, GameFolder
+//                                              (written once they differ from their
 //                                               default or the file holds them)
 
 #include <cstdint>
@@ -30,6 +31,8 @@ struct TConfigFileRec {
     int32_t OpponentElo = 0;      // its strength in Elo where it offers one; 0: not limited
     int32_t OpponentSkill = -1;   // its "Skill Level" where it offers one; -1: its own
     int32_t OpponentMoveTime = 1000; // milliseconds it thinks per move
+    bool AskSaveGame = true;      // ask before a changed game is thrown away
+    std::string GameFolder;       // where the game dialogs open; empty: the documents
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

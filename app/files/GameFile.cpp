@@ -18,6 +18,10 @@ TGameFileRec TGameFileRec::Read(const TBigIniFile& ini) {
     return rec;
 }
 
+bool TGameFileRec::IsGameFile(const TBigIniFile& ini) {
+    return ini.SectionExists(GameOpts) || ini.SectionExists(Save) || ini.SectionExists(LogSection);
+}
+
 void TGameFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(GameOpts, "BlackPC", BlackPC);
     ini.WriteBool(GameOpts, "WhitePC", WhitePC);

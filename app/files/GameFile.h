@@ -21,6 +21,9 @@ struct TGameFileRec {
     // Reads the record; each part missing from the file takes its default
     // (neither side, the start position, an empty narration).
     static TGameFileRec Read(const TBigIniFile& ini);
+    // Whether the file holds at least one of the three sections: a file with
+    // none of them (an empty file, some other INI file) is no game file.
+    static bool IsGameFile(const TBigIniFile& ini);
     // Writes the record in the file's order (sides, position, narration);
     // other sections and keys of the file stay as they are.
     void Write(TBigIniFile& ini) const;

@@ -196,7 +196,8 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
 }
 
 TPgnGame PgnOfRecord(const TGameRecord& record,
-                     const std::vector<std::pair<std::string, std::string>>& roster) {
+                     const std::vector<std::pair<std::string, std::string>>& roster,
+                     const std::vector<std::pair<std::string, std::string>>& more) {
     TPgnGame g;
     g.Tags = roster;
     const std::vector<TRecordedMove>& moves = record.Moves();
@@ -216,6 +217,7 @@ TPgnGame PgnOfRecord(const TGameRecord& record,
         g.Tags.emplace_back("SetUp", "1");
         g.Tags.emplace_back("FEN", fen);
     }
+    g.Tags.insert(g.Tags.end(), more.begin(), more.end());
     // Each move is written against the position it was played from.
     TNotationBoard board;
     for (const TRecordedMove& m : moves) {
@@ -237,6 +239,8 @@ bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
     }
     TNotationBoard board;
     board.RestoreGameState(s);
+    // Collections hold games played on past a repetition nobody claimed.
+    board.SetRepetitionEndsGame(false);
     std::vector<TMove> played;
     played.reserve(game.Moves.size());
     for (const std::string& san : game.Moves) {
@@ -244,11 +248,6 @@ bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
             std::to_string(board.CurrentMove()) + (board.WhiteToMove() ? ". " : "... ") + san;
         TMove m;
         std::string reason;
-        if (board.IsThreefold()) {
-            error = "move " + label + " is not a legal move: the position before it had " +
-                    "occurred three times, which ends the game";
-            return false;
-        }
         if (!board.ReadSan(san, m, reason) || !board.Play(m)) {
             error = "move " + label + " " + (reason.empty() ? "is not a legal move" : reason);
             return false;

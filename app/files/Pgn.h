@@ -39,10 +39,11 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error);
 
 // The game of a record: the given roster tags (Event, Site, Date, Round, White,
 // Black), then Result, and SetUp and FEN when it did not start from the start
-// position; its moves in SAN with check and mate signs; the result as the board
-// announced it ("*" while the game goes on).
+// position, then the `more` tags; its moves in SAN with check and mate signs; the result as the
+// board announced it ("*" while the game goes on).
 TPgnGame PgnOfRecord(const TGameRecord& record,
-                     const std::vector<std::pair<std::string, std::string>>& roster);
+                     const std::vector<std::pair<std::string, std::string>>& roster,
+                     const std::vector<std::pair<std::string, std::string>>& more = {});
 
 // Plays a game's moves through the rules from its start, or from its FEN tag's
 // position, checked as a set-up position. Gives the start state and the moves;

@@ -33,6 +33,8 @@ bool TGameModel::SetUpFen(const QString& fen) {
     // Stops the engine; it stays stopped, as after a loaded game.
     FBoard.RestoreGameState(state);
     ResetRecord();
+    FPgnTags.clear();
+    FChanged = false;
     FLog.clear();
     LogChanged();
     return true;

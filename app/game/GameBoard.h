@@ -32,6 +32,9 @@ public:
     virtual void SetAnimateMoves(bool value) = 0;
     // True while a move is being played, its events included.
     virtual bool MovePlaying() const = 0;
+    // Whether a threefold repetition ends the game (see TChessRules).
+    virtual bool RepetitionEndsGame() const = 0;
+    virtual void SetRepetitionEndsGame(bool value) = 0;
     virtual void StopThinking() = 0;
     // While loading, the side setters do not start the engine again.
     virtual bool Loading() const = 0;
@@ -79,6 +82,8 @@ public:
     bool AnimateMoves() const override { return FBoard.AnimateMoves(); }
     void SetAnimateMoves(bool value) override { FBoard.SetAnimateMoves(value); }
     bool MovePlaying() const override { return FBoard.MovePlaying(); }
+    bool RepetitionEndsGame() const override { return FBoard.RepetitionEndsGame(); }
+    void SetRepetitionEndsGame(bool value) override { FBoard.SetRepetitionEndsGame(value); }
     void StopThinking() override { FBoard.StopThinking(); }
     bool Loading() const override {
         if constexpr (requires(const Board& b) { b.Loading(); })

@@ -5,6 +5,7 @@
 #include "GameFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace {
@@ -28,13 +29,30 @@ private:
     bool FOld;
 };
 
-// A whole game file; a missing one reads as empty. Throws when it cannot be read.
+std::runtime_error NotAGameFile(const TBigIniFile& ini, const char* why) {
+    return std::runtime_error("\"" + ini.FileName() + "\" is not a game file: " + why);
+}
+
+// Whether the bytes of a file hold a NUL: no text file does.
+bool HoldsNul(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false; // the INI unit has read it
+    while (!file.atEnd())
+        if (file.read(64 * 1024).contains('\0')) return true;
+    return false;
+}
+
+// A whole game file; a missing one reads as empty. Throws when it cannot be
+// read, and when it is there but holds no game: replacing the game on the
+// board with a new one would lose it without a word.
 TGameFileRec ReadGameFile(const QString& FileName) {
     const TBigIniFile ini(NativeName(FileName));
-    if (ini.TooLarge())
-        throw std::runtime_error("\"" + ini.FileName() +
-                                 "\" is not a game file: " + "it is larger than 16 MB");
+    if (ini.TooLarge()) throw NotAGameFile(ini, "it is larger than 16 MB");
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    if (QFileInfo::exists(FileName)) {
+        if (HoldsNul(FileName)) throw NotAGameFile(ini, "it is not text");
+        if (!TGameFileRec::IsGameFile(ini)) throw NotAGameFile(ini, "it holds no game");
+    }
     return TGameFileRec::Read(ini);
 }
 
@@ -61,6 +79,8 @@ void TGameModel::LoadGame(const QString& fileName) {
         FBoard.SetPosition(game.Position);
     }
     ResetRecord();
+    FPgnTags.clear();
+    FChanged = false;
     FBoard.Repaint();
     // The log window shows the loaded narration.
     LogChanged();
@@ -81,4 +101,5 @@ void TGameModel::SaveGame(const QString& fileName) const {
     game.Write(ini);
     // The write-back, reported: a failure leaves the old file as it was.
     if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+    FChanged = false;
 }

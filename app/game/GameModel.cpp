@@ -28,6 +28,8 @@ void TGameModel::NewGame() {
     // computer playing White the new game begins at "Move".
     FBoard.NewGame();
     ResetRecord();
+    FPgnTags.clear();
+    FChanged = false;
     FLog.clear();
     LogChanged();
 }
@@ -38,6 +40,8 @@ void TGameModel::LegalMove(Square oldSq, Square newSq) {
     FRecord.Append(FBoard.Rules(), oldSq, newSq, int(FLog.size()));
     // Any other move than a replayed one ends what can be replayed.
     if (!FReplaying) FTakenBack.clear();
+    // A loaded game's own moves change nothing the file does not hold.
+    if (!FQuiet) FChanged = true;
     FLog << MoveText(oldSq, newSq);
     LogChanged();
 }

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TGameModel {
@@ -66,6 +67,12 @@ public:
     // narration started afresh.
     void NewGame();
     const TGameRecord& Record() const { return FRecord; }
+    // Whether the game changed (a move played or taken back) since it was
+    // last saved, opened, set up or started: what closing it would lose.
+    bool GameChanged() const { return FChanged; }
+    // The tags of the PGN game on the board, kept when it is saved again;
+    // empty for a game not read from PGN.
+    const std::vector<std::pair<std::string, std::string>>& PgnTags() const { return FPgnTags; }
     // The moves taken back that ReplayMove would play, the next one last.
     const std::vector<TRecordedMove>& TakenBack() const { return FTakenBack; }
 
@@ -91,8 +98,10 @@ public:
     // --- Game files (GameFileIo.cpp) ---
 
     // Reads a game file onto the board and into the log (a missing file
-    // reads as empty: a new game). Throws std::runtime_error, naming the file
-    // and the reason, when the file cannot be read; nothing has changed then.
+    // reads as empty: a new game; a missing key takes its default). Throws
+    // std::runtime_error, naming the file and the reason, when the file
+    // cannot be read or is not a game file (not text, or none of the game
+    // file's sections); nothing has changed then.
     void LoadGame(const QString& fileName);
     // Writes the board's sides and position and the log into a game file,
     // keeping its other keys. Throws std::runtime_error, naming the file and
@@ -107,7 +116,8 @@ public:
     // is not legal), when the file cannot be read or holds no playable game;
     // nothing has changed then.
     void LoadPgn(const QString& fileName);
-    // Writes the game's record as PGN. Throws std::runtime_error, naming the
+    // Writes the game's record as PGN, with the tags it was read with (the
+    // program's own roster for a game played here). Throws std::runtime_error, naming the
     // file and the reason, when it cannot be written; the old file stays then.
     void SavePgn(const QString& fileName) const;
 
@@ -143,4 +153,7 @@ private:
     bool FQuiet = false;
     // The promotion piece of the move being replayed; 0: a queen.
     char FPromotionChoice = 0;
+    // See GameChanged; saving (a const operation on the game) clears it.
+    mutable bool FChanged = false;
+    std::vector<std::pair<std::string, std::string>> FPgnTags;
 };

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -27,7 +28,8 @@ std::runtime_error FileError(const QString& fileName, const QString& reason) {
 // The first game of a PGN file, played through on a board of its own: its
 // start position and its moves. Throws when the file cannot be read or holds
 // no playable game.
-void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves) {
+void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves,
+                 std::vector<std::pair<std::string, std::string>>& tags) {
     // A FIFO or a device would block the read for good.
     std::error_code ec;
     const auto type = std::filesystem::status(QFile::encodeName(fileName).toStdString(), ec).type();
@@ -47,6 +49,13 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
         throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
     if (!PlayPgn(game, start, moves, error))
         throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
+    tags = game.Tags;
+}
+
+// The tags the record writes itself: the result as the board announced it,
+// the position the game started from.
+bool WrittenFromTheRecord(const std::string& name) {
+    return name == "Result" || name == "SetUp" || name == "FEN";
 }
 
 } // namespace
@@ -55,7 +64,7 @@ void TGameModel::SavePgn(const QString& fileName) const {
     const auto player = [this](bool white) {
         return std::string(ComputerPlays(white) ? "Varnock" : "Player");
     };
-    const std::vector<std::pair<std::string, std::string>> roster = {
+    std::vector<std::pair<std::string, std::string>> roster = {
         {"Event", "Varnock Game"},
         {"Site", "?"},
         {"Date", QDate::currentDate().toString("yyyy.MM.dd").toStdString()},
@@ -63,12 +72,25 @@ void TGameModel::SavePgn(const QString& fileName) const {
         {"White", player(true)},
         {"Black", player(false)},
     };
-    const std::string text = WritePgn(PgnOfRecord(FRecord, roster));
+    // A game read from PGN keeps its players, event, site and date, and its
+    // other tags follow the roster.
+    std::vector<std::pair<std::string, std::string>> more;
+    for (const auto& [name, value] : FPgnTags) {
+        if (WrittenFromTheRecord(name)) continue;
+        auto own = std::find_if(roster.begin(), roster.end(),
+                                [&name = name](const auto& tag) { return tag.first == name; });
+        if (own != roster.end())
+            own->second = value;
+        else
+            more.emplace_back(name, value);
+    }
+    const std::string text = WritePgn(PgnOfRecord(FRecord, roster, more));
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.
     std::string error;
     if (!SaveFileWhole(QFile::encodeName(fileName).toStdString(), text, error))
         throw std::runtime_error(error);
+    FChanged = false;
 }
 
 void TGameModel::LoadPgn(const QString& fileName) {
@@ -76,7 +98,8 @@ void TGameModel::LoadPgn(const QString& fileName) {
     // changes nothing.
     TGameState start;
     std::vector<TMove> moves;
-    ReadPgnFile(fileName, start, moves);
+    std::vector<std::pair<std::string, std::string>> tags;
+    ReadPgnFile(fileName, start, moves, tags);
 
     // The game on the board: the engine stopped, the start position, then
     // every move through the board's rules, narrated as if played.
@@ -85,6 +108,8 @@ void TGameModel::LoadPgn(const QString& fileName) {
     ResetRecord();
     FLog.clear();
     const bool played = PlayQuietly(moves);
+    FPgnTags = std::move(tags);
+    FChanged = false;
     LogChanged();
     if (!played) throw FileError(fileName, "was played only in part: the board refused a move");
 }
@@ -94,14 +119,21 @@ bool TGameModel::PlayQuietly(const std::vector<TMove>& moves) {
     struct Quiet {
         TGameModel& m;
         bool animate;
-        explicit Quiet(TGameModel& model) : m(model), animate(model.FBoard.AnimateMoves()) {
+        bool repetitionEnds;
+        explicit Quiet(TGameModel& model)
+            : m(model), animate(model.FBoard.AnimateMoves()),
+              repetitionEnds(model.FBoard.RepetitionEndsGame()) {
             m.FQuiet = true;
             m.FBoard.SetAnimateMoves(false);
+            // A loaded game goes on past a repetition that was not claimed;
+            // the draw is still narrated where it occurred.
+            m.FBoard.SetRepetitionEndsGame(false);
         }
         ~Quiet() {
             m.FQuiet = false;
             m.FPromotionChoice = 0;
             m.FBoard.SetAnimateMoves(animate);
+            m.FBoard.SetRepetitionEndsGame(repetitionEnds);
         }
     } quiet(*this);
     for (const TMove& move : moves) {

@@ -18,6 +18,7 @@ void TGameModel::TakeBack() {
         FTakenBack.push_back(first);
     }
     FBoard.RestoreGameState(first.Before);
+    FChanged = true;
     FLog = FLog.mid(0, first.LogLines);
     LogChanged();
 }

@@ -22,8 +22,8 @@ constexpr int kKnightJumps[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
 bool TChessRules::IsLegal(Square oldSq, Square newSq) const {
     // Both squares on the board.
     if (!IsRealSquare(oldSq) || !IsRealSquare(newSq)) return false;
-    // After a threefold repetition no move is legal.
-    if (IsThreefold()) return false;
+    // After a threefold repetition no move is legal (unless play goes on past it).
+    if (FRepetitionEndsGame && IsThreefold()) return false;
     return IsLegalOnBoard(oldSq, newSq);
 }
 
@@ -256,7 +256,7 @@ bool TChessRules::KingAttacked(char king, Square oldSq, Square newSq) const {
 
 bool TChessRules::SideCanMove() const {
     // The repetition test is the same for every pair: run it once.
-    if (IsThreefold()) return false;
+    if (FRepetitionEndsGame && IsThreefold()) return false;
     const int side = FWhiteToMove ? WhiteColor : BlackColor;
     for (int a = 1; a <= 64; ++a) {
         if (PieceColor(static_cast<Square>(a)) != side) continue;

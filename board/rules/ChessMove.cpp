@@ -79,6 +79,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         entry.Board = Position();
         entry.Castling = FCastlingAllowed;
         entry.EnPassantSq = FEnPassant;
+        entry.HalfmoveClock = FHalfmoveClock;
         entry.OldSq = oldSq;
         entry.NewSq = newSq;
     }
@@ -90,6 +91,9 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
     Record(oldSq);
     Record(newSq);
     FRecord.Captured = taken;
+    // A capture or a pawn move (en passant is both) starts the clock again.
+    const bool pawnMoved = FRecord.Moved == 'P' || FRecord.Moved == 'p';
+    FHalfmoveClock = taken != ' ' || pawnMoved ? 0 : FHalfmoveClock + 1;
 
     // Move number and side to move.
     if (!FWhiteToMove) ++FCurrentMove;
@@ -236,6 +240,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
         entry.Board = Position();
         entry.Castling = FCastlingAllowed;
         entry.EnPassantSq = FEnPassant;
+        entry.HalfmoveClock = FHalfmoveClock;
         entry.OldSq = Square::None;
         entry.NewSq = Square::None;
     }

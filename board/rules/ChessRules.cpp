@@ -84,6 +84,7 @@ void TChessRules::InitGame() {
     PutStartLayout(FBoard);
     FWhiteToMove = true;
     FCurrentMove = 1;
+    FHalfmoveClock = 0;
     FEnPassant = Square::None;
     FCastlingAllowed.Bits |= CastleSet::All().Bits;
     // A new game starts with an empty history, so that no position of an earlier
@@ -111,6 +112,7 @@ bool TChessRules::RestoreGameState(const TGameState& state) {
     const int epRank = ep == Square::None ? 0 : RankOf(ep);
     FEnPassant = epRank == 3 || epRank == 6 ? ep : Square::None;
     FCurrentMove = std::max(state.CurrentMove, 1);
+    FHalfmoveClock = std::max(state.HalfmoveClock, 0);
     FGameOver = false;
 
     // The history as it stood: entries from HistoryLength on were written later.

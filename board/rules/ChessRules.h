@@ -21,6 +21,8 @@ struct TGameState {
     // History entries in use, counted in half-moves from White's entry of move 1:
     // entry (move m, side s) is in use when 2 * (m - 1) + s < HistoryLength.
     int HistoryLength = 0;
+    // Half-moves since the last capture or pawn move.
+    int HalfmoveClock = 0;
 };
 
 // One square a move changed, and the letter it holds afterwards (blank: emptied).
@@ -88,6 +90,8 @@ public:
     int CurrentMove() const { return FCurrentMove; }
     // Ignored: the move number changes only through moves and resets.
     void SetCurrentMove(int) {}
+    // Half-moves since the last capture or pawn move (0 at a new game).
+    int HalfmoveClock() const { return FHalfmoveClock; }
     // The letter a pawn promotes to ('q' at creation; changed by OnPromotion).
     char PromotionPiece() const { return FPromotionPiece; }
     bool GameOver() const { return FGameOver; }
@@ -102,14 +106,14 @@ public:
     void NewGame();
     // Puts the game back into a state: squares, side, castling rights,
     // en-passant square (None or rank 3 / 6),
-    // move number (at least 1); history entries from HistoryLength on are
-    // dropped, and the entry of the side to move keeps its position but no move.
+    // move number (at least 1), half-move clock (at least 0); history entries
+    // from HistoryLength on are dropped, and the entry of the side to move keeps its position but no move.
     // Refused (false, nothing changed) while a move is being played.
     bool RestoreGameState(const TGameState& state);
 
     // --- Legality -----------------------------------------------------------
     // Whether oldSq -> newSq is legal for the side to move. Never legal once the
-    // position is a threefold repetition.
+    // position is a threefold repetition, while a repetition ends the game.
     bool IsLegal(Square oldSq, Square newSq) const;
     // Whether that king would be attacked after the piece on oldSq is put on
     // newSq (oldSq == newSq asks about the current board). A pawn taken en
@@ -123,12 +127,19 @@ public:
     bool QueenMoveOK(Square oldSq, Square newSq) const;
     bool KingMoveOK(Square oldSq, Square newSq) const;
     // The side to move has at least one legal move (False after a threefold
-    // repetition).
+    // repetition, while a repetition ends the game).
     bool SideCanMove() const;
     // The history entry of the current move and side has occurred at least twice
     // before (board strings only, either side to move). An entry not yet written
     // repeats nothing.
     bool IsThreefold() const;
+
+    // Whether a threefold repetition ends the game (true at creation). A game
+    // read from elsewhere is played on past one with this off: under the
+    // laws of chess the repetition is a draw only when a player claims it.
+    // The repetition is announced either way.
+    bool RepetitionEndsGame() const { return FRepetitionEndsGame; }
+    void SetRepetitionEndsGame(bool value) { FRepetitionEndsGame = value; }
 
     // --- Move execution -----------------------------------------------------
     // Plays the move if legal and fires the game events; False (nothing fired,
@@ -172,6 +183,7 @@ protected:
     char FBoard[66];
     bool FWhiteToMove = true;
     int FCurrentMove = 1;
+    int FHalfmoveClock = 0;
     CastleSet FCastlingAllowed;
     Square FEnPassant = Square::None;
     // Row m is move number m (row 0 stays unused), entry 0 White's turn, entry 1
@@ -182,6 +194,7 @@ protected:
     // Set while a move is being played: a MakeMove that an event handler
     // makes meanwhile is refused.
     bool FMovePlaying = false;
+    bool FRepetitionEndsGame = true;
 
 private:
     static bool IsRealSquare(Square sq) { return Ord(sq) >= 1 && Ord(sq) <= 64; }

@@ -56,6 +56,8 @@ struct MoveInfo {
     Square OldSq = Square::None;
     Square NewSq = Square::None;
     Square EnPassantSq = Square::None;
+    // Half-moves since the last capture or pawn move, in this position.
+    int HalfmoveClock = 0;
 };
 
 // Base of everything that raises events; handlers receive it as Sender.

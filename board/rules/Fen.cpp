@@ -161,6 +161,9 @@ bool ParseFen(std::string_view fen, FenState& state, std::string& error) {
             return false;
         }
     }
+    // At most nine digits each (IsCounter): they fit an int.
+    if (f.size() > 4) s.HalfmoveClock = std::stoi(std::string(f[4]));
+    if (f.size() > 5) s.FullMove = std::stoi(std::string(f[5]));
     state = s;
     return true;
 }
@@ -192,7 +195,7 @@ std::string FormatFen(const FenState& state, int fullMove) {
     out += castling.empty() ? "-" : castling;
     out += ' ';
     out += SquareName(state.EnPassant);
-    out += " 0 " + std::to_string(fullMove);
+    out += ' ' + std::to_string(std::max(state.HalfmoveClock, 0)) + ' ' + std::to_string(fullMove);
     return out;
 }
 
@@ -202,6 +205,8 @@ FenState FenStateOf(const TChessRules& rules) {
     s.WhiteToMove = rules.WhiteToMove();
     s.Castling = rules.CastlingAllowed();
     s.EnPassant = rules.EnPassant();
+    s.HalfmoveClock = rules.HalfmoveClock();
+    s.FullMove = rules.CurrentMove();
     return s;
 }
 
@@ -224,6 +229,21 @@ void LoadFen(TChessRules& rules, const FenState& state) {
     rules.SetWhiteToMove(state.WhiteToMove);
     rules.SetCastlingAllowed(state.Castling);
     if (EnPassantPlayable(state)) rules.SetEnPassant(state.EnPassant);
+}
+
+void LoadFenWithCounters(TChessRules& rules, const FenState& state) {
+    LoadFen(rules, state);
+    // Beyond this a game of chess cannot go (the seventy-five-move rule
+    // ends it long before).
+    constexpr int MaxMoves = 5000;
+    TGameState counted;
+    counted.Board = rules.Position();
+    counted.WhiteToMove = rules.WhiteToMove();
+    counted.Castling = rules.CastlingAllowed();
+    counted.EnPassant = rules.EnPassant();
+    counted.CurrentMove = std::clamp(state.FullMove, 1, MaxMoves);
+    counted.HalfmoveClock = std::clamp(state.HalfmoveClock, 0, 2 * MaxMoves);
+    rules.RestoreGameState(counted);
 }
 
 bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to) {

@@ -11,12 +11,15 @@
 
 class TChessRules;
 
-// The part of a FEN the rules hold. Move counters are not kept.
+// The part of a FEN the rules hold, with its two counters (0 and 1 when the
+// FEN has none).
 struct FenState {
     std::string Board = StartPosition; // position string, A8 first
     bool WhiteToMove = true;
     CastleSet Castling = CastleSet::All();
     Square EnPassant = Square::None;
+    int HalfmoveClock = 0;
+    int FullMove = 1;
 };
 
 // "e2" for E2; "-" for None.
@@ -32,7 +35,8 @@ bool IsMoveText(std::string_view text);
 // Parses placement, side, castling, en-passant square and optional move counters.
 // On failure returns false and puts a one-line reason into error.
 bool ParseFen(std::string_view fen, FenState& state, std::string& error);
-// The FEN of a state; fullMove fills the last field (the half-move clock is 0).
+// The FEN of a state; fullMove fills the last field, the state's half-move
+// clock the one before.
 std::string FormatFen(const FenState& state, int fullMove = 1);
 
 // The state the rules hold now.
@@ -47,6 +51,9 @@ bool EnPassantPlayable(const FenState& state);
 // en-passant square the side to move cannot capture onto (wrong rank, occupied,
 // no enemy pawn in front of it) is dropped.
 void LoadFen(TChessRules& rules, const FenState& state);
+// LoadFen, then the state's half-move clock and move number (both cut to
+// 5000 moves) put in: the game goes on from the FEN's counters.
+void LoadFenWithCounters(TChessRules& rules, const FenState& state);
 
 // The piece on from is a pawn that reaches its last rank on to.
 bool IsPawnOntoLastRank(const TChessRules& rules, Square from, Square to);

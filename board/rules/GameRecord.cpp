@@ -6,7 +6,8 @@
 
 TGameState CaptureGameState(const TChessRules& rules) {
     const FenState f = FenStateOf(rules);
-    TGameState s{f.Board, f.WhiteToMove, f.Castling, f.EnPassant, rules.CurrentMove(), 0};
+    TGameState s{f.Board, f.WhiteToMove,        f.Castling, f.EnPassant, rules.CurrentMove(),
+                 0,       rules.HalfmoveClock()};
     // The history is in use up to its last written entry.
     for (int move = rules.HistoryRows() - 1; move >= 1 && s.HistoryLength == 0; --move)
         for (int side = 1; side >= 0; --side)
@@ -35,6 +36,7 @@ void TGameRecord::Append(const TChessRules& rules, Square oldSq, Square newSq, i
     r.Before.Castling = entry.Castling;
     r.Before.EnPassant = entry.EnPassantSq;
     r.Before.CurrentMove = move;
+    r.Before.HalfmoveClock = entry.HalfmoveClock;
     // Before the record's first move the history was as at its start; before any
     // later move it ran up to this very entry, written by the move before.
     r.Before.HistoryLength = FMoves.empty() ? FStart.HistoryLength : 2 * (move - 1) + side + 1;

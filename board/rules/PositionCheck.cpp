@@ -148,6 +148,12 @@ bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error
         }
         s.CurrentMove = move;
     }
+    // The half-move clock as the FEN gives it; no game runs longer.
+    if (f.HalfmoveClock > 2 * MaxMoveNumber) {
+        error = "bad half-move clock '" + std::to_string(f.HalfmoveClock) + "'";
+        return false;
+    }
+    s.HalfmoveClock = f.HalfmoveClock;
     if (!CheckPosition(s, error)) return false;
     state = s;
     return true;
@@ -159,5 +165,6 @@ std::string WriteFenPosition(const TGameState& state) {
     f.WhiteToMove = state.WhiteToMove;
     f.Castling = UsableCastling(state.Board, state.Castling);
     f.EnPassant = state.EnPassant;
+    f.HalfmoveClock = state.HalfmoveClock;
     return FormatFen(f, state.CurrentMove);
 }

@@ -19,7 +19,8 @@ bool CheckPosition(const TGameState& state, std::string& error);
 CastleSet UsableCastling(const std::string& board, CastleSet rights);
 
 // A FEN read into a state (move number from its last field: 1 when absent, at
-// most 5000; empty history) and checked by CheckPosition. False with the reason
+// most 5000; half-move clock from the field before: 0 when absent, at most
+// 10000; empty history) and checked by CheckPosition. False with the reason
 // otherwise.
 bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error);
 

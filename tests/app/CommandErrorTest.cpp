@@ -4,9 +4,13 @@
 #include "ShellFixture.h"
 #include "uSkin.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -54,6 +58,36 @@ TEST_F(CommandErrorShellTest, GameAndSkinErrorsNameTheFileAsSpelt) {
     ASSERT_EQ(Errors.size(), 2);
     EXPECT_TRUE(Errors[0].contains(QFileInfo(game).fileName())) << Errors[0].toStdString();
     EXPECT_TRUE(Errors[1].contains(QFileInfo(skin).fileName())) << Errors[1].toStdString();
+}
+
+// An error box opened while an always-on-top dialog is open belongs to that
+// dialog and is on top too: under it, its text was hidden and the dialog took
+// no clicks until the box was found.
+TEST_F(CommandErrorShellTest, ErrorBoxBelongsToTheTopmostWindow) {
+    OpenMainWindow();
+    QDialog onTop(w.get(), Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QWidget* boxParent = nullptr;
+    bool boxOnTop = false;
+    QString boxText;
+    QTimer::singleShot(0, &onTop, [&] {
+        QTimer::singleShot(0, &onTop, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                boxParent = box->parentWidget();
+                boxOnTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                boxText = box->text();
+                box->accept();
+            }
+            onTop.accept();
+        });
+        ShowErrorBox(w.get(), "Varnock", "the skin's bitmap is no picture");
+    });
+    onTop.exec();
+    EXPECT_EQ(boxParent, &onTop);
+    EXPECT_TRUE(boxOnTop);
+    EXPECT_EQ(boxText, "the skin's bitmap is no picture");
+    // With no dialog open the box belongs to the window that reports.
+    EXPECT_EQ(ErrorBoxOwner(w->sysChess), w.get());
 }
 
 } // namespace

@@ -148,7 +148,8 @@ TEST_F(GameFileTest, LoadEdgeCases) {
     shortPosition.replace(0, 8, "rnbqkbnr");
     const std::vector<LoadCase> cases = {
         {"all sections", full, true, true, sparse, {"a", "b"}},
-        {"empty file", "", false, false, StartPosition, {}},
+        // An empty file and binary bytes are no game file: refused, see
+        // ShellFaultsTest.AFileThatIsNoGameFileLeavesTheGame.
         {"no Save: the start position",
          "[GameOpts]\nWhitePC=1\n[Log]\nCount=1\n1=a\n",
          false,
@@ -185,12 +186,13 @@ TEST_F(GameFileTest, LoadEdgeCases) {
          false,
          shortPosition,
          {}},
-        {"binary garbage",
-         QByteArray("\x00\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log\nCount=1\n1=\x00z", 32),
+        {"bytes beyond text in a game file",
+         QByteArray("\xff\xfe[\x01]\n=\n\x80=\x81\r\r\n[Log]\nCount=1\n1=\x7f"
+                    "z"),
          false,
          false,
          StartPosition,
-         {QString::fromUtf8(QByteArray("\x00z", 2))}},
+         {QString::fromUtf8(QByteArray("\x7fz", 2))}},
         {"overlong lines cut to 255 bytes",
          "[Log]\nCount=1\n1=" + QByteArray(400, 'x') + "\n[Save]\nPosition=" + QByteArray(300, 'p'),
          false,

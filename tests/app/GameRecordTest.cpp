@@ -176,7 +176,11 @@ TEST_F(GameRecordTest, FenCopiedWithEveryField) {
     Play("e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1");
     w->CopyFen();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
-              "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 0 4");
+              "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 5 4");
+    // Five half-moves since the last pawn move; a pasted FEN's clock is kept.
+    ASSERT_TRUE(w->SetUpFen("4k3/8/8/8/8/8/8/R3K3 w - - 17 40"));
+    w->CopyFen();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "4k3/8/8/8/8/8/8/R3K3 w - - 17 40");
 }
 
 TEST_F(GameRecordTest, FenPastedSetsEveryFieldAndStartsTheNarrationAfresh) {

@@ -1,6 +1,8 @@
 // The message window and the log window.
 #include "ShellFixture.h"
 
+#include "PlacementStore.h"
+
 #include "uLog.h"
 #include "uMSG.h"
 
@@ -73,18 +75,20 @@ TEST_F(WindowsTest, LogWindowDesign) {
     TfrmLog* log = w->LogWindow();
     EXPECT_FALSE(log->isVisible());
     EXPECT_EQ(log->windowTitle(), "Log");
-    EXPECT_TRUE(log->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // A tool window of the main window, not above every window.
+    EXPECT_FALSE(log->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(log->windowType(), Qt::Tool);
     EXPECT_EQ(log->size(), QSize(320, 367));
     EXPECT_EQ(log->lbLog->parentWidget(), log);
 }
 
-TEST_F(WindowsTest, LogWindowFirstOpensCentredOnTheScreen) {
+TEST_F(WindowsTest, LogWindowFirstOpensOnTheScreenBesideTheMainWindow) {
     TfrmLog* log = w->LogWindow();
     log->show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    // Within the thickness of a window frame.
-    EXPECT_LE((log->frameGeometry().center() - screen.center()).manhattanLength(), 12);
+    EXPECT_TRUE(screen.contains(log->frameGeometry()));
+    EXPECT_EQ(log->frameGeometry().topLeft(),
+              PlaceBeside(w->frameGeometry(), log->frameGeometry().size(), screen));
 }
 
 TEST_F(WindowsTest, EmptyLogHasNoSelectedLine) {

@@ -5,6 +5,7 @@
 #include "FilenameEdit.h"
 #include "uOptions.h"
 #include "uOptionsOpponentPage.h"
+#include "uOptionsGamesPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -209,7 +210,7 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_EQ(d.pcMain->count(), 2);
+        ASSERT_GE(d.pcMain->count(), 2); // the first of the pages, then others
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
         EXPECT_EQ(d.pcMain->widget(1), d.tsOpponent);
@@ -303,7 +304,7 @@ TEST_F(OptionsTest, StrongLevelWithItsTimeReachesTheBoardAndTheFile) {
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {
     OpenMainWindow();
-    w->FOptions = {"/s/a.vksf", true, false, 6, false, false, true, false, {}, 0, 0, 0};
+    w->FOptions = {.Skin = "/s/a.vksf", .WhitePC = true, .SearchDepth = 6, .WhiteOnTop = true, .AskSaveGame = true};
     Trace.clear();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_EQ(d.feSkin->FileName(), "/s/a.vksf");
@@ -461,11 +462,54 @@ TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
     });
     ASSERT_EQ(Errors.size(), 1);
     EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
-    // The skin stopped ApplyOptions before the board settings; the options
-    // are stored and saved all the same.
-    EXPECT_FALSE(w->sysChess->WhiteOnTop());
+    // The skin does not keep the other options from the board; they are
+    // stored and saved too.
+    EXPECT_TRUE(w->sysChess->WhiteOnTop());
     EXPECT_TRUE(w->FOptions.WhiteOnTop);
     EXPECT_TRUE(Read(BesideProgram()).contains("Broken.vksf"));
+}
+
+// A configured skin whose bitmap cannot be read: every other option is in
+// force at start, and the skin's problem is said once.
+TEST_F(OptionsTest, UnreadableConfiguredSkinAtStartKeepsTheOtherOptions) {
+    Write(Home.filePath("Skins/Broken/Broken.vksf"), "[Skin]\nWhiteBMP=light.bmp\n");
+    Write(Home.filePath("Skins/Broken/light.bmp"), "not a bitmap");
+    Write(BesideProgram(), "[Options]\nSkin=" + Home.filePath("Skins/Broken/Broken.vksf").toUtf8() +
+                               "\nWhiteOnTop=1\nShowCoOrd=0\nShowBorderLines=0\nSearchDepth=5\n"
+                               "BlackPC=0\n");
+    OpenMainWindow();
+    EXPECT_TRUE(w->sysChess->WhiteOnTop());
+    EXPECT_EQ(w->sysChess->DisplayCoords(), CoordSet{});
+    EXPECT_FALSE(w->sysChess->BoardLines());
+    EXPECT_EQ(w->sysChess->SearchDepth(), 5);
+    EXPECT_FALSE(w->sysChess->ComputerPlaysBlack());
+    ASSERT_TRUE(WaitFor([this] { return !Errors.isEmpty(); }, 5000));
+    QTest::qWait(20);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_EQ(Errors[0],
+              "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
+}
+
+// The "Games" page turns the question about a changed game on and off; a
+// configuration without the key asks.
+TEST_F(OptionsTest, GamesPageAsksAboutAChangedGame) {
+    OpenMainWindow();
+    EXPECT_TRUE(w->FOptions.AskSaveGame);
+    RunOptions([](TfrmOptions& d) {
+        auto* page = d.pcMain->findChild<TOptionsGamesPage*>("tsGames");
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(page)), "&Games");
+        EXPECT_TRUE(page->chkAskSaveGame->isChecked());
+        page->chkAskSaveGame->setChecked(false);
+        d.btnOK->click();
+    });
+    EXPECT_FALSE(w->FOptions.AskSaveGame);
+    EXPECT_TRUE(Read(BesideProgram()).contains("\nAskSaveGame=0\n"));
+    w->sysChess->SetComputerPlaysBlack(false);
+    Play("e2e4");
+    w->btnNewClick();
+    EXPECT_EQ(UnsavedPrompts, 0);
+    EXPECT_EQ(w->sysChess->Position(), StartPosition);
 }
 
 TEST_F(OptionsTest, SkinNamedOnTheCommandLineIsSavedAsTheConfiguredSkin) {

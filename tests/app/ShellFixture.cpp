@@ -2,8 +2,10 @@
 
 #include "uLog.h"
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -102,6 +104,12 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         Trace.push_back("msg " + s.Text.toStdString());
         // The user reads the message and presses OK.
         QTimer::singleShot(0, &m, [&m] { m.btnOk->click(); });
+    };
+    w->OnUnsavedShowing = [this](QMessageBox& box) {
+        ++UnsavedPrompts;
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (auto* b = box.findChild<QAbstractButton*>(UnsavedAnswer)) b->click();
+        });
     };
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

@@ -79,6 +79,10 @@ protected:
     std::vector<ShownMessage> Messages;
     std::vector<QUrl> Opened;
     QStringList Errors; // texts of the error box
+    // Times the question about a changed game was asked; the fixture's user
+    // answers it with UnsavedAnswer ("btnUnsavedDiscard" unless a test says).
+    int UnsavedPrompts = 0;
+    QString UnsavedAnswer = "btnUnsavedDiscard";
 };
 
 // Processes events until `done` holds or `ms` milliseconds have passed.

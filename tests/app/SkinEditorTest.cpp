@@ -8,11 +8,13 @@
 #include "TempFiles.h"
 #include "uSkin.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -81,6 +83,10 @@ protected:
                         d.defaultSuffix());
             return Chosen;
         };
+        editor->ConfirmReplace = [this](const QString& target) {
+            Replacing << target;
+            return ReplaceAnswer;
+        };
     }
     void TearDown() override { editor.reset(); }
 
@@ -97,6 +103,9 @@ protected:
     QStringList Errors;
     QStringList Dialogs;
     QString Chosen; // the file the user picks in dlgOpen / dlgSave; empty: Cancel
+    // Files the user was asked to let a copy replace, and the answer.
+    QStringList Replacing;
+    bool ReplaceAnswer = true;
 };
 
 TEST_F(SkinEditorTest, SaveThenOpenRestoresEveryFieldColourAndSwitch) {
@@ -189,6 +198,8 @@ TEST_F(SkinEditorTest, CopyingPutsEachNamedBitmapInTheOutputFolder) {
     Fill(*editor, {names, 0, 0, 0, Path("out"), true});
     editor->SaveSkin(Path("skins/Mine.vksf"));
 
+    // The older copy was replaced only after the user said so.
+    EXPECT_EQ(Replacing, QStringList{QDir(Path("out")).filePath("light.bmp")});
     const QStringList copied = QDir(Path("out")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(copied, (QStringList{"border.bmp", "bottom.bmp", "dark.bmp", "left.bmp", "light.bmp",
                                    "top.bmp"}));
@@ -309,10 +320,11 @@ TEST_F(SkinEditorTest, FailuresShowTheErrorBoxNamingTheFileAndTheEditorGoesOn) {
     }
     // The steps after the bad bitmap were skipped: the colour was not read.
     // The editor still works.
+    // (Saved in a folder of its own, as a new skin is.)
     editor->btnCoordFontColor->SetColor(0x00000005);
-    Chosen = Path("Good.vksf");
+    QDir().mkpath(Path("Good"));
+    Chosen = Path("Good/Good.vksf");
     editor->btnSave->click();
-    Chosen = Path("Good.vksf");
     editor->btnOpen->click();
     EXPECT_EQ(Errors.size(), 1);
     EXPECT_EQ(editor->btnCoordFontColor->Color(), 0x00000005);
@@ -375,8 +387,23 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
         {e.btnCoordFontColor, {9, 35, 255, 22}}, {e.btnMainColor, {9, 76, 255, 22}},
         {e.btnMainFontColor, {9, 121, 255, 22}},
     };
-    for (const Place& p : places)
-        EXPECT_EQ(p.Control->geometry(), p.Rect) << p.Control->objectName().toStdString();
+    // The bitmap fields start where their group's widest label ends, at 69
+    // or after it when the font draws a label wider: their rows and right
+    // edges are the design's.
+    for (const Place& p : places) {
+        const QRect at = p.Control->geometry();
+        if (qobject_cast<TFilenameEdit*>(p.Control)) {
+            const int left =
+                p.Control->parentWidget() == e.gbBoard ? e.feWhiteBMP->x() : e.feLeftBMP->x();
+            EXPECT_GE(at.left(), p.Rect.left()) << p.Control->objectName().toStdString();
+            EXPECT_EQ(at.left(), left) << p.Control->objectName().toStdString();
+            EXPECT_EQ(QRect(p.Rect.left(), at.top(), p.Rect.width(), at.height()), p.Rect)
+                << p.Control->objectName().toStdString();
+            EXPECT_EQ(at.right(), p.Rect.right()) << p.Control->objectName().toStdString();
+        } else {
+            EXPECT_EQ(at, p.Rect) << p.Control->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(e.lblPre->pos(), QPoint(28, 30));
     EXPECT_EQ(e.lblPre->text(), "This is some test text");
     EXPECT_FALSE(e.lblPre->autoFillBackground());
@@ -390,10 +417,12 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
     EXPECT_EQ(e.deOutput->DialogKind, TFilenameEdit::TDialogKind::Folder);
 
     // The toolbar: hints, sizes, pictures.
-    const std::vector<std::pair<QToolButton*, QString>> buttons = {{e.btnNew, "New Game"},
-                                                                   {e.btnOpen, "Open Game"},
-                                                                   {e.btnSave, "Save Game"},
-                                                                   {e.btnClose, ""}};
+    // The keys of the commands follow their hints.
+    const std::vector<std::pair<QToolButton*, QString>> buttons = {
+        {e.btnNew, "New Game (Ctrl+N)"},
+        {e.btnOpen, "Open Game (Ctrl+O)"},
+        {e.btnSave, "Save Game (Ctrl+S)"},
+        {e.btnClose, ""}};
     for (const auto& [button, hint] : buttons) {
         EXPECT_EQ(button->toolTip(), hint);
         EXPECT_EQ(button->size(), QSize(26, 25));
@@ -440,6 +469,135 @@ TEST_F(SkinEditorTest, DesignOfTheWindow) {
     // The design colours on the preview: white lettering, black group, lime text.
     EXPECT_EQ(e.gbPre->palette().color(QPalette::Window), QColor(Qt::black));
     EXPECT_EQ(e.lblPre->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+}
+
+// A new skin saved where a shipped skin lies gets a folder of its own: the
+// shipped skin's bitmaps are never overwritten. A copy onto a different file
+// of the same name is made only when the user says so; the same bytes need
+// no question.
+TEST_F(SkinEditorTest, CopiesNeverReplaceADifferentFileSilently) {
+    Bitmap("Skins/Tournament/light.bmp", Plain({12, 8}, qRgb(1, 2, 3)));
+    const QByteArray shipped = ReadAll(Path("Skins/Tournament/light.bmp"));
+    const QString light = Bitmap("art/light.bmp", Plain({12, 8}, qRgb(200, 0, 0)));
+    editor->btnNew->click();
+    editor->feWhiteBMP->SetFileName(light);
+    Chosen = Path("Skins/Tournament/Test.vksf");
+    editor->btnSave->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    EXPECT_EQ(ReadAll(Path("Skins/Tournament/light.bmp")), shipped);
+    EXPECT_FALSE(QFileInfo::exists(Path("Skins/Tournament/Test.vksf")));
+    EXPECT_TRUE(QFileInfo::exists(Path("Skins/Tournament/Test/Test.vksf")));
+    EXPECT_EQ(ReadAll(Path("Skins/Tournament/Test/light.bmp")), ReadAll(light));
+    EXPECT_TRUE(Replacing.isEmpty());
+    // Saved again in its own folder: it stays there.
+    EXPECT_EQ(editor->SkinFileToSave(Path("Skins/Tournament/Test/Test.vksf")),
+              Path("Skins/Tournament/Test/Test.vksf"));
+
+    // The output folder named: the user is asked, and "No" keeps the file.
+    editor->deOutput->SetFileName(Path("Skins/Tournament"));
+    ReplaceAnswer = false;
+    Chosen = Path("Mine.vksf");
+    editor->btnSave->click();
+    EXPECT_EQ(Replacing, QStringList{QDir(Path("Skins/Tournament")).filePath("light.bmp")});
+    EXPECT_EQ(ReadAll(Path("Skins/Tournament/light.bmp")), shipped);
+    EXPECT_TRUE(QFileInfo::exists(Path("Mine.vksf")));
+    // "Yes" replaces it; the same bytes again are not asked about.
+    ReplaceAnswer = true;
+    editor->btnSave->click();
+    EXPECT_EQ(ReadAll(Path("Skins/Tournament/light.bmp")), ReadAll(light));
+    Replacing.clear();
+    editor->btnSave->click();
+    EXPECT_TRUE(Replacing.isEmpty());
+}
+
+// The preview's squares are 31 pixels: its pieces are drawn at that size,
+// while the main board's keep theirs.
+TEST_F(SkinEditorTest, PreviewPiecesFitItsSquares) {
+    editor->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
+    ASSERT_TRUE(WaitFor([this] { return editor->sysPreview->PieceSize() > 0; }, 5000));
+    EXPECT_EQ(editor->sysPreview->PieceSize(), editor->sysPreview->SizeOfSquare());
+    const QPixmap& pawn = editor->sysPreview->PieceImage(editor->sysPreview->PieceImageIndex('P'));
+    EXPECT_LE(pawn.deviceIndependentSize().width(), 31.0);
+    TChessBrd board;
+    board.setGeometry(0, 0, 504, 504);
+    board.SetSizeOfSquare(31);
+    board.show();
+    ASSERT_TRUE(WaitFor([&] { return board.PieceSize() > 0; }, 5000));
+    EXPECT_EQ(board.PieceSize(), 40);
+    board.StopThinking();
+}
+
+// The labels take the width of their text, in whatever font the editor is
+// drawn, and the fields follow them.
+TEST_F(SkinEditorTest, LabelsAreAsWideAsTheirText) {
+    for (const int pixels : {11, 15, 19}) {
+        QFont f = editor->font();
+        f.setPixelSize(pixels);
+        editor->setFont(f);
+        for (QGroupBox* group :
+             {editor->gbBoard, editor->gbEdges, editor->gbOptions, editor->gbColors}) {
+            for (QLabel* label : group->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                const std::string text =
+                    label->text().toStdString() + " at " + std::to_string(pixels);
+                EXPECT_GE(label->width(), label->sizeHint().width()) << text;
+                for (TFilenameEdit* field : group->findChildren<TFilenameEdit*>())
+                    EXPECT_FALSE(label->geometry().intersects(field->geometry())) << text;
+            }
+        }
+    }
+    // A fixed-size dialog: no maximise button.
+    EXPECT_EQ(editor->minimumSize(), editor->maximumSize());
+    EXPECT_FALSE(editor->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// The commands by their keys; Tab runs through each field and its browse
+// button in turn; F4 (or Alt+Down) in a field and Space on its button browse.
+TEST_F(SkinEditorTest, CommandsAndBrowseButtonsByKeyboard) {
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    QStringList browsed;
+    for (TFilenameEdit* edit : editor->BitmapEdits())
+        edit->RunDialog = [&browsed, edit](QFileDialog&) {
+            browsed << edit->objectName();
+            return QString();
+        };
+    editor->deOutput->RunDialog = [&browsed](QFileDialog&) {
+        browsed << "deOutput";
+        return QString();
+    };
+
+    Chosen.clear();
+    editor->btnCoordFontColor->SetColor(0x00123456);
+    // A button's key presses it for a moment, as a click does.
+    QTest::keyClick(editor.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return editor->btnCoordFontColor->Color() == 0x00FFFFFF; }, 5000));
+    QTest::keyClick(editor.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return Dialogs.size() == 1; }, 5000));
+    QTest::keyClick(editor.get(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(WaitFor([&] { return Dialogs.size() == 2; }, 5000));
+    EXPECT_EQ(Dialogs, (QStringList{"dlgOpen Varnock Skin Files (*.vksf) ",
+                                    "dlgSave Varnock Skin Files (*.vksf) vksf"}));
+
+    // Tab: the toolbar's buttons are reached, then each field and its button.
+    editor->btnNew->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), editor->btnOpen);
+    editor->feWhiteBMP->Edit()->setFocus();
+    const std::vector<QWidget*> order = {editor->feWhiteBMP->Button(), editor->feBlackBMP->Edit(),
+                                         editor->feBlackBMP->Button(), editor->feSetBMP->Edit()};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(editor->feSetBMP->Edit(), Qt::Key_F4);
+    QTest::keyClick(editor->feBottomBMP->Edit(), Qt::Key_Down, Qt::AltModifier);
+    editor->feBlackBMP->Button()->setFocus();
+    QTest::keyClick(editor->feBlackBMP->Button(), Qt::Key_Space);
+    editor->deOutput->Edit()->setFocus();
+    QTest::keyClick(editor->deOutput->Edit(), Qt::Key_F4);
+    EXPECT_EQ(browsed, (QStringList{"feSetBMP", "feBottomBMP", "feBlackBMP", "deOutput"}));
 }
 
 class SkinEditorCommandTest : public ShellTest {};

@@ -4,6 +4,7 @@
 #include "FrameBand.h"
 #include "uLog.h"
 
+#include <QDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -186,7 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"None", {}, {}},
         CommandLineCase{"Game", {"games/a.vkgame"}, {"LoadGame games/a.vkgame"}},
         CommandLineCase{"GameInCapitals", {"A.VKGAME"}, {"LoadGame A.VKGAME"}},
-        CommandLineCase{"Skin", {"skins/Blue.VkSf"}, {"LoadSkin skins/Blue.VkSf", "SaveConfig"}},
+        // A skin is kept by its whole name, whatever folder the program started in.
+        CommandLineCase{
+            "Skin",
+            {"skins/Blue.VkSf"},
+            {"LoadSkin " + QDir::current().absoluteFilePath("skins/Blue.VkSf").toStdString(),
+             "SaveConfig"}},
         CommandLineCase{"OtherExtension", {"notes.txt"}, {}},
         CommandLineCase{"NoExtension", {"vkgame"}, {}},
         CommandLineCase{"SecondArgumentIgnored", {"notes.txt", "b.vkgame"}, {}},
@@ -211,7 +217,9 @@ TEST_F(ShellTest, FailingSkinOnTheCommandLineSkipsSavingSilently) {
         QTimer::singleShot(0, &m, [&m] { m.accept(); });
     };
     window->show();
-    EXPECT_EQ(Trace, (Calls{"LoadConfig", "ApplyOptions", "LoadSkin broken.vksf"}));
+    EXPECT_EQ(Trace,
+              (Calls{"LoadConfig", "ApplyOptions",
+                     "LoadSkin " + QDir::current().absoluteFilePath("broken.vksf").toStdString()}));
     window->sysChess->StopThinking();
 }
 

@@ -168,9 +168,6 @@ TEST(Pgn, MalformedOrUnplayableGamesRefusedWithTheReason) {
         {"[SetUp \"1\"]\n[FEN \"8/8 w - -\"]\n1. e4", "its FEN tag is refused: fewer than 8 ranks"},
         {"[FEN \"4k3/8/8/8/8/8/8/4K3 w K - 0 1\"]\n1. Kd1",
          "its FEN tag is refused: castling right K needs the king on e1 and a rook on h1"},
-        {"1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4",
-         "move 5. e4 is not a legal move: the position before it had occurred three times, "
-         "which ends the game"},
     };
     for (const auto& [text, reason] : cases) {
         TPgnGame g;
@@ -182,6 +179,22 @@ TEST(Pgn, MalformedOrUnplayableGamesRefusedWithTheReason) {
         EXPECT_EQ(error, reason) << text;
         EXPECT_TRUE(moves.empty()) << text;
     }
+}
+
+// A threefold repetition is a draw only when claimed: collections hold games
+// that go on past one, and they are played to their end.
+TEST(Pgn, GameGoingOnPastARepetitionPlayedToItsEnd) {
+    TPgnGame g;
+    TGameState start;
+    std::vector<TMove> moves;
+    std::string error;
+    ASSERT_TRUE(
+        ReadPgn("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 e5 6. Nf3 1-0", g, error))
+        << error;
+    ASSERT_TRUE(PlayPgn(g, start, moves, error)) << error;
+    ASSERT_EQ(moves.size(), 11u);
+    EXPECT_EQ(moves[8], (TMove{Square::E2, Square::E4, 0}));
+    EXPECT_EQ(moves.back(), (TMove{Square::G1, Square::F3, 0}));
 }
 
 } // namespace

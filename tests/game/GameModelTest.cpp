@@ -389,4 +389,133 @@ TEST_F(GameModelTest, FileErrorsChangeNothing) {
     EXPECT_FALSE(QFile::exists(File("no")));
 }
 
+// A file that is there but holds no game (empty, binary, some other INI
+// file) is refused with the reason and the game stays; a game file with a
+// key missing still loads with its default.
+TEST_F(GameModelTest, FileThatIsNoGameFileKeepsTheGame) {
+    auto write = [this](const char* name, const QByteArray& bytes) {
+        QFile f(File(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return File(name);
+    };
+    QByteArray binary(200 * 1024, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919) % 256);
+    const std::vector<std::pair<QString, const char*>> refused = {
+        {write("empty.vkgame", ""), "it holds no game"},
+        {write("binary.vkgame", binary), "it is not text"},
+        {write("other.vkgame", "[Options]\nDepth=3\n"), "it holds no game"},
+    };
+    Play("e2e4 e7e5");
+    const std::string fen = game.Fen();
+    const QStringList log = game.Log();
+    for (const auto& [file, reason] : refused) {
+        SCOPED_TRACE(reason);
+        try {
+            game.LoadGame(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("is not a game file: ") + reason),
+                      std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(game.Fen(), fen);
+        EXPECT_EQ(game.Log(), log);
+        EXPECT_EQ(game.Record().Moves().size(), 2u);
+    }
+    // Only the sides: the start position and an empty narration.
+    game.LoadGame(write("sides.vkgame", "[GameOpts]\nWhitePC=1\n"));
+    EXPECT_EQ(board.Position(), StartPosition);
+    EXPECT_TRUE(board.ComputerPlaysWhite());
+    EXPECT_TRUE(game.Log().isEmpty());
+}
+
+// The half-move clock goes through the moves, the FEN and take back.
+TEST_F(GameModelTest, FenKeepsTheHalfmoveClock) {
+    Play("g1f3");
+    EXPECT_EQ(game.Fen(), "rnbqkbnr/pppppppp/8/8/8/5N2/PPPPPPPP/RNBQKB1R b KQkq - 1 1");
+    SetUp("4k3/8/8/8/8/8/8/R3K3 w - - 17 40");
+    EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/8/R3K3 w - - 17 40");
+    Play("a1a2 e8d8");
+    EXPECT_EQ(game.Fen(), "3k4/8/8/8/8/8/R7/4K3 w - - 19 41");
+    game.TakeBack();
+    EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/R7/4K3 b - - 18 40");
+    // Written into a PGN's FEN tag and read back from it.
+    game.SavePgn(File("clock.pgn"));
+    game.NewGame();
+    game.LoadPgn(File("clock.pgn"));
+    EXPECT_EQ(game.Fen(), "4k3/8/8/8/8/8/R7/4K3 b - - 18 40");
+}
+
+// A PGN game read from a file is saved with its own tags, not the program's
+// roster; a game started afresh gets the roster again.
+TEST_F(GameModelTest, PgnSavedWithTheTagsItCameWith) {
+    QFile in(File("in.pgn"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("[Event \"Club Championship\"]\n[Site \"Hollowfen\"]\n[Date \"1999.05.04\"]\n"
+             "[Round \"3\"]\n[White \"Ann Example\"]\n[Black \"Bo Sample\"]\n"
+             "[Result \"*\"]\n[WhiteElo \"1850\"]\n\n1. e4 e5 *\n");
+    in.close();
+    game.LoadPgn(File("in.pgn"));
+    Play("g1f3");
+    game.SavePgn(File("out.pgn"));
+    QFile out(File("out.pgn"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll().toStdString(),
+              "[Event \"Club Championship\"]\n[Site \"Hollowfen\"]\n[Date \"1999.05.04\"]\n"
+              "[Round \"3\"]\n[White \"Ann Example\"]\n[Black \"Bo Sample\"]\n"
+              "[Result \"*\"]\n[WhiteElo \"1850\"]\n\n1. e4 e5 2. Nf3 *\n\n");
+    game.NewGame();
+    game.SavePgn(File("new.pgn"));
+    QFile fresh(File("new.pgn"));
+    ASSERT_TRUE(fresh.open(QIODevice::ReadOnly));
+    const QByteArray text = fresh.readAll();
+    EXPECT_TRUE(text.contains("[White \"Player\"]")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Ann Example"));
+}
+
+// A game that goes on past a threefold repetition is loaded to its end; the
+// repetition is narrated where it happened.
+TEST_F(GameModelTest, PgnGoingOnPastARepetitionLoadedToItsEnd) {
+    QFile in(File("rep.pgn"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 4. Ng1 Ng8 5. e4 e5 6. Nf3 *\n");
+    in.close();
+    game.LoadPgn(File("rep.pgn"));
+    EXPECT_EQ(game.Record().Moves().size(), 11u);
+    EXPECT_EQ(game.Fen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 6");
+    EXPECT_TRUE(game.Record().Moves()[7].Ends & geRepetition);
+    EXPECT_EQ(game.Log().filter("Draw By Repetition").size(), 1);
+    // The user plays on, and a repetition in play still ends the game.
+    EXPECT_TRUE(board.RepetitionEndsGame());
+    Play("b8c6");
+}
+
+// What closing the game would lose: moves since it was saved, opened, set up
+// or started.
+TEST_F(GameModelTest, GameChangedUntilSavedOrOpened) {
+    EXPECT_FALSE(game.GameChanged());
+    Play("e2e4");
+    EXPECT_TRUE(game.GameChanged());
+    game.SaveGame(File("g.vkgame"));
+    EXPECT_FALSE(game.GameChanged());
+    Play("e7e5");
+    game.SavePgn(File("g.pgn"));
+    EXPECT_FALSE(game.GameChanged());
+    game.TakeBack();
+    EXPECT_TRUE(game.GameChanged());
+    game.LoadPgn(File("g.pgn"));
+    EXPECT_FALSE(game.GameChanged());
+    Play("g1f3");
+    game.LoadGame(File("g.vkgame"));
+    EXPECT_FALSE(game.GameChanged());
+    Play("d2d4");
+    game.NewGame();
+    EXPECT_FALSE(game.GameChanged());
+    Play("e2e4");
+    SetUp(StartFen);
+    EXPECT_FALSE(game.GameChanged());
+}
+
 } // namespace

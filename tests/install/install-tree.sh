@@ -27,6 +27,9 @@ done
 update-mime-database "$root/share/mime"
 grep -q '\*\.vkgame' "$root/share/mime/application/x-varnock-game.xml" || fail "no .vkgame type"
 grep -q '\*\.vksf' "$root/share/mime/application/x-varnock-skin.xml" || fail "no .vksf type"
+# PGN files (the desktop's own type) are offered to the game as well.
+grep -q '^MimeType=.*application/vnd\.chess-pgn;' "$root/share/applications/"*.desktop ||
+    fail "the desktop entry offers no PGN"
 
 # The installed engine answers.
 bench=$("$root/bin/varnock-uci" bench 3)

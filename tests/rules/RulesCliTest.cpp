@@ -44,7 +44,7 @@ TEST(RulesCli, PlayPrintsEventsThenFen) {
     EXPECT_EQ(r.Status, 0);
     EXPECT_EQ(r.Out, "LegalMove f2 f3\nPaint\nLegalMove e7 e5\nPaint\nLegalMove g2 g4\nPaint\n"
                      "LegalMove d8 h4\nCheck d8 h4\nMate d8 h4\nPaint\n"
-                     "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 0 3\n");
+                     "rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3\n");
 }
 
 TEST(RulesCli, PlayAnswersPromotionWithTheSuffix) {

@@ -71,6 +71,7 @@ public:
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnSkinEditorShowing;
+    using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
     using TfrmMain::RunFileDialog;
     using TfrmMain::ScreenArea;

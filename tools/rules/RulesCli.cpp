@@ -15,7 +15,7 @@ constexpr const char* kUsage =
     "       varnock-rules play \"<FEN>\" <uci moves...>\n"
     "  legal  prints the legal moves, one per line, sorted\n"
     "  play   plays the moves, prints each game event, then the resulting FEN\n"
-    "         (move counters of the FEN are ignored: the game starts at move 1)\n";
+    "         (the game goes on from the FEN's half-move clock and move number)\n";
 
 struct UciMove {
     Square From = Square::None;
@@ -32,14 +32,18 @@ bool ParseUci(const std::string& text, UciMove& move) {
     return move.From != Square::None && move.To != Square::None;
 }
 
-bool LoadFenArgument(TChessRules& rules, const std::string& fen, std::ostream& err) {
+bool LoadFenArgument(TChessRules& rules, const std::string& fen, std::ostream& err,
+                     bool keepCounters = false) {
     FenState state;
     std::string error;
     if (!ParseFen(fen, state, error)) {
         err << "varnock-rules: malformed FEN: " << error << "\n";
         return false;
     }
-    LoadFen(rules, state);
+    if (keepCounters)
+        LoadFenWithCounters(rules, state);
+    else
+        LoadFen(rules, state);
     return true;
 }
 
@@ -68,7 +72,7 @@ int RunPlay(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
     TChessRules rules;
-    if (!LoadFenArgument(rules, args[1], err)) return 2;
+    if (!LoadFenArgument(rules, args[1], err, true)) return 2;
     char promotionAnswer = 0;
     PrintEvents(rules, out, promotionAnswer);
     for (size_t i = 2; i < args.size(); ++i) {

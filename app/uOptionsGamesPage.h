@@ -1,0 +1,19 @@
+#pragma once
+// The options dialog's "Games" page: whether a changed game is asked about
+// before New Game, Open Game or closing the program throws it away.
+
+#include <QWidget>
+
+class QCheckBox;
+struct TOptionsRec;
+
+class TOptionsGamesPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TOptionsGamesPage(QWidget* parent = nullptr);
+
+    void LoadFrom(const TOptionsRec& options);
+    void SaveTo(TOptionsRec& options) const;
+
+    QCheckBox* chkAskSaveGame;
+};
