@@ -16,14 +16,27 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    bool MarkLastMove = false;    // the last move's two squares marked
+    bool MarkCheck = false;       // a king in check marked
+    bool ShowTargets = false;     // where a picked or dragged piece may go
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
     // is a file name, kept in the file as the system's bytes for it.
     static TOptionsRec FromConfig(const TConfigFileRec& c) {
-        return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
-                c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
-                c.WhiteOnTop,                       c.ShowBorderLines};
+        TOptionsRec o;
+        o.Skin = QFile::decodeName(QByteArray::fromStdString(c.Skin));
+        o.WhitePC = c.WhitePC;
+        o.BlackPC = c.BlackPC;
+        o.SearchDepth = c.SearchDepth;
+        o.ShowCoOrd = c.ShowCoOrd;
+        o.UseEasy = c.UseEasy;
+        o.WhiteOnTop = c.WhiteOnTop;
+        o.ShowBorderLines = c.ShowBorderLines;
+        o.MarkLastMove = c.MarkLastMove;
+        o.MarkCheck = c.MarkCheck;
+        o.ShowTargets = c.ShowTargets;
+        return o;
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;
@@ -35,6 +48,9 @@ struct TOptionsRec {
         c.UseEasy = UseEasy;
         c.WhiteOnTop = WhiteOnTop;
         c.ShowBorderLines = ShowBorderLines;
+        c.MarkLastMove = MarkLastMove;
+        c.MarkCheck = MarkCheck;
+        c.ShowTargets = ShowTargets;
         return c;
     }
 

@@ -36,6 +36,7 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
     sysChess->SetCustomEngine(false);
+    ApplyBoardAids();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
 }

@@ -2,6 +2,7 @@
 
 #include "FilenameEdit.h"
 #include "uMain.h"
+#include "uOptionsBoardPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -92,6 +93,9 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     chkUseEasyEngine->setEnabled(false);
     chkUseEasyEngine->hide();
 
+    tsBoard = new TOptionsBoardPage;
+    pcMain->addTab(tsBoard, tr("&Board"));
+
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
         b = new QPushButton(caption, this);
@@ -140,6 +144,7 @@ void TfrmOptions::LoadFromMain() {
     chkShowCoOrd->setChecked(o.ShowCoOrd);
     chkShowBorderLines->setChecked(o.ShowBorderLines);
     chkUseEasyEngine->setChecked(o.UseEasy);
+    tsBoard->Load(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -152,6 +157,7 @@ void TfrmOptions::SaveToMain() {
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
+    tsBoard->Save(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

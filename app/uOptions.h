@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class TFilenameEdit;
+class TOptionsBoardPage;
 class TfrmMain;
 
 // A spin field without limits whose text is free: the value is the text read
@@ -70,6 +71,7 @@ public:
     QLabel* lblSkinFile;
     TFilenameEdit* feSkin;
     QCheckBox* chkUseEasyEngine;
+    TOptionsBoardPage* tsBoard;
     QPushButton* btnOK;
     QPushButton* btnApply;
     QPushButton* btnCancel;

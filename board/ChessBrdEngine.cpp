@@ -36,6 +36,17 @@ void TChessBrd::SetCustomEngine(bool value) {
     FCustomEngine = value;
     // A built-in search can no longer deliver: it is dropped.
     if (value && FEngine) FEngine->Stop();
+    ComputerMayHaveChanged();
+}
+
+TComputerState TChessBrd::ComputerState() const {
+    if (!ComputersTurn() || !FRules.SideCanMove()) return TComputerState::Resting;
+    if (FCustomEngine) return FStopRequested ? TComputerState::Held : TComputerState::Thinking;
+    return FComputerOn || Thinking() ? TComputerState::Thinking : TComputerState::Held;
+}
+
+void TChessBrd::ComputerMayHaveChanged() {
+    if (OnComputerChange && !FClosing && !FLoading) OnComputerChange(this);
 }
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
@@ -68,6 +79,12 @@ void TChessBrd::ThinkIfDue() {
     job.Depth = FSearchDepth;
     job.Priority = FThinkingPriority;
     FEngine->Start(job);
+    // No move is taken while the computer thinks: the picked piece goes.
+    if (FSelected != Square::None || FLifted != Square::None) {
+        FSelected = Square::None;
+        RefreshMarks();
+    }
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::DeliverEngineMove(unsigned generation, Square oldSq, Square newSq) {
@@ -75,7 +92,7 @@ void TChessBrd::DeliverEngineMove(unsigned generation, Square oldSq, Square newS
     if (FClosing || !FEngine->TakeResult(generation)) return;
     // A refused move is dropped: the computer rests until something changes
     // (a move, StartThinking), instead of finding the same move again.
-    MakeMove(oldSq, newSq);
+    if (!MakeMove(oldSq, newSq)) ComputerMayHaveChanged();
 }
 
 // --- Operations ----------------------------------------------------------------------
@@ -85,6 +102,7 @@ void TChessBrd::StartThinking() {
     if (!FCustomEngine) {
         FComputerOn = true;
         ThinkIfDue();
+        ComputerMayHaveChanged();
         return;
     }
     // One request at a time: a host handler that lets events through comes
@@ -92,6 +110,7 @@ void TChessBrd::StartThinking() {
     if (!ComputersTurn() || !OnCalculateMove || FStopRequested || FRequestActive || MovePlaying())
         return;
     TFlagGuard request(FRequestActive);
+    ComputerMayHaveChanged();
     Square oldSq = Square::None;
     Square newSq = Square::None;
     OnCalculateMove(this, oldSq, newSq);
@@ -103,12 +122,14 @@ void TChessBrd::StopThinking() {
     FComputerOn = false;
     if (FEngine) FEngine->Stop();
     FStopRequested = true;
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::PositionChanged() {
     // A search of the position before is stale.
     if (Thinking()) FEngine->Stop();
     ThinkIfDue();
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::CustomEngineCheck() {

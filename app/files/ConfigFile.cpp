@@ -17,6 +17,9 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.WhiteOnTop = ini.ReadBool(Section, "WhiteOnTop", absent.WhiteOnTop);
     r.ShowBorderLines = ini.ReadBool(Section, "ShowBorderLines", absent.ShowBorderLines);
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
+    r.MarkLastMove = ini.ReadBool(Section, "MarkLastMove", absent.MarkLastMove);
+    r.MarkCheck = ini.ReadBool(Section, "MarkCheck", absent.MarkCheck);
+    r.ShowTargets = ini.ReadBool(Section, "ShowTargets", absent.ShowTargets);
     return r;
 }
 
@@ -29,4 +32,7 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(Section, "WhiteOnTop", WhiteOnTop);
     ini.WriteBool(Section, "ShowBorderLines", ShowBorderLines);
     ini.WriteBool(Section, "UseEasy", UseEasy);
+    ini.WriteBool(Section, "MarkLastMove", MarkLastMove);
+    ini.WriteBool(Section, "MarkCheck", MarkCheck);
+    ini.WriteBool(Section, "ShowTargets", ShowTargets);
 }

@@ -4,7 +4,8 @@
 // unit.
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
-//              ShowBorderLines, UseEasy        (written in this order)
+//              ShowBorderLines, UseEasy, MarkLastMove, MarkCheck,
+//              ShowTargets                     (written in this order)
 
 #include <cstdint>
 #include <string>
@@ -21,12 +22,16 @@ struct TConfigFileRec {
     bool UseEasy = true;          // kept for the file's sake only
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = true;  // lines between the squares
+    // Playing aids on the board; a file written before they existed shows them.
+    bool MarkLastMove = true;     // the last move's two squares marked
+    bool MarkCheck = true;        // a king in check marked
+    bool ShowTargets = true;      // where a picked or dragged piece may go
 
-    // Reads the eight keys, each absent or non-numeric one taking its default.
+    // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its
     // number is not 0.
     static TConfigFileRec Read(const TBigIniFile& ini);
-    // Writes the eight keys in the file's order; other keys and sections of
+    // Writes the keys in the file's order; other keys and sections of
     // the file stay as they are.
     void Write(TBigIniFile& ini) const;
 

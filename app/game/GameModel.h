@@ -37,8 +37,9 @@ public:
 
     void LegalMove(Square oldSq, Square newSq);
     void Capture(Square oldSq, Square newSq, char capturedPiece);
-    // Sets the promotion piece: the replayed move's, else a queen.
-    void Promotion(Square oldSq, Square newSq, char& newPiece);
+    // Sets the promotion piece: the replayed move's, else `chosen` (the
+    // user's choice: q, r, b or n), else a queen.
+    void Promotion(Square oldSq, Square newSq, char& newPiece, char chosen = 0);
     void Castle(Square oldSq, Square newSq);
     void Check(Square oldSq, Square newSq);
     void Mate(Square oldSq, Square newSq);
