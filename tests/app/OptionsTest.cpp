@@ -4,6 +4,7 @@
 
 #include "FilenameEdit.h"
 #include "uOptions.h"
+#include "uOptionsBoardPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -33,6 +34,9 @@ const QByteArray DefaultFile = "[Options]\n"
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
+                               "MarkLastMove=1\n"
+                               "MarkCheck=1\n"
+                               "ShowTargets=1\n"
                                "\n";
 
 class OptionsTest : public ShellTest {
@@ -74,7 +78,7 @@ protected:
 
 };
 
-TEST_F(OptionsTest, WithoutAFileTheDefaultsAreUsedAndClosingWritesTheEightKeys) {
+TEST_F(OptionsTest, WithoutAFileTheDefaultsAreUsedAndClosingWritesEveryKey) {
     OpenMainWindow();
     EXPECT_EQ(w->FOptions, TOptionsRec::DefaultsWhenAbsent());
     EXPECT_FALSE(QFileInfo::exists(BesideProgram()));
@@ -122,6 +126,9 @@ TEST_F(OptionsTest, KeysAreReadAsWrittenAndOthersSurviveASave) {
                                      "WhiteOnTop=0\n"
                                      "ShowBorderLines=1\n"
                                      "UseEasy=1\n"
+                                     "MarkLastMove=1\n"
+                                     "MarkCheck=1\n"
+                                     "ShowTargets=1\n"
                                      "\n");
 }
 
@@ -143,6 +150,9 @@ TEST_F(OptionsTest, OldMacLineEndsAndUndecodableSkinNamesSurviveASave) {
                             "ShowCoOrd=1\n"
                             "ShowBorderLines=1\n"
                             "UseEasy=1\n"
+                            "MarkLastMove=1\n"
+                            "MarkCheck=1\n"
+                            "ShowTargets=1\n"
                             "\n";
     EXPECT_EQ(Read(BesideProgram()), "[Options]\n" + skin + "\n" + rest);
 }
@@ -207,9 +217,11 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_EQ(d.pcMain->count(), 1);
+        ASSERT_EQ(d.pcMain->count(), 2);
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
+        EXPECT_EQ(d.pcMain->widget(1), static_cast<QWidget*>(d.tsBoard));
+        EXPECT_EQ(d.pcMain->tabText(1), "&Board");
 
         struct Place {
             QWidget* Control;
@@ -305,12 +317,15 @@ TEST_F(OptionsTest, ApplyThenCancelKeepsAndSavesTheAppliedOptions) {
 }
 
 // The engine after the dialog: the computer plays Black, the user has just
-// moved while the dialog was up (the engine held), and then closes it.
+// moved while the dialog was up (the engine held), and then closes it. Every
+// way of closing lets the computer go on at its turn; only OK and Apply
+// change the options.
 struct EngineCase {
     const char* Name;
     const char* Moves;                 // the user's moves before closing
     std::function<void(TfrmOptions&)> Close;
     bool ComputerMoves;
+    bool OptionsChange;
 };
 
 void PrintTo(const EngineCase& c, std::ostream* os) {
@@ -320,7 +335,7 @@ void PrintTo(const EngineCase& c, std::ostream* os) {
 class EngineAfterDialogTest : public OptionsTest,
                               public ::testing::WithParamInterface<EngineCase> {};
 
-TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
+TEST_P(EngineAfterDialogTest, TheComputerGoesOnHoweverTheDialogCloses) {
     const EngineCase& c = GetParam();
     OpenMainWindow();
     w->sysChess->SetAnimateMoves(false);
@@ -334,7 +349,7 @@ TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
     const bool moved =
         WaitFor([&] { return w->sysChess->Position() != position; }, c.ComputerMoves ? 10000 : 700);
     EXPECT_EQ(moved, c.ComputerMoves);
-    if (!c.ComputerMoves) {
+    if (!c.OptionsChange) {
         EXPECT_EQ(w->FOptions, before);
     }
 }
@@ -342,16 +357,19 @@ TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
 INSTANTIATE_TEST_SUITE_P(
     Closing, EngineAfterDialogTest,
     ::testing::Values(
-        EngineCase{"CancelAlone", "e2e4", [](TfrmOptions& d) { d.btnCancel->click(); }, false},
-        EngineCase{"CloseBox", "e2e4", [](TfrmOptions& d) { d.close(); }, false},
-        EngineCase{"Ok", "e2e4", [](TfrmOptions& d) { d.btnOK->click(); }, true},
+        EngineCase{"CancelAlone", "e2e4", [](TfrmOptions& d) { d.btnCancel->click(); }, true,
+                   false},
+        EngineCase{"CloseBox", "e2e4", [](TfrmOptions& d) { d.close(); }, true, false},
+        EngineCase{"Ok", "e2e4", [](TfrmOptions& d) { d.btnOK->click(); }, true, true},
+        EngineCase{"CancelOnTheUsersTurn", "", [](TfrmOptions& d) { d.btnCancel->click(); },
+                   false, false},
         EngineCase{"PcPlaysWhiteMovesAtOnce", "",
                    [](TfrmOptions& d) {
                        d.chkWhitePC->setChecked(true);
                        d.seSearchDepth->lineEdit()->setText("3");
                        d.btnOK->click();
                    },
-                   true}),
+                   true, true}),
     [](const ::testing::TestParamInfo<EngineCase>& row) { return std::string(row.param.Name); });
 
 TEST_F(OptionsTest, UnwritableProgramFolderFallsBackToTheUsersFolderAcrossARestart) {

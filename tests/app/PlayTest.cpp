@@ -173,10 +173,13 @@ TEST_F(PlayTest, ToolbarCommandsHaveKeysNamedInTheirTooltips) {
             c.button->toolTip().endsWith(" (" + c.key.toString(QKeySequence::NativeText) + ")"))
             << c.button->toolTip().toStdString();
         int clicks = 0;
-        auto counter = connect(c.button, &QToolButton::clicked, [&] { ++clicks; });
+        auto counter = QObject::connect(c.button, &QToolButton::clicked, [&] { ++clicks; });
+        // (A message window of the command before may have taken the focus.)
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         QTest::keySequence(w.get(), c.key);
         EXPECT_EQ(clicks, 1) << name;
-        disconnect(counter);
+        QObject::disconnect(counter);
     }
     // The last, Ctrl+Q, closed the window.
     EXPECT_FALSE(w->isVisible());
@@ -205,7 +208,8 @@ TEST_F(PlayTest, TabReachesTheToolbarAndSpacePressesAButton) {
 // decides the piece, and the record and the narration follow.
 TEST_F(PlayTest, TheUserChoosesTheKnightAndTheRecordKeepsIt) {
     w->sysChess->SetComputerPlaysBlack(false);
-    SetPosition("Ke1 Pa7 kh5", true);
+    // A white pawn beside: a knight and a pawn can still mate, no draw message.
+    SetPosition("Ke1 Pa7 Pc2 kh5", true);
     bool shown = false;
     w->sysChess->OnPromotionChooserShowing = [&](QWidget& chooser) {
         shown = true;
@@ -220,7 +224,7 @@ TEST_F(PlayTest, TheUserChoosesTheKnightAndTheRecordKeepsIt) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(w->sysChess->PieceAt(Sq("a8")), 'N');
     ASSERT_FALSE(w->GameRecord().Empty());
-    EXPECT_EQ(w->GameRecord().Last().Move.Promotion, 'n');
+    EXPECT_EQ(w->GameRecord().Moves().back().Move.Promotion, 'n');
     EXPECT_TRUE(w->GameLog.contains("White A7 to A8 Promotion"));
     EXPECT_EQ(Messages.size(), 0u);
 }

@@ -21,9 +21,13 @@ TEST(ConfigFile, AbsentKeysGiveTheDefaults) {
     EXPECT_TRUE(r.UseEasy);
     EXPECT_FALSE(r.WhiteOnTop);
     EXPECT_TRUE(r.ShowBorderLines);
+    // The playing aids show in a file written before they existed.
+    EXPECT_TRUE(r.MarkLastMove);
+    EXPECT_TRUE(r.MarkCheck);
+    EXPECT_TRUE(r.ShowTargets);
 }
 
-TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
+TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
     TempFolder dir;
     TBigIniFile ini(dir.Path("varnock.cfg"));
     TConfigFileRec r;
@@ -31,6 +35,7 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
     r.WhitePC = true;
     r.SearchDepth = -3;
     r.UseEasy = false;
+    r.MarkCheck = false;
     r.Write(ini);
     ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
     EXPECT_EQ(ReadBytes(dir.Path("varnock.cfg")), "[Options]\n"
@@ -42,6 +47,9 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
                                                   "WhiteOnTop=0\n"
                                                   "ShowBorderLines=1\n"
                                                   "UseEasy=0\n"
+                                                  "MarkLastMove=1\n"
+                                                  "MarkCheck=0\n"
+                                                  "ShowTargets=1\n"
                                                   "\n");
     EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
 }
@@ -51,7 +59,8 @@ TEST(ConfigFile, EightKeysWrittenInTheFilesOrder) {
 TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
     const std::vector<std::string> lines = {"[Options]",    "Skin=/s/Oak.vksf",  "WhitePC=1",
                                             "BlackPC=0",    "SearchDepth=6",     "ShowCoOrd=0",
-                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0"};
+                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0",
+                                            "MarkLastMove=0", "MarkCheck=1", "ShowTargets=0"};
     TConfigFileRec expected;
     expected.Skin = "/s/Oak.vksf";
     expected.WhitePC = true;
@@ -61,6 +70,8 @@ TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
     expected.WhiteOnTop = true;
     expected.ShowBorderLines = false;
     expected.UseEasy = false;
+    expected.MarkLastMove = false;
+    expected.ShowTargets = false;
     for (const char* end : {"\n", "\r\n", "\r"}) {
         std::string text;
         for (const std::string& l : lines)
@@ -132,6 +143,9 @@ TEST(ConfigFile, OtherKeysAndSectionsSurviveAWrite) {
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
+                               "MarkLastMove=1\n"
+                               "MarkCheck=1\n"
+                               "ShowTargets=1\n"
                                "\n"
                                "[Later]\n"
                                "x=y\n"
