@@ -11,7 +11,8 @@ QString TStatusLine::TextOf(const TChessBrd& board, const QString& detail) {
     const bool white = board.WhiteToMove();
     // The end of the game first: no side can go on.
     if (!board.SideCanMove()) {
-        if (board.CheckedKing() != Square::None) return white ? tr("Check mate: Black wins") : tr("Check mate: White wins");
+        if (board.CheckedKing() != Square::None)
+            return white ? tr("Check mate: Black wins") : tr("Check mate: White wins");
         if (board.IsThreefold()) return tr("Draw: the same position three times");
         return tr("Stale mate");
     }
@@ -20,23 +21,22 @@ QString TStatusLine::TextOf(const TChessBrd& board, const QString& detail) {
         return tr("Computer paused \u2014 press Move");
     case TComputerState::Thinking: {
         const QString text =
-            white ? tr("White to move: computer thinking") : tr("Black to move: computer thinking");
+            white ? tr("Computer thinking (White)") : tr("Computer thinking (Black)");
         return detail.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + detail;
     }
     case TComputerState::Resting:
         break;
     }
-    if (board.CheckedKing() != Square::None) return white ? tr("White to move, in check") : tr("Black to move, in check");
+    if (board.CheckedKing() != Square::None)
+        return white ? tr("White to move, in check") : tr("Black to move, in check");
     return white ? tr("White to move") : tr("Black to move");
 }
 
 void TStatusLine::Show(const TChessBrd& board, const QString& detail) {
     const QString text = TextOf(board, detail);
-    const bool emphasis = board.ComputerState() != TComputerState::Resting;
-    if (text == FText && board.WhiteToMove() == FWhiteToMove && emphasis == FEmphasis) return;
+    if (text == FText && board.WhiteToMove() == FWhiteToMove) return;
     FText = text;
     FWhiteToMove = board.WhiteToMove();
-    FEmphasis = emphasis;
     setToolTip(text);
     update();
 }
@@ -56,11 +56,8 @@ void TStatusLine::paintEvent(QPaintEvent*) {
     p.setBrush(FWhiteToMove ? Qt::white : Qt::black);
     p.drawEllipse(disc);
     // The text, cut to the room left.
-    QFont f = font();
-    f.setBold(FEmphasis);
-    p.setFont(f);
     p.setPen(ink);
     const QRect room(int(disc.right()) + 6, 0, width() - int(disc.right()) - 8, height());
-    const QString shown = QFontMetrics(f).elidedText(FText, Qt::ElideRight, room.width());
+    const QString shown = fontMetrics().elidedText(FText, Qt::ElideRight, room.width());
     p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, shown);
 }

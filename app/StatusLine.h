@@ -31,5 +31,4 @@ protected:
 private:
     QString FText;
     bool FWhiteToMove = true;
-    bool FEmphasis = false;
 };

@@ -55,17 +55,17 @@ TEST_F(PlayTest, TheStatusLineSaysWhoseTurnAndWhatTheComputerDoes) {
     UserAgainstComputer();
     EXPECT_EQ(Status(), "White to move");
     EXPECT_EQ(w->sysChess->cursor().shape(), Qt::ArrowCursor);
-    // While the computer thinks: its side, bold, the busy pointer over the
+    // While the computer thinks: its side, the busy pointer over the
     // board and nowhere else; an outside engine's detail follows.
     w->sysChess->SetSearchDepth(8);
     ClickSquare("e2");
     ClickSquare("e4");
     ASSERT_EQ(Computer(), TComputerState::Thinking);
-    EXPECT_EQ(Status(), "Black to move: computer thinking");
+    EXPECT_EQ(Status(), "Computer thinking (Black)");
     EXPECT_EQ(w->sysChess->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(w->btnStopThinking->cursor().shape(), Qt::ArrowCursor);
     w->SetThinkingDetail("Engine depth 12 +0.31");
-    EXPECT_EQ(Status(), "Black to move: computer thinking \u2014 Engine depth 12 +0.31");
+    EXPECT_EQ(Status(), "Computer thinking (Black) \u2014 Engine depth 12 +0.31");
     // Stopped at its turn: held, until "Move"; the detail is gone.
     QTest::mouseClick(w->btnStopThinking, Qt::LeftButton);
     EXPECT_EQ(Status(), "Computer paused \u2014 press Move");
@@ -75,6 +75,18 @@ TEST_F(PlayTest, TheStatusLineSaysWhoseTurnAndWhatTheComputerDoes) {
     ASSERT_TRUE(WaitFor([&] { return w->sysChess->WhiteToMove(); }, 10000));
     EXPECT_EQ(Status(), "White to move");
     EXPECT_EQ(w->sysChess->cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(PlayTest, TheStatusLineHasRoomForItsTextsInTheSkinsColours) {
+    auto* line = w->findChild<TStatusLine*>("lblStatus");
+    const QFontMetrics metrics = line->fontMetrics();
+    for (const char* text : {"Computer paused \u2014 press Move", "Computer thinking (Black)",
+                             "Black to move, in check", "Check mate: White wins"})
+        EXPECT_LT(metrics.horizontalAdvance(QString::fromUtf8(text)) + 2 * metrics.height(),
+                  line->width())
+            << text;
+    EXPECT_EQ(line->palette().color(QPalette::WindowText),
+              w->palette().color(QPalette::WindowText));
 }
 
 TEST_F(PlayTest, TheStatusLineNamesCheckAndTheEndOfTheGame) {
