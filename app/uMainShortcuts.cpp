@@ -33,7 +33,8 @@ void TfrmMain::BuildShortcuts() {
     }
     // Tab walks the toolbar (Space presses a button); a click leaves the
     // focus where it was.
-    for (QToolButton* b : tbMain->findChildren<QToolButton*>()) b->setFocusPolicy(Qt::TabFocus);
+    for (QToolButton* b : tbMain->findChildren<QToolButton*>())
+        b->setFocusPolicy(Qt::TabFocus);
     // Escape and the keys of a drag reach the board once it has been clicked or tabbed to.
     sysChess->setFocusPolicy(Qt::StrongFocus);
 }

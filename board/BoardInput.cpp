@@ -174,8 +174,8 @@ void TBoardInput::FinishDrag(QPoint pt, bool cancelled, bool leftRelease) {
         // button let go before the drag began only put the piece back.
         using End = TChessBrd::TDragEnd;
         const End how = !active && leftRelease && !cancelled ? End::Clicked
-                        : cancelled || !active                ? End::Escaped
-                                                              : End::Refused;
+                        : cancelled || !active               ? End::Escaped
+                                                             : End::Refused;
         FBoard.DragCanceled(how);
     }
     if (FBoard.OnEndDrag) FBoard.OnEndDrag(&FBoard, dropped ? &FBoard : nullptr, pt.x(), pt.y());

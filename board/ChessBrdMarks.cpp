@@ -43,7 +43,8 @@ void TChessBrd::PaintSquareMark(QPainter& p, const QRect& square, TSquareMark ma
         // A red glow under the king, fading towards the square's edges.
         QRadialGradient glow(r.center(), side * 0.62);
         glow.setColorAt(0.0, CheckCentre);
-        glow.setColorAt(0.55, QColor(CheckCentre.red(), CheckCentre.green(), CheckCentre.blue(), 150));
+        glow.setColorAt(0.55,
+                        QColor(CheckCentre.red(), CheckCentre.green(), CheckCentre.blue(), 150));
         glow.setColorAt(1.0, CheckEdge);
         p.fillRect(square, glow);
         break;

@@ -30,9 +30,7 @@ protected:
         w->sysChess->SetAnimateMoves(false);
         Trace.clear();
     }
-    QString Status() const {
-        return w->findChild<TStatusLine*>("lblStatus")->Text();
-    }
+    QString Status() const { return w->findChild<TStatusLine*>("lblStatus")->Text(); }
     TComputerState Computer() const { return w->sysChess->ComputerState(); }
     void ClickSquare(const char* name) {
         // The normal orientation: A8 top-left.

@@ -158,8 +158,8 @@ TEST_F(ClickToMoveTest, TargetsShowWhileADragCarriesThePiece) {
 }
 
 TEST_F(ClickToMoveTest, TargetsCanBeSwitchedOffAndTakingShowsARing) {
-    board->SetPosition(PositionWith({{Square::E1, 'K'}, {Square::E8, 'k'}, {Square::D4, 'Q'},
-                                     {Square::D7, 'p'}}));
+    board->SetPosition(
+        PositionWith({{Square::E1, 'K'}, {Square::E8, 'k'}, {Square::D4, 'Q'}, {Square::D7, 'p'}}));
     board->SetShowTargets(false);
     Click(Square::D4);
     EXPECT_TRUE(Marked(Square::D4, smSelected));
@@ -244,9 +244,9 @@ TEST_F(PromotionTest, TheChooserOpensOverTheSquareWithThePiecesInOrder) {
         seen = true;
         // The queen on the pawn's square, the others towards the middle.
         EXPECT_EQ(std::string(c.Pieces()), "qrbn");
-        EXPECT_EQ(c.mapToGlobal(QPoint(0, 0)), board->mapToGlobal(board->Centre(Square::B8)) -
-                                                    QPoint(board->SizeOfSquare() / 2,
-                                                           board->SizeOfSquare() / 2));
+        EXPECT_EQ(c.mapToGlobal(QPoint(0, 0)),
+                  board->mapToGlobal(board->Centre(Square::B8)) -
+                      QPoint(board->SizeOfSquare() / 2, board->SizeOfSquare() / 2));
         EXPECT_EQ(c.size(), QSize(board->SizeOfSquare(), 4 * board->SizeOfSquare()));
         QTest::keyClick(&c, Qt::Key_N);
     });

@@ -57,10 +57,10 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
 // Every line end reads the same configuration: a file from another system is
 // never taken for an empty one (and then overwritten with the defaults).
 TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
-    const std::vector<std::string> lines = {"[Options]",    "Skin=/s/Oak.vksf",  "WhitePC=1",
-                                            "BlackPC=0",    "SearchDepth=6",     "ShowCoOrd=0",
-                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0",
-                                            "MarkLastMove=0", "MarkCheck=1", "ShowTargets=0"};
+    const std::vector<std::string> lines = {"[Options]",      "Skin=/s/Oak.vksf",  "WhitePC=1",
+                                            "BlackPC=0",      "SearchDepth=6",     "ShowCoOrd=0",
+                                            "WhiteOnTop=1",   "ShowBorderLines=0", "UseEasy=0",
+                                            "MarkLastMove=0", "MarkCheck=1",       "ShowTargets=0"};
     TConfigFileRec expected;
     expected.Skin = "/s/Oak.vksf";
     expected.WhitePC = true;
