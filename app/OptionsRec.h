@@ -16,6 +16,8 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    bool StrongLevel = false;     // the engine's full strength instead of the depth
+    int32_t StrongMoveTime = 0;   // its milliseconds a move; the board clamps it
     bool MarkLastMove = false;    // the last move's two squares marked
     bool MarkCheck = false;       // a king in check marked
     bool ShowTargets = false;     // where a picked or dragged piece may go
@@ -36,6 +38,8 @@ struct TOptionsRec {
         o.MarkLastMove = c.MarkLastMove;
         o.MarkCheck = c.MarkCheck;
         o.ShowTargets = c.ShowTargets;
+        o.StrongLevel = c.StrongLevel;
+        o.StrongMoveTime = c.StrongMoveTime;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -48,6 +52,8 @@ struct TOptionsRec {
         c.UseEasy = UseEasy;
         c.WhiteOnTop = WhiteOnTop;
         c.ShowBorderLines = ShowBorderLines;
+        c.StrongLevel = StrongLevel;
+        c.StrongMoveTime = StrongMoveTime;
         c.MarkLastMove = MarkLastMove;
         c.MarkCheck = MarkCheck;
         c.ShowTargets = ShowTargets;

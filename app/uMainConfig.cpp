@@ -30,6 +30,8 @@ void TfrmMain::ApplyOptions() {
     // Depth (clamped by the board) and the view switches; moves come from
     // the board's own engine.
     sysChess->SetSearchDepth(FOptions.SearchDepth);
+    sysChess->SetStrongLevel(FOptions.StrongLevel);
+    sysChess->SetMoveTime(FOptions.StrongMoveTime);
     sysChess->SetDisplayCoords(FOptions.ShowCoOrd ? CoordSet{CoordEdge::West, CoordEdge::North,
                                                              CoordEdge::East, CoordEdge::South}
                                                   : CoordSet{});

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <algorithm>
 #include <climits>
@@ -81,6 +82,7 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     seSearchDepth = new TSpinEdit(tsOptions);
     seSearchDepth->setObjectName("seSearchDepth");
     seSearchDepth->setGeometry(5, 83, 217, 22);
+    seSearchDepth->setToolTip(tr("Exact levels 1 to 8: how many moves ahead the computer looks"));
     check(chkShowCoOrd, "chkShowCoOrd", tr("Show Co-Ordinates"), {5, 106, 119, 17});
     check(chkShowBorderLines, "chkShowBorderLines", tr("Show Board Lines"), {5, 123, 116, 17});
     label(lblSkinFile, "Label2", tr("Skin Filename"), {5, 139});
@@ -92,6 +94,18 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     // Kept in the file only: the engine has no easy mode.
     chkUseEasyEngine->setEnabled(false);
     chkUseEasyEngine->hide();
+    // The strong level takes the hidden box's row.
+    check(chkStrongLevel, "chkStrongLevel", tr("Strong Level"), {5, 183, 97, 17});
+    chkStrongLevel->setToolTip(
+        tr("The engine's full strength, thinking the time set beside a move, in place of the "
+           "search depth"));
+    seMoveTime = new QSpinBox(tsOptions);
+    seMoveTime->setObjectName("seMoveTime");
+    seMoveTime->setRange(1, 600);
+    seMoveTime->setSuffix(tr(" s a move"));
+    const int timeLeft = std::max(110, chkStrongLevel->geometry().right() + 6);
+    seMoveTime->setGeometry(timeLeft, 180, 222 - timeLeft, 22);
+    connect(chkStrongLevel, &QCheckBox::toggled, this, [this] { ShowLevelControls(); });
 
     tsBoard = new TOptionsBoardPage;
     pcMain->addTab(tsBoard, tr("&Board"));
@@ -140,6 +154,9 @@ void TfrmOptions::LoadFromMain() {
     chkWhitePC->setChecked(o.WhitePC);
     chkBlackPC->setChecked(o.BlackPC);
     seSearchDepth->SetValue(o.SearchDepth);
+    chkStrongLevel->setChecked(o.StrongLevel);
+    seMoveTime->setValue((o.StrongMoveTime + 500) / 1000);
+    ShowLevelControls();
     chkWhiteOnTop->setChecked(o.WhiteOnTop);
     chkShowCoOrd->setChecked(o.ShowCoOrd);
     chkShowBorderLines->setChecked(o.ShowBorderLines);
@@ -153,6 +170,10 @@ void TfrmOptions::SaveToMain() {
     o.WhitePC = chkWhitePC->isChecked();
     o.BlackPC = chkBlackPC->isChecked();
     o.SearchDepth = seSearchDepth->Value();
+    o.StrongLevel = chkStrongLevel->isChecked();
+    // A time entered before stays as it was unless the seconds changed.
+    if (seMoveTime->value() != (o.StrongMoveTime + 500) / 1000)
+        o.StrongMoveTime = seMoveTime->value() * 1000;
     o.WhiteOnTop = chkWhiteOnTop->isChecked();
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
@@ -160,6 +181,11 @@ void TfrmOptions::SaveToMain() {
     tsBoard->Save(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
+}
+
+void TfrmOptions::ShowLevelControls() {
+    seSearchDepth->setEnabled(!chkStrongLevel->isChecked());
+    seMoveTime->setEnabled(chkStrongLevel->isChecked());
 }
 
 void TfrmOptions::btnOKClick() {

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QSpinBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -66,6 +67,8 @@ public:
     QCheckBox* chkWhiteOnTop;
     QLabel* lblSearchDepth;
     TSpinEdit* seSearchDepth;
+    QCheckBox* chkStrongLevel;
+    QSpinBox* seMoveTime; // the strong level's seconds a move
     QCheckBox* chkShowCoOrd;
     QCheckBox* chkShowBorderLines;
     QLabel* lblSkinFile;
@@ -77,6 +80,8 @@ public:
     QPushButton* btnCancel;
 
 private:
+    // The depth counts for the exact levels, the time for the strong one.
+    void ShowLevelControls();
     // The picker starts in the skin folder; a folder that is missing leaves
     // it where it would start anyway, so a file can still be chosen.
     void PointPickerAtSkins();

@@ -20,6 +20,7 @@
 #include "BoardTypes.h"
 #include "ChessRules.h"
 #include "ThreadPriority.h"
+#include "TimePlan.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,6 +40,7 @@ class QPainter;
 class QTimer;
 class TBoardInput;
 class TChessThread;
+struct TSearchJob;
 class TDragImage;
 
 class TChessBrd : public QWidget, public TObject {
@@ -181,6 +183,16 @@ public:
     // Priority of the worker, applied at once and at the start of every search.
     TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
     void SetThinkingPriority(TThreadPriority value);
+    // The strong level instead of the exact depths: the engine's full
+    // strength, thinking MoveTime milliseconds a move (100 ms .. 10 minutes).
+    bool StrongLevel() const { return FStrongLevel; }
+    void SetStrongLevel(bool value) { FStrongLevel = value; }
+    int MoveTime() const { return FMoveTime; }
+    void SetMoveTime(int value);
+    // The host's clock: how long the computer's coming move may take, asked
+    // as each search starts. An unlimited plan (or no handler) leaves the
+    // exact levels their depth and the strong level its MoveTime.
+    std::function<TTimePlan(bool whiteToMove)> OnPlanMoveTime;
     // A search is under way. Writes are ignored.
     bool Thinking() const;
     void SetThinking(bool) {}
@@ -367,6 +379,9 @@ protected:
     Square FDragFrom = Square::None;
     Square FDragTo = Square::None;
 
+    // --- The computer's search of the position as it stands (board/ChessBrdSearchJob.cpp)
+    TSearchJob SearchJob() const;
+
 private:
     friend class TBoardInput;
 
@@ -507,6 +522,8 @@ private:
     bool FClosing = false;
     int FSearchDepth = 1;
     TThreadPriority FThinkingPriority = tpNormal;
+    bool FStrongLevel = false;
+    int FMoveTime = 2000;
     bool FCustomEngine = false;
     bool FComputerPlaysWhite = false;
     bool FComputerPlaysBlack = false;

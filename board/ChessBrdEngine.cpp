@@ -13,7 +13,6 @@
 #include "FlagGuard.h"
 
 #include <algorithm>
-#include <cstring>
 
 bool TChessBrd::ComputersTurn() const {
     return (WhiteToMove() && FComputerPlaysWhite) || (!WhiteToMove() && FComputerPlaysBlack);
@@ -25,6 +24,10 @@ bool TChessBrd::Thinking() const {
 
 void TChessBrd::SetSearchDepth(int value) {
     FSearchDepth = std::clamp(value, 1, 8);
+}
+
+void TChessBrd::SetMoveTime(int value) {
+    FMoveTime = std::clamp(value, 100, 600000);
 }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {
@@ -68,17 +71,7 @@ void TChessBrd::ThinkIfDue() {
     // position complete.
     if (!FComputerOn || FCustomEngine || FLoading || FClosing || MovePlaying()) return;
     if (!ComputersTurn() || Thinking()) return;
-    TSearchJob job;
-    const std::string position = Position();
-    job.Board[0] = '_';
-    std::memcpy(job.Board + 1, position.data(), 64);
-    job.Board[65] = '\0';
-    job.WhiteToMove = WhiteToMove();
-    job.Castling = CastlingAllowed().Bits;
-    job.EnPassant = static_cast<uint8_t>(Ord(EnPassant()));
-    job.Depth = FSearchDepth;
-    job.Priority = FThinkingPriority;
-    FEngine->Start(job);
+    FEngine->Start(SearchJob());
     // No move is taken while the computer thinks: the picked piece goes.
     if (FSelected != Square::None || FLifted != Square::None) {
         FSelected = Square::None;

@@ -17,6 +17,8 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.WhiteOnTop = ini.ReadBool(Section, "WhiteOnTop", absent.WhiteOnTop);
     r.ShowBorderLines = ini.ReadBool(Section, "ShowBorderLines", absent.ShowBorderLines);
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
+    r.StrongLevel = ini.ReadBool(Section, "StrongLevel", absent.StrongLevel);
+    r.StrongMoveTime = ini.ReadInteger(Section, "StrongMoveTime", absent.StrongMoveTime);
     r.MarkLastMove = ini.ReadBool(Section, "MarkLastMove", absent.MarkLastMove);
     r.MarkCheck = ini.ReadBool(Section, "MarkCheck", absent.MarkCheck);
     r.ShowTargets = ini.ReadBool(Section, "ShowTargets", absent.ShowTargets);
@@ -32,6 +34,8 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(Section, "WhiteOnTop", WhiteOnTop);
     ini.WriteBool(Section, "ShowBorderLines", ShowBorderLines);
     ini.WriteBool(Section, "UseEasy", UseEasy);
+    ini.WriteBool(Section, "StrongLevel", StrongLevel);
+    ini.WriteInteger(Section, "StrongMoveTime", StrongMoveTime);
     ini.WriteBool(Section, "MarkLastMove", MarkLastMove);
     ini.WriteBool(Section, "MarkCheck", MarkCheck);
     ini.WriteBool(Section, "ShowTargets", ShowTargets);

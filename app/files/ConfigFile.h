@@ -4,8 +4,8 @@
 // unit.
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
-//              ShowBorderLines, UseEasy, MarkLastMove, MarkCheck,
-//              ShowTargets                     (written in this order)
+//              ShowBorderLines, UseEasy, StrongLevel, StrongMoveTime,
+//              MarkLastMove, MarkCheck, ShowTargets  (written in this order)
 
 #include <cstdint>
 #include <string>
@@ -22,6 +22,8 @@ struct TConfigFileRec {
     bool UseEasy = true;          // kept for the file's sake only
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = true;  // lines between the squares
+    bool StrongLevel = false;     // the engine's full strength instead of the depth
+    int32_t StrongMoveTime = 2000; // the strong level's milliseconds a move, as entered
     // Playing aids on the board; a file written before they existed shows them.
     bool MarkLastMove = true;     // the last move's two squares marked
     bool MarkCheck = true;        // a king in check marked

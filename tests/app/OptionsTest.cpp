@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +35,8 @@ const QByteArray DefaultFile = "[Options]\n"
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
+                               "StrongLevel=0\n"
+                               "StrongMoveTime=2000\n"
                                "MarkLastMove=1\n"
                                "MarkCheck=1\n"
                                "ShowTargets=1\n"
@@ -78,7 +81,7 @@ protected:
 
 };
 
-TEST_F(OptionsTest, WithoutAFileTheDefaultsAreUsedAndClosingWritesEveryKey) {
+TEST_F(OptionsTest, WithoutAFileTheDefaultsAreUsedAndClosingWritesTheKeys) {
     OpenMainWindow();
     EXPECT_EQ(w->FOptions, TOptionsRec::DefaultsWhenAbsent());
     EXPECT_FALSE(QFileInfo::exists(BesideProgram()));
@@ -126,6 +129,8 @@ TEST_F(OptionsTest, KeysAreReadAsWrittenAndOthersSurviveASave) {
                                      "WhiteOnTop=0\n"
                                      "ShowBorderLines=1\n"
                                      "UseEasy=1\n"
+                                     "StrongLevel=0\n"
+                                     "StrongMoveTime=2000\n"
                                      "MarkLastMove=1\n"
                                      "MarkCheck=1\n"
                                      "ShowTargets=1\n"
@@ -150,6 +155,8 @@ TEST_F(OptionsTest, OldMacLineEndsAndUndecodableSkinNamesSurviveASave) {
                             "ShowCoOrd=1\n"
                             "ShowBorderLines=1\n"
                             "UseEasy=1\n"
+                            "StrongLevel=0\n"
+                            "StrongMoveTime=2000\n"
                             "MarkLastMove=1\n"
                             "MarkCheck=1\n"
                             "ShowTargets=1\n"
@@ -256,6 +263,12 @@ TEST_F(OptionsTest, DialogDesign) {
         EXPECT_EQ(d.lblSearchDepth->text(), "Search Depth");
         EXPECT_EQ(d.lblSkinFile->pos(), QPoint(5, 139));
         EXPECT_EQ(d.lblSkinFile->text(), "Skin Filename");
+        // The strong level in the hidden box's row, its time beside it.
+        EXPECT_EQ(d.chkStrongLevel->geometry().topLeft(), QPoint(5, 183));
+        EXPECT_EQ(d.chkStrongLevel->text(), "Strong Level");
+        EXPECT_EQ(d.seMoveTime->geometry().top(), 180);
+        EXPECT_GT(d.seMoveTime->geometry().left(), d.chkStrongLevel->geometry().right());
+        EXPECT_LE(d.seMoveTime->geometry().right(), 221);
         EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
         EXPECT_FALSE(d.chkUseEasyEngine->isEnabled());
         EXPECT_EQ(d.feSkin->Filter, "Varnock Skin File (*.vksf)");
@@ -272,6 +285,36 @@ TEST_F(OptionsTest, DialogDesign) {
         }
         d.btnCancel->click();
     });
+}
+
+// The strong level and its time: from the dialog to the board and the file,
+// the depth box standing aside while it is on, and back from the file.
+TEST_F(OptionsTest, StrongLevelWithItsTimeReachesTheBoardAndTheFile) {
+    OpenMainWindow();
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_FALSE(d.chkStrongLevel->isChecked());
+        EXPECT_TRUE(d.seSearchDepth->isEnabled());
+        EXPECT_FALSE(d.seMoveTime->isEnabled());
+        EXPECT_EQ(d.seMoveTime->value(), 2);
+        QTest::mouseClick(d.chkStrongLevel, Qt::LeftButton);
+        EXPECT_FALSE(d.seSearchDepth->isEnabled()) << "the depth does not count now";
+        EXPECT_TRUE(d.seMoveTime->isEnabled());
+        d.seMoveTime->setFocus();
+        d.seMoveTime->selectAll();
+        QTest::keyClicks(d.seMoveTime, "5");
+        d.btnOK->click();
+    });
+    EXPECT_TRUE(w->sysChess->StrongLevel());
+    EXPECT_EQ(w->sysChess->MoveTime(), 5000);
+    w->sysChess->StopThinking();
+    w->close();
+    const QByteArray file = Read(BesideProgram());
+    EXPECT_TRUE(file.contains("\nStrongLevel=1\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\nStrongMoveTime=5000\n"));
+
+    OpenMainWindow();
+    EXPECT_TRUE(w->sysChess->StrongLevel()) << "read back at the next start";
+    EXPECT_EQ(w->sysChess->MoveTime(), 5000);
 }
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {

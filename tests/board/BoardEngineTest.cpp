@@ -384,6 +384,58 @@ void CountEvents(TProbeBoard& board, int& events) {
     board.OnPaint = [&](TObject*) { ++events; };
 }
 
+TEST_F(BoardEngine, StrongLevelAnswersWithinItsMoveTime) {
+    FBoard.SetStrongLevel(true);
+    FBoard.SetMoveTime(300);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.WhiteToMove(); })) << "the plan ends the search";
+    ASSERT_EQ(FMoves.size(), 2u);
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0) << "Black answered";
+    ExpectWorkerAtRest();
+}
+
+// What the worker is given: the level, the plan (the host's clock first), and
+// for the strong level the game's positions back to the last pawn move.
+TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
+    FBoard.SetSearchDepth(5);
+    TSearchJob job = FBoard.SearchJob();
+    EXPECT_FALSE(job.Strong);
+    EXPECT_FALSE(job.Plan.Limited) << "the exact levels search their depth";
+    EXPECT_TRUE(job.Earlier.empty());
+
+    FBoard.SetStrongLevel(true);
+    FBoard.SetMoveTime(1500);
+    job = FBoard.SearchJob();
+    EXPECT_TRUE(job.Strong);
+    EXPECT_TRUE(job.Plan.Limited);
+    EXPECT_EQ(job.Plan.Hard, 1500);
+
+    FBoard.OnPlanMoveTime = [](bool whiteToMove) {
+        return TTimePlan{true, whiteToMove ? 100 : 200, 400};
+    };
+    EXPECT_EQ(FBoard.SearchJob().Plan.Soft, 100) << "the host's clock plans the move";
+    FBoard.OnPlanMoveTime = nullptr;
+
+    // 1. e4 Nf6 2. Nf3 Ng8 3. Ng1, Black to move: the knights' dance since the
+    // pawn move gives four earlier positions, the one after 1. e4 first.
+    const Square moves[][2] = {{Square::E2, Square::E4}, {Square::G8, Square::F6},
+                               {Square::G1, Square::F3}, {Square::F6, Square::G8},
+                               {Square::F3, Square::G1}};
+    for (const auto& m : moves)
+        ASSERT_TRUE(FBoard.MakeMove(m[0], m[1]));
+    job = FBoard.SearchJob();
+    ASSERT_EQ(job.Earlier.size(), 4u);
+    EXPECT_FALSE(job.Earlier[0].WhiteToMove);
+    EXPECT_EQ(job.Earlier[0].Board[1 + 6], 'n') << "g8 before the dance";
+    EXPECT_EQ(job.Earlier[0].Board[1 + 36], 'P') << "e4 already played";
+    EXPECT_TRUE(job.Earlier[3].WhiteToMove);
+    EXPECT_EQ(job.Earlier[3].Board[1 + 45], 'N') << "f3, before Ng1";
+    EXPECT_EQ(std::string(job.Board + 1, 64), std::string(job.Earlier[0].Board + 1, 64))
+        << "the position after 1. e4 is back";
+}
+
 TEST(BoardDestruction, WhileTheWorkerSearches) {
     auto board = BoardWithSearch(8);
     int events = 0;

@@ -32,6 +32,7 @@ public:
     using TChessBrd::FImageIndex;
     using TChessBrd::FPainted;
     using TChessBrd::Paint;
+    using TChessBrd::SearchJob;
     TChessThread& Engine() { return *FEngine; }
     bool Timer() const;
 };

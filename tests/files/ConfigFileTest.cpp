@@ -21,6 +21,8 @@ TEST(ConfigFile, AbsentKeysGiveTheDefaults) {
     EXPECT_TRUE(r.UseEasy);
     EXPECT_FALSE(r.WhiteOnTop);
     EXPECT_TRUE(r.ShowBorderLines);
+    EXPECT_FALSE(r.StrongLevel);
+    EXPECT_EQ(r.StrongMoveTime, 2000);
     // The playing aids show in a file written before they existed.
     EXPECT_TRUE(r.MarkLastMove);
     EXPECT_TRUE(r.MarkCheck);
@@ -35,6 +37,8 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
     r.WhitePC = true;
     r.SearchDepth = -3;
     r.UseEasy = false;
+    r.StrongLevel = true;
+    r.StrongMoveTime = 4500;
     r.MarkCheck = false;
     r.Write(ini);
     ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
@@ -47,6 +51,8 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
                                                   "WhiteOnTop=0\n"
                                                   "ShowBorderLines=1\n"
                                                   "UseEasy=0\n"
+                                                  "StrongLevel=1\n"
+                                                  "StrongMoveTime=4500\n"
                                                   "MarkLastMove=1\n"
                                                   "MarkCheck=0\n"
                                                   "ShowTargets=1\n"
@@ -57,10 +63,11 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
 // Every line end reads the same configuration: a file from another system is
 // never taken for an empty one (and then overwritten with the defaults).
 TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
-    const std::vector<std::string> lines = {"[Options]",      "Skin=/s/Oak.vksf",  "WhitePC=1",
-                                            "BlackPC=0",      "SearchDepth=6",     "ShowCoOrd=0",
-                                            "WhiteOnTop=1",   "ShowBorderLines=0", "UseEasy=0",
-                                            "MarkLastMove=0", "MarkCheck=1",       "ShowTargets=0"};
+    const std::vector<std::string> lines = {"[Options]",     "Skin=/s/Oak.vksf",   "WhitePC=1",
+                                            "BlackPC=0",     "SearchDepth=6",      "ShowCoOrd=0",
+                                            "WhiteOnTop=1",  "ShowBorderLines=0",  "UseEasy=0",
+                                            "StrongLevel=1", "StrongMoveTime=750", "MarkLastMove=0",
+                                            "MarkCheck=1",   "ShowTargets=0"};
     TConfigFileRec expected;
     expected.Skin = "/s/Oak.vksf";
     expected.WhitePC = true;
@@ -70,6 +77,8 @@ TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
     expected.WhiteOnTop = true;
     expected.ShowBorderLines = false;
     expected.UseEasy = false;
+    expected.StrongLevel = true;
+    expected.StrongMoveTime = 750;
     expected.MarkLastMove = false;
     expected.ShowTargets = false;
     for (const char* end : {"\n", "\r\n", "\r"}) {
@@ -143,6 +152,8 @@ TEST(ConfigFile, OtherKeysAndSectionsSurviveAWrite) {
                                "WhiteOnTop=0\n"
                                "ShowBorderLines=1\n"
                                "UseEasy=1\n"
+                               "StrongLevel=0\n"
+                               "StrongMoveTime=2000\n"
                                "MarkLastMove=1\n"
                                "MarkCheck=1\n"
                                "ShowTargets=1\n"

@@ -1,0 +1,73 @@
+// TChessBrd: the computer's search as a job for the worker — a copy of the
+// position, the level, the time the move may take, and for the strong level
+// the positions of the game it must not repeat without reason.
+
+#include "ChessBrd.h"
+
+#include "ChessThread.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+TJobPosition JobPosition(const std::string& board, bool whiteToMove, CastleSet castling,
+                         Square enPassant) {
+    TJobPosition p;
+    p.Board[0] = '_';
+    std::memcpy(p.Board + 1, board.data(), std::min<size_t>(board.size(), 64));
+    p.WhiteToMove = whiteToMove;
+    p.Castling = castling.Bits;
+    p.EnPassant = static_cast<uint8_t>(Ord(enPassant));
+    return p;
+}
+
+// A capture or a pawn move lies between two positions: none before it can
+// come back.
+bool Irreversible(const std::string& before, const std::string& after) {
+    for (size_t i = 0; i < 64; ++i) {
+        const bool pawnBefore = before[i] == 'P' || before[i] == 'p';
+        const bool pawnAfter = after[i] == 'P' || after[i] == 'p';
+        if (pawnBefore != pawnAfter) return true;
+    }
+    return std::count(before.begin(), before.end(), ' ') !=
+           std::count(after.begin(), after.end(), ' ');
+}
+
+} // namespace
+
+TSearchJob TChessBrd::SearchJob() const {
+    TSearchJob job;
+    static_cast<TJobPosition&>(job) =
+        JobPosition(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
+    job.Depth = FSearchDepth;
+    job.Priority = FThinkingPriority;
+    job.Strong = FStrongLevel;
+    if (OnPlanMoveTime) job.Plan = OnPlanMoveTime(WhiteToMove());
+    if (FStrongLevel && !job.Plan.Limited)
+        job.Plan = PlanTime(TSideClock{.MoveTime = FMoveTime}, 0);
+    if (!FStrongLevel) return job;
+
+    // The game's positions back to the last capture or pawn move, oldest
+    // first: history rows 1.. hold the position before each side's move.
+    std::vector<TJobPosition> earlier;
+    std::string after = Position();
+    int move = CurrentMove();
+    int side = WhiteToMove() ? 0 : 1;
+    while (true) {
+        if (side == 1) {
+            side = 0;
+        } else {
+            if (move <= 1) break;
+            --move;
+            side = 1;
+        }
+        if (move >= HistoryRows()) continue;
+        const MoveInfo& entry = HistoryEntry(move, side);
+        if (entry.Board.size() != 64 || Irreversible(entry.Board, after)) break;
+        earlier.push_back(JobPosition(entry.Board, side == 0, entry.Castling, entry.EnPassantSq));
+        after = entry.Board;
+    }
+    job.Earlier.assign(earlier.rbegin(), earlier.rend());
+    return job;
+}
