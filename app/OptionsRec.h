@@ -24,6 +24,9 @@ struct TOptionsRec {
     int32_t OpponentMoveTime = 0; // milliseconds per move
     bool AskSaveGame = false;     // ask before a changed game is thrown away
     QString GameFolder;           // the game dialogs' folder; empty: the documents
+    bool MarkLastMove = false;    // the last move's two squares marked
+    bool MarkCheck = false;       // a king in check marked
+    bool ShowTargets = false;     // where a picked or dragged piece may go
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -46,6 +49,9 @@ struct TOptionsRec {
         o.OpponentMoveTime = c.OpponentMoveTime;
         o.AskSaveGame = c.AskSaveGame;
         o.GameFolder = QFile::decodeName(QByteArray::fromStdString(c.GameFolder));
+        o.MarkLastMove = c.MarkLastMove;
+        o.MarkCheck = c.MarkCheck;
+        o.ShowTargets = c.ShowTargets;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -66,6 +72,9 @@ struct TOptionsRec {
         c.OpponentMoveTime = OpponentMoveTime;
         c.AskSaveGame = AskSaveGame;
         c.GameFolder = QFile::encodeName(GameFolder).toStdString();
+        c.MarkLastMove = MarkLastMove;
+        c.MarkCheck = MarkCheck;
+        c.ShowTargets = ShowTargets;
         return c;
     }
 

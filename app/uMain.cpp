@@ -83,6 +83,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildFrame();
     BuildToolbar();
     BuildBoard();
+    BuildStatusLine();
+    BuildShortcuts();
+    ApplyBoardAids();
 
     // The window is exactly as large as the frame and its content.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -268,6 +271,9 @@ void TfrmMain::ConnectBoardEvents() {
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);
+    };
+    sysChess->OnPromotion = [this](TObject* s, Square o, Square n, char& p) {
+        sysChessPromotion(s, o, n, p);
     };
     BuildBoardMenu();
 }

@@ -24,6 +24,7 @@ class QUrl;
 class QWindow;
 class TFrameBand;
 class TPlacementStore;
+class TStatusLine;
 class TfrmLog;
 class TfrmMSG;
 class TfrmOptions;
@@ -82,6 +83,13 @@ public:
     // True when it succeeded.
     bool RunFileCommand(const std::function<void()>& command);
 
+    // --- The state on screen (app/uMainStatus.cpp) ---
+
+    // Adds a detail to the thinking text of the status line (an outside
+    // engine's name, depth and score); empty for none. It goes when the
+    // computer stops thinking.
+    void SetThinkingDetail(const QString& detail);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -117,6 +125,8 @@ private:
     QToolButton* btnHelp;
     QToolButton* btnClose;
     TChessBrd* sysChess;
+    // Whose turn it is and what the computer does, beside the toolbar.
+    TStatusLine* lblStatus;
     // The board's context menu (right button where no drag starts) and the
     // commands it shares with the window's shortcuts.
     QMenu* mnuBoard;
@@ -187,6 +197,8 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
+    // The user's own promotion asks for the piece (app/uMainPlay.cpp).
+    void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
     // and positions by FEN through the clipboard.
@@ -207,6 +219,16 @@ private:
     void BuildBoardMenu();
     // The menu opens on the board's context request where no drag started.
     void PopUpBoardMenuWithoutDrag();
+    // The status line, fed by the board's changes (app/uMainStatus.cpp).
+    void BuildStatusLine();
+    void ShowStatus();
+    // The toolbar's shortcuts and its Tab order (app/uMainShortcuts.cpp).
+    void BuildShortcuts();
+    // Click-to-move and the marks the options switch (app/uMainPlay.cpp).
+    void ApplyBoardAids();
+    // Runs a dialog that holds the computer, which goes on afterwards unless
+    // the user had stopped it (app/uMainResume.cpp).
+    void HoldComputerWhile(const std::function<void()>& run);
     // Shrinks the board until the window fits the free area of its screen
     // (not below the board's minimum size) and moves it wholly onto it.
     void FitToScreen();
@@ -257,6 +279,8 @@ private:
     // The board as the game model sees it, and the model.
     std::unique_ptr<TGameBoard> FGameBoard;
     std::unique_ptr<TGameModel> FGame;
+    // The detail of the thinking text (SetThinkingDetail).
+    QString FThinkingDetail;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
 

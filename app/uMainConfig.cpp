@@ -45,6 +45,7 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
     // Moves come from the built-in engine or from the outside one chosen.
     ApplyOpponent();
+    ApplyBoardAids();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
     if (skinFailure) std::rethrow_exception(skinFailure);

@@ -68,7 +68,8 @@ void TfrmMain::BuildToolbar() {
     row->addWidget(NewSeparator(tbMain));
     add(btnHelp, "btnHelp", tr("Help / About"), "help", &TfrmMain::btnHelpClick);
     add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
-    row->addStretch(1);
+    // Room for the status line (app/uMainStatus.cpp), which fills it.
+    row->addSpacing(6);
 
     tbMain->setGeometry(0, 0, pnlContent->width(), ButtonSize.height());
 }
@@ -166,24 +167,25 @@ void TfrmMain::btnLogClick() {
 }
 
 void TfrmMain::btnSkinClick() {
-    // The game waits while the editor is open; nothing the editor does
-    // reaches this window: a saved skin is chosen in the options.
-    sysChess->StopThinking();
-    TfrmSkin frmSkin(this);
-    if (OnSkinEditorShowing) OnSkinEditorShowing(frmSkin);
-    frmSkin.exec();
-    // The preview's worker is stopped now and joined as the editor goes.
-    frmSkin.sysPreview->StopThinking();
+    // The game waits while the editor is open and goes on afterwards; nothing
+    // the editor does reaches this window: a saved skin is chosen in the options.
+    HoldComputerWhile([this] {
+        TfrmSkin frmSkin(this);
+        if (OnSkinEditorShowing) OnSkinEditorShowing(frmSkin);
+        frmSkin.exec();
+        // The preview's worker is stopped now and joined as the editor goes.
+        frmSkin.sysPreview->StopThinking();
+    });
 }
 
 void TfrmMain::btnOptionsClick() {
-    // The engine holds while the options change; OK and Apply restart it
-    // through the side setters, Cancel leaves it stopped.
-    sysChess->StopThinking();
-    TfrmOptions frmOptions(*this);
-    frmOptions.LoadFromMain();
-    if (OnOptionsShowing) OnOptionsShowing(frmOptions);
-    frmOptions.exec();
+    // The engine holds while the options change and goes on afterwards.
+    HoldComputerWhile([this] {
+        TfrmOptions frmOptions(*this);
+        frmOptions.LoadFromMain();
+        if (OnOptionsShowing) OnOptionsShowing(frmOptions);
+        frmOptions.exec();
+    });
     // Whichever button closed the dialog, the options in force are kept.
     RunFileCommand([this] { SaveConfig(); });
 }

@@ -5,6 +5,7 @@
 #include "FilenameEdit.h"
 #include "uMain.h"
 #include "uOptionsOpponentPage.h"
+#include "uOptionsBoardPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -113,6 +114,8 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
 
     tsOpponent = new TOptionsOpponentPage(QFileInfo(FMain.ExecutableFile()).absolutePath());
     pcMain->addTab(tsOpponent, tr("O&pponent"));
+    tsBoard = new TOptionsBoardPage;
+    pcMain->addTab(tsBoard, tr("&Board"));
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
@@ -167,6 +170,7 @@ void TfrmOptions::LoadFromMain() {
     chkUseEasyEngine->setChecked(o.UseEasy);
     tsOpponent->LoadFrom(o);
     tsGames->LoadFrom(o);
+    tsBoard->Load(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -185,6 +189,7 @@ void TfrmOptions::SaveToMain() {
     o.UseEasy = chkUseEasyEngine->isChecked();
     tsOpponent->SaveTo(o);
     tsGames->SaveTo(o);
+    tsBoard->Save(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

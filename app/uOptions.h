@@ -14,6 +14,7 @@ class QTabWidget;
 class TOptionsGamesPage;
 class TFilenameEdit;
 class TOptionsOpponentPage;
+class TOptionsBoardPage;
 class TfrmMain;
 
 // A spin field without limits whose text is free: the value is the text read
@@ -77,6 +78,7 @@ public:
     TFilenameEdit* feSkin;
     QCheckBox* chkUseEasyEngine;
     TOptionsOpponentPage* tsOpponent;
+    TOptionsBoardPage* tsBoard;
     QPushButton* btnOK;
     QPushButton* btnApply;
     QPushButton* btnCancel;

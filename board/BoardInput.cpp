@@ -86,7 +86,7 @@ void TBoardInput::Release(QMouseEvent* e) {
         const bool clicked = FPressed && e->button() == Qt::LeftButton;
         if (e->button() == Qt::LeftButton) FPressed = false;
         if (dragging && (e->button() == Qt::LeftButton || e->button() == Qt::RightButton))
-            FinishDrag(pt, false);
+            FinishDrag(pt, false, e->button() == Qt::LeftButton);
         FBoard.MouseUp(e->button(), e->modifiers(), pt.x(), pt.y());
         if (!dragging && clicked && FBoard.rect().contains(pt)) FBoard.Click();
     }
@@ -94,12 +94,12 @@ void TBoardInput::Release(QMouseEvent* e) {
 }
 
 bool TBoardInput::Key(QKeyEvent* e) {
-    if (FDragPhase == TDragPhase::Idle) return false;
+    if (FDragPhase == TDragPhase::Idle) return !FInputBusy && FBoard.SelectKey(e->key());
     if (DeferInput(e)) return true;
     if (e->key() == Qt::Key_Escape) {
         {
             TFlagGuard busy(FInputBusy);
-            FinishDrag(FBoard.mapFromGlobal(QCursor::pos()), true);
+            FinishDrag(FBoard.mapFromGlobal(QCursor::pos()), true, false);
         }
         ReplayDeferredInput();
     }
@@ -114,7 +114,7 @@ void TBoardInput::Abandon() {
     }
     {
         TFlagGuard busy(FInputBusy);
-        FinishDrag(FBoard.mapFromGlobal(QCursor::pos()), true);
+        FinishDrag(FBoard.mapFromGlobal(QCursor::pos()), true, false);
     }
     ReplayDeferredInput();
 }
@@ -155,7 +155,7 @@ void TBoardInput::ReleaseDragInput() {
     FDragCursorShape.Restore();
 }
 
-void TBoardInput::FinishDrag(QPoint pt, bool cancelled) {
+void TBoardInput::FinishDrag(QPoint pt, bool cancelled, bool leftRelease) {
     const bool active = FDragPhase == TDragPhase::Active;
     // The mouse and the keyboard go back before the move is played, so the
     // host's message boxes get their input.
@@ -169,6 +169,14 @@ void TBoardInput::FinishDrag(QPoint pt, bool cancelled) {
             dropped = true;
         }
     }
-    if (!dropped) FBoard.DragCanceled();
+    if (!dropped) {
+        // A left click never became a drag; Escape, a lost focus and a right
+        // button let go before the drag began only put the piece back.
+        using End = TChessBrd::TDragEnd;
+        const End how = !active && leftRelease && !cancelled ? End::Clicked
+                        : cancelled || !active               ? End::Escaped
+                                                             : End::Refused;
+        FBoard.DragCanceled(how);
+    }
     if (FBoard.OnEndDrag) FBoard.OnEndDrag(&FBoard, dropped ? &FBoard : nullptr, pt.x(), pt.y());
 }

@@ -30,8 +30,8 @@ public:
     void DoubleClick(QMouseEvent* e);
     void Move(QMouseEvent* e);
     void Release(QMouseEvent* e);
-    // Escape cancels a drag. False when no drag is under way: the key is the
-    // control's as usual.
+    // Escape cancels a drag, or lets a picked piece go. False when neither
+    // is under way: the key is the control's as usual.
     bool Key(QKeyEvent* e);
     // Cancels a drag in progress (focus lost, control hidden), once the drag
     // step under way, if any, is over.
@@ -56,8 +56,9 @@ private:
     void ActivateDrag();
     // One pointer move of an active drag: DragOver calls and the cursor.
     void DragTrack(QPoint pt);
-    // Ends a drag at pt: drop when not cancelled and accepted there, else DragCanceled.
-    void FinishDrag(QPoint pt, bool cancelled);
+    // Ends a drag at pt: drop when not cancelled and accepted there, else
+    // DragCanceled, telling a left click, an escape and a refused drop apart.
+    void FinishDrag(QPoint pt, bool cancelled, bool leftRelease);
     void ReleaseDragInput();
 
     TChessBrd& FBoard;

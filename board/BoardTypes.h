@@ -42,6 +42,23 @@ struct TFont : public QFont {
 // any press.
 enum TDragMode : uint8_t { dmManual, dmAutomatic };
 
+// Marks laid over a square's background, one bit each (several can meet on one
+// square). Translucent, so they show on plain colours and on textures alike.
+enum TSquareMark : uint8_t {
+    smLastMove = 1,      // the two squares of the last move
+    smCheck = 2,         // the king in check
+    smSelected = 4,      // the piece picked for a click-to-move
+    smTarget = 8,        // an empty square the picked piece may go to
+    smCaptureTarget = 16 // a piece the picked piece may take
+};
+
+// Where the computer stands, as the player sees it.
+enum class TComputerState : uint8_t {
+    Resting,  // not the computer's turn (or the game is over)
+    Thinking, // the computer's turn, and it is allowed to move
+    Held      // the computer's turn, stopped until "Move" (or the user moves for it)
+};
+
 // States of a drag over a control.
 enum TDragState : uint8_t { dsDragEnter, dsDragLeave, dsDragMove };
 

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+class QPainter;
 class QTimer;
 class TBoardInput;
 class TChessThread;
@@ -234,6 +235,52 @@ public:
     bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
     void SetComputerPlaysBlack(bool value);
 
+    // Where the computer stands: resting, thinking (or about to), or held at
+    // its turn until "Move".
+    TComputerState ComputerState() const;
+    // Fired when the side to move or the computer's state may have changed
+    // (moves, positions set, StartThinking, StopThinking, searches begun).
+    TNotifyEvent OnComputerChange;
+
+    // --- Playing aids (board/ChessBrdSelect.cpp, board/ChessBrdMarks.cpp)
+    // Click-to-move: a click on a piece of the side to move picks it up, a
+    // click on one of its targets plays the move (slid), a click elsewhere or
+    // Escape lets go. A click on a piece and Escape during a drag put the
+    // piece back without OnIllegalMove; only a refused drop fires it.
+    // Off: every drag that ends without a drop fires OnIllegalMove.
+    bool ClickToMove() const { return FClickToMove; }
+    void SetClickToMove(bool value);
+    // The picked piece's square, None when none is picked.
+    Square Selected() const { return FSelected; }
+    // Picks the piece on a square (a piece of the side to move, while the
+    // computer is not thinking), None lets go. Anything else lets go.
+    void Select(Square sq);
+    // Marks: the squares the picked or dragged piece may go to, the last
+    // move's two squares, the king in check. Each setter repaints the marks.
+    bool ShowTargets() const { return FShowTargets; }
+    void SetShowTargets(bool value);
+    bool MarkLastMove() const { return FMarkLastMove; }
+    void SetMarkLastMove(bool value);
+    bool MarkCheck() const { return FMarkCheck; }
+    void SetMarkCheck(bool value);
+    // The square of the king of the side to move when it is in check, else None.
+    Square CheckedKing() const;
+    // The marks a square shows now (TSquareMark bits).
+    uint8_t MarksOn(Square sq) const { return FMarksShown[static_cast<size_t>(Ord(sq))]; }
+    // Paints one mark over a square's rectangle, translucent so that the
+    // background shows through; any view of a position can use it.
+    static void PaintSquareMark(QPainter& p, const QRect& square, TSquareMark mark);
+    // True while a move the user entered on this board (drop or click) is
+    // being played, its events included: a promotion handler asks the user
+    // then, and keeps the computer's and a loaded game's pieces otherwise.
+    bool UserMovePlaying() const { return FUserMove && MovePlaying(); }
+    // Lets the user choose the piece a pawn on `sq` becomes: queen, rook,
+    // bishop or knight in the piece set in force, over the square. Escape or
+    // a click outside takes the queen. Returns the lower-case letter.
+    char ChoosePromotion(Square sq);
+    // Called with the chooser just before it runs (tests answer it there).
+    std::function<void(QWidget& chooser)> OnPromotionChooserShowing;
+
     // --- Loading: while set, nothing is painted and the computer is not started.
     bool Loading() const { return FLoading; }
     void SetLoading(bool value) { FLoading = value; }
@@ -367,8 +414,31 @@ private:
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void DragOver(TObject* source, int x, int y, TDragState state, bool& accept);
     void DragDrop(TObject* source, int x, int y);
-    void DragCanceled();
+    // How a drag ended without a drop: the drop was refused, the button was
+    // let go before the drag began (a click), or Escape, the focus or the
+    // control went away.
+    enum class TDragEnd : uint8_t { Refused, Clicked, Escaped };
+    void DragCanceled(TDragEnd how = TDragEnd::Refused);
     void Click();
+    // Click-to-move's press: plays the picked piece's move to sq, or picks
+    // or lets go. True when the press is used up (no drag starts).
+    bool SelectPress(Qt::MouseButton button, Square sq);
+    // Click-to-move's end of a click or a drag that went nowhere.
+    void SelectAfterDrag(TDragEnd how);
+    // Escape without a drag lets the picked piece go. True when it did.
+    bool SelectKey(int key);
+
+    // --- Marks (board/ChessBrdMarks.cpp) -------------------------------------------------
+    // The marks each square should show now.
+    std::array<uint8_t, 65> WantedMarks() const;
+    // Repaints the squares whose marks changed (square, marks, piece, lines).
+    void RefreshMarks();
+    // Paints the marks of a square over its background.
+    void PaintMarks(QPainter& p, Square sq);
+    // No last move and nothing picked (a position set up, a new game).
+    void ForgetMoveMarks();
+    // The computer's state may have changed: OnComputerChange.
+    void ComputerMayHaveChanged();
     // Whether a point of the control is on the resize grip.
     bool InGrip(int x, int y) const;
     // Hides and ends the drag image.
@@ -491,6 +561,24 @@ private:
     // ticket handed out.
     unsigned FPendingTicket = 0;
     unsigned FLastTicket = 0;
+
+    // --- Fields: playing aids ----------------------------------------------------------
+    bool FClickToMove = false;
+    bool FShowTargets = false;
+    bool FMarkLastMove = false;
+    bool FMarkCheck = false;
+    Square FSelected = Square::None;
+    // The press went down on the piece already picked (a click lets it go).
+    bool FPressOnSelected = false;
+    // The piece lifted by the drag under way, whose targets show.
+    Square FLifted = Square::None;
+    // The last move's squares, for its mark.
+    Square FLastFrom = Square::None;
+    Square FLastTo = Square::None;
+    // The marks painted on each square (index: square ordinal).
+    std::array<uint8_t, 65> FMarksShown{};
+    // A move of the user's input is being entered.
+    bool FUserMove = false;
 
     // --- Fields: moves --------------------------------------------------------------------
     bool FAnimateMoves = true;

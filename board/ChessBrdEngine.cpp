@@ -41,6 +41,17 @@ void TChessBrd::SetCustomEngine(bool value) {
     // engine's answer still awaited.
     if (value && FEngine) FEngine->Stop();
     if (!value) DropCalculation();
+    ComputerMayHaveChanged();
+}
+
+TComputerState TChessBrd::ComputerState() const {
+    if (!ComputersTurn() || !FRules.SideCanMove()) return TComputerState::Resting;
+    if (FCustomEngine) return FStopRequested ? TComputerState::Held : TComputerState::Thinking;
+    return FComputerOn || Thinking() ? TComputerState::Thinking : TComputerState::Held;
+}
+
+void TChessBrd::ComputerMayHaveChanged() {
+    if (OnComputerChange && !FClosing && !FLoading) OnComputerChange(this);
 }
 
 void TChessBrd::SetComputerPlaysWhite(bool value) {
@@ -63,6 +74,12 @@ void TChessBrd::ThinkIfDue() {
     if (!FComputerOn || FCustomEngine || FLoading || FClosing || MovePlaying()) return;
     if (!ComputersTurn() || Thinking()) return;
     FEngine->Start(SearchJob());
+    // No move is taken while the computer thinks: the picked piece goes.
+    if (FSelected != Square::None || FLifted != Square::None) {
+        FSelected = Square::None;
+        RefreshMarks();
+    }
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::DeliverEngineMove(unsigned generation, Square oldSq, Square newSq) {
@@ -70,7 +87,7 @@ void TChessBrd::DeliverEngineMove(unsigned generation, Square oldSq, Square newS
     if (FClosing || !FEngine->TakeResult(generation)) return;
     // A refused move is dropped: the computer rests until something changes
     // (a move, StartThinking), instead of finding the same move again.
-    MakeMove(oldSq, newSq);
+    if (!MakeMove(oldSq, newSq)) ComputerMayHaveChanged();
 }
 
 // --- Operations ----------------------------------------------------------------------
@@ -80,6 +97,7 @@ void TChessBrd::StartThinking() {
     if (!FCustomEngine) {
         FComputerOn = true;
         ThinkIfDue();
+        ComputerMayHaveChanged();
         return;
     }
     // One request at a time: a host handler that lets events through comes
@@ -88,6 +106,7 @@ void TChessBrd::StartThinking() {
         CalculationPending() || MovePlaying())
         return;
     TFlagGuard request(FRequestActive);
+    ComputerMayHaveChanged();
     Square oldSq = Square::None;
     Square newSq = Square::None;
     const unsigned ticketBefore = FLastTicket;
@@ -138,6 +157,7 @@ void TChessBrd::StopThinking() {
     if (FEngine) FEngine->Stop();
     FStopRequested = true;
     DropCalculation();
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::PositionChanged() {
@@ -145,6 +165,7 @@ void TChessBrd::PositionChanged() {
     if (Thinking()) FEngine->Stop();
     DropCalculation();
     ThinkIfDue();
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::CustomEngineCheck() {

@@ -7,12 +7,19 @@
 void TChessBrd::SetPosition(const std::string& value) {
     StopThinking();
     FRules.SetPosition(value);
+    // A position set up has no last move and nothing picked.
+    ForgetMoveMarks();
     Paint();
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::SetWhiteToMove(bool value) {
     StopThinking();
     FRules.SetWhiteToMove(value);
+    // Another side's king may be in check, and the picked piece is no longer to move.
+    FSelected = Square::None;
+    RefreshMarks();
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::SetEnPassant(Square value) {
@@ -21,6 +28,7 @@ void TChessBrd::SetEnPassant(Square value) {
     if (rank != 3 && rank != 6) return;
     StopThinking();
     FRules.SetEnPassant(value);
+    RefreshMarks();
 }
 
 void TChessBrd::SetCastlingAllowed(CastleSet value) {
@@ -32,6 +40,9 @@ void TChessBrd::SetCastlingAllowed(CastleSet value) {
 void TChessBrd::InitGame() {
     StopThinking();
     FRules.InitGame();
+    ForgetMoveMarks();
+    RefreshMarks();
+    ComputerMayHaveChanged();
 }
 
 void TChessBrd::NewGame() {
@@ -43,7 +54,16 @@ bool TChessBrd::RestoreGameState(const TGameState& state) {
     if (MovePlaying()) return false;
     StopThinking();
     FRules.RestoreGameState(state);
+    // The last move is the history's entry before the state's, when it holds one.
+    ForgetMoveMarks();
+    const int before = 2 * (state.CurrentMove - 1) + (state.WhiteToMove ? 0 : 1) - 1;
+    if (before >= 0 && before < state.HistoryLength) {
+        const MoveInfo& entry = FRules.HistoryEntry(before / 2 + 1, before % 2);
+        FLastFrom = entry.OldSq;
+        FLastTo = entry.NewSq;
+    }
     Paint();
+    ComputerMayHaveChanged();
     return true;
 }
 
@@ -79,4 +99,10 @@ void TChessBrd::PaintChanges(const TMoveRecord& record, int first) {
         if (c.Piece != ' ') DrawPiece(c.Sq, c.Piece);
     }
     DrawGrid();
+    // The move's marks show with its first event: its squares, a check it
+    // gives, nothing picked any more.
+    FLastFrom = record.From;
+    FLastTo = record.To;
+    FSelected = Square::None;
+    RefreshMarks();
 }

@@ -14,6 +14,7 @@
 #include "BoardInput.h"
 
 #include "DragImage.h"
+#include "FlagGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -71,6 +72,7 @@ void TChessBrd::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TChessBrd::keyPressEvent(QKeyEvent* e) {
+    // Escape cancels a drag or lets a picked piece go; other keys are the parent's.
     if (!FInput->Key(e)) QWidget::keyPressEvent(e);
 }
 
@@ -105,8 +107,10 @@ void TChessBrd::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
     // engine does: the drop decides. No drag starts while a move is being played
     // (legality tests let input through then).
     const Square q = SquareAt(x, y);
-    if (q == Square::None || PieceAt(q) == ' ') return;
     if (MovePlaying()) return;
+    // Click-to-move: a press on a picked piece's target plays the move.
+    if (FClickToMove && SelectPress(button, q)) return;
+    if (q == Square::None || PieceAt(q) == ' ') return;
     FDragFrom = q;
     FInput->BeginDrag(QPoint(x, y));
 }
@@ -157,6 +161,9 @@ void TChessBrd::DragOver(TObject* source, int x, int y, TDragState state, bool& 
         DrawGrid();
         DragImage().SetDragImage(PieceImage(PieceImageIndex(PieceAt(FDragFrom))), QPoint());
         DragImage().DragLock(window(), corner);
+        // Where it may go shows while it is carried.
+        FLifted = FDragFrom;
+        RefreshMarks();
     }
     // Half a square up and left of the pointer: a piece as large as a
     // square is centred on it.
@@ -174,12 +181,20 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
     EndDragImage();
     const Square t = SquareAt(x, y);
     FDragTo = t;
-    // Put back, or played: not animated, as it equals the drag.
+    // Put back, or played: not animated, as it equals the drag. A piece put
+    // back stays picked for a click on its target.
     if (t == FDragFrom) {
+        RefreshMarks();
         DrawPiece(FDragFrom, PieceAt(FDragFrom));
         return;
     }
-    if (!EnterMove(FDragFrom, t)) {
+    bool played = false;
+    {
+        TFlagGuard userMove(FUserMove);
+        played = EnterMove(FDragFrom, t);
+    }
+    if (!played) {
+        Select(Square::None);
         // Refused after all (the position changed meanwhile): the lifted piece
         // must not stay invisible.
         DrawPiece(FDragFrom, PieceAt(FDragFrom));
@@ -188,10 +203,18 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
     }
 }
 
-void TChessBrd::DragCanceled() {
+void TChessBrd::DragCanceled(TDragEnd how) {
     EndDragImage();
     // The piece comes back on its square.
     DrawPiece(FDragFrom, PieceAt(FDragFrom));
+    // With click-to-move only a refused drop is an illegal move: a click
+    // picks or lets go, Escape lets go.
+    if (FClickToMove && how != TDragEnd::Refused) {
+        SelectAfterDrag(how);
+        return;
+    }
+    if (FClickToMove) Select(Square::None);
+    RefreshMarks();
     if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
 }
 
@@ -205,4 +228,6 @@ void TChessBrd::EndDragImage() {
     DragImage().HideDragImage();
     DragImage().EndDrag();
     DragImage().DragUnlock();
+    // The carried piece's targets go with it (RefreshMarks repaints them).
+    FLifted = Square::None;
 }

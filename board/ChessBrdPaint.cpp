@@ -52,7 +52,8 @@ void TChessBrd::Paint() {
         TFlagGuard inPaint(FInPaint);
         ApplySizeRule();
     }
-    // The picture.
+    // The picture, with the marks of the position now.
+    FMarksShown = WantedMarks();
     DrawBorder();
     DrawSquares();
     DrawAllPieces();
@@ -183,6 +184,11 @@ void TChessBrd::DrawSquares() {
         PaintSquareColour(p, pass == 1);
     }
     p.setClipping(false);
+    for (int q = 1; q <= 64; ++q) {
+        p.setClipRect(SquareRect(SqOf(q)));
+        PaintMarks(p, SqOf(q));
+    }
+    p.setClipping(false);
     PaintGrid(p);
     p.end();
     update(BoardArea());
@@ -227,6 +233,7 @@ void TChessBrd::DrawSquare(Square sq) {
     const QRect rect = SquareRect(sq);
     p.setClipRect(rect);
     PaintSquareColour(p, IsLightSquare(sq));
+    PaintMarks(p, sq);
     p.end();
     update(rect);
 }

@@ -25,6 +25,9 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.OpponentMoveTime = ini.ReadInteger(Section, "OpponentMoveTime", absent.OpponentMoveTime);
     r.AskSaveGame = ini.ReadBool(Section, "AskSaveGame", absent.AskSaveGame);
     r.GameFolder = ini.ReadString(Section, "GameFolder", absent.GameFolder);
+    r.MarkLastMove = ini.ReadBool(Section, "MarkLastMove", absent.MarkLastMove);
+    r.MarkCheck = ini.ReadBool(Section, "MarkCheck", absent.MarkCheck);
+    r.ShowTargets = ini.ReadBool(Section, "ShowTargets", absent.ShowTargets);
     return r;
 }
 
@@ -60,4 +63,10 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteBool(Section, "AskSaveGame", AskSaveGame);
     if (wanted("GameFolder", GameFolder != absent.GameFolder))
         ini.WriteString(Section, "GameFolder", GameFolder);
+    if (wanted("MarkLastMove", MarkLastMove != absent.MarkLastMove))
+        ini.WriteBool(Section, "MarkLastMove", MarkLastMove);
+    if (wanted("MarkCheck", MarkCheck != absent.MarkCheck))
+        ini.WriteBool(Section, "MarkCheck", MarkCheck);
+    if (wanted("ShowTargets", ShowTargets != absent.ShowTargets))
+        ini.WriteBool(Section, "ShowTargets", ShowTargets);
 }

@@ -6,8 +6,8 @@
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
 //              ShowBorderLines, UseEasy        (always written, in this order)
 //              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
-//              OpponentMoveTime, AskSaveGame, GameFolder
-//                                              (written once they differ from their
+//              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
+//              MarkCheck, ShowTargets          (written once they differ from their
 //                                               default or the file holds them)
 
 #include <cstdint>
@@ -33,6 +33,10 @@ struct TConfigFileRec {
     int32_t OpponentMoveTime = 1000; // milliseconds it thinks per move
     bool AskSaveGame = true;      // ask before a changed game is thrown away
     std::string GameFolder;       // where the game dialogs open; empty: the documents
+    // Playing aids on the board; a file written before they existed shows them.
+    bool MarkLastMove = true;     // the last move's two squares marked
+    bool MarkCheck = true;        // a king in check marked
+    bool ShowTargets = true;      // where a picked or dragged piece may go
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

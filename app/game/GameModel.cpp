@@ -52,10 +52,11 @@ void TGameModel::Capture(Square oldSq, Square newSq, char capturedPiece) {
     Beep();
 }
 
-void TGameModel::Promotion(Square oldSq, Square newSq, char& newPiece) {
-    // Always the piece named: a replayed move's, else a queen, as the board's
-    // own choice would be (nothing else changes it).
-    newPiece = FPromotionChoice ? FPromotionChoice : 'q';
+void TGameModel::Promotion(Square oldSq, Square newSq, char& newPiece, char chosen) {
+    // Always the piece named: a replayed move's, else the user's choice, else
+    // a queen, so a choice never carries over to the computer's next promotion.
+    const bool valid = chosen == 'q' || chosen == 'r' || chosen == 'b' || chosen == 'n';
+    newPiece = FPromotionChoice ? FPromotionChoice : valid ? chosen : 'q';
     if (!FRecord.Empty())
         FRecord.Last().Move.Promotion = char(std::tolower(static_cast<unsigned char>(newPiece)));
     // The promotion piece is not named.

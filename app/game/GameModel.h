@@ -38,8 +38,9 @@ public:
 
     void LegalMove(Square oldSq, Square newSq);
     void Capture(Square oldSq, Square newSq, char capturedPiece);
-    // Sets the promotion piece: the replayed move's, else a queen.
-    void Promotion(Square oldSq, Square newSq, char& newPiece);
+    // Sets the promotion piece: the replayed move's, else `chosen` (the
+    // user's choice: q, r, b or n), else the outside engine's, else a queen.
+    void Promotion(Square oldSq, Square newSq, char& newPiece, char chosen = 0);
     // The piece a promotion played next becomes ('q', 'r', 'b', 'n'; 0: a
     // queen): an outside engine names it with its move.
     void SetPromotionChoice(char piece) { FPromotionChoice = piece; }

@@ -229,11 +229,18 @@ TEST_F(UserPlayTest, DraggedMoveAndTheComputersAnswerAreNarrated) {
     EXPECT_TRUE(Messages.empty());
 }
 
-TEST_F(UserPlayTest, PieceClickedWithoutDraggingIsRefusedWithMessageAndBeep) {
+// A click on a piece picks it for click-to-move; a click, and Escape during a
+// drag, are no illegal moves: neither message nor beep.
+TEST_F(UserPlayTest, PieceClickedWithoutDraggingIsPickedSilently) {
     const QPoint e2 = Centre("e2");
     QTest::mousePress(w->sysChess, Qt::LeftButton, {}, e2);
     QTest::mouseRelease(w->sysChess, Qt::LeftButton, {}, e2);
-    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
+    EXPECT_EQ(w->sysChess->Selected(), Sq("e2"));
+    QTest::mousePress(w->sysChess, Qt::LeftButton, {}, Centre("d2"));
+    QTest::mouseMove(w->sysChess, Centre("d4"));
+    QTest::keyClick(w->sysChess, Qt::Key_Escape);
+    QTest::mouseRelease(w->sysChess, Qt::LeftButton, {}, Centre("d4"));
+    EXPECT_TRUE(Trace.empty());
     EXPECT_TRUE(w->GameLog.isEmpty());
     EXPECT_EQ(w->sysChess->Position(), StartPosition);
 }

@@ -6,6 +6,7 @@
 #include "uOptions.h"
 #include "uOptionsOpponentPage.h"
 #include "uOptionsGamesPage.h"
+#include "uOptionsBoardPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -210,10 +211,13 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_GE(d.pcMain->count(), 2); // the first of the pages, then others
+        ASSERT_GE(d.pcMain->count(), 4); // the first of the pages, then others
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
-        EXPECT_EQ(d.pcMain->widget(1), d.tsOpponent);
+        for (QWidget* page : {static_cast<QWidget*>(d.tsBoard), static_cast<QWidget*>(d.tsGames),
+                              static_cast<QWidget*>(d.tsOpponent)})
+            EXPECT_GE(d.pcMain->indexOf(page), 1);
+        EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(d.tsBoard)), "&Board");
 
         struct Place {
             QWidget* Control;
@@ -345,12 +349,15 @@ TEST_F(OptionsTest, ApplyThenCancelKeepsAndSavesTheAppliedOptions) {
 }
 
 // The engine after the dialog: the computer plays Black, the user has just
-// moved while the dialog was up (the engine held), and then closes it.
+// moved while the dialog was up (the engine held), and then closes it. Every
+// way of closing lets the computer go on at its turn; only OK and Apply
+// change the options.
 struct EngineCase {
     const char* Name;
     const char* Moves;                 // the user's moves before closing
     std::function<void(TfrmOptions&)> Close;
     bool ComputerMoves;
+    bool OptionsChange;
 };
 
 void PrintTo(const EngineCase& c, std::ostream* os) {
@@ -360,7 +367,7 @@ void PrintTo(const EngineCase& c, std::ostream* os) {
 class EngineAfterDialogTest : public OptionsTest,
                               public ::testing::WithParamInterface<EngineCase> {};
 
-TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
+TEST_P(EngineAfterDialogTest, TheComputerGoesOnHoweverTheDialogCloses) {
     const EngineCase& c = GetParam();
     OpenMainWindow();
     w->sysChess->SetAnimateMoves(false);
@@ -374,7 +381,7 @@ TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
     const bool moved =
         WaitFor([&] { return w->sysChess->Position() != position; }, c.ComputerMoves ? 10000 : 700);
     EXPECT_EQ(moved, c.ComputerMoves);
-    if (!c.ComputerMoves) {
+    if (!c.OptionsChange) {
         EXPECT_EQ(w->FOptions, before);
     }
 }
@@ -382,16 +389,19 @@ TEST_P(EngineAfterDialogTest, OkAndApplyRestartTheEngineCancelLeavesItStopped) {
 INSTANTIATE_TEST_SUITE_P(
     Closing, EngineAfterDialogTest,
     ::testing::Values(
-        EngineCase{"CancelAlone", "e2e4", [](TfrmOptions& d) { d.btnCancel->click(); }, false},
-        EngineCase{"CloseBox", "e2e4", [](TfrmOptions& d) { d.close(); }, false},
-        EngineCase{"Ok", "e2e4", [](TfrmOptions& d) { d.btnOK->click(); }, true},
+        EngineCase{"CancelAlone", "e2e4", [](TfrmOptions& d) { d.btnCancel->click(); }, true,
+                   false},
+        EngineCase{"CloseBox", "e2e4", [](TfrmOptions& d) { d.close(); }, true, false},
+        EngineCase{"Ok", "e2e4", [](TfrmOptions& d) { d.btnOK->click(); }, true, true},
+        EngineCase{"CancelOnTheUsersTurn", "", [](TfrmOptions& d) { d.btnCancel->click(); },
+                   false, false},
         EngineCase{"PcPlaysWhiteMovesAtOnce", "",
                    [](TfrmOptions& d) {
                        d.chkWhitePC->setChecked(true);
                        d.seSearchDepth->lineEdit()->setText("3");
                        d.btnOK->click();
                    },
-                   true}),
+                   true, true}),
     [](const ::testing::TestParamInfo<EngineCase>& row) { return std::string(row.param.Name); });
 
 TEST_F(OptionsTest, UnwritableProgramFolderFallsBackToTheUsersFolderAcrossARestart) {

@@ -626,8 +626,9 @@ TEST_F(SkinEditorCommandTest, StopsTheGameRunsTheEditorModallyAndDestroysIt) {
     EXPECT_TRUE(modal);
     EXPECT_TRUE(previewIdle);
     EXPECT_TRUE(seen.isNull());
-    // The game stays stopped after the editor.
-    EXPECT_FALSE(w->sysChess->Thinking());
+    // The game goes on after the editor (this test's computer is at its
+    // turn only when a test makes it so; tests/app/PlayTest.cpp has that).
+    EXPECT_NE(w->sysChess->ComputerState(), TComputerState::Held);
 }
 
 } // namespace

@@ -30,20 +30,21 @@ struct ButtonCase {
     const char* hint;
     const char* picture;
 };
+// A hint names the command's key after it.
 const std::vector<ButtonCase> Layout = {
-    {"btnNew", "New Game", "new"},
-    {"btnOpen", "Open Game", "open"},
-    {"btnSave", "Save Game", "save"},
+    {"btnNew", "New Game (Ctrl+N)", "new"},
+    {"btnOpen", "Open Game (Ctrl+O)", "open"},
+    {"btnSave", "Save Game (Ctrl+S)", "save"},
     {"|", "", ""},
     {"btnLog", "View/Hide Log Window", "log"},
     {"btnSkin", "Skin Editor", "skin"},
     {"btnOptions", "View Set Options", "options"},
     {"|", "", ""},
-    {"btnThink", "Move", "move"},
-    {"btnStopThinking", "Stop Move", "stop"},
+    {"btnThink", "Move (Ctrl+M)", "move"},
+    {"btnStopThinking", "Stop Move (Ctrl+Shift+M)", "stop"},
     {"|", "", ""},
-    {"btnHelp", "Help / About", "help"},
-    {"btnClose", "Close Application", "close"},
+    {"btnHelp", "Help / About (F1)", "help"},
+    {"btnClose", "Close Application (Ctrl+Q)", "close"},
 };
 
 TEST_F(ToolbarTest, ButtonsHintsAndSeparatorsLeftToRight) {

@@ -23,6 +23,10 @@ TEST(ConfigFile, AbsentKeysGiveTheDefaults) {
     EXPECT_TRUE(r.ShowBorderLines);
     EXPECT_FALSE(r.StrongLevel);
     EXPECT_EQ(r.StrongMoveTime, 2000);
+    // The playing aids show in a file written before they existed.
+    EXPECT_TRUE(r.MarkLastMove);
+    EXPECT_TRUE(r.MarkCheck);
+    EXPECT_TRUE(r.ShowTargets);
 }
 
 TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
@@ -35,6 +39,7 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
     r.UseEasy = false;
     r.StrongLevel = true;
     r.StrongMoveTime = 4500;
+    r.MarkCheck = false;
     r.Write(ini);
     ASSERT_TRUE(ini.UpdateFile()) << ini.Error();
     EXPECT_EQ(ReadBytes(dir.Path("varnock.cfg")), "[Options]\n"
@@ -48,6 +53,9 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
                                                   "UseEasy=0\n"
                                                   "StrongLevel=1\n"
                                                   "StrongMoveTime=4500\n"
+                                                  "MarkLastMove=1\n"
+                                                  "MarkCheck=0\n"
+                                                  "ShowTargets=1\n"
                                                   "\n");
     EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
 }
@@ -55,10 +63,11 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
 // Every line end reads the same configuration: a file from another system is
 // never taken for an empty one (and then overwritten with the defaults).
 TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
-    const std::vector<std::string> lines = {"[Options]",    "Skin=/s/Oak.vksf",  "WhitePC=1",
-                                            "BlackPC=0",    "SearchDepth=6",     "ShowCoOrd=0",
-                                            "WhiteOnTop=1", "ShowBorderLines=0", "UseEasy=0",
-                                            "StrongLevel=1", "StrongMoveTime=750"};
+    const std::vector<std::string> lines = {"[Options]",     "Skin=/s/Oak.vksf",   "WhitePC=1",
+                                            "BlackPC=0",     "SearchDepth=6",      "ShowCoOrd=0",
+                                            "WhiteOnTop=1",  "ShowBorderLines=0",  "UseEasy=0",
+                                            "StrongLevel=1", "StrongMoveTime=750", "MarkLastMove=0",
+                                            "MarkCheck=1",   "ShowTargets=0"};
     TConfigFileRec expected;
     expected.Skin = "/s/Oak.vksf";
     expected.WhitePC = true;
@@ -70,6 +79,8 @@ TEST(ConfigFile, AnyLineEndReadsTheWholeFile) {
     expected.UseEasy = false;
     expected.StrongLevel = true;
     expected.StrongMoveTime = 750;
+    expected.MarkLastMove = false;
+    expected.ShowTargets = false;
     for (const char* end : {"\n", "\r\n", "\r"}) {
         std::string text;
         for (const std::string& l : lines)

@@ -1,0 +1,63 @@
+#include "StatusLine.h"
+
+#include <QPainter>
+
+TStatusLine::TStatusLine(QWidget* parent) : QWidget(parent) {
+    setObjectName("lblStatus");
+    setMinimumWidth(40);
+}
+
+QString TStatusLine::TextOf(const TChessBrd& board, const QString& detail) {
+    const bool white = board.WhiteToMove();
+    // The end of the game first: no side can go on.
+    if (!board.SideCanMove()) {
+        if (board.CheckedKing() != Square::None)
+            return white ? tr("Check mate: Black wins") : tr("Check mate: White wins");
+        if (board.IsThreefold()) return tr("Draw: the same position three times");
+        return tr("Stale mate");
+    }
+    switch (board.ComputerState()) {
+    case TComputerState::Held:
+        return tr("Computer paused \u2014 press Move");
+    case TComputerState::Thinking: {
+        const QString text =
+            white ? tr("Computer thinking (White)") : tr("Computer thinking (Black)");
+        return detail.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + detail;
+    }
+    case TComputerState::Resting:
+        break;
+    }
+    if (board.CheckedKing() != Square::None)
+        return white ? tr("White to move, in check") : tr("Black to move, in check");
+    return white ? tr("White to move") : tr("Black to move");
+}
+
+void TStatusLine::Show(const TChessBrd& board, const QString& detail) {
+    const QString text = TextOf(board, detail);
+    if (text == FText && board.WhiteToMove() == FWhiteToMove) return;
+    FText = text;
+    FWhiteToMove = board.WhiteToMove();
+    setToolTip(text);
+    update();
+}
+
+QSize TStatusLine::sizeHint() const {
+    return QSize(200, fontMetrics().height() + 4);
+}
+
+void TStatusLine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor ink = palette().color(QPalette::WindowText);
+    // The disc of the side to move, ringed in the text's colour.
+    const int d = std::max(6, fontMetrics().height() - 3);
+    const QRectF disc(2.5, (height() - d) / 2.0, d, d);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(FWhiteToMove ? Qt::white : Qt::black);
+    p.drawEllipse(disc);
+    // The text, cut to the room left.
+    p.setPen(ink);
+    const QRect room(int(disc.right()) + 6, 0, width() - int(disc.right()) - 8, height());
+    const QString shown = fontMetrics().elidedText(FText, Qt::ElideRight, room.width());
+    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, shown);
+}

@@ -1,0 +1,33 @@
+// What the window shows of the game's state: whose turn it is and what the
+// computer does, on the status line beside the toolbar, and the busy pointer
+// over the board while the computer thinks.
+#include "uMain.h"
+
+#include "StatusLine.h"
+
+#include <QHBoxLayout>
+
+void TfrmMain::BuildStatusLine() {
+    lblStatus = new TStatusLine(tbMain);
+    // The rest of the toolbar's row, after the buttons.
+    if (auto* row = qobject_cast<QHBoxLayout*>(tbMain->layout())) row->addWidget(lblStatus, 1);
+    sysChess->OnComputerChange = [this](TObject*) { ShowStatus(); };
+    ShowStatus();
+}
+
+void TfrmMain::SetThinkingDetail(const QString& detail) {
+    FThinkingDetail = detail;
+    ShowStatus();
+}
+
+void TfrmMain::ShowStatus() {
+    const bool thinking = sysChess->ComputerState() == TComputerState::Thinking;
+    // A detail belongs to the search it came from.
+    if (!thinking) FThinkingDetail.clear();
+    lblStatus->Show(*sysChess, FThinkingDetail);
+    // Busy over the board only: the toolbar's "Stop Move" stays at hand.
+    if (thinking)
+        sysChess->setCursor(Qt::BusyCursor);
+    else
+        sysChess->unsetCursor();
+}
