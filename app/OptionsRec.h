@@ -16,6 +16,9 @@ struct TOptionsRec {
     bool UseEasy = false;         // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = false; // lines between the squares
+    int32_t ClockMinutes = 0;     // time control: minutes per game (0: no clock)
+    int32_t ClockIncrement = 0;   // ... and seconds added per move
+    bool ShowMoveList = false;    // the move list beside the board
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -23,7 +26,9 @@ struct TOptionsRec {
     static TOptionsRec FromConfig(const TConfigFileRec& c) {
         return {QFile::decodeName(QByteArray::fromStdString(c.Skin)), c.WhitePC,   c.BlackPC,
                 c.SearchDepth,                      c.ShowCoOrd, c.UseEasy,
-                c.WhiteOnTop,                       c.ShowBorderLines};
+                c.WhiteOnTop,                       c.ShowBorderLines,
+                c.ClockMinutes,                     c.ClockIncrement,
+                c.ShowMoveList};
     }
     TConfigFileRec ToConfig() const {
         TConfigFileRec c;
@@ -35,6 +40,9 @@ struct TOptionsRec {
         c.UseEasy = UseEasy;
         c.WhiteOnTop = WhiteOnTop;
         c.ShowBorderLines = ShowBorderLines;
+        c.ClockMinutes = ClockMinutes;
+        c.ClockIncrement = ClockIncrement;
+        c.ShowMoveList = ShowMoveList;
         return c;
     }
 

@@ -80,6 +80,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildFrame();
     BuildToolbar();
     BuildBoard();
+    BuildMoveList();
+    BuildClock();
 
     // The window is exactly as large as the frame and its content.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -36,6 +36,8 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
     sysChess->SetCustomEngine(false);
+    // The time control and the move list.
+    ApplyTimeControl();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
 }

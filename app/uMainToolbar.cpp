@@ -163,11 +163,16 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
+    // Not while an earlier position is shown: the game's own comes back first.
+    FGame->ShowLast();
+    FGame->ResumeClock();
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
     sysChess->StopThinking();
+    // A stop pauses the clocks until the next move or "Move".
+    FGame->PauseClock();
 }
 
 void TfrmMain::btnCloseClick() {

@@ -2,6 +2,7 @@
 
 #include "FilenameEdit.h"
 #include "uMain.h"
+#include "uOptionsClockPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -91,6 +92,8 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     // Kept in the file only: the engine has no easy mode.
     chkUseEasyEngine->setEnabled(false);
     chkUseEasyEngine->hide();
+    tsClock = new TOptionsClockPage;
+    pcMain->addTab(tsClock, tr("Clock"));
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
@@ -140,6 +143,7 @@ void TfrmOptions::LoadFromMain() {
     chkShowCoOrd->setChecked(o.ShowCoOrd);
     chkShowBorderLines->setChecked(o.ShowBorderLines);
     chkUseEasyEngine->setChecked(o.UseEasy);
+    tsClock->Load(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -152,6 +156,7 @@ void TfrmOptions::SaveToMain() {
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
+    tsClock->Save(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

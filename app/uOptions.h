@@ -31,6 +31,8 @@ protected:
     StepEnabled stepEnabled() const override;
 };
 
+class TOptionsClockPage;
+
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -70,6 +72,7 @@ public:
     QLabel* lblSkinFile;
     TFilenameEdit* feSkin;
     QCheckBox* chkUseEasyEngine;
+    TOptionsClockPage* tsClock; // the "Clock" page (uOptionsClockPage.cpp)
     QPushButton* btnOK;
     QPushButton* btnApply;
     QPushButton* btnCancel;

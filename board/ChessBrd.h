@@ -204,6 +204,16 @@ public:
     bool Loading() const { return FLoading; }
     void SetLoading(bool value) { FLoading = value; }
 
+    // --- A read-only view of another position (board/ChessBrdView.cpp)
+    // Shows a position string read-only, the two squares of a move marked
+    // (None: no mark): no drag starts and no search either; the game itself
+    // is not touched. ShowGame returns to the game's position.
+    void ShowPosition(const std::string& position, Square from, Square to);
+    void ShowGame();
+    bool Viewing() const { return FViewing; }
+    // A press on the board while a position is viewed.
+    TNotifyEvent OnViewPress;
+
     // --- Drags (the control starts them itself)
     Qt::CursorShape DragCursor() const { return FDragCursor; }
     void SetDragCursor(Qt::CursorShape value) { FDragCursor = value; }
@@ -360,6 +370,10 @@ private:
     void PaintSquareColour(QPainter& p, bool light);
     void PaintGrid(QPainter& p);
     void PaintPiece(QPainter& p, Square sq, char piece);
+    // The viewed position's piece while viewing, else the game's.
+    char ShownPieceAt(Square sq) const;
+    // The viewed move's squares, under the pieces.
+    void PaintViewMarks(QPainter& p);
     // Re-creates the surface when it does not match the control's size.
     void EnsureSurface();
 
@@ -445,6 +459,12 @@ private:
     bool FStopRequested = false;
     // A custom-engine request is being answered or played.
     bool FRequestActive = false;
+
+    // --- Fields: the read-only view ------------------------------------------------------
+    bool FViewing = false;
+    std::string FViewPosition;
+    Square FViewFrom = Square::None;
+    Square FViewTo = Square::None;
 
     // --- Fields: moves --------------------------------------------------------------------
     bool FAnimateMoves = true;

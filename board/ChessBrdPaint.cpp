@@ -254,8 +254,9 @@ void TChessBrd::DrawPiece(Square sq, char piece) {
 void TChessBrd::DrawAllPieces() {
     QPainter p;
     if (!OpenSurface(p)) return;
+    PaintViewMarks(p);
     for (int q = 1; q <= 64; ++q)
-        if (PieceAt(SqOf(q)) != ' ') PaintPiece(p, SqOf(q), PieceAt(SqOf(q)));
+        if (ShownPieceAt(SqOf(q)) != ' ') PaintPiece(p, SqOf(q), ShownPieceAt(SqOf(q)));
     p.end();
     update();
 }

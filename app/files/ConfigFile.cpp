@@ -17,6 +17,9 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.WhiteOnTop = ini.ReadBool(Section, "WhiteOnTop", absent.WhiteOnTop);
     r.ShowBorderLines = ini.ReadBool(Section, "ShowBorderLines", absent.ShowBorderLines);
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
+    r.ClockMinutes = ini.ReadInteger(Section, "ClockMinutes", absent.ClockMinutes);
+    r.ClockIncrement = ini.ReadInteger(Section, "ClockIncrement", absent.ClockIncrement);
+    r.ShowMoveList = ini.ReadBool(Section, "ShowMoveList", absent.ShowMoveList);
     return r;
 }
 
@@ -29,4 +32,14 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(Section, "WhiteOnTop", WhiteOnTop);
     ini.WriteBool(Section, "ShowBorderLines", ShowBorderLines);
     ini.WriteBool(Section, "UseEasy", UseEasy);
+    const TConfigFileRec absent;
+    const auto present = [&ini](const char* key) {
+        return !ini.ReadString(Section, key, "").empty();
+    };
+    if (ClockMinutes != absent.ClockMinutes || present("ClockMinutes"))
+        ini.WriteInteger(Section, "ClockMinutes", ClockMinutes);
+    if (ClockIncrement != absent.ClockIncrement || present("ClockIncrement"))
+        ini.WriteInteger(Section, "ClockIncrement", ClockIncrement);
+    if (ShowMoveList != absent.ShowMoveList || present("ShowMoveList"))
+        ini.WriteBool(Section, "ShowMoveList", ShowMoveList);
 }

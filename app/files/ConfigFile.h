@@ -5,6 +5,9 @@
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
 //              ShowBorderLines, UseEasy        (written in this order)
+//              ClockMinutes, ClockIncrement, ShowMoveList
+//                  (written only when set, or over keys already there, so a
+//                  file of an untimed game without the move list stays as it was)
 
 #include <cstdint>
 #include <string>
@@ -21,6 +24,9 @@ struct TConfigFileRec {
     bool UseEasy = true;          // kept for the file's sake only
     bool WhiteOnTop = false;      // White's first rank drawn at the top
     bool ShowBorderLines = true;  // lines between the squares
+    int32_t ClockMinutes = 0;     // each side's time for a game; 0: no clock
+    int32_t ClockIncrement = 0;   // seconds added after each move
+    bool ShowMoveList = false;    // the move list beside the board
 
     // Reads the eight keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

@@ -5,6 +5,8 @@
 //   [GameOpts]  BlackPC, WhitePC   the computer's sides, "0" / "1"
 //   [Save]      Position           64 characters, A8 first, trailing blanks kept
 //   [Log]       Count, 1 .. Count  the narration, oldest line first
+// and, for a timed game, [GameOpts] TimeControl ("300+5", seconds, as PGN
+// writes it; "-" for none) and [Save] WhiteTime, BlackTime (milliseconds left).
 
 #include <string>
 #include <vector>
@@ -17,6 +19,10 @@ struct TGameFileRec {
     // As stored: a short or long value is left to the board to take.
     std::string Position;
     std::vector<std::string> Log;
+    // Empty when the file names no time control; times -1 when absent.
+    std::string TimeControl;
+    int WhiteTime = -1;
+    int BlackTime = -1;
 
     // Reads the record; each part missing from the file takes its default
     // (neither side, the start position, an empty narration).

@@ -34,5 +34,6 @@ bool TGameModel::SetUpFen(const QString& fen) {
     ResetRecord();
     FLog.clear();
     LogChanged();
+    MovesChanged();
     return true;
 }

@@ -33,6 +33,9 @@ public:
     // True while a move is being played, its events included.
     virtual bool MovePlaying() const = 0;
     virtual void StopThinking() = 0;
+    // Lets the computer move again when it is its turn; a search is under way.
+    virtual void StartThinking() = 0;
+    virtual bool Thinking() const = 0;
     // While loading, the side setters do not start the engine again.
     virtual bool Loading() const = 0;
     virtual void SetLoading(bool value) = 0;
@@ -80,6 +83,15 @@ public:
     void SetAnimateMoves(bool value) override { FBoard.SetAnimateMoves(value); }
     bool MovePlaying() const override { return FBoard.MovePlaying(); }
     void StopThinking() override { FBoard.StopThinking(); }
+    void StartThinking() override {
+        if constexpr (requires(Board & b) { b.StartThinking(); }) FBoard.StartThinking();
+    }
+    bool Thinking() const override {
+        if constexpr (requires(const Board& b) { b.Thinking(); })
+            return FBoard.Thinking();
+        else
+            return false;
+    }
     bool Loading() const override {
         if constexpr (requires(const Board& b) { b.Loading(); })
             return FBoard.Loading();

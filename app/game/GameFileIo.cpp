@@ -61,9 +61,17 @@ void TGameModel::LoadGame(const QString& fileName) {
         FBoard.SetPosition(game.Position);
     }
     ResetRecord();
+    // A timed game goes on with its times; the clocks run from the next move.
+    TTimeControl control;
+    if (TTimeControl::FromPgnTag(game.TimeControl, control) && control.On()) {
+        FClock.Reset(control);
+        FClock.SetTimes(game.WhiteTime >= 0 ? game.WhiteTime : control.Base,
+                        game.BlackTime >= 0 ? game.BlackTime : control.Base, 0);
+    }
     FBoard.Repaint();
     // The log window shows the loaded narration.
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::SaveGame(const QString& fileName) const {
@@ -75,6 +83,11 @@ void TGameModel::SaveGame(const QString& fileName) const {
     game.BlackPC = FBoard.ComputerPlaysBlack();
     game.WhitePC = FBoard.ComputerPlaysWhite();
     game.Position = FBoard.Rules().Position();
+    if (FClock.On()) {
+        game.TimeControl = FClock.Control().PgnTag();
+        game.WhiteTime = int(FClock.Remaining(true));
+        game.BlackTime = int(FClock.Remaining(false));
+    }
     game.Log.reserve(size_t(FLog.size()));
     for (const QString& line : FLog)
         game.Log.push_back(line.toStdString());

@@ -13,6 +13,11 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
     FTakenBack.clear();
+    // The clocks start again with the record.
+    FTimeOut = 0;
+    FClock.Reset(FTimeControl);
+    FShown = -1;
+    FHeldComputer = false;
 }
 
 bool TGameModel::ComputerPlays(bool white) const {
@@ -30,6 +35,7 @@ void TGameModel::NewGame() {
     ResetRecord();
     FLog.clear();
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::LegalMove(Square oldSq, Square newSq) {
@@ -38,8 +44,10 @@ void TGameModel::LegalMove(Square oldSq, Square newSq) {
     FRecord.Append(FBoard.Rules(), oldSq, newSq, int(FLog.size()));
     // Any other move than a replayed one ends what can be replayed.
     if (!FReplaying) FTakenBack.clear();
+    ClockMoveMade(FRecord.Last().Before.WhiteToMove);
     FLog << MoveText(oldSq, newSq);
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::Capture(Square oldSq, Square newSq, char capturedPiece) {
@@ -57,6 +65,7 @@ void TGameModel::Promotion(Square oldSq, Square newSq, char& newPiece) {
     // The promotion piece is not named.
     FLog << MoveText(oldSq, newSq) + Narration::Promotion;
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::Castle(Square oldSq, Square newSq) {
@@ -74,6 +83,8 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
     // The mate line reaches the log window at its next refresh; the message
     // comes first.
     FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
+    FClock.Pause();
+    MovesChanged();
     Message(Narration::MsgCheckMate);
     FBoard.StopThinking();
 }
@@ -81,6 +92,8 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
 void TGameModel::StaleMate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geStaleMate;
     FLog << MoveText(oldSq, newSq) + Narration::StaleMate;
+    FClock.Pause();
+    MovesChanged();
     Message(Narration::MsgStaleMate);
     FBoard.StopThinking();
 }

@@ -4,6 +4,7 @@
 
 #include "FileSave.h"
 #include "Pgn.h"
+#include "PgnClock.h"
 
 #include <QDate>
 #include <QFile>
@@ -27,7 +28,8 @@ std::runtime_error FileError(const QString& fileName, const QString& reason) {
 // The first game of a PGN file, played through on a board of its own: its
 // start position and its moves. Throws when the file cannot be read or holds
 // no playable game.
-void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves) {
+void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves,
+                 TPgnGame& game) {
     // A FIFO or a device would block the read for good.
     std::error_code ec;
     const auto type = std::filesystem::status(QFile::encodeName(fileName).toStdString(), ec).type();
@@ -39,7 +41,6 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
         throw FileError(fileName, "cannot be read: " + file.errorString());
     const QByteArray bytes = file.read(MaxPgnRead);
     const bool cut = !file.atEnd();
-    TPgnGame game;
     std::string error;
     if (!ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error))
         throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
@@ -63,7 +64,9 @@ void TGameModel::SavePgn(const QString& fileName) const {
         {"White", player(true)},
         {"Black", player(false)},
     };
-    const std::string text = WritePgn(PgnOfRecord(FRecord, roster));
+    TPgnGame game = PgnOfRecord(FRecord, roster);
+    WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
+    const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.
     std::string error;
@@ -76,7 +79,8 @@ void TGameModel::LoadPgn(const QString& fileName) {
     // changes nothing.
     TGameState start;
     std::vector<TMove> moves;
-    ReadPgnFile(fileName, start, moves);
+    TPgnGame game;
+    ReadPgnFile(fileName, start, moves, game);
 
     // The game on the board: the engine stopped, the start position, then
     // every move through the board's rules, narrated as if played.
@@ -85,7 +89,13 @@ void TGameModel::LoadPgn(const QString& fileName) {
     ResetRecord();
     FLog.clear();
     const bool played = PlayQuietly(moves);
+    // The game's clocks when it kept them, else the options' control afresh.
+    if (!ReadPgnClocks(game, start.WhiteToMove, FClock)) {
+        FClock.Reset(FTimeControl);
+        FClock.SetTimes(FTimeControl.Base, FTimeControl.Base, Plies());
+    }
     LogChanged();
+    MovesChanged();
     if (!played) throw FileError(fileName, "was played only in part: the board refused a move");
 }
 
