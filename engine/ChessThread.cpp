@@ -35,17 +35,21 @@ TChessThread::TChessThread() {
                             .Castling = &FWork.Castling,
                             .EnPassant = &FWork.EnPassant,
                             .SearchDepth = &FWork.Depth});
+    FSearch.SetOnIteration([this](const SearchReport& r) { IterationDone(r); });
     FThread = std::thread([this] { Execute(); });
+    FWatch = std::thread([this] { Watch(); });
 }
 
 TChessThread::~TChessThread() {
     {
         std::lock_guard lock(FMutex);
         FTerminated = true;
-        FSearch.RequestStop();
+        RequestStops();
     }
     FWakeCv.notify_all();
+    FWatchCv.notify_all();
     if (FThread.joinable()) FThread.join();
+    if (FWatch.joinable()) FWatch.join();
 }
 
 void TChessThread::Attach(TPostCall postCall, TMoveFoundEvent onMoveFound) {
@@ -65,7 +69,7 @@ unsigned TChessThread::Start(const TSearchJob& job) {
         FState = TState::Searching;
         // A search still running is superseded; the worker clears the flag
         // when it takes the new job.
-        FSearch.RequestStop();
+        RequestStops();
     }
     FWakeCv.notify_all();
     return generation;
@@ -76,7 +80,12 @@ void TChessThread::Stop() {
     ++FGeneration;
     FJobPending = false;
     FState = TState::Idle;
+    RequestStops();
+}
+
+void TChessThread::RequestStops() {
     FSearch.RequestStop();
+    if (FStrong) FStrong->RequestStop();
 }
 
 bool TChessThread::TakeResult(unsigned generation) {
@@ -127,24 +136,96 @@ void TChessThread::Execute() {
             FWork = FJob;
             generation = FGeneration;
             FJobPending = false;
+            if (FWork.Strong && !FStrong) FStrong = std::make_unique<TStrongSearch>();
             FSearch.ClearStop();
+            if (FStrong) FStrong->ClearStop();
             post = FPostCall;
             found = FOnMoveFound;
+            FStarted = Clock::now();
+            FArmed = FWork.Plan.Limited;
+            FDeadline = FStarted + std::chrono::milliseconds(FWork.Plan.Hard);
         }
+        FWatchCv.notify_all();
         ++FSearches;
         ApplyPriority(FWork.Priority);
-        FSearch.RunSearch();
-
-        const EngineMove move = FSearch.BestMove();
+        const EngineMove move = Search();
         {
             std::lock_guard lock(FMutex);
-            // Stopped, superseded or closing: nothing to tell.
-            if (FTerminated || generation != FGeneration || FSearch.StopRequested()) continue;
+            FArmed = false;
+            // Stopped, superseded or closing: nothing to tell. (A stop by the
+            // time plan keeps the generation: its move is the answer.)
+            if (FTerminated || generation != FGeneration) continue;
             FState = TState::Posted;
         }
         if (post && found)
             post([found = std::move(found), generation, move] {
                 found(generation, move.From + 1, move.To + 1);
             });
+    }
+}
+
+EngineMove TChessThread::Search() {
+    FLastCompleted = EngineMove{};
+    FPacer = TIterationPacer(FWork.Plan);
+    if (FWork.Strong) {
+        // Without a plan the strong search stops at the job's depth.
+        FStrongDepth = FWork.Plan.Limited ? 0 : FWork.Depth;
+        PrepareStrongSearch();
+        FStrong->RunSearch();
+        return FStrong->BestMove();
+    }
+    FSearch.RunSearch();
+    // A search cut inside an iteration has a partial line: the move of the
+    // iteration before stands, or the first legal move if none completed.
+    if (!FSearch.StopRequested()) return FSearch.BestMove();
+    if (!(FLastCompleted == EngineMove{})) return FLastCompleted;
+    TMoveSet legal;
+    FSearch.LoadPosition();
+    FSearch.LegalMoves(legal);
+    return legal.Count > 0 ? legal.Moves[0] : EngineMove{};
+}
+
+void TChessThread::PrepareStrongSearch() {
+    std::vector<uint64_t> keys;
+    keys.reserve(FWork.Earlier.size());
+    for (TJobPosition& p : FWork.Earlier) {
+        FStrong->AttachPosition({.Board = p.Board,
+                                 .WhiteToMove = &p.WhiteToMove,
+                                 .Castling = &p.Castling,
+                                 .EnPassant = &p.EnPassant,
+                                 .SearchDepth = nullptr});
+        keys.push_back(FStrong->PositionKey());
+    }
+    const int halfmoves = static_cast<int>(keys.size());
+    FStrong->SetGame(std::move(keys), halfmoves);
+    FStrong->AttachPosition({.Board = FWork.Board,
+                             .WhiteToMove = &FWork.WhiteToMove,
+                             .Castling = &FWork.Castling,
+                             .EnPassant = &FWork.EnPassant,
+                             .SearchDepth = FStrongDepth > 0 ? &FStrongDepth : nullptr});
+    FStrong->SetOnIteration([this](const SearchReport& r) { IterationDone(r); });
+}
+
+void TChessThread::IterationDone(const SearchReport& r) {
+    if (r.PVLength > 0) FLastCompleted = r.PV[0];
+    if (!FWork.Plan.Limited) return;
+    const int64_t soft = FWork.Strong && r.PVLength > 0 ? FPacer.SoftAfter(r.Depth, r.PV[0])
+                                                         : FWork.Plan.Soft;
+    if (Clock::now() - FStarted < std::chrono::milliseconds(soft)) return;
+    std::lock_guard lock(FMutex);
+    RequestStops();
+}
+
+void TChessThread::Watch() {
+    std::unique_lock lock(FMutex);
+    while (!FTerminated) {
+        if (!FArmed) {
+            FWatchCv.wait(lock);
+        } else if (Clock::now() >= FDeadline) {
+            FArmed = false;
+            RequestStops();
+        } else {
+            FWatchCv.wait_until(lock, FDeadline);
+        }
     }
 }

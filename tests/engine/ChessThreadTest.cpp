@@ -173,4 +173,51 @@ TEST_F(ChessThreadTest, DestroyedMidSearch) {
     EXPECT_EQ(FQueue.Size(), 0u) << "a stopped search posts nothing";
 }
 
+// Searches that would run for minutes end at their plan's hard limit, or at
+// its soft limit between iterations, and post the best move found so far.
+TEST_F(ChessThreadTest, APlannedSearchPostsItsMoveWhenItsTimeIsUp) {
+    struct Case {
+        const char* Name;
+        bool Strong;
+        TTimePlan Plan;
+    };
+    const Case cases[] = {
+        {"exact, hard limit inside iteration 8", false, {true, 250, 250}},
+        {"exact, soft limit after an early iteration", false, {true, 1, 20000}},
+        {"strong, no depth of its own", true, {true, 150, 300}},
+        {"strong, cut at once", true, {true, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSearchJob job = StartJob(8);
+        job.Strong = c.Strong;
+        job.Plan = c.Plan;
+        const unsigned generation = FWorker->Start(job);
+        ASSERT_TRUE(FQueue.WaitFor(1)) << "the plan ended the search";
+        FQueue.RunAll();
+        ASSERT_EQ(FResults.size(), 1u);
+        EXPECT_EQ(FResults[0].Generation, generation);
+        EXPECT_TRUE(FWorker->TakeResult(generation));
+        EXPECT_GE(FResults[0].From, 49) << "a white move of the start position";
+        EXPECT_LE(FResults[0].From, 64);
+        EXPECT_GE(FResults[0].To, 33) << "to the third or fourth rank";
+        EXPECT_LE(FResults[0].To, 48);
+        FResults.clear();
+    }
+}
+
+TEST_F(ChessThreadTest, StopDuringAPlannedSearchPostsNothing) {
+    TSearchJob job = StartJob(8);
+    job.Strong = true;
+    job.Plan = {true, 20000, 20000};
+    FWorker->Start(job);
+    ASSERT_TRUE(WaitUntil([&] { return TEngineProbe::Searches(*FWorker) == 1; }));
+    FWorker->Stop();
+    const unsigned generation = FWorker->Start(StartJob(1));
+    ASSERT_TRUE(FQueue.WaitFor(1));
+    FQueue.RunAll();
+    ASSERT_EQ(FResults.size(), 1u) << "the stopped strong search posted nothing";
+    EXPECT_EQ(FResults[0].Generation, generation);
+}
+
 } // namespace

@@ -336,9 +336,7 @@ void TUciEngine::BeginJob() {
     FSearchDone = false;
     FPlan = FJob.Strong ? PlanClock(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead)
                         : PlanTime(FJob.Limits, FJob.Position.WhiteToMove, FJob.Overhead);
-    FIterationBest = EngineMove{};
-    FBestChanges = 0;
-    FStableIterations = 0;
+    FPacer = TIterationPacer(FPlan);
     FClockStart = FJob.GoTime;
 }
 
@@ -518,10 +516,7 @@ void TUciEngine::OnIteration(const SearchReport& r) {
     const bool onClock = FLimits.Time[FSearchPosition.WhiteToMove ? 0 : 1] >= 0;
     if (FJob.Strong && onClock && r.PVLength > 0) {
         // The strong search thinks longer while its mind changes.
-        FBestChanges = FBestChanges / 2 + (r.PV[0] == FIterationBest || r.Depth == 1 ? 0 : 2);
-        FStableIterations = r.PV[0] == FIterationBest ? FStableIterations + 1 : 0;
-        FIterationBest = r.PV[0];
-        soft = StretchedSoft(FPlan, FBestChanges / 2, FStableIterations);
+        soft = FPacer.SoftAfter(r.Depth, r.PV[0]);
     }
     {
         std::lock_guard<std::mutex> lock(FStateLock);

@@ -144,11 +144,8 @@ private:
     bool FSearchDone = false;
     Clock::time_point FClockStart; // the time plan counts from here
     TTimePlan FPlan;
-    // The strong search's best move per iteration: how often it changed, how
-    // long it stayed.
-    EngineMove FIterationBest;
-    int FBestChanges = 0;
-    int FStableIterations = 0;
+    // The strong search's soft limit, longer while its best move changes.
+    TIterationPacer FPacer;
     std::atomic<bool> FStopRequested{false}; // the running job's stop
 
     void Send(const std::string& line);

@@ -130,75 +130,17 @@ bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string&
     return true;
 }
 
-TTimePlan PlanTime(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
-    TTimePlan plan;
-    if (g.Infinite) return plan;
-    int64_t hard = -1, soft = -1;
-    if (g.MoveTime >= 0) {
-        // The whole time is for this move; only the overhead is held back,
-        // and never more than half of a very short time. An iteration
-        // started after half of it would hardly complete: the next one
-        // takes longer than all before it together.
-        hard = g.MoveTime - std::min(overhead, g.MoveTime / 2);
-        soft = hard / 2;
-    }
+TSideClock SideClock(const TGoLimits& g, bool whiteToMove) {
     const int side = whiteToMove ? 0 : 1;
-    if (g.Time[side] >= 0) {
-        const int64_t usable = std::max<int64_t>(g.Time[side] - overhead, 0);
-        const int64_t movesLeft = g.MovesToGo > 0 ? std::min(g.MovesToGo, 50) : 30;
-        // An even share of the clock plus most of the increment, which comes
-        // back after the move; never more than half of what is left.
-        const int64_t target = usable / movesLeft + g.Inc[side] * 3 / 4;
-        const int64_t cap = usable / 2;
-        const int64_t clockHard = std::min(target * 3, cap);
-        const int64_t clockSoft = std::min(target, clockHard) / 2;
-        hard = hard < 0 ? clockHard : std::min(hard, clockHard);
-        soft = soft < 0 ? clockSoft : std::min(soft, clockSoft);
-    }
-    if (hard < 0) return plan;
-    plan.Limited = true;
-    plan.Hard = std::max<int64_t>(hard, 1);
-    plan.Soft = std::max<int64_t>(soft, 1);
-    return plan;
+    return {.Time = g.Time[side], .Inc = g.Inc[side], .MovesToGo = g.MovesToGo, .MoveTime = g.MoveTime};
+}
+
+TTimePlan PlanTime(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
+    if (g.Infinite) return {};
+    return PlanTime(SideClock(g, whiteToMove), overhead);
 }
 
 TTimePlan PlanClock(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
-    const int side = whiteToMove ? 0 : 1;
-    if (g.Infinite || g.Time[side] < 0) return PlanTime(g, whiteToMove, overhead);
-    const int64_t time = g.Time[side];
-    const int64_t inc = g.Inc[side];
-    const int64_t moves = g.MovesToGo > 0 ? std::min(g.MovesToGo, 50) : 30;
-    // A second stays on the clock at the control unless the increment
-    // brings it back.
-    const int64_t reserve = inc >= 1000 ? 0 : 1000;
-    const int64_t budget =
-        std::max<int64_t>(time - reserve - moves * overhead + (moves - 1) * inc, 0);
-    const int64_t share = budget / moves;
-    // The most this move may take: the moves after it to the control keep
-    // their overhead and a short search each.
-    constexpr int64_t ShortestSearch = 20;
-    const int64_t most = time - reserve - moves * overhead - (moves - 1) * ShortestSearch;
-    TTimePlan plan;
-    plan.Limited = true;
-    // Inside the reserve already: small steps, a tenth of what is left each.
-    plan.Hard = most > 0 ? std::max<int64_t>(std::min(share * 3, most), 1)
-                         : std::max<int64_t>((time - overhead) / 10, 1);
-    plan.Soft = std::max<int64_t>(std::min(share / 2, plan.Hard), 1);
-    // A movetime given as well bounds both.
-    if (g.MoveTime >= 0) {
-        const TTimePlan fixed = PlanTime(g, whiteToMove, overhead);
-        plan.Hard = std::min(plan.Hard, fixed.Hard);
-        plan.Soft = std::min(plan.Soft, fixed.Soft);
-    }
-    return plan;
-}
-
-int64_t StretchedSoft(const TTimePlan& plan, int changes, int stable) {
-    // Tenths of the planned soft limit.
-    int64_t tenths = 10 + 5 * std::min(changes, 2);
-    if (changes == 0 && stable >= 4)
-        tenths = 6;
-    else if (changes == 0 && stable >= 2)
-        tenths = 8;
-    return std::min(plan.Soft * tenths / 10, plan.Hard);
+    if (g.Infinite) return {};
+    return PlanClock(SideClock(g, whiteToMove), overhead);
 }

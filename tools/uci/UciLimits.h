@@ -2,6 +2,8 @@
 // The words of a command line; what a "go" command asks for, and the time a
 // search may take from it.
 
+#include "TimePlan.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,31 +49,9 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 // "perft", which has no answer to wait for, fails: false, and says why.
 bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string& error);
 
-// How long a search may run, in milliseconds from its start.
-struct TTimePlan {
-    bool Limited = false;
-    // No new iteration starts once this much has passed: the next one would
-    // most likely be cut off by the hard limit and wasted.
-    int64_t Soft = 0;
-    // The running iteration is stopped here.
-    int64_t Hard = 0;
-};
+// The clock of the side to move, as a "go" command gives it.
+TSideClock SideClock(const TGoLimits& limits, bool whiteToMove);
 
-// The plan for the side to move. Overhead is what the program and the client
-// lose between the clock's reading and the answer's arrival.
+// The plans of engine/TimePlan.h for the side to move ("go infinite": none).
 TTimePlan PlanTime(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
-
-// The strong search's plan for the side to move: the clock's time spread
-// evenly over the moves to the control (30 when none is given), with the
-// increments still to come, a reserve of a second at the control (none when
-// the increment is a second or more) and the overhead of every move held
-// back. Soft is half the even share; Hard is three shares, never eating into
-// the reserve (a clock already inside it spends a tenth of what is left).
-// "movetime" is planned as by PlanTime.
 TTimePlan PlanClock(const TGoLimits& limits, bool whiteToMove, int64_t overhead);
-
-// The soft limit after an iteration of the strong search: longer while the
-// best move keeps changing (changes: how often it did in the last
-// iterations), shorter once it has stayed the same (stable: for how many
-// iterations); never beyond the hard limit.
-int64_t StretchedSoft(const TTimePlan& plan, int changes, int stable);
