@@ -186,7 +186,6 @@ private:
 
     TMoveListPanel* pnlMoveList = nullptr;
     QToolButton* btnMoves = nullptr;
-    QAction* actMoveList;
     QAction* actFirst;
     QAction* actBack;
     QAction* actForward;

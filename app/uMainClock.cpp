@@ -13,6 +13,13 @@ void TfrmMain::BuildClock() {
     FClockTimer->setInterval(100);
     connect(FClockTimer, &QTimer::timeout, this, [this] { ClockTick(); });
     FClockTimer->start();
+    // The computer plays by its clock (engine/TimePlan, the planner shared
+    // with the UCI program), no deeper than the search depth chosen.
+    sysChess->OnReadClock = [this](TObject*, bool white, TSideClock& clock) {
+        if (!FGame->Clock().On()) return;
+        clock.Time = FGame->Clock().Remaining(white);
+        clock.Inc = FGame->Clock().Control().Increment;
+    };
 }
 
 void TfrmMain::ClockTick() {

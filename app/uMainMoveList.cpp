@@ -3,49 +3,20 @@
 // game read-only with its move marked (app/game/GameWalk.cpp decides).
 #include "uMain.h"
 
+#include "FrameBand.h"
+#include "ToolbarIcons.h"
 #include "uMoveList.h"
 
 #include <QAction>
 #include <QGridLayout>
-#include <QMenu>
 #include <QMessageBox>
-#include <QPainter>
 #include <QToolButton>
-
-namespace {
-
-// The toolbar's picture of the move list: numbered lines, grey at rest and
-// coloured under the mouse, as the other pictures.
-QIcon MoveListIcon() {
-    QIcon icon;
-    for (const auto& [mode, ink] : {std::pair{QIcon::Normal, QColor(96, 96, 96)},
-                                    std::pair{QIcon::Active, QColor(0, 90, 170)}}) {
-        for (const qreal scale : {1.0, 2.0}) {
-            QPixmap pixmap(QSize(16, 16) * scale);
-            pixmap.setDevicePixelRatio(scale);
-            pixmap.fill(Qt::transparent);
-            QPainter p(&pixmap);
-            p.setPen(Qt::NoPen);
-            p.setBrush(ink);
-            for (int row = 0; row < 4; ++row) {
-                p.drawRect(QRectF(1, 1.5 + row * 3.7, 2.5, 2.2));
-                p.drawRect(QRectF(5, 1.5 + row * 3.7, row % 2 ? 7 : 10, 2.2));
-            }
-            p.end();
-            icon.addPixmap(pixmap, mode);
-        }
-    }
-    return icon;
-}
-
-} // namespace
 
 void TfrmMain::BuildMoveList() {
     pnlMoveList = new TMoveListPanel(this);
     // Beside the board, inside the frame: the frame's right band moves out.
     auto* grid = static_cast<QGridLayout*>(layout());
-    for (QWidget* band : {static_cast<QWidget*>(imgTop), static_cast<QWidget*>(imgRight),
-                          static_cast<QWidget*>(imgBottom)})
+    for (TFrameBand* band : {imgTop, imgRight, imgBottom})
         grid->removeWidget(band);
     grid->addWidget(imgTop, 0, 0, 1, 4);
     grid->addWidget(pnlMoveList, 1, 2);
@@ -83,12 +54,6 @@ void TfrmMain::BuildMoveList() {
         walk(&TGameModel::ShowForward));
     add(actLast, "actLast", tr("Back To The Game"), QKeySequence(Qt::Key_End),
         walk(&TGameModel::ShowLast));
-    add(actMoveList, "actMoveList", tr("Show Move List"), QKeySequence(),
-        [this] { btnMovesClick(); });
-    actMoveList->setCheckable(true);
-    mnuBoard->addSeparator();
-    mnuBoard->addAction(actMoveList);
-
     // On the toolbar after the log window's button.
     btnMoves = new QToolButton(tbMain);
     btnMoves->setObjectName("btnMoves");
@@ -96,7 +61,7 @@ void TfrmMain::BuildMoveList() {
     btnMoves->setAutoRaise(true);
     btnMoves->setFixedSize(btnLog->size());
     btnMoves->setFocusPolicy(Qt::NoFocus);
-    btnMoves->setIcon(MoveListIcon());
+    btnMoves->setIcon(MainToolbarIcon("moves"));
     btnMoves->setIconSize(btnLog->iconSize());
     btnMoves->setCheckable(true);
     connect(btnMoves, &QToolButton::clicked, this, [this] { btnMovesClick(); });
@@ -121,7 +86,6 @@ void TfrmMain::btnMovesClick() {
     pnlMoveList->SetListVisible(!pnlMoveList->ListVisible());
     FOptions.ShowMoveList = pnlMoveList->ListVisible();
     btnMoves->setChecked(pnlMoveList->ListVisible());
-    actMoveList->setChecked(pnlMoveList->ListVisible());
     // Back to the game when the list goes: nothing shows where the board stands.
     if (!pnlMoveList->ListVisible()) FGame->ShowLast();
     RefreshMoveList();

@@ -20,6 +20,7 @@
 #include "BoardTypes.h"
 #include "ChessRules.h"
 #include "ThreadPriority.h"
+#include "TimePlan.h"
 
 #include <QColor>
 #include <QFont>
@@ -31,6 +32,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +196,10 @@ public:
     // Stops a search and drops whatever it finds; returns at once. Blocks
     // custom-engine requests until the user's next move.
     void StopThinking();
+    // A timed game's clock of a side (Time -1: none), read as each search
+    // starts: the computer then plays by the time (engine/TimePlan), no
+    // deeper than SearchDepth.
+    std::function<void(TObject* Sender, bool white, TSideClock& clock)> OnReadClock;
     // The sides the computer plays: StopThinking, store, StartThinking.
     bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
     void SetComputerPlaysWhite(bool value);

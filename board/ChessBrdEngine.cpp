@@ -67,6 +67,15 @@ void TChessBrd::ThinkIfDue() {
     job.EnPassant = static_cast<uint8_t>(Ord(EnPassant()));
     job.Depth = FSearchDepth;
     job.Priority = FThinkingPriority;
+    // On a clock the one planner shared with the UCI program sets the time;
+    // the slide and the hand-off are the overhead.
+    if (OnReadClock) {
+        constexpr int64_t Overhead = 150;
+        TSideClock clock;
+        OnReadClock(this, WhiteToMove(), clock);
+        if (clock.Time >= 0 || clock.MoveTime >= 0)
+            job.Plan = job.Strong ? PlanClock(clock, Overhead) : PlanTime(clock, Overhead);
+    }
     FEngine->Start(job);
 }
 

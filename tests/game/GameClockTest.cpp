@@ -238,8 +238,9 @@ TEST_F(TimedGameTest, PgnKeepsTheTimeControlAndEachMovesClock) {
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     const std::string text = in.readAll().toStdString();
     EXPECT_NE(text.find("[TimeControl \"300+5\"]"), std::string::npos) << text;
-    EXPECT_NE(text.find("1. e4 {[%clk 0:05:05]} e5 {[%clk 0:05:03]} 2. Nf3 {[%clk 0:05:08]} Nc6 "
-                        "{[%clk 0:05:07]}"),
+    // Lines of at most 79 characters: the last comment goes to the next line.
+    EXPECT_NE(text.find("1. e4 {[%clk 0:05:05]} e5 {[%clk 0:05:03]} 2. Nf3 {[%clk 0:05:08]} Nc6\n"
+                        "{[%clk 0:05:07]} *"),
               std::string::npos)
         << text;
 

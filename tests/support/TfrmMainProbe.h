@@ -46,6 +46,12 @@ public:
     using TfrmMain::pnlContent;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
+    using TfrmMain::pnlMoveList;
+    using TfrmMain::btnMoves;
+    using TfrmMain::actFirst;
+    using TfrmMain::actBack;
+    using TfrmMain::actForward;
+    using TfrmMain::actLast;
 
     // --- Handlers ---
     using TfrmMain::btnHelpClick;
@@ -72,4 +78,6 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::ConfirmDrop;
+    using TfrmMain::ClockTick;
 };
