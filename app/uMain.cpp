@@ -5,6 +5,7 @@
 #include "GameEvents.h"
 #include "PlacementStore.h"
 #include "uLog.h"
+#include "uMoveList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -222,6 +223,7 @@ void TfrmMain::ApplySkinColors() {
     p.setColor(QPalette::WindowText, text);
     setPalette(p);
     FLogWindow->SetColors(main, text);
+    pnlMoveList->SetColors(main, text);
 }
 
 void TfrmMain::BuildBoard() {

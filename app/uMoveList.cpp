@@ -1,5 +1,6 @@
 #include "uMoveList.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,17 +13,24 @@ namespace {
 
 constexpr int PanelWidth = 190;
 
-QLabel* NewClock(QWidget* parent, const char* name) {
-    auto* clock = new QLabel(parent);
-    clock->setObjectName(name);
-    clock->setAlignment(Qt::AlignCenter);
-    clock->setMargin(3);
-    QFont f = clock->font();
+// One side's clock: its name and its face, in a box that is reversed while it runs.
+QFrame* NewClock(QWidget* parent, const QString& side, QLabel*& face, const char* name) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setAutoFillBackground(true);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 2, 6, 2);
+    auto* caption = new QLabel(side, box);
+    row->addWidget(caption);
+    face = new QLabel(box);
+    face->setObjectName(name);
+    face->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = face->font();
     f.setPixelSize(20);
     f.setBold(true);
-    clock->setFont(f);
-    clock->setAutoFillBackground(true);
-    return clock;
+    face->setFont(f);
+    row->addWidget(face, 1);
+    return box;
 }
 
 } // namespace
@@ -40,10 +48,10 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     clocks->setContentsMargins(0, 0, 0, 0);
     clocks->setSpacing(2);
     // Black above, as the board shows it the usual way round.
-    lblBlackClock = NewClock(FClocks, "lblBlackClock");
-    lblWhiteClock = NewClock(FClocks, "lblWhiteClock");
-    clocks->addWidget(lblBlackClock);
-    clocks->addWidget(lblWhiteClock);
+    FBlackBox = NewClock(FClocks, tr("Black"), lblBlackClock, "lblBlackClock");
+    FWhiteBox = NewClock(FClocks, tr("White"), lblWhiteClock, "lblWhiteClock");
+    clocks->addWidget(FBlackBox);
+    clocks->addWidget(FWhiteBox);
     column->addWidget(FClocks);
 
     FListPart = new QWidget(this);
@@ -64,8 +72,8 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     lbMoves->setColumnWidth(0, 34);
     lbMoves->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     lbMoves->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    connect(lbMoves, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        const int ply = FList.PlyAt(row, column - 1);
+    connect(lbMoves, &QTableWidget::cellClicked, this, [this](int row, int cell) {
+        const int ply = FList.PlyAt(row, cell - 1);
         if (ply >= 0 && OnShowPly) OnShowPly(ply + 1);
     });
     list->addWidget(lbMoves, 1);
@@ -122,7 +130,7 @@ void TMoveListPanel::SetColors(const QColor& back, const QColor& text) {
     p.setColor(QPalette::HighlightedText, back);
     setPalette(p);
     lbMoves->setPalette(p);
-    MarkRunning(lblWhiteClock->property("running").toInt());
+    MarkRunning(FRunning);
 }
 
 void TMoveListPanel::ShowList(const TMoveList& list, int shownPly, bool lookingBack) {
@@ -182,14 +190,15 @@ void TMoveListPanel::ShowClocks(bool on, const QString& white, const QString& bl
 
 void TMoveListPanel::MarkRunning(int running) {
     // The running clock in reversed colours.
-    lblWhiteClock->setProperty("running", running);
-    for (QLabel* clock : {lblWhiteClock, lblBlackClock}) {
-        const bool on = (clock == lblWhiteClock ? 1 : 0) == running;
-        QPalette p = clock->palette();
+    FRunning = running;
+    for (QFrame* box : {FWhiteBox, FBlackBox}) {
+        const bool on = (box == FWhiteBox ? 1 : 0) == running;
+        QPalette p = box->palette();
         p.setColor(QPalette::Window, on ? FText : FBack);
         p.setColor(QPalette::WindowText, on ? FBack : FText);
-        clock->setPalette(p);
-        clock->setFrameStyle(QFrame::Box | QFrame::Plain);
+        box->setPalette(p);
+        for (QLabel* label : box->findChildren<QLabel*>())
+            label->setPalette(p);
     }
 }
 
@@ -197,4 +206,8 @@ void TMoveListPanel::UpdateVisibility() {
     FClocks->setVisible(FClocksVisible);
     FListPart->setVisible(FListVisible);
     setVisible(Wanted());
+}
+
+QWidget* TMoveListPanel::ClockBox(bool white) const {
+    return white ? FWhiteBox : FBlackBox;
 }

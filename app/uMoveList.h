@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QFrame;
 class QLabel;
 class QTableWidget;
 class QToolButton;
@@ -39,6 +40,9 @@ public:
     std::function<void()> OnForward;
     std::function<void()> OnLast;
 
+    // The running clock's box (1 White, 0 Black) and the other's.
+    QWidget* ClockBox(bool white) const;
+
     // Controls, named for what they are.
     QLabel* lblWhiteClock;
     QLabel* lblBlackClock;
@@ -55,6 +59,9 @@ private:
     void UpdateVisibility();
 
     QWidget* FClocks;
+    QFrame* FWhiteBox;
+    QFrame* FBlackBox;
+    int FRunning = -1;
     QWidget* FListPart;
     TMoveList FList;
     QColor FBack = Qt::white;

@@ -41,13 +41,15 @@ void TGameModel::ShowPly(int ply) {
                                                                  : FBoard.ComputerPlaysBlack();
         if (computerToMove) FClock.Pause();
     }
+    const bool returning = !back && LookingBack();
     FShown = back ? ply : -1;
-    if (!back) {
+    // The view first: the board plays again only once it shows the game.
+    if (OnMovesChanged) OnMovesChanged();
+    if (returning) {
         ResumeClock();
         if (FHeldComputer) FBoard.StartThinking();
         FHeldComputer = false;
     }
-    if (OnMovesChanged) OnMovesChanged();
 }
 
 std::string TGameModel::ShownPosition() const {

@@ -5,9 +5,16 @@
 
 #include "GameClock.h"
 #include "uMoveList.h"
+#include "uOptions.h"
+#include "uOptionsClockPage.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
@@ -199,8 +206,8 @@ TEST_F(MoveListTest, ATimedGameShowsBothClocksAndMarksTheRunningOne) {
     w->ClockTick();
     EXPECT_EQ(w->pnlMoveList->lblWhiteClock->text(), "5:03");
     EXPECT_EQ(w->Game().Clock().RunningSide(), 0);
-    const QPalette running = w->pnlMoveList->lblBlackClock->palette();
-    const QPalette waiting = w->pnlMoveList->lblWhiteClock->palette();
+    const QPalette running = w->pnlMoveList->ClockBox(false)->palette();
+    const QPalette waiting = w->pnlMoveList->ClockBox(true)->palette();
     EXPECT_NE(running.color(QPalette::Window), waiting.color(QPalette::Window));
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -245,6 +252,68 @@ TEST_F(MoveListTest, AModalDialogPausesTheClock) {
     EXPECT_TRUE(paused);
     w->ClockTick();
     EXPECT_TRUE(w->Game().Clock().Running());
+}
+
+TEST_F(MoveListTest, TheClockPageSetsPresetAndCustomControls) {
+    // Each run: the page chosen, then the keys typed into it, then OK.
+    struct Case {
+        const char* Name;
+        std::function<void(TOptionsClockPage&)> Input;
+        int Minutes, Increment;
+        bool CustomEnabled;
+    };
+    const Case cases[] = {
+        {"the second preset",
+         [](TOptionsClockPage& p) {
+             p.cbTimeControl->setFocus();
+             QTest::keyClick(p.cbTimeControl, Qt::Key_Down);
+             QTest::keyClick(p.cbTimeControl, Qt::Key_Down);
+         },
+         10, 5, false},
+        {"custom",
+         [](TOptionsClockPage& p) {
+             p.cbTimeControl->setFocus();
+             QTest::keyClick(p.cbTimeControl, Qt::Key_End);
+             p.seMinutes->setFocus();
+             p.seMinutes->selectAll();
+             QTest::keyClicks(p.seMinutes, "3");
+             p.seIncrement->setFocus();
+             p.seIncrement->selectAll();
+             QTest::keyClicks(p.seIncrement, "2");
+         },
+         3, 2, true},
+        {"none again",
+         [](TOptionsClockPage& p) {
+             p.cbTimeControl->setFocus();
+             QTest::keyClick(p.cbTimeControl, Qt::Key_Home);
+         },
+         0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool enabled = !c.CustomEnabled;
+        w->OnOptionsShowing = [&](TfrmOptions& d) {
+            QTimer::singleShot(0, &d, [&] {
+                d.pcMain->setCurrentWidget(d.tsClock);
+                c.Input(*d.tsClock);
+                enabled = d.tsClock->seMinutes->isEnabled();
+                QTest::mouseClick(d.btnOK, Qt::LeftButton);
+            });
+        };
+        QTest::mouseClick(w->btnOptions, Qt::LeftButton);
+        EXPECT_EQ(enabled, c.CustomEnabled);
+        EXPECT_EQ(w->FOptions.ClockMinutes, c.Minutes);
+        EXPECT_EQ(w->FOptions.ClockIncrement, c.Increment);
+        EXPECT_EQ(w->Game().Clock().Control(),
+                  (TTimeControl{c.Minutes * 60000, c.Increment * 1000}));
+        EXPECT_EQ(w->pnlMoveList->ClocksVisible(), c.Minutes > 0);
+    }
+    // Kept in the configuration: the keys stay once written.
+    QFile config(w->ConfigFileName());
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    const QByteArray text = config.readAll();
+    EXPECT_TRUE(text.contains("ClockMinutes=0\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ClockIncrement=0\n")) << text.toStdString();
 }
 
 } // namespace

@@ -207,9 +207,10 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_EQ(d.pcMain->count(), 1);
+        ASSERT_EQ(d.pcMain->count(), 2);
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
+        EXPECT_EQ(d.pcMain->tabText(1), "Clock");
 
         struct Place {
             QWidget* Control;
