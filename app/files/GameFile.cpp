@@ -15,9 +15,6 @@ TGameFileRec TGameFileRec::Read(const TBigIniFile& ini) {
     rec.WhitePC = ini.ReadBool(GameOpts, "WhitePC", false);
     rec.Log = ini.ReadNumberedList(LogSection);
     rec.Position = ini.ReadString(Save, "Position", StartPosition);
-    rec.TimeControl = ini.ReadString(GameOpts, "TimeControl", "");
-    rec.WhiteTime = ini.ReadInteger(Save, "WhiteTime", -1);
-    rec.BlackTime = ini.ReadInteger(Save, "BlackTime", -1);
     return rec;
 }
 
@@ -25,12 +22,20 @@ void TGameFileRec::Write(TBigIniFile& ini) const {
     ini.WriteBool(GameOpts, "BlackPC", BlackPC);
     ini.WriteBool(GameOpts, "WhitePC", WhitePC);
     ini.WriteString(Save, "Position", Position);
-    // The clocks only for a timed game, or over an older file's clocks, so an
-    // untimed game's file stays as it always was.
-    if (!TimeControl.empty() || !ini.ReadString(GameOpts, "TimeControl", "").empty()) {
-        ini.WriteString(GameOpts, "TimeControl", TimeControl.empty() ? "-" : TimeControl);
-        if (WhiteTime >= 0) ini.WriteInteger(Save, "WhiteTime", WhiteTime);
-        if (BlackTime >= 0) ini.WriteInteger(Save, "BlackTime", BlackTime);
-    }
     ini.WriteNumberedList(LogSection, Log);
+}
+
+TGameFileClocks TGameFileClocks::Read(const TBigIniFile& ini) {
+    TGameFileClocks clocks;
+    clocks.TimeControl = ini.ReadString(GameOpts, "TimeControl", "");
+    clocks.WhiteTime = ini.ReadInteger(Save, "WhiteTime", -1);
+    clocks.BlackTime = ini.ReadInteger(Save, "BlackTime", -1);
+    return clocks;
+}
+
+void TGameFileClocks::Write(TBigIniFile& ini) const {
+    if (TimeControl.empty() && ini.ReadString(GameOpts, "TimeControl", "").empty()) return;
+    ini.WriteString(GameOpts, "TimeControl", TimeControl.empty() ? "-" : TimeControl);
+    if (WhiteTime >= 0) ini.WriteInteger(Save, "WhiteTime", WhiteTime);
+    if (BlackTime >= 0) ini.WriteInteger(Save, "BlackTime", BlackTime);
 }

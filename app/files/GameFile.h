@@ -19,15 +19,24 @@ struct TGameFileRec {
     // As stored: a short or long value is left to the board to take.
     std::string Position;
     std::vector<std::string> Log;
-    // Empty when the file names no time control; times -1 when absent.
-    std::string TimeControl;
-    int WhiteTime = -1;
-    int BlackTime = -1;
 
     // Reads the record; each part missing from the file takes its default
     // (neither side, the start position, an empty narration).
     static TGameFileRec Read(const TBigIniFile& ini);
     // Writes the record in the file's order (sides, position, narration);
     // other sections and keys of the file stay as they are.
+    void Write(TBigIniFile& ini) const;
+};
+
+// The clocks of a timed game in its game file, beside the record above.
+struct TGameFileClocks {
+    // Empty when the file names no time control; times -1 when absent.
+    std::string TimeControl;
+    int WhiteTime = -1;
+    int BlackTime = -1;
+
+    static TGameFileClocks Read(const TBigIniFile& ini);
+    // Written only for a timed game, or over an older file's clocks (then
+    // "-"), so an untimed game's file stays as it always was.
     void Write(TBigIniFile& ini) const;
 };

@@ -29,12 +29,13 @@ private:
 };
 
 // A whole game file; a missing one reads as empty. Throws when it cannot be read.
-TGameFileRec ReadGameFile(const QString& FileName) {
+TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks) {
     const TBigIniFile ini(NativeName(FileName));
     if (ini.TooLarge())
         throw std::runtime_error("\"" + ini.FileName() +
                                  "\" is not a game file: " + "it is larger than 16 MB");
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    clocks = TGameFileClocks::Read(ini);
     return TGameFileRec::Read(ini);
 }
 
@@ -42,7 +43,8 @@ TGameFileRec ReadGameFile(const QString& FileName) {
 
 void TGameModel::LoadGame(const QString& fileName) {
     // The whole file is read first: a file that cannot be read changes nothing.
-    const TGameFileRec game = ReadGameFile(fileName);
+    TGameFileClocks clocks;
+    const TGameFileRec game = ReadGameFile(fileName, clocks);
 
     // With the board loading, the side setters stop the engine but do
     // not start it again, so it never searches the reset board, and no move
@@ -63,10 +65,10 @@ void TGameModel::LoadGame(const QString& fileName) {
     ResetRecord();
     // A timed game goes on with its times; the clocks run from the next move.
     TTimeControl control;
-    if (TTimeControl::FromPgnTag(game.TimeControl, control) && control.On()) {
+    if (TTimeControl::FromPgnTag(clocks.TimeControl, control) && control.On()) {
         FClock.Reset(control);
-        FClock.SetTimes(game.WhiteTime >= 0 ? game.WhiteTime : control.Base,
-                        game.BlackTime >= 0 ? game.BlackTime : control.Base, 0);
+        FClock.SetTimes(clocks.WhiteTime >= 0 ? clocks.WhiteTime : control.Base,
+                        clocks.BlackTime >= 0 ? clocks.BlackTime : control.Base, 0);
     }
     FBoard.Repaint();
     // The log window shows the loaded narration.
@@ -83,15 +85,17 @@ void TGameModel::SaveGame(const QString& fileName) const {
     game.BlackPC = FBoard.ComputerPlaysBlack();
     game.WhitePC = FBoard.ComputerPlaysWhite();
     game.Position = FBoard.Rules().Position();
-    if (FClock.On()) {
-        game.TimeControl = FClock.Control().PgnTag();
-        game.WhiteTime = int(FClock.Remaining(true));
-        game.BlackTime = int(FClock.Remaining(false));
-    }
     game.Log.reserve(size_t(FLog.size()));
     for (const QString& line : FLog)
         game.Log.push_back(line.toStdString());
     game.Write(ini);
+    TGameFileClocks clocks;
+    if (FClock.On()) {
+        clocks.TimeControl = FClock.Control().PgnTag();
+        clocks.WhiteTime = int(FClock.Remaining(true));
+        clocks.BlackTime = int(FClock.Remaining(false));
+    }
+    clocks.Write(ini);
     // The write-back, reported: a failure leaves the old file as it was.
     if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
 }
