@@ -6,7 +6,9 @@
 //
 // Where each part lives: the record and the board's events here
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
-// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp.
+// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
+// (its clocks in PgnClock.cpp), the move list and the walk through the game in
+// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp and GameTime.cpp.
 
 #include "GameBoard.h"
 #include "GameClock.h"

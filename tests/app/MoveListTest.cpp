@@ -228,6 +228,31 @@ TEST_F(MoveListTest, ATimedGameShowsBothClocksAndMarksTheRunningOne) {
     ASSERT_TRUE(WaitFor([&] { return !w->pnlMoveList->isVisible(); }, 2000));
 }
 
+TEST_F(MoveListTest, AFallenFlagEndsTheGameAndLeavesTheBoardReadOnly) {
+    // A control far shorter than the options offer, so the flag falls soon.
+    w->Game().SetTimeControl({400, 0});
+    Play("e2e4");
+    ASSERT_EQ(w->Game().Clock().RunningSide(), 0);
+    // The window's own tick finds it.
+    ASSERT_TRUE(WaitFor([&] { return w->Game().TimeOut(); }, 5000));
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages.back().Text, "Black Lost On Time");
+    EXPECT_EQ(w->GameLog.back(), "Black Lost On Time");
+    EXPECT_EQ(w->pnlMoveList->lblBlackClock->text(), "0.0");
+    EXPECT_TRUE(w->sysChess->Viewing());
+    // No move can be dragged any more.
+    QTest::mousePress(w->sysChess, Qt::LeftButton, {}, Centre("e7"));
+    QTest::mouseMove(w->sysChess, Centre("e6"));
+    QTest::mouseMove(w->sysChess, Centre("e5"));
+    QTest::mouseRelease(w->sysChess, Qt::LeftButton, {}, Centre("e5"));
+    EXPECT_EQ(w->Game().Plies(), 1);
+    EXPECT_TRUE(Asked.empty());
+    // A take back gives the game back, with Black's time.
+    w->actTakeBack->trigger();
+    EXPECT_FALSE(w->Game().TimeOut());
+    EXPECT_FALSE(w->sysChess->Viewing());
+}
+
 TEST_F(MoveListTest, AModalDialogPausesTheClock) {
     TOptionsRec options = w->FOptions;
     options.ClockMinutes = 1;
