@@ -84,6 +84,24 @@ TEST_F(BoardEngine, ComputerAnswersTheUsersMove) {
     ExpectWorkerAtRest();
 }
 
+TEST_F(BoardEngine, OnAClockTheComputerReadsTheTimeOfItsSideAndStillAnswers) {
+    // Half a second on Black's clock: the plan ends the deepest search early,
+    // and the move found so far is played.
+    std::vector<bool> read;
+    FBoard.OnReadClock = [&read](TObject*, bool white, TSideClock& clock) {
+        read.push_back(white);
+        clock.Time = 500;
+    };
+    FBoard.SetSearchDepth(8);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.WhiteToMove(); }, 60000));
+    ASSERT_EQ(FMoves.size(), 2u);
+    EXPECT_EQ(read, std::vector<bool>{false});
+    ExpectWorkerAtRest();
+}
+
 TEST_F(BoardEngine, ComputerAnswersAMoveTheHostMakesDirectly) {
     FBoard.SetSearchDepth(1);
     FBoard.SetComputerPlaysBlack(true);
