@@ -191,6 +191,7 @@ TEST_F(MoveListTest, TheComputerWaitsWhileTheUserLooksBack) {
 
 TEST_F(MoveListTest, ATimedGameShowsBothClocksAndMarksTheRunningOne) {
     TOptionsRec options = w->FOptions;
+    options.WhitePC = options.BlackPC = false; // two players: only the clocks move
     options.ClockMinutes = 5;
     options.ClockIncrement = 3;
     w->SetOptions(options);
@@ -255,6 +256,7 @@ TEST_F(MoveListTest, AFallenFlagEndsTheGameAndLeavesTheBoardReadOnly) {
 
 TEST_F(MoveListTest, AModalDialogPausesTheClock) {
     TOptionsRec options = w->FOptions;
+    options.WhitePC = options.BlackPC = false;
     options.ClockMinutes = 1;
     w->SetOptions(options);
     w->ApplyOptions();
