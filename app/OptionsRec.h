@@ -27,6 +27,9 @@ struct TOptionsRec {
     bool MarkLastMove = false;    // the last move's two squares marked
     bool MarkCheck = false;       // a king in check marked
     bool ShowTargets = false;     // where a picked or dragged piece may go
+    int32_t ClockMinutes = 0;     // time control: minutes per game (0: no clock)
+    int32_t ClockIncrement = 0;   // ... and seconds added per move
+    bool ShowMoveList = false;    // the move list beside the board
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -52,6 +55,9 @@ struct TOptionsRec {
         o.MarkLastMove = c.MarkLastMove;
         o.MarkCheck = c.MarkCheck;
         o.ShowTargets = c.ShowTargets;
+        o.ClockMinutes = c.ClockMinutes;
+        o.ClockIncrement = c.ClockIncrement;
+        o.ShowMoveList = c.ShowMoveList;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -75,6 +81,9 @@ struct TOptionsRec {
         c.MarkLastMove = MarkLastMove;
         c.MarkCheck = MarkCheck;
         c.ShowTargets = ShowTargets;
+        c.ClockMinutes = ClockMinutes;
+        c.ClockIncrement = ClockIncrement;
+        c.ShowMoveList = ShowMoveList;
         return c;
     }
 

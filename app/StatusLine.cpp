@@ -1,5 +1,7 @@
 #include "StatusLine.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 
 TStatusLine::TStatusLine(QWidget* parent) : QWidget(parent) {
@@ -33,10 +35,13 @@ QString TStatusLine::TextOf(const TChessBrd& board, const QString& detail) {
 }
 
 void TStatusLine::Show(const TChessBrd& board, const QString& detail) {
-    const QString text = TextOf(board, detail);
-    if (text == FText && board.WhiteToMove() == FWhiteToMove) return;
+    SetText(TextOf(board, detail), board.WhiteToMove());
+}
+
+void TStatusLine::SetText(const QString& text, bool whiteToMove) {
+    if (text == FText && whiteToMove == FWhiteToMove) return;
     FText = text;
-    FWhiteToMove = board.WhiteToMove();
+    FWhiteToMove = whiteToMove;
     setToolTip(text);
     update();
 }
@@ -55,9 +60,28 @@ void TStatusLine::paintEvent(QPaintEvent*) {
     p.setPen(QPen(ink, 1));
     p.setBrush(FWhiteToMove ? Qt::white : Qt::black);
     p.drawEllipse(disc);
-    // The text, cut to the room left.
+    // The text, in the font that fits it, cut to the room left if none does.
     p.setPen(ink);
-    const QRect room(int(disc.right()) + 6, 0, width() - int(disc.right()) - 8, height());
-    const QString shown = fontMetrics().elidedText(FText, Qt::ElideRight, room.width());
-    p.drawText(room, Qt::AlignVCenter | Qt::AlignLeft, shown);
+    p.setFont(FittedFont());
+    p.drawText(TextRoom(), Qt::AlignVCenter | Qt::AlignLeft, ShownText());
+}
+
+QRect TStatusLine::TextRoom() const {
+    const int d = std::max(6, fontMetrics().height() - 3);
+    const int discRight = int(2.5 + d);
+    return QRect(discRight + 6, 0, width() - discRight - 8, height());
+}
+
+QFont TStatusLine::FittedFont() const {
+    QFont f = font();
+    const int room = TextRoom().width();
+    int size = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize();
+    f.setPixelSize(size);
+    while (size > 9 && QFontMetrics(f).horizontalAdvance(FText) > room)
+        f.setPixelSize(--size);
+    return f;
+}
+
+QString TStatusLine::ShownText() const {
+    return QFontMetrics(FittedFont()).elidedText(FText, Qt::ElideRight, TextRoom().width());
 }

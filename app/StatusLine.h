@@ -1,8 +1,9 @@
 #pragma once
 // TStatusLine: one line of text beside the toolbar that says whose turn it is
 // and what the computer does, in the window's (the skin's) colours, with a
-// small disc of the colour to move. A text too long for the line is cut with
-// an ellipsis and shown whole in the tooltip.
+// small disc of the colour to move. A text too long for the line is drawn a
+// little smaller first (down to 9 pixels), then cut with an ellipsis; the
+// tooltip always holds it whole.
 
 #include "ChessBrd.h"
 
@@ -17,11 +18,19 @@ public:
     // The line for the board's state now; `detail` follows the thinking
     // text (empty: nothing follows).
     void Show(const TChessBrd& board, const QString& detail);
+    // Any text, beside the disc of the side to move.
+    void SetText(const QString& text, bool whiteToMove);
     // What the line says.
     QString Text() const { return FText; }
 
     // The text of a state, without the widget (the board is only read).
     static QString TextOf(const TChessBrd& board, const QString& detail);
+
+    // The font the text is drawn in at the line's width now: the widget's,
+    // or smaller where that lets the whole text fit.
+    QFont FittedFont() const;
+    // The text as drawn: whole, or cut with an ellipsis.
+    QString ShownText() const;
 
     QSize sizeHint() const override;
 
@@ -29,6 +38,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // The room for the text, right of the disc.
+    QRect TextRoom() const;
+
     QString FText;
     bool FWhiteToMove = true;
 };

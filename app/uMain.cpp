@@ -7,6 +7,7 @@
 #include "PlacementStore.h"
 #include "UciClient.h"
 #include "uLog.h"
+#include "uMoveList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -86,6 +87,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildStatusLine();
     BuildShortcuts();
     ApplyBoardAids();
+    BuildMoveList();
+    BuildClock();
 
     // The window is exactly as large as the frame and its content.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -248,6 +251,7 @@ void TfrmMain::ApplySkinColors() {
     p.setColor(QPalette::WindowText, text);
     setPalette(p);
     FLogWindow->SetColors(main, text);
+    pnlMoveList->SetColors(main, text);
 }
 
 void TfrmMain::BuildBoard() {

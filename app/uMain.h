@@ -25,6 +25,8 @@ class QWindow;
 class TFrameBand;
 class TPlacementStore;
 class TStatusLine;
+class QTimer;
+class TMoveListPanel;
 class TfrmLog;
 class TfrmMSG;
 class TfrmOptions;
@@ -206,6 +208,34 @@ private:
     void ReplayMove();
     void CopyFen();
     void PasteFen();
+
+    // --- The move list and walking through the game (uMainMoveList.cpp) ---
+
+    TMoveListPanel* pnlMoveList = nullptr;
+    QToolButton* btnMoves = nullptr;
+    QAction* actFirst;
+    QAction* actBack;
+    QAction* actForward;
+    QAction* actLast;
+    // Asks whether to drop the moves after the position shown.
+    std::function<bool(int laterMoves)> ConfirmDrop;
+    void BuildMoveList();
+    void btnMovesClick();
+    // The list, the clocks and the board's view follow the game model.
+    void RefreshMoveList();
+    // A press on the board while it shows an earlier position.
+    void sysChessViewPress();
+
+    // --- Clocks (uMainClock.cpp) ---
+
+    // Reads the clocks every tenth of a second: faces, flag fall, a dialog's pause.
+    QTimer* FClockTimer = nullptr;
+    bool FClockHeldByDialog = false;
+    void BuildClock();
+    void ClockTick();
+    void RefreshClocks();
+    // The options' time control on the game, when it differs from the game's.
+    void ApplyTimeControl();
 
     // --- Building the window ---
 

@@ -46,6 +46,8 @@ void TfrmMain::ApplyOptions() {
     // Moves come from the built-in engine or from the outside one chosen.
     ApplyOpponent();
     ApplyBoardAids();
+    // The time control and the move list.
+    ApplyTimeControl();
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
     if (skinFailure) std::rethrow_exception(skinFailure);

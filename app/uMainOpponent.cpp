@@ -156,4 +156,6 @@ void TfrmMain::EndOpponent() {
 
 void TfrmMain::ShowOpponentDetail(const QString& text) {
     FOpponentDetail = text;
+    // The engine's name, then its depth and score, on the status line.
+    SetThinkingDetail(text);
 }

@@ -191,6 +191,9 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
+    // Not while an earlier position is shown: the game's own comes back first.
+    FGame->ShowLast();
+    FGame->ResumeClock();
     if (OpponentMoveNow()) return;
     sysChess->StartThinking();
 }
@@ -198,6 +201,8 @@ void TfrmMain::btnThinkClick() {
 void TfrmMain::btnStopThinkingClick() {
     if (OpponentStop()) return;
     sysChess->StopThinking();
+    // A stop pauses the clocks until the next move or "Move".
+    FGame->PauseClock();
 }
 
 void TfrmMain::btnCloseClick() {

@@ -6,6 +6,7 @@
 #include "uMain.h"
 #include "uOptionsOpponentPage.h"
 #include "uOptionsBoardPage.h"
+#include "uOptionsClockPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -64,8 +65,6 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     tsOptions = new QWidget;
     tsOptions->setObjectName("tsOptions");
     pcMain->addTab(tsOptions, tr("&Options"));
-    tsGames = new TOptionsGamesPage;
-    pcMain->addTab(tsGames, tr("&Games"));
 
     auto check = [this](QCheckBox*& box, const char* name, const QString& caption, QRect place) {
         box = new QCheckBox(caption, tsOptions);
@@ -112,10 +111,14 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     seMoveTime->setGeometry(timeLeft, 180, 222 - timeLeft, 22);
     connect(chkStrongLevel, &QCheckBox::toggled, this, [this] { ShowLevelControls(); });
 
-    tsOpponent = new TOptionsOpponentPage(QFileInfo(FMain.ExecutableFile()).absolutePath());
-    pcMain->addTab(tsOpponent, tr("O&pponent"));
     tsBoard = new TOptionsBoardPage;
     pcMain->addTab(tsBoard, tr("&Board"));
+    tsClock = new TOptionsClockPage;
+    pcMain->addTab(tsClock, tr("Clock"));
+    tsOpponent = new TOptionsOpponentPage(QFileInfo(FMain.ExecutableFile()).absolutePath());
+    pcMain->addTab(tsOpponent, tr("O&pponent"));
+    tsGames = new TOptionsGamesPage;
+    pcMain->addTab(tsGames, tr("&Games"));
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
@@ -171,6 +174,7 @@ void TfrmOptions::LoadFromMain() {
     tsOpponent->LoadFrom(o);
     tsGames->LoadFrom(o);
     tsBoard->Load(o);
+    tsClock->Load(o);
 }
 
 void TfrmOptions::SaveToMain() {
@@ -190,6 +194,7 @@ void TfrmOptions::SaveToMain() {
     tsOpponent->SaveTo(o);
     tsGames->SaveTo(o);
     tsBoard->Save(o);
+    tsClock->Save(o);
     FMain.SetOptions(o);
     FMain.ApplyOptions();
 }

@@ -35,6 +35,8 @@ protected:
     StepEnabled stepEnabled() const override;
 };
 
+class TOptionsClockPage;
+
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -79,6 +81,7 @@ public:
     QCheckBox* chkUseEasyEngine;
     TOptionsOpponentPage* tsOpponent;
     TOptionsBoardPage* tsBoard;
+    TOptionsClockPage* tsClock; // the "Clock" page (uOptionsClockPage.cpp)
     QPushButton* btnOK;
     QPushButton* btnApply;
     QPushButton* btnCancel;

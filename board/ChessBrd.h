@@ -32,6 +32,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,10 +198,6 @@ public:
     void SetStrongLevel(bool value) { FStrongLevel = value; }
     int MoveTime() const { return FMoveTime; }
     void SetMoveTime(int value);
-    // The host's clock: how long the computer's coming move may take, asked
-    // as each search starts. An unlimited plan (or no handler) leaves the
-    // exact levels their depth and the strong level its MoveTime.
-    std::function<TTimePlan(bool whiteToMove)> OnPlanMoveTime;
     // A search is under way. Writes are ignored.
     bool Thinking() const;
     void SetThinking(bool) {}
@@ -229,6 +226,11 @@ public:
     void ResumeCustomEngine();
     bool CalculationPending() const { return FPendingTicket != 0; }
     bool DeliverCalculatedMove(unsigned ticket, Square oldSq, Square newSq);
+    // A timed game's clock of a side (Time -1: none), read as each search
+    // starts: the computer then plays by the time (engine/TimePlan), the
+    // exact levels no deeper than SearchDepth. Without a clock the exact
+    // levels search their depth and the strong level its MoveTime.
+    std::function<void(TObject* Sender, bool white, TSideClock& clock)> OnReadClock;
     // The sides the computer plays: StopThinking, store, StartThinking.
     bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
     void SetComputerPlaysWhite(bool value);
@@ -284,6 +286,16 @@ public:
     // --- Loading: while set, nothing is painted and the computer is not started.
     bool Loading() const { return FLoading; }
     void SetLoading(bool value) { FLoading = value; }
+
+    // --- A read-only view of another position (board/ChessBrdView.cpp)
+    // Shows a position string read-only, the two squares of a move marked
+    // (None: no mark): no drag starts and no search either; the game itself
+    // is not touched. ShowGame returns to the game's position.
+    void ShowPosition(const std::string& position, Square from, Square to);
+    void ShowGame();
+    bool Viewing() const { return FViewing; }
+    // A press on the board while a position is viewed.
+    TNotifyEvent OnViewPress;
 
     // --- Drags (the control starts them itself)
     Qt::CursorShape DragCursor() const { return FDragCursor; }
@@ -403,7 +415,7 @@ protected:
     Square FDragTo = Square::None;
 
     // --- The computer's search of the position as it stands (board/ChessBrdSearchJob.cpp)
-    TSearchJob SearchJob() const;
+    TSearchJob SearchJob();
 
 private:
     friend class TBoardInput;
@@ -468,6 +480,8 @@ private:
     void PaintSquareColour(QPainter& p, bool light);
     void PaintGrid(QPainter& p);
     void PaintPiece(QPainter& p, Square sq, char piece);
+    // The viewed position's piece while viewing, else the game's.
+    char ShownPieceAt(Square sq) const;
     // Re-creates the surface when it does not match the control's size.
     void EnsureSurface();
 
@@ -579,6 +593,12 @@ private:
     std::array<uint8_t, 65> FMarksShown{};
     // A move of the user's input is being entered.
     bool FUserMove = false;
+
+    // --- Fields: the read-only view ------------------------------------------------------
+    bool FViewing = false;
+    std::string FViewPosition;
+    Square FViewFrom = Square::None;
+    Square FViewTo = Square::None;
 
     // --- Fields: moves --------------------------------------------------------------------
     bool FAnimateMoves = true;

@@ -71,7 +71,7 @@ void TChessBrd::SetComputerPlaysBlack(bool value) {
 void TChessBrd::ThinkIfDue() {
     // A move being played finishes first: its end calls here again, with the
     // position complete.
-    if (!FComputerOn || FCustomEngine || FLoading || FClosing || MovePlaying()) return;
+    if (!FComputerOn || FCustomEngine || FLoading || FClosing || MovePlaying() || FViewing) return;
     if (!ComputersTurn() || Thinking()) return;
     FEngine->Start(SearchJob());
     // No move is taken while the computer thinks: the picked piece goes.

@@ -94,6 +94,12 @@ std::array<uint8_t, 65> TChessBrd::WantedMarks() const {
     auto add = [&marks](Square sq, TSquareMark m) {
         if (sq != Square::None) marks[static_cast<size_t>(Ord(sq))] |= m;
     };
+    // An earlier position looked at: only the move that led to it.
+    if (FViewing) {
+        add(FViewFrom, smLastMove);
+        add(FViewTo, smLastMove);
+        return marks;
+    }
     if (FMarkLastMove && FLastFrom != Square::None && FLastTo != Square::None) {
         add(FLastFrom, smLastMove);
         add(FLastTo, smLastMove);
@@ -122,7 +128,8 @@ void TChessBrd::RefreshMarks() {
         if (wanted[i] == FMarksShown[i]) continue;
         FMarksShown[i] = wanted[i];
         DrawSquare(SqOf(q));
-        if (SqOf(q) != carried && PieceAt(SqOf(q)) != ' ') DrawPiece(SqOf(q), PieceAt(SqOf(q)));
+        const char piece = ShownPieceAt(SqOf(q));
+        if (SqOf(q) != carried && piece != ' ') DrawPiece(SqOf(q), piece);
     }
     DrawGrid();
 }

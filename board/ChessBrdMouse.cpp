@@ -103,6 +103,11 @@ void TChessBrd::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
         FResizing = true;
         return;
     }
+    // A viewed position is read-only: the host hears of the press instead.
+    if (FViewing) {
+        if (OnViewPress) OnViewPress(this);
+        return;
+    }
     // A press on a piece picks it up, whoever's it is and whatever the
     // engine does: the drop decides. No drag starts while a move is being played
     // (legality tests let input through then).

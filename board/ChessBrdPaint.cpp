@@ -262,7 +262,7 @@ void TChessBrd::DrawAllPieces() {
     QPainter p;
     if (!OpenSurface(p)) return;
     for (int q = 1; q <= 64; ++q)
-        if (PieceAt(SqOf(q)) != ' ') PaintPiece(p, SqOf(q), PieceAt(SqOf(q)));
+        if (ShownPieceAt(SqOf(q)) != ' ') PaintPiece(p, SqOf(q), ShownPieceAt(SqOf(q)));
     p.end();
     update();
 }

@@ -36,14 +36,22 @@ bool Irreversible(const std::string& before, const std::string& after) {
 
 } // namespace
 
-TSearchJob TChessBrd::SearchJob() const {
+TSearchJob TChessBrd::SearchJob() {
     TSearchJob job;
     static_cast<TJobPosition&>(job) =
         JobPosition(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
     job.Depth = FSearchDepth;
     job.Priority = FThinkingPriority;
     job.Strong = FStrongLevel;
-    if (OnPlanMoveTime) job.Plan = OnPlanMoveTime(WhiteToMove());
+    // On a clock the one planner shared with the UCI program sets the time;
+    // the slide and the hand-off are the overhead.
+    if (OnReadClock) {
+        constexpr int64_t Overhead = 150;
+        TSideClock clock;
+        OnReadClock(this, WhiteToMove(), clock);
+        if (clock.Time >= 0 || clock.MoveTime >= 0)
+            job.Plan = FStrongLevel ? PlanClock(clock, Overhead) : PlanTime(clock, Overhead);
+    }
     if (FStrongLevel && !job.Plan.Limited)
         job.Plan = PlanTime(TSideClock{.MoveTime = FMoveTime}, 0);
     if (!FStrongLevel) return job;

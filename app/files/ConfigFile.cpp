@@ -28,6 +28,9 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.MarkLastMove = ini.ReadBool(Section, "MarkLastMove", absent.MarkLastMove);
     r.MarkCheck = ini.ReadBool(Section, "MarkCheck", absent.MarkCheck);
     r.ShowTargets = ini.ReadBool(Section, "ShowTargets", absent.ShowTargets);
+    r.ClockMinutes = ini.ReadInteger(Section, "ClockMinutes", absent.ClockMinutes);
+    r.ClockIncrement = ini.ReadInteger(Section, "ClockIncrement", absent.ClockIncrement);
+    r.ShowMoveList = ini.ReadBool(Section, "ShowMoveList", absent.ShowMoveList);
     return r;
 }
 
@@ -69,4 +72,10 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteBool(Section, "MarkCheck", MarkCheck);
     if (wanted("ShowTargets", ShowTargets != absent.ShowTargets))
         ini.WriteBool(Section, "ShowTargets", ShowTargets);
+    if (wanted("ClockMinutes", ClockMinutes != absent.ClockMinutes))
+        ini.WriteInteger(Section, "ClockMinutes", ClockMinutes);
+    if (wanted("ClockIncrement", ClockIncrement != absent.ClockIncrement))
+        ini.WriteInteger(Section, "ClockIncrement", ClockIncrement);
+    if (wanted("ShowMoveList", ShowMoveList != absent.ShowMoveList))
+        ini.WriteBool(Section, "ShowMoveList", ShowMoveList);
 }

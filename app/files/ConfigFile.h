@@ -7,7 +7,8 @@
 //              ShowBorderLines, UseEasy        (always written, in this order)
 //              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
-//              MarkCheck, ShowTargets          (written once they differ from their
+//              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList
+//                                              (written once they differ from their
 //                                               default or the file holds them)
 
 #include <cstdint>
@@ -37,6 +38,9 @@ struct TConfigFileRec {
     bool MarkLastMove = true;     // the last move's two squares marked
     bool MarkCheck = true;        // a king in check marked
     bool ShowTargets = true;      // where a picked or dragged piece may go
+    int32_t ClockMinutes = 0;     // each side's time for a game; 0: no clock
+    int32_t ClockIncrement = 0;   // seconds added after each move
+    bool ShowMoveList = false;    // the move list beside the board
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

@@ -28,3 +28,18 @@ void TGameFileRec::Write(TBigIniFile& ini) const {
     ini.WriteString(Save, "Position", Position);
     ini.WriteNumberedList(LogSection, Log);
 }
+
+TGameFileClocks TGameFileClocks::Read(const TBigIniFile& ini) {
+    TGameFileClocks clocks;
+    clocks.TimeControl = ini.ReadString(GameOpts, "TimeControl", "");
+    clocks.WhiteTime = ini.ReadInteger(Save, "WhiteTime", -1);
+    clocks.BlackTime = ini.ReadInteger(Save, "BlackTime", -1);
+    return clocks;
+}
+
+void TGameFileClocks::Write(TBigIniFile& ini) const {
+    if (TimeControl.empty() && ini.ReadString(GameOpts, "TimeControl", "").empty()) return;
+    ini.WriteString(GameOpts, "TimeControl", TimeControl.empty() ? "-" : TimeControl);
+    if (WhiteTime >= 0) ini.WriteInteger(Save, "WhiteTime", WhiteTime);
+    if (BlackTime >= 0) ini.WriteInteger(Save, "BlackTime", BlackTime);
+}

@@ -77,6 +77,8 @@ std::string WritePgn(const TPgnGame& game) {
         else if (i == 0)
             put(std::to_string(number) + "...");
         put(game.Moves[i]);
+        if (i < game.Comments.size() && !game.Comments[i].empty())
+            put("{" + game.Comments[i] + "}");
         if (!white) ++number;
         white = !white;
     }
@@ -108,6 +110,12 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
         } else if (c == '{') {
             const size_t close = text.find('}', i);
             if (close == std::string_view::npos) return fail("a comment \"{\" is not closed");
+            // Kept with the main line's move it follows (a move's clock).
+            if (depth == 0 && !g.Moves.empty()) {
+                std::string& comment = g.Comments.back();
+                if (!comment.empty()) comment += ' ';
+                comment += text.substr(i + 1, close - i - 1);
+            }
             i = close + 1;
         } else if (c == '(') {
             ++depth;
@@ -187,6 +195,7 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             if (g.Moves.size() >= MaxPlies)
                 return fail("the game has more than " + std::to_string(MaxPlies) + " half-moves");
             g.Moves.emplace_back(move);
+            g.Comments.emplace_back();
         }
     }
     if (depth > 0) return fail("a variation \"(\" is not closed");

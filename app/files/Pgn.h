@@ -15,6 +15,9 @@ struct TPgnGame {
     std::vector<std::pair<std::string, std::string>> Tags;
     // The moves of the main line, as written.
     std::vector<std::string> Moves;
+    // The comment after each move of the main line, without its braces
+    // (empty: none); in step with Moves when read, may be shorter when written.
+    std::vector<std::string> Comments;
     // "1-0", "0-1", "1/2-1/2" or "*".
     std::string Result = "*";
     // Number and side of the first move, for writing the move numbers.

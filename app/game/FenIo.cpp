@@ -37,5 +37,6 @@ bool TGameModel::SetUpFen(const QString& fen) {
     FChanged = false;
     FLog.clear();
     LogChanged();
+    MovesChanged();
     return true;
 }

@@ -36,6 +36,9 @@ public:
     virtual bool RepetitionEndsGame() const = 0;
     virtual void SetRepetitionEndsGame(bool value) = 0;
     virtual void StopThinking() = 0;
+    // Lets the computer move again when it is its turn; a search is under way.
+    virtual void StartThinking() = 0;
+    virtual bool Thinking() const = 0;
     // While loading, the side setters do not start the engine again.
     virtual bool Loading() const = 0;
     virtual void SetLoading(bool value) = 0;
@@ -85,6 +88,15 @@ public:
     bool RepetitionEndsGame() const override { return FBoard.RepetitionEndsGame(); }
     void SetRepetitionEndsGame(bool value) override { FBoard.SetRepetitionEndsGame(value); }
     void StopThinking() override { FBoard.StopThinking(); }
+    void StartThinking() override {
+        if constexpr (requires(Board & b) { b.StartThinking(); }) FBoard.StartThinking();
+    }
+    bool Thinking() const override {
+        if constexpr (requires(const Board& b) { b.Thinking(); })
+            return FBoard.Thinking();
+        else
+            return false;
+    }
     bool Loading() const override {
         if constexpr (requires(const Board& b) { b.Loading(); })
             return FBoard.Loading();

@@ -45,7 +45,7 @@ bool HoldsNul(const QString& fileName) {
 // A whole game file; a missing one reads as empty. Throws when it cannot be
 // read, and when it is there but holds no game: replacing the game on the
 // board with a new one would lose it without a word.
-TGameFileRec ReadGameFile(const QString& FileName) {
+TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks) {
     const TBigIniFile ini(NativeName(FileName));
     if (ini.TooLarge()) throw NotAGameFile(ini, "it is larger than 16 MB");
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
@@ -53,6 +53,7 @@ TGameFileRec ReadGameFile(const QString& FileName) {
         if (HoldsNul(FileName)) throw NotAGameFile(ini, "it is not text");
         if (!TGameFileRec::IsGameFile(ini)) throw NotAGameFile(ini, "it holds no game");
     }
+    clocks = TGameFileClocks::Read(ini);
     return TGameFileRec::Read(ini);
 }
 
@@ -60,7 +61,8 @@ TGameFileRec ReadGameFile(const QString& FileName) {
 
 void TGameModel::LoadGame(const QString& fileName) {
     // The whole file is read first: a file that cannot be read changes nothing.
-    const TGameFileRec game = ReadGameFile(fileName);
+    TGameFileClocks clocks;
+    const TGameFileRec game = ReadGameFile(fileName, clocks);
 
     // With the board loading, the side setters stop the engine but do
     // not start it again, so it never searches the reset board, and no move
@@ -81,9 +83,17 @@ void TGameModel::LoadGame(const QString& fileName) {
     ResetRecord();
     FPgnTags.clear();
     FChanged = false;
+    // A timed game goes on with its times; the clocks run from the next move.
+    TTimeControl control;
+    if (TTimeControl::FromPgnTag(clocks.TimeControl, control) && control.On()) {
+        FClock.Reset(control);
+        FClock.SetTimes(clocks.WhiteTime >= 0 ? clocks.WhiteTime : control.Base,
+                        clocks.BlackTime >= 0 ? clocks.BlackTime : control.Base, 0);
+    }
     FBoard.Repaint();
     // The log window shows the loaded narration.
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::SaveGame(const QString& fileName) const {
@@ -99,6 +109,13 @@ void TGameModel::SaveGame(const QString& fileName) const {
     for (const QString& line : FLog)
         game.Log.push_back(line.toStdString());
     game.Write(ini);
+    TGameFileClocks clocks;
+    if (FClock.On()) {
+        clocks.TimeControl = FClock.Control().PgnTag();
+        clocks.WhiteTime = int(FClock.Remaining(true));
+        clocks.BlackTime = int(FClock.Remaining(false));
+    }
+    clocks.Write(ini);
     // The write-back, reported: a failure leaves the old file as it was.
     if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
     FChanged = false;

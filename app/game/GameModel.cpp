@@ -13,6 +13,11 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
     FTakenBack.clear();
+    // The clocks start again with the record.
+    FTimeOut = 0;
+    FClock.Reset(FTimeControl);
+    FShown = -1;
+    FHeldComputer = false;
 }
 
 bool TGameModel::ComputerPlays(bool white) const {
@@ -32,6 +37,7 @@ void TGameModel::NewGame() {
     FChanged = false;
     FLog.clear();
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::LegalMove(Square oldSq, Square newSq) {
@@ -42,8 +48,10 @@ void TGameModel::LegalMove(Square oldSq, Square newSq) {
     if (!FReplaying) FTakenBack.clear();
     // A loaded game's own moves change nothing the file does not hold.
     if (!FQuiet) FChanged = true;
+    ClockMoveMade(FRecord.Last().Before.WhiteToMove);
     FLog << MoveText(oldSq, newSq);
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::Capture(Square oldSq, Square newSq, char capturedPiece) {
@@ -62,6 +70,7 @@ void TGameModel::Promotion(Square oldSq, Square newSq, char& newPiece, char chos
     // The promotion piece is not named.
     FLog << MoveText(oldSq, newSq) + Narration::Promotion;
     LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::Castle(Square oldSq, Square newSq) {
@@ -79,6 +88,8 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
     // The mate line reaches the log window at its next refresh; the message
     // comes first.
     FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
+    FClock.Pause();
+    MovesChanged();
     Message(Narration::MsgCheckMate);
     FBoard.StopThinking();
 }
@@ -86,6 +97,8 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
 void TGameModel::StaleMate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geStaleMate;
     FLog << MoveText(oldSq, newSq) + Narration::StaleMate;
+    FClock.Pause();
+    MovesChanged();
     Message(Narration::MsgStaleMate);
     FBoard.StopThinking();
 }

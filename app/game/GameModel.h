@@ -6,10 +6,14 @@
 //
 // Where each part lives: the record and the board's events here
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
-// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp.
+// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
+// (its clocks in PgnClock.cpp), the move list and the walk through the game in
+// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp and GameTime.cpp.
 
 #include "GameBoard.h"
+#include "GameClock.h"
 #include "GameRecord.h"
+#include "MoveList.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +37,12 @@ public:
     std::function<void(const QString& text)> OnMessage;
     // The default message sound.
     std::function<void()> OnBeep;
+    // The moves, the position shown or the clocks' state have changed: the
+    // move list and the board's view follow.
+    std::function<void()> OnMovesChanged;
+    // Asks whether to drop the moves after the position shown (their
+    // number given); true to drop them. No answer: they stay.
+    std::function<bool(int laterMoves)> OnConfirmDrop;
 
     // --- The game's events (ConnectGameEvents wires a board's to these) ---
 
@@ -85,6 +95,63 @@ public:
     void TakeBack();
     // Plays again the moves last taken back, while no other move was made.
     void ReplayMove();
+
+    // Takes back every move after the first `ply` half-moves (the engine
+    // stopped first); they can be replayed as taken-back moves.
+    void TakeBackTo(int ply);
+
+    // --- The move list and walking through the game (GameWalk.cpp) ---
+
+    // The moves in standard notation with the result.
+    TMoveList MoveList() const;
+    // "1-0", "0-1", "1/2-1/2" or "*", as the board or the clock ended the game.
+    std::string Result() const;
+    // Half-moves of the game.
+    int Plies() const { return int(FRecord.Moves().size()); }
+    // Half-moves played in the position shown; Plies() for the game's own.
+    int ShownPly() const { return FShown < 0 ? Plies() : FShown; }
+    // An earlier position is shown: the board is read-only, the computer
+    // holds and its clock with it.
+    bool LookingBack() const { return FShown >= 0; }
+    // Shows the position after `ply` half-moves (within 0 .. Plies(); the
+    // last one returns to the game).
+    void ShowPly(int ply);
+    void ShowFirst() { ShowPly(0); }
+    void ShowBack() { ShowPly(ShownPly() - 1); }
+    void ShowForward() { ShowPly(ShownPly() + 1); }
+    void ShowLast() { ShowPly(Plies()); }
+    // The position shown and the move that led to it (no squares before the
+    // first move).
+    std::string ShownPosition() const;
+    TMove ShownMove() const;
+    // A move is to be played from the position shown: the later moves are
+    // dropped once OnConfirmDrop agrees. True when play may go on from the
+    // position shown (the game's own, or the later moves dropped).
+    bool PlayFromShown();
+
+    // --- Clocks (GameTime.cpp) ---
+
+    const TGameClock& Clock() const { return FClock; }
+    TGameClock& Clock() { return FClock; }
+    // The time control of new games; with no move made yet it applies now,
+    // else both clocks start again from it, the moves kept.
+    void SetTimeControl(const TTimeControl& control);
+    const TTimeControl& TimeControl() const { return FTimeControl; }
+    // A side has run out of time (the game is over, the board read-only).
+    bool TimeOut() const { return FTimeOut != 0; }
+    // Whose time ran out: true White.
+    bool TimeOutWhite() const { return FTimeOut > 0; }
+    // Stops the clocks (a dialog, a stop of the computer).
+    void PauseClock();
+    // Runs the clock of the side to move again, while the game goes on
+    // (moves made, not over, no computer held by a look back).
+    void ResumeClock();
+    // Checks the running clock: a side without time loses, or draws when
+    // the other cannot mate. Call often (the window's clock tick).
+    void ClockTick();
+    // Whether the side can still mate with what it has: more than a lone
+    // king or a king with a single knight or bishop.
+    static bool CanMate(const std::string& position, bool white);
 
     // --- Positions by FEN (FenIo.cpp) ---
 
@@ -140,6 +207,11 @@ private:
     // A draw the board announced after the last move: its narration line, and
     // its message unless this move has announced the end of the game already.
     void NarrateDraw(TGameEnd end, const char* line, const char* message);
+    // The move list and the view follow a change of the moves.
+    void MovesChanged();
+    // The clock as a move was played, and flag fall.
+    void ClockMoveMade(bool white);
+    void FlagFall(bool white);
     // Plays a loaded game's moves, narrated without messages, sounds or
     // slides; false when the board refused one (the rest unplayed).
     bool PlayQuietly(const std::vector<TMove>& moves);
@@ -157,4 +229,12 @@ private:
     // See GameChanged; saving (a const operation on the game) clears it.
     mutable bool FChanged = false;
     std::vector<std::pair<std::string, std::string>> FPgnTags;
+    // The half-moves of the position shown; -1: the game's own.
+    int FShown = -1;
+    // The computer was thinking when the look back began: it goes on after.
+    bool FHeldComputer = false;
+    TGameClock FClock;
+    TTimeControl FTimeControl;
+    // 1: White's time ran out, -1: Black's, 0: neither.
+    int FTimeOut = 0;
 };

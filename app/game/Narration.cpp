@@ -52,6 +52,9 @@ void TGameModel::NarrateDraw(TGameEnd end, const char* line, const char* message
     last.Ends |= end;
     FLog << MoveText(last.Move.From, last.Move.To) + line;
     LogChanged();
+    // A repetition ends the game; a lack of material may not (the board says).
+    if (end == geRepetition) FClock.Pause();
+    MovesChanged();
     if (announced) return;
     Message(message);
     FBoard.StopThinking();

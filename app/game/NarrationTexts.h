@@ -28,6 +28,13 @@ inline constexpr const char* StaleMate = " Stale Mate";
 inline constexpr const char* DrawByRepetition = " Draw By Repetition";
 inline constexpr const char* DrawNoMaterial = " Draw: No Mating Material";
 
+// A clock that ran out: a line of its own, and the same message.
+inline constexpr const char* WhiteLostOnTime = "White Lost On Time";
+inline constexpr const char* BlackLostOnTime = "Black Lost On Time";
+// ... when the side with time left cannot mate.
+inline constexpr const char* DrawWhiteOutOfTime = "Draw: White Out Of Time, Black Cannot Mate";
+inline constexpr const char* DrawBlackOutOfTime = "Draw: Black Out Of Time, White Cannot Mate";
+
 // Piece names, by upper-case piece letter.
 inline constexpr const char* Pawn = "Pawn";
 inline constexpr const char* Rook = "Rook";

@@ -4,6 +4,7 @@
 
 #include "FileSave.h"
 #include "Pgn.h"
+#include "PgnClock.h"
 
 #include <QDate>
 #include <QFile>
@@ -29,7 +30,7 @@ std::runtime_error FileError(const QString& fileName, const QString& reason) {
 // start position and its moves. Throws when the file cannot be read or holds
 // no playable game.
 void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves,
-                 std::vector<std::pair<std::string, std::string>>& tags) {
+                 TPgnGame& game) {
     // A FIFO or a device would block the read for good.
     std::error_code ec;
     const auto type = std::filesystem::status(QFile::encodeName(fileName).toStdString(), ec).type();
@@ -41,7 +42,6 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
         throw FileError(fileName, "cannot be read: " + file.errorString());
     const QByteArray bytes = file.read(MaxPgnRead);
     const bool cut = !file.atEnd();
-    TPgnGame game;
     std::string error;
     if (!ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error))
         throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
@@ -49,13 +49,12 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
         throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
     if (!PlayPgn(game, start, moves, error))
         throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
-    tags = game.Tags;
 }
 
 // The tags the record writes itself: the result as the board announced it,
-// the position the game started from.
+// the position the game started from, the clocks.
 bool WrittenFromTheRecord(const std::string& name) {
-    return name == "Result" || name == "SetUp" || name == "FEN";
+    return name == "Result" || name == "SetUp" || name == "FEN" || name == "TimeControl";
 }
 
 } // namespace
@@ -84,7 +83,9 @@ void TGameModel::SavePgn(const QString& fileName) const {
         else
             more.emplace_back(name, value);
     }
-    const std::string text = WritePgn(PgnOfRecord(FRecord, roster, more));
+    TPgnGame game = PgnOfRecord(FRecord, roster, more);
+    WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
+    const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.
     std::string error;
@@ -98,8 +99,8 @@ void TGameModel::LoadPgn(const QString& fileName) {
     // changes nothing.
     TGameState start;
     std::vector<TMove> moves;
-    std::vector<std::pair<std::string, std::string>> tags;
-    ReadPgnFile(fileName, start, moves, tags);
+    TPgnGame game;
+    ReadPgnFile(fileName, start, moves, game);
 
     // The game on the board: the engine stopped, the start position, then
     // every move through the board's rules, narrated as if played.
@@ -108,9 +109,15 @@ void TGameModel::LoadPgn(const QString& fileName) {
     ResetRecord();
     FLog.clear();
     const bool played = PlayQuietly(moves);
-    FPgnTags = std::move(tags);
+    FPgnTags = game.Tags;
     FChanged = false;
+    // The game's clocks when it kept them, else the options' control afresh.
+    if (!ReadPgnClocks(game, start.WhiteToMove, FClock)) {
+        FClock.Reset(FTimeControl);
+        FClock.SetTimes(FTimeControl.Base, FTimeControl.Base, Plies());
+    }
     LogChanged();
+    MovesChanged();
     if (!played) throw FileError(fileName, "was played only in part: the board refused a move");
 }
 

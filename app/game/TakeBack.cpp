@@ -20,7 +20,30 @@ void TGameModel::TakeBack() {
     FBoard.RestoreGameState(first.Before);
     FChanged = true;
     FLog = FLog.mid(0, first.LogLines);
+    // The clocks as they were before that move; they run again with the next one.
+    FTimeOut = 0;
+    FClock.TakeBackTo(Plies());
+    ResumeClock();
     LogChanged();
+    MovesChanged();
+}
+
+void TGameModel::TakeBackTo(int ply) {
+    if (FBoard.MovePlaying() || FQuiet) return;
+    FBoard.StopThinking();
+    if (ply < 0 || ply >= Plies()) return;
+    TRecordedMove first;
+    while (Plies() > ply) {
+        first = FRecord.Pop();
+        FTakenBack.push_back(first);
+    }
+    FBoard.RestoreGameState(first.Before);
+    FLog = FLog.mid(0, first.LogLines);
+    FTimeOut = 0;
+    FClock.TakeBackTo(ply);
+    ResumeClock();
+    LogChanged();
+    MovesChanged();
 }
 
 void TGameModel::ReplayMove() {

@@ -7,6 +7,7 @@
 #include "uOptionsOpponentPage.h"
 #include "uOptionsGamesPage.h"
 #include "uOptionsBoardPage.h"
+#include "uOptionsClockPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -211,11 +212,11 @@ TEST_F(OptionsTest, DialogDesign) {
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
         EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
-        ASSERT_GE(d.pcMain->count(), 4); // the first of the pages, then others
+        ASSERT_GE(d.pcMain->count(), 5); // the first of the pages, then others
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
         for (QWidget* page : {static_cast<QWidget*>(d.tsBoard), static_cast<QWidget*>(d.tsGames),
-                              static_cast<QWidget*>(d.tsOpponent)})
+                              static_cast<QWidget*>(d.tsOpponent), static_cast<QWidget*>(d.tsClock)})
             EXPECT_GE(d.pcMain->indexOf(page), 1);
         EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(d.tsBoard)), "&Board");
 
@@ -308,7 +309,12 @@ TEST_F(OptionsTest, StrongLevelWithItsTimeReachesTheBoardAndTheFile) {
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {
     OpenMainWindow();
-    w->FOptions = {.Skin = "/s/a.vksf", .WhitePC = true, .SearchDepth = 6, .WhiteOnTop = true, .AskSaveGame = true};
+    w->FOptions = TOptionsRec{};
+    w->FOptions.Skin = "/s/a.vksf";
+    w->FOptions.WhitePC = true;
+    w->FOptions.SearchDepth = 6;
+    w->FOptions.WhiteOnTop = true;
+    w->FOptions.AskSaveGame = true;
     Trace.clear();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_EQ(d.feSkin->FileName(), "/s/a.vksf");

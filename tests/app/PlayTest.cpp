@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QFontInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -77,12 +78,18 @@ TEST_F(PlayTest, TheStatusLineSaysWhoseTurnAndWhatTheComputerDoes) {
 
 TEST_F(PlayTest, TheStatusLineHasRoomForItsTextsInTheSkinsColours) {
     auto* line = w->findChild<TStatusLine*>("lblStatus");
-    const QFontMetrics metrics = line->fontMetrics();
+    // Each shown whole: in the window's font, or at most a little smaller.
     for (const char* text : {"Computer paused \u2014 press Move", "Computer thinking (Black)",
-                             "Black to move, in check", "Check mate: White wins"})
-        EXPECT_LT(metrics.horizontalAdvance(QString::fromUtf8(text)) + 2 * metrics.height(),
-                  line->width())
+                             "Black to move, in check", "Check mate: White wins"}) {
+        TStatusLine probe;
+        probe.setFont(line->font());
+        probe.resize(line->size());
+        probe.SetText(QString::fromUtf8(text), true);
+        EXPECT_EQ(probe.ShownText(), QString::fromUtf8(text));
+        EXPECT_GE(QFontInfo(probe.FittedFont()).pixelSize(),
+                  std::max(9, QFontInfo(line->font()).pixelSize() - 2))
             << text;
+    }
     EXPECT_EQ(line->palette().color(QPalette::WindowText),
               w->palette().color(QPalette::WindowText));
 }
@@ -275,7 +282,7 @@ TEST_F(PlayTest, TheBoardPageSwitchesTheMarksAndIsSaved) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
     EXPECT_TRUE(text.contains("MarkLastMove=0\n"));
-    EXPECT_TRUE(text.contains("MarkCheck=1\n"));
+    EXPECT_FALSE(text.contains("MarkCheck=")) << "an aid left as it was is not written";
     EXPECT_TRUE(text.contains("ShowTargets=0\n"));
 }
 

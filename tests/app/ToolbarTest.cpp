@@ -37,6 +37,7 @@ const std::vector<ButtonCase> Layout = {
     {"btnSave", "Save Game (Ctrl+S)", "save"},
     {"|", "", ""},
     {"btnLog", "View/Hide Log Window", "log"},
+    {"btnMoves", "View/Hide Move List", "moves"},
     {"btnSkin", "Skin Editor", "skin"},
     {"btnOptions", "View Set Options", "options"},
     {"|", "", ""},

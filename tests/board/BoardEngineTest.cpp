@@ -84,6 +84,24 @@ TEST_F(BoardEngine, ComputerAnswersTheUsersMove) {
     ExpectWorkerAtRest();
 }
 
+TEST_F(BoardEngine, OnAClockTheComputerReadsTheTimeOfItsSideAndStillAnswers) {
+    // Half a second on Black's clock: the plan ends the deepest search early,
+    // and the move found so far is played.
+    std::vector<bool> read;
+    FBoard.OnReadClock = [&read](TObject*, bool white, TSideClock& clock) {
+        read.push_back(white);
+        clock.Time = 500;
+    };
+    FBoard.SetSearchDepth(8);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.WhiteToMove(); }, 60000));
+    ASSERT_EQ(FMoves.size(), 2u);
+    EXPECT_EQ(read, std::vector<bool>{false});
+    ExpectWorkerAtRest();
+}
+
 TEST_F(BoardEngine, ComputerAnswersAMoveTheHostMakesDirectly) {
     FBoard.SetSearchDepth(1);
     FBoard.SetComputerPlaysBlack(true);
@@ -412,11 +430,12 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     EXPECT_TRUE(job.Plan.Limited);
     EXPECT_EQ(job.Plan.Hard, 1500);
 
-    FBoard.OnPlanMoveTime = [](bool whiteToMove) {
-        return TTimePlan{true, whiteToMove ? 100 : 200, 400};
+    FBoard.OnReadClock = [](TObject*, bool white, TSideClock& clock) {
+        clock.Time = white ? 60000 : -1;
     };
-    EXPECT_EQ(FBoard.SearchJob().Plan.Soft, 100) << "the host's clock plans the move";
-    FBoard.OnPlanMoveTime = nullptr;
+    EXPECT_EQ(FBoard.SearchJob().Plan.Hard, PlanClock(TSideClock{.Time = 60000}, 150).Hard)
+        << "the clock plans the strong level's move";
+    FBoard.OnReadClock = nullptr;
 
     // 1. e4 Nf6 2. Nf3 Ng8 3. Ng1, Black to move: the knights' dance since the
     // pawn move gives four earlier positions, the one after 1. e4 first.

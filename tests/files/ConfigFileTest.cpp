@@ -53,9 +53,7 @@ TEST(ConfigFile, KeysWrittenInTheFilesOrder) {
                                                   "UseEasy=0\n"
                                                   "StrongLevel=1\n"
                                                   "StrongMoveTime=4500\n"
-                                                  "MarkLastMove=1\n"
                                                   "MarkCheck=0\n"
-                                                  "ShowTargets=1\n"
                                                   "\n");
     EXPECT_EQ(TConfigFileRec::Read(TBigIniFile(dir.Path("varnock.cfg"))), r);
 }

@@ -51,6 +51,12 @@ public:
     using TfrmMain::pnlContent;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
+    using TfrmMain::pnlMoveList;
+    using TfrmMain::btnMoves;
+    using TfrmMain::actFirst;
+    using TfrmMain::actBack;
+    using TfrmMain::actForward;
+    using TfrmMain::actLast;
 
     // --- Handlers ---
     using TfrmMain::btnHelpClick;
@@ -80,4 +86,6 @@ public:
     using TfrmMain::UserConfigFolder;
     using TfrmMain::OpponentGrace;
     using TfrmMain::OpponentHandshakeTimeout;
+    using TfrmMain::ConfirmDrop;
+    using TfrmMain::ClockTick;
 };

@@ -133,6 +133,21 @@ void drawLog(QPainter& p) {
     p.drawLine(QPointF(8, 19.5), QPointF(13, 19.5));
 }
 
+void drawMoves(QPainter& p) {
+    // A score sheet: move numbers and two columns of moves, the move shown
+    // picked out.
+    outlined(p, polygon({{3.5, 3.5}, {20.5, 3.5}, {20.5, 21.5}, {3.5, 21.5}}), paper());
+    p.fillRect(QRectF(12.2, 12.3, 7, 3.4), shaded(Amber));
+    p.setPen(QPen(Ink, 1.3, Qt::SolidLine, Qt::FlatCap));
+    for (double y : {7.0, 10.5, 14.0, 17.5})
+        p.drawLine(QPointF(5.5, y), QPointF(7, y));
+    p.setPen(QPen(QColor(0x6e, 0x7c, 0x8a), 1.2, Qt::SolidLine, Qt::FlatCap));
+    for (double y : {7.0, 10.5, 14.0, 17.5}) {
+        p.drawLine(QPointF(8.5, y), QPointF(11.5, y));
+        if (y < 17) p.drawLine(QPointF(13, y), QPointF(18.5, y));
+    }
+}
+
 void drawSkin(QPainter& p) {
     // An artist's palette with its thumb hole.
     QPainterPath palette;
@@ -202,6 +217,7 @@ const std::map<QString, std::function<void(QPainter&)>>& glyphs() {
         {QStringLiteral("close"), drawClose}, {QStringLiteral("log"), drawLog},
         {QStringLiteral("skin"), drawSkin},   {QStringLiteral("move"), drawMove},
         {QStringLiteral("stop"), drawStop},   {QStringLiteral("options"), drawOptions},
+        {QStringLiteral("moves"), drawMoves},
     };
     return table;
 }
@@ -225,7 +241,7 @@ QStringList ToolbarNames() {
     return {QStringLiteral("new"),    QStringLiteral("open"),  QStringLiteral("save"),
             QStringLiteral("help"),   QStringLiteral("close"), QStringLiteral("log"),
             QStringLiteral("skin"),   QStringLiteral("move"),  QStringLiteral("stop"),
-            QStringLiteral("options")};
+            QStringLiteral("options"), QStringLiteral("moves")};
 }
 
 bool DrawToolbarGlyph(QPainter& p, const QString& name) {

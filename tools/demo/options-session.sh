@@ -33,7 +33,7 @@ start_program() {
 # Toolbar button n counted from the left, after `separators` separators.
 button() { xdotool mousemove $((X + 15 + $1 * 26 + $2 * 8 + 13)) $((Y + 15 + 12)) click 1; }
 open_options() {
-    button 5 1
+    button 6 1
     dialog=$(xdotool search --sync --onlyvisible --name '^Options$' | head -1)
     sleep 0.5
     # The client area's corner on the screen (below the window manager's title bar).
@@ -75,7 +75,7 @@ if [ "$(compare -metric AE "$home/before.png" "$home/after.png" null: 2>&1 || tr
 fi
 echo "The computer moved for White after OK."
 
-button 9 3   # "Close Application"
+button 10 3   # "Close Application"
 for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 echo "--- $config"
 cat "$config"
@@ -95,7 +95,7 @@ start_program
 open_options
 import -window root -crop "${DWIDTH}x${DHEIGHT}+$DX+$DY" +repage "$home/again.png"
 at $((172 + 37)) $((274 + 12)) && xdotool click 1    # "&Cancel"
-button 9 3
+button 10 3
 for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 [ "$(cat "$config")" = "$expected" ] || { echo "the options were lost on the second run" >&2; exit 1; }
 echo "The options were kept after a restart."

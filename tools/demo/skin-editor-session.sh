@@ -33,8 +33,8 @@ game=$!
 pids+=($game)
 find_main_window
 
-# "Skin Editor": the fifth button, after a separator.
-xdotool mousemove $((X + 15 + 4 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
+# "Skin Editor": the sixth button, after a separator.
+xdotool mousemove $((X + 15 + 5 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
 editor=$(xdotool search --sync --onlyvisible --name '^Skin Creator$' | head -1)
 sleep 1
 # The client area's corner (the window manager's frame is around it).
@@ -120,9 +120,9 @@ click $((3 * 26 + 8 + 13)) 12
 sleep 1
 xdotool search --onlyvisible --name '^Skin Creator$' >/dev/null && { echo "editor still open" >&2; exit 1; }
 echo "threads after closing the editor: $(ls /proc/$game/task | wc -l)"
-# "View Set Options" (the sixth button, after a separator): the skin typed
+# "View Set Options" (the seventh button, after a separator): the skin typed
 # into its field, then OK.
-xdotool mousemove $((X + 15 + 5 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
+xdotool mousemove $((X + 15 + 6 * 26 + 8 + 13)) $((Y + 15 + 12)) click 1
 options=$(timeout 10 xdotool search --sync --onlyvisible --name '^Options$' | head -1)
 sleep 0.5
 OX=$(xwininfo -id "$options" | awk '/Absolute upper-left X/ {print $4}')

@@ -1,0 +1,72 @@
+#pragma once
+// The move-list panel beside the board: the clocks of a timed game, the moves
+// in standard notation with the result, and the buttons that walk through the
+// game. It only shows what it is given and reports the user's choices; the
+// game model (app/game) decides.
+
+#include "MoveList.h"
+
+#include <QWidget>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QTableWidget;
+class QToolButton;
+
+class TMoveListPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMoveListPanel(QWidget* parent = nullptr);
+
+    // The skin's main colour and text colour.
+    void SetColors(const QColor& back, const QColor& text);
+    // Shows the moves; the move that led to the position shown is selected
+    // (none before the first move).
+    void ShowList(const TMoveList& list, int shownPly, bool lookingBack);
+    // Shows or hides the moves and the walk (the clocks stay while timed).
+    void SetListVisible(bool visible);
+    bool ListVisible() const { return FListVisible; }
+    // The clocks' faces; the running one (1 White, 0 Black, -1 none) marked.
+    void ShowClocks(bool on, const QString& white, const QString& black, int running);
+    bool ClocksVisible() const { return FClocksVisible; }
+    // Something to show: the list or the clocks.
+    bool Wanted() const { return FListVisible || FClocksVisible; }
+
+    // The user's choices.
+    std::function<void(int ply)> OnShowPly; // a move clicked: the position after it
+    std::function<void()> OnFirst;
+    std::function<void()> OnBack;
+    std::function<void()> OnForward;
+    std::function<void()> OnLast;
+
+    // The running clock's box (1 White, 0 Black) and the other's.
+    QWidget* ClockBox(bool white) const;
+
+    // Controls, named for what they are.
+    QLabel* lblWhiteClock;
+    QLabel* lblBlackClock;
+    QTableWidget* lbMoves;
+    QLabel* lblResult;
+    QLabel* lblLookingBack;
+    QToolButton* btnFirst;
+    QToolButton* btnBack;
+    QToolButton* btnForward;
+    QToolButton* btnLast;
+
+private:
+    void MarkRunning(int running);
+    void UpdateVisibility();
+
+    QWidget* FClocks;
+    QFrame* FWhiteBox;
+    QFrame* FBlackBox;
+    int FRunning = -1;
+    QWidget* FListPart;
+    TMoveList FList;
+    QColor FBack = Qt::white;
+    QColor FText = Qt::black;
+    bool FListVisible = false;
+    bool FClocksVisible = false;
+    bool FFilling = false;
+};
