@@ -27,7 +27,7 @@ pids+=("$program")
 find_main_window
 
 button() { xdotool mousemove $((X + 15 + $1 * 26 + $2 * 8 + 13)) $((Y + 15 + 12)) click 1; }
-button 5 1   # "View Set Options"
+button 6 1   # "View Set Options"
 dialog=$(xdotool search --sync --onlyvisible --name '^Options$' | head -1)
 sleep 0.5
 info=$(xwininfo -id "$dialog")
@@ -63,7 +63,11 @@ for move in "e2 e4" "d2 d4" "g1 f3"; do
 done
 screenshot "$out"
 
-button 9 3   # "Close Application"
+button 10 3   # "Close Application"
+# Moves were made since the game began: the program asks first; Discard.
+question=$(xdotool search --sync --onlyvisible --name '^Varnock$' | grep -v "^$main$" | head -1)
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key --clearmodifiers alt+d
 for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
 for _ in $(seq 30); do kill -0 "$engine" 2>/dev/null || break; sleep 0.1; done
 ! kill -0 "$engine" 2>/dev/null || { echo "Stockfish was left running" >&2; exit 1; }

@@ -5,7 +5,8 @@
 #   1. Against the computer (Black, depth 8): a click on the king's pawn picks
 #      it and shows where it can go (play-selected.png); a click on e4 plays it
 #      and the computer thinks (play-thinking.png); "Stop Move" by its key
-#      (Ctrl+Shift+M) holds it (play-paused.png). Ctrl+Q closes the game.
+#      (Ctrl+Shift+M) holds it (play-paused.png). Ctrl+Q closes the game, and
+#      the question about the unsaved game is answered Discard.
 #   2. Both sides by clicks from a game file named on the command line
 #      (White: Ke1 Ra1 Pb7 Ph2, Black: Ke8 Ph7): Ra1-a8 gives check
 #      (play-check.png), Black's king steps to d7, b7-b8 opens the promotion
@@ -82,6 +83,10 @@ shot play-thinking.png
 key ctrl+shift+m
 shot play-paused.png
 key ctrl+q
+# The game has a move since it was opened: the program asks first; Discard.
+question=$(xdotool search --sync --onlyvisible --name '^Varnock$' | grep -v "^$main$" | head -1)
+xdotool windowactivate --sync "$question" 2>/dev/null || true
+xdotool key --clearmodifiers alt+d
 wait "$game_pid" 2>/dev/null || true
 
 # --- 2. Both sides by clicks, to a knight's promotion -------------------------------------
