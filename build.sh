@@ -69,7 +69,9 @@ sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBI
 tsan_targets=(board_view_tests board_control_tests board_engine_tests app_tests
               engine_thread_test engine_search_test engine_uci_test varnock-uci opponent_tests)
 sanitize_thread() {
-    export TSAN_OPTIONS="suppressions=$PWD/tests/board/tsan.supp halt_on_error=1 second_deadlock_stack=1"
+    # die_after_fork=0: the outside engine is started by fork and exec, and Qt
+    # has threads running by then; the child only execs.
+    export TSAN_OPTIONS="suppressions=$PWD/tests/board/tsan.supp halt_on_error=1 second_deadlock_stack=1 die_after_fork=0"
     cmake -S . -B build-tsan "${sanitizer_flags[@]}" -DVARNOCK_SANITIZE=thread >/dev/null
     cmake --build build-tsan -j"$(nproc)" --target "${tsan_targets[@]}"
     ctest --test-dir build-tsan --output-on-failure -j"$(nproc)" -L tsan

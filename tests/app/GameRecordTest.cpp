@@ -19,10 +19,7 @@ class GameRecordTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        OpenMainWindow();
-        w->sysChess->SetAnimateMoves(false);
-        w->sysChess->SetComputerPlaysBlack(false);
-        w->sysChess->SetComputerPlaysWhite(false);
+        OpenQuietMainWindow();
         Trace.clear();
     }
     // Everything the board holds about the game, history included.

@@ -27,10 +27,7 @@ class MoveListTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        OpenMainWindow();
-        w->sysChess->SetAnimateMoves(false);
-        w->sysChess->SetComputerPlaysBlack(false);
-        w->sysChess->SetComputerPlaysWhite(false);
+        OpenQuietMainWindow();
         w->ConfirmDrop = [this](int later) {
             Asked.push_back(later);
             return Answer;

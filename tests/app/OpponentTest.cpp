@@ -198,18 +198,6 @@ TEST_F(OpponentTest, ChangingOrLeavingTheEngineEndsItsProcess) {
 
 class OpponentPageTest : public OpponentTest {
 protected:
-    void RunOptions(const std::function<void(TfrmOptions&)>& user) {
-        w->OnOptionsShowing = [user](TfrmOptions& d) {
-            QTimer::singleShot(0, &d, [&d, user] {
-                user(d);
-                if (d.isVisible()) {
-                    ADD_FAILURE() << "the dialog was left open";
-                    d.reject();
-                }
-            });
-        };
-        w->btnOptions->click();
-    }
     static QString ReadFile(const QString& path) {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();

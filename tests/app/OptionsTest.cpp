@@ -61,21 +61,6 @@ protected:
         return Home.filePath("file/" + name);
     }
 
-    // "View Set Options", with the user's actions run while the dialog is up;
-    // they must close it.
-    void RunOptions(const std::function<void(TfrmOptions&)>& user) {
-        w->OnOptionsShowing = [this, user](TfrmOptions& d) {
-            Trace.push_back("dialog shown");
-            QTimer::singleShot(0, &d, [&d, user] {
-                user(d);
-                if (d.isVisible()) {
-                    ADD_FAILURE() << "the dialog was left open";
-                    d.reject();
-                }
-            });
-        };
-        w->btnOptions->click();
-    }
 
 };
 

@@ -36,10 +36,7 @@ class ShellFaultsTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        OpenMainWindow();
-        w->sysChess->SetAnimateMoves(false);
-        w->sysChess->SetComputerPlaysBlack(false);
-        w->sysChess->SetComputerPlaysWhite(false);
+        OpenQuietMainWindow();
         w->RunFileDialog = [this](QFileDialog& d) {
             DialogFolders << QDir(d.directory()).absolutePath();
             return Chosen;

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "uLog.h"
+#include "uOptions.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <stdexcept>
 
@@ -69,6 +71,27 @@ void ShellTest::TearDown() {
         w->sysChess->StopThinking();
         w.reset();
     }
+}
+
+void ShellTest::OpenQuietMainWindow() {
+    OpenMainWindow();
+    w->sysChess->SetAnimateMoves(false);
+    w->sysChess->SetComputerPlaysBlack(false);
+    w->sysChess->SetComputerPlaysWhite(false);
+}
+
+void ShellTest::RunOptions(const std::function<void(TfrmOptions&)>& user) {
+    w->OnOptionsShowing = [this, user](TfrmOptions& d) {
+        Trace.push_back("dialog shown");
+        QTimer::singleShot(0, &d, [&d, user] {
+            user(d);
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the dialog was left open";
+                d.reject();
+            }
+        });
+    };
+    w->btnOptions->click();
 }
 
 void ShellTest::OpenMainWindow(const QStringList& commandLine) {

@@ -6,6 +6,7 @@
 #include "uMSG.h"
 
 #include <QStringList>
+#include <functional>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -59,6 +60,11 @@ protected:
 
     // Builds and shows the main window (running its first-show steps).
     void OpenMainWindow(const QStringList& commandLine = {});
+    // The same, with the board quiet: no slides, the computer on neither side.
+    void OpenQuietMainWindow();
+    // "View Set Options", with the user's actions run while the dialog is up;
+    // they must close it.
+    void RunOptions(const std::function<void(TfrmOptions&)>& user);
     // Plays moves given as "e2e4 e7e5 ..." through the board's move execution.
     void Play(const char* moves);
     // Sets a position from pieces placed as "Ke1 Pb7 kh5" (others empty).
