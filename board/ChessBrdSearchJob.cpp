@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -20,18 +21,6 @@ TJobPosition JobPosition(const std::string& board, bool whiteToMove, CastleSet c
     p.Castling = castling.Bits;
     p.EnPassant = static_cast<uint8_t>(Ord(enPassant));
     return p;
-}
-
-// A capture or a pawn move lies between two positions: none before it can
-// come back.
-bool Irreversible(const std::string& before, const std::string& after) {
-    for (size_t i = 0; i < 64; ++i) {
-        const bool pawnBefore = before[i] == 'P' || before[i] == 'p';
-        const bool pawnAfter = after[i] == 'P' || after[i] == 'p';
-        if (pawnBefore != pawnAfter) return true;
-    }
-    return std::count(before.begin(), before.end(), ' ') !=
-           std::count(after.begin(), after.end(), ' ');
 }
 
 } // namespace
@@ -56,13 +45,14 @@ TSearchJob TChessBrd::SearchJob() {
         job.Plan = PlanTime(TSideClock{.MoveTime = FMoveTime}, 0);
     if (!FStrongLevel) return job;
 
-    // The game's positions back to the last capture or pawn move, oldest
-    // first: history rows 1.. hold the position before each side's move.
+    // The game's positions back to the last capture or pawn move (as many as
+    // the half-move clock counts), oldest first: history rows 1.. hold the
+    // position before each side's move.
+    job.Halfmoves = FRules.HalfmoveClock();
     std::vector<TJobPosition> earlier;
-    std::string after = Position();
     int move = CurrentMove();
     int side = WhiteToMove() ? 0 : 1;
-    while (true) {
+    while (static_cast<int>(earlier.size()) < job.Halfmoves) {
         if (side == 1) {
             side = 0;
         } else {
@@ -72,9 +62,8 @@ TSearchJob TChessBrd::SearchJob() {
         }
         if (move >= HistoryRows()) continue;
         const MoveInfo& entry = HistoryEntry(move, side);
-        if (entry.Board.size() != 64 || Irreversible(entry.Board, after)) break;
+        if (entry.Board.size() != 64) break;
         earlier.push_back(JobPosition(entry.Board, side == 0, entry.Castling, entry.EnPassantSq));
-        after = entry.Board;
     }
     job.Earlier.assign(earlier.rbegin(), earlier.rend());
     return job;

@@ -196,7 +196,7 @@ void TChessThread::PrepareStrongSearch() {
                                  .SearchDepth = nullptr});
         keys.push_back(FStrong->PositionKey());
     }
-    const int halfmoves = static_cast<int>(keys.size());
+    const int halfmoves = std::max(FWork.Halfmoves, static_cast<int>(keys.size()));
     FStrong->SetGame(std::move(keys), halfmoves);
     FStrong->AttachPosition({.Board = FWork.Board,
                              .WhiteToMove = &FWork.WhiteToMove,

@@ -61,6 +61,9 @@ struct TSearchJob : TJobPosition {
     // The strong search's game: the positions since the last capture or pawn
     // move, before this one, oldest first. It scores their repetition as a draw.
     std::vector<TJobPosition> Earlier;
+    // Half-moves since the last capture or pawn move (at least Earlier's
+    // count; more for a position set up with its clock).
+    int Halfmoves = 0;
 };
 
 class TChessThread {
