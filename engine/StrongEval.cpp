@@ -1,11 +1,9 @@
 // The strong evaluation. Every term has a middlegame and an endgame value,
 // blended by the material left (the phase). Values are centipawns from
-// White's side; the result is for the side to move.
-//
-// The starting values are the common ones of engine practice (material,
-// centralisation, pawn advance, passed pawns growing by rank); the piece-
-// square tables are built from a few shape rules rather than typed in.
+// White's side; the result is for the side to move. The numbers live in
+// StrongEvalWeights.h; the piece-square tables are built from their shapes.
 
+#include "StrongEvalWeights.h"
 #include "StrongSearch.h"
 
 #include <algorithm>
@@ -15,40 +13,9 @@
 
 namespace {
 
-struct TScore {
-    int32_t Mg = 0;
-    int32_t Eg = 0;
-    TScore& operator+=(TScore o) {
-        Mg += o.Mg;
-        Eg += o.Eg;
-        return *this;
-    }
-    TScore& operator-=(TScore o) {
-        Mg -= o.Mg;
-        Eg -= o.Eg;
-        return *this;
-    }
-};
-constexpr TScore operator*(TScore s, int k) {
-    return TScore{s.Mg * k, s.Eg * k};
-}
-
-constexpr std::array<TScore, 6> Material = {
-    {{82, 94}, {337, 281}, {365, 297}, {477, 512}, {1025, 936}, {0, 0}}};
 // Phase weight of a piece; all pieces of the start position sum to 24.
 constexpr std::array<int, 6> PhaseWeight = {0, 1, 1, 2, 4, 0};
-
-// Passed pawns by rank of their own side (index 0..7: rank 1..8).
-constexpr std::array<TScore, 8> Passed = {
-    {{0, 0}, {0, 0}, {5, 12}, {10, 20}, {22, 40}, {40, 70}, {70, 120}, {0, 0}}};
-constexpr TScore Doubled = {-10, -20};
-constexpr TScore Isolated = {-10, -14};
-constexpr TScore BishopPair = {30, 50};
-constexpr TScore RookOpenFile = {25, 10};
-constexpr TScore RookHalfOpenFile = {12, 6};
-constexpr TScore Tempo = {10, 5};
-// Mobility per reachable square beyond a usual count, by piece.
-constexpr std::array<TScore, 6> Mobility = {{{0, 0}, {4, 4}, {5, 5}, {2, 4}, {1, 2}, {0, 0}}};
+// The usual number of reachable squares, by piece: mobility counts beyond it.
 constexpr std::array<int, 6> MobilityUsual = {0, 4, 6, 7, 13, 0};
 // Weight of an enemy piece that reaches the zone round a king.
 constexpr std::array<int, 6> KingAttackWeight = {0, 2, 2, 3, 5, 0};
@@ -71,9 +38,8 @@ int Distance(int a, int b) {
                     std::abs(EngineRank(a) - EngineRank(b)));
 }
 
+// The board's geometry, the same for every set of weights.
 struct TTables {
-    // Piece-square values for White; Black reads square xor 56.
-    std::array<std::array<TScore, 64>, 6> Square{};
     std::array<uint64_t, 64> Knight{}, King{};
     // Rays in the directions N, S, W, E, NW, NE, SW, SE (engine square steps
     // -8, 8, -1, 1, -9, -7, 7, 9): S, E, SW and SE run towards higher squares.
@@ -108,34 +74,6 @@ struct TTables {
                         if (on(ff, rr)) PassedSpan[c][s] |= Bit(at(ff, rr));
                 }
             }
-
-            // Shapes of the tables, from White's side.
-            const int cd = CentreDistance(s);
-            const bool centreFile = f == 3 || f == 4;
-            const bool nearCentreFile = f == 2 || f == 5;
-            TScore pawn{0, 0};
-            if (r >= 2 && r <= 7) {
-                pawn.Mg = (r - 2) * 4 + (centreFile       ? (r == 4 || r == 5 ? 20
-                                                             : r == 2         ? -10
-                                                                              : 5)
-                                         : nearCentreFile ? (r >= 3 && r <= 5 ? 6 : 0)
-                                                          : 0);
-                pawn.Eg = (r - 2) * 8;
-            }
-            Square[pcPawn][s] = pawn;
-            Square[pcKnight][s] = {-12 * cd + (r == 1 ? -10 : 0), -10 * cd};
-            Square[pcBishop][s] = {-5 * cd + (r == 1 ? -8 : 0), -5 * cd};
-            Square[pcRook][s] = {(r == 7 ? 20 : 0) + (centreFile ? 5 : 0) -
-                                     (f == 0 || f == 7 ? 3 : 0),
-                                 r == 7 ? 10 : 0};
-            Square[pcQueen][s] = {-3 * cd + (r == 1 ? -5 : 0), -8 * cd};
-            int kingMg = r == 1   ? (f == 1 || f == 2 || f == 6 ? 20
-                                     : f == 0 || f == 7         ? 10
-                                     : f == 4                   ? 0
-                                                                : -5)
-                         : r == 2 ? -15
-                                  : -40 - 5 * (r - 3);
-            Square[pcKing][s] = {kingMg, -15 * cd + 10};
         }
     }
 
@@ -158,13 +96,57 @@ struct TTables {
 };
 const TTables Tables;
 
+} // namespace
+
+TStrongEvalTerms::TStrongEvalTerms(const TStrongWeights& weights) : W(weights) {
+    const TStrongWeights& w = W;
+    for (int s = 0; s < 64; ++s) {
+        // Shapes of the tables, from White's side.
+        const int f = EngineFile(s), r = EngineRank(s);
+        const int cd = CentreDistance(s);
+        const bool centreFile = f == 3 || f == 4;
+        const bool nearCentreFile = f == 2 || f == 5;
+        TEvalScore pawn{0, 0};
+        if (r >= 2 && r <= 7) {
+            pawn.Mg = (r - 2) * w.PawnAdvance.Mg +
+                      (centreFile       ? (r == 4 || r == 5 ? w.PawnCentreMiddle
+                                           : r == 2         ? w.PawnCentreHome
+                                                            : w.PawnCentreElsewhere)
+                       : nearCentreFile ? (r >= 3 && r <= 5 ? w.PawnNearCentre : 0)
+                                        : 0);
+            pawn.Eg = (r - 2) * w.PawnAdvance.Eg;
+        }
+        Square[pcPawn][s] = pawn;
+        Square[pcKnight][s] = {-w.KnightCentre.Mg * cd + (r == 1 ? w.KnightHome : 0),
+                               -w.KnightCentre.Eg * cd};
+        Square[pcBishop][s] = {-w.BishopCentre.Mg * cd + (r == 1 ? w.BishopHome : 0),
+                               -w.BishopCentre.Eg * cd};
+        Square[pcRook][s] = {(r == 7 ? w.RookSeventh.Mg : 0) + (centreFile ? w.RookCentreFile : 0) +
+                                 (f == 0 || f == 7 ? w.RookEdgeFile : 0),
+                             r == 7 ? w.RookSeventh.Eg : 0};
+        Square[pcQueen][s] = {-w.QueenCentre.Mg * cd + (r == 1 ? w.QueenHome : 0),
+                              -w.QueenCentre.Eg * cd};
+        const int kingMg = r == 1   ? (f == 1 || f == 2 || f == 6 ? w.KingCastled
+                                       : f == 0 || f == 7         ? w.KingCorner
+                                       : f == 4                   ? 0
+                                                                  : w.KingHomeOther)
+                           : r == 2 ? w.KingSecondRank
+                                    : w.KingAdvanced + w.KingAdvancedStep * (r - 3);
+        Square[pcKing][s] = {kingMg, -w.KingCentreEndgame * cd + 10};
+    }
+}
+
+namespace {
+
 uint64_t PawnAttacks(int color, uint64_t pawns) {
     return color == ccWhite ? ((pawns & ~FileA) >> 9) | ((pawns & ~FileH) >> 7)
                             : ((pawns & ~FileA) << 7) | ((pawns & ~FileH) << 9);
 }
 
 // One side's terms (from that side's point of view).
-TScore EvaluateSide(const TChessSearch& b, int c, int& phase, int32_t& material) {
+TEvalScore EvaluateSide(const TChessSearch& b, const TStrongEvalTerms& t, int c, int& phase,
+                        int32_t& material) {
+    const TStrongWeights& w = t.W;
     const int o = 1 - c;
     const uint64_t own = b.ColorPieces(c);
     const uint64_t occupied = b.Occupied();
@@ -177,17 +159,17 @@ TScore EvaluateSide(const TChessSearch& b, int c, int& phase, int32_t& material)
     uint64_t enemyZone = Tables.King[enemyKing] | Bit(enemyKing);
     enemyZone |= o == ccWhite ? enemyZone >> 8 : enemyZone << 8;
 
-    TScore s;
+    TEvalScore s;
     int attackers = 0, attackUnits = 0;
     for (int p = pcPawn; p <= pcKing; ++p) {
         const uint64_t pieces = b.Pieces(c, p);
         const int count = std::popcount(pieces);
-        s += Material[p] * count;
+        s += w.Material[p] * count;
         phase += PhaseWeight[p] * count;
-        if (p != pcPawn && p != pcKing) material += Material[p].Mg * count;
+        if (p != pcPawn && p != pcKing) material += w.Material[p].Mg * count;
         for (uint64_t bits = pieces; bits; bits &= bits - 1) {
             const int sq = std::countr_zero(bits);
-            s += Tables.Square[p][c == ccWhite ? sq : sq ^ 56];
+            s += t.Square[p][c == ccWhite ? sq : sq ^ 56];
             uint64_t reach = 0;
             switch (p) {
             case pcKnight:
@@ -205,22 +187,23 @@ TScore EvaluateSide(const TChessSearch& b, int c, int& phase, int32_t& material)
             default:
                 continue;
             }
-            s += Mobility[p] * (std::popcount(reach & mobilityArea) - MobilityUsual[p]);
+            s += w.Mobility[p] * (std::popcount(reach & mobilityArea) - MobilityUsual[p]);
             if (reach & enemyZone) {
                 ++attackers;
                 attackUnits += KingAttackWeight[p] + std::popcount(reach & enemyZone);
             }
             if (p == pcRook) {
                 const uint64_t file = FileA << EngineFile(sq);
-                if (!(file & ownPawns)) s += (file & enemyPawns) ? RookHalfOpenFile : RookOpenFile;
+                if (!(file & ownPawns))
+                    s += (file & enemyPawns) ? w.RookHalfOpenFile : w.RookOpenFile;
             }
         }
     }
-    if (std::popcount(b.Pieces(c, pcBishop)) >= 2) s += BishopPair;
+    if (std::popcount(b.Pieces(c, pcBishop)) >= 2) s += w.BishopPair;
 
     // The attack on the enemy king counts once several pieces take part.
     if (attackers >= 2 && b.Pieces(c, pcQueen))
-        s.Mg += std::min(attackUnits * attackUnits / 2, 400);
+        s.Mg += std::min(attackUnits * attackUnits * w.KingAttackScale / 64, w.KingAttackCap);
 
     // The own king's pawn shield, in the middlegame.
     const int kingFile = EngineFile(ownKing);
@@ -230,12 +213,12 @@ TScore EvaluateSide(const TChessSearch& b, int c, int& phase, int32_t& material)
         const uint64_t file = (FileA << f) & front;
         const uint64_t shield = file & ownPawns;
         if (!shield) {
-            s.Mg -= (file & enemyPawns) ? 15 : 25;
+            s.Mg += (file & enemyPawns) ? w.ShieldMissingFacingPawn : w.ShieldMissing;
             continue;
         }
         const int nearest = c == ccWhite ? 63 - std::countl_zero(shield) : std::countr_zero(shield);
         const int away = std::abs(EngineRank(nearest) - EngineRank(ownKing));
-        s.Mg += away == 1 ? 15 : away == 2 ? 8 : 0;
+        s.Mg += away == 1 ? w.ShieldNear : away == 2 ? w.ShieldFar : 0;
     }
 
     // Pawn structure and passed pawns.
@@ -244,11 +227,11 @@ TScore EvaluateSide(const TChessSearch& b, int c, int& phase, int32_t& material)
         const int f = EngineFile(sq);
         const uint64_t file = FileA << f;
         const uint64_t neighbours = ((file & ~FileA) >> 1) | ((file & ~FileH) << 1);
-        if (Tables.FrontSpan[c][sq] & ownPawns) s += Doubled;
-        if (!(neighbours & ownPawns)) s += Isolated;
+        if (Tables.FrontSpan[c][sq] & ownPawns) s += w.Doubled;
+        if (!(neighbours & ownPawns)) s += w.Isolated;
         if (Tables.PassedSpan[c][sq] & enemyPawns) continue;
         const int rank = c == ccWhite ? EngineRank(sq) : 9 - EngineRank(sq);
-        TScore bonus = Passed[rank - 1];
+        TEvalScore bonus = w.Passed[rank - 1];
         const int ahead = c == ccWhite ? sq - 8 : sq + 8;
         if (occupied & Bit(ahead)) {
             bonus.Mg /= 2;
@@ -256,19 +239,21 @@ TScore EvaluateSide(const TChessSearch& b, int c, int& phase, int32_t& material)
         }
         s += bonus;
         // The kings' race to the square in front, worth more the further on.
-        s.Eg += (Distance(enemyKing, ahead) * 5 - Distance(ownKing, ahead) * 2) * (rank - 2);
+        s.Eg += (Distance(enemyKing, ahead) * w.PassedEnemyKing -
+                 Distance(ownKing, ahead) * w.PassedOwnKing) *
+                (rank - 2);
     }
     return s;
 }
 
 } // namespace
 
-int32_t StrongEvaluate(const TChessSearch& b) {
+int32_t StrongEvaluateWith(const TChessSearch& b, const TStrongEvalTerms& t) {
     int phase = 0;
     int32_t material[2] = {0, 0};
-    TScore s = EvaluateSide(b, ccWhite, phase, material[ccWhite]);
-    s -= EvaluateSide(b, ccBlack, phase, material[ccBlack]);
-    s += b.SideToMove() == ccWhite ? Tempo : Tempo * -1;
+    TEvalScore s = EvaluateSide(b, t, ccWhite, phase, material[ccWhite]);
+    s -= EvaluateSide(b, t, ccBlack, phase, material[ccBlack]);
+    s += b.SideToMove() == ccWhite ? t.W.Tempo : t.W.Tempo * -1;
     phase = std::min(phase, 24);
     int32_t score = (s.Mg * phase + s.Eg * (24 - phase)) / 24;
 
@@ -289,4 +274,12 @@ int32_t StrongEvaluate(const TChessSearch& b) {
         }
     }
     return b.SideToMove() == ccWhite ? score : -score;
+}
+
+namespace {
+const TStrongEvalTerms PlayedTerms{TStrongWeights{}};
+} // namespace
+
+int32_t StrongEvaluate(const TChessSearch& b) {
+    return StrongEvaluateWith(b, PlayedTerms);
 }
