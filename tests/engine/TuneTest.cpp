@@ -1,5 +1,6 @@
 // The evaluation tuner: which positions of a game it learns from, that the
-// fit moves a weight the results call for, and the weights' text form.
+// fit moves a weight the results call for and keeps only what games it did
+// not see confirm, and the weights' text form.
 
 #include "TuneData.h"
 #include "TuneFit.h"
@@ -105,6 +106,17 @@ TEST(Tune, TheFitRaisesAWeightTheResultsCallFor) {
     const TStrongWeights tuned = fit.Tune(start, k, options, [](const std::string&) {});
     EXPECT_LT(fit.Error(tuned, k), fit.Error(start, k) / 2);
     EXPECT_GE(tuned.Material[1].Mg + tuned.Material[1].Eg, 160);
+    // Games the fit does not see decide what is kept: where they say a knight
+    // more only draws, the knight keeps its worth of nothing.
+    std::vector<TLabelledPosition> contrary = positions;
+    for (TLabelledPosition& p : contrary)
+        p.Result = 0.5;
+    const TEvaluationFit check(contrary, 1);
+    const TStrongWeights kept = fit.Tune(
+        start, k, options, [](const std::string&) {}, &check);
+    EXPECT_EQ(kept.Material[1].Mg + kept.Material[1].Eg, 0);
+    EXPECT_LE(check.Error(kept, k), check.Error(start, k));
+
     // K is fitted where the error is least: either side of it is worse.
     const double best = fit.FitScale(TStrongWeights{});
     EXPECT_LE(fit.Error(TStrongWeights{}, best), fit.Error(TStrongWeights{}, best * 0.8));

@@ -84,34 +84,49 @@ double TEvaluationFit::FitScale(const TStrongWeights& weights) const {
 }
 
 TStrongWeights TEvaluationFit::Tune(TStrongWeights start, double k, const TFitOptions& options,
-                                    const std::function<void(const std::string&)>& log) const {
-    TStrongWeights best = start;
-    double bestError = Error(best, k);
-    log("start: error " + Format(bestError));
+                                    const std::function<void(const std::string&)>& log,
+                                    const TEvaluationFit* check) const {
+    const TEvaluationFit& judge = check ? *check : *this;
+    TStrongWeights current = start, kept = start;
+    double error = Error(current, k);
+    double keptError = judge.Error(kept, k);
+    log("start: error " + Format(error) + ", check " + Format(keptError));
     std::vector<std::string> names;
-    ForEachWeight(best, [&names](const std::string& name, int32_t&) { names.push_back(name); });
+    ForEachWeight(current, [&names](const std::string& name, int32_t&) { names.push_back(name); });
     for (int step : options.Steps) {
-        for (int sweep = 1; sweep <= options.MaxSweeps; ++sweep) {
+        current = kept;
+        error = Error(current, k);
+        int stale = 0;
+        for (int sweep = 1; sweep <= options.MaxSweeps && stale < options.Patience; ++sweep) {
             int moved = 0;
             for (size_t i = 0; i < names.size(); ++i) {
                 for (int direction : {+1, -1}) {
-                    TStrongWeights trial = best;
+                    TStrongWeights trial = current;
                     *WeightRefs(trial)[i] += direction * step;
                     const double e = Error(trial, k);
-                    if (e < bestError) {
-                        best = trial;
-                        bestError = e;
+                    if (e < error) {
+                        current = trial;
+                        error = e;
                         ++moved;
                         break;
                     }
                 }
             }
+            const double judged = judge.Error(current, k);
+            if (judged < keptError) {
+                kept = current;
+                keptError = judged;
+                stale = 0;
+            } else {
+                ++stale;
+            }
             log("step " + std::to_string(step) + ", sweep " + std::to_string(sweep) + ": " +
-                std::to_string(moved) + " weights moved, error " + Format(bestError));
+                std::to_string(moved) + " weights moved, error " + Format(error) + ", check " +
+                Format(judged));
             if (moved == 0) break;
         }
     }
-    return best;
+    return kept;
 }
 
 std::string WeightsText(const TStrongWeights& weights) {

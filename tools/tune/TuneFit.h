@@ -5,7 +5,9 @@
 // mean square of its distance to the game's result. K is fitted first with
 // the starting weights and then kept, and the weights are moved one at a
 // time by a step while that lowers the error, with the step halved when no
-// weight moves any more.
+// weight moves any more. A second set of positions, from games the fit does
+// not see, decides when to stop: the weights kept are those that did best
+// there, so that noise in the results is not learnt.
 
 #include "StrongEvalWeights.h"
 #include "TuneData.h"
@@ -18,6 +20,7 @@ struct TFitOptions {
     int Threads = 2;
     std::vector<int> Steps = {8, 4, 2, 1};
     int MaxSweeps = 12; // passes over all weights at one step
+    int Patience = 2;   // sweeps without a better check error before the next step
 };
 
 class TEvaluationFit {
@@ -28,9 +31,12 @@ public:
     double Error(const TStrongWeights& weights, double k) const;
     // The K that gives these weights the least error.
     double FitScale(const TStrongWeights& weights) const;
-    // Moves the weights while the error falls; progress lines go to log.
+    // Moves the weights while the error falls and returns those that did
+    // best on check (on these positions when check is null); progress lines
+    // go to log.
     TStrongWeights Tune(TStrongWeights start, double k, const TFitOptions& options,
-                        const std::function<void(const std::string&)>& log) const;
+                        const std::function<void(const std::string&)>& log,
+                        const TEvaluationFit* check = nullptr) const;
 
 private:
     const std::vector<TLabelledPosition>& FPositions;

@@ -5,8 +5,9 @@
 //       its game's result
 //   varnock-tune fit [--threads N] [--sweeps N] [--weights FILE] POSITIONS
 //       fits K and then the weights to the first nine tenths of the positions,
-//       reports the error on the last tenth (games the fit did not see)
-//       before and after, and prints the weights as "name value" lines
+//       keeping the weights that do best on the last tenth (games the fit did
+//       not see), reports the error there before and after, and prints the
+//       weights as "name value" lines
 //
 // The weights start from StrongEvalWeights.h, or from a file of "name value"
 // lines (an earlier run's output). The values that moved are copied into
@@ -91,8 +92,8 @@ int Fit(int argc, char** argv) {
     std::cerr << training.size() << " positions to fit, " << check.size() << " to check; K = " << k
               << "\n";
     const double checkBefore = checkFit.Error(weights, k);
-    const TStrongWeights tuned =
-        fit.Tune(weights, k, options, [](const std::string& line) { std::cerr << line << "\n"; });
+    const TStrongWeights tuned = fit.Tune(
+        weights, k, options, [](const std::string& line) { std::cerr << line << "\n"; }, &checkFit);
     std::cerr << "error on the held-back positions: " << checkBefore << " before, "
               << checkFit.Error(tuned, k) << " after\n";
     std::cout << WeightsText(tuned);
