@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -91,15 +92,21 @@ TStrongWeights TEvaluationFit::Tune(TStrongWeights start, double k, const TFitOp
     double error = Error(current, k);
     double keptError = judge.Error(kept, k);
     log("start: error " + Format(error) + ", check " + Format(keptError));
-    std::vector<std::string> names;
-    ForEachWeight(current, [&names](const std::string& name, int32_t&) { names.push_back(name); });
+    // The indexes of the weights that may move.
+    std::vector<size_t> free;
+    const std::regex only(options.Only.empty() ? ".*" : options.Only);
+    ForEachWeight(current,
+                  [&free, &only, i = size_t(0)](const std::string& name, int32_t&) mutable {
+                      if (std::regex_search(name, only)) free.push_back(i);
+                      ++i;
+                  });
     for (int step : options.Steps) {
         current = kept;
         error = Error(current, k);
         int stale = 0;
         for (int sweep = 1; sweep <= options.MaxSweeps && stale < options.Patience; ++sweep) {
             int moved = 0;
-            for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t i : free) {
                 for (int direction : {+1, -1}) {
                     TStrongWeights trial = current;
                     *WeightRefs(trial)[i] += direction * step;

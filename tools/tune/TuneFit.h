@@ -21,6 +21,7 @@ struct TFitOptions {
     std::vector<int> Steps = {8, 4, 2, 1};
     int MaxSweeps = 12; // passes over all weights at one step
     int Patience = 2;   // sweeps without a better check error before the next step
+    std::string Only;   // a regular expression: only the weights whose names match move
 };
 
 class TEvaluationFit {

@@ -3,14 +3,15 @@
 //   varnock-tune positions GAMES.pgn... > POSITIONS
 //       the quiet positions of the games (the match runner's PGN), each with
 //       its game's result
-//   varnock-tune fit [--threads N] [--sweeps N] [--weights FILE] POSITIONS
+//   varnock-tune fit [--threads N] [--sweeps N] [--weights FILE] [--only REGEX] POSITIONS
 //       fits K and then the weights to the first nine tenths of the positions,
 //       keeping the weights that do best on the last tenth (games the fit did
 //       not see), reports the error there before and after, and prints the
 //       weights as "name value" lines
 //
 // The weights start from StrongEvalWeights.h, or from a file of "name value"
-// lines (an earlier run's output). The values that moved are copied into
+// lines (an earlier run's output); --only lets just the weights whose names
+// match the expression move (e.g. "^(Material|Passed)"). The values that moved are copied into
 // StrongEvalWeights.h by hand.
 
 #include "TuneData.h"
@@ -18,13 +19,16 @@
 
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 namespace {
 
 int Usage() {
-    std::cerr << "usage: varnock-tune positions GAMES.pgn...\n"
-                 "       varnock-tune fit [--threads N] [--sweeps N] [--weights FILE] POSITIONS\n";
+    std::cerr
+        << "usage: varnock-tune positions GAMES.pgn...\n"
+           "       varnock-tune fit [--threads N] [--sweeps N] [--weights FILE] [--only REGEX] "
+           "POSITIONS\n";
     return 2;
 }
 
@@ -56,6 +60,14 @@ int Fit(int argc, char** argv) {
             options.Threads = std::atoi(argv[++i]);
         } else if (a == "--sweeps" && i + 1 < argc) {
             options.MaxSweeps = std::atoi(argv[++i]);
+        } else if (a == "--only" && i + 1 < argc) {
+            options.Only = argv[++i];
+            try {
+                std::regex check(options.Only);
+            } catch (const std::regex_error&) {
+                std::cerr << options.Only << ": not a regular expression\n";
+                return 1;
+            }
         } else if (a == "--weights" && i + 1 < argc) {
             std::ifstream in(argv[++i]);
             std::stringstream text;
