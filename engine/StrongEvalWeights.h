@@ -3,9 +3,9 @@
 // can vary them (tools/tune) and the engine plays the values written here.
 // Every term has a middlegame and an endgame value, in centipawns.
 //
-// The values below came from the engine's shape rules and common practice,
-// then were fitted by tools/tune to the results of self-play games (the
-// logistic error of the static evaluation against each position's result).
+// The values below are set by hand from common practice. Fits by tools/tune
+// to the results of self-play games lowered the error on unseen positions
+// but played worse than these, so these stay (docs/matches/README.md).
 
 #include "ChessSearch.h"
 
