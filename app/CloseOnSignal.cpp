@@ -24,7 +24,8 @@ void Notify(int) {
 
 void CloseOnTerminationSignals(QWidget* window) {
     if (Pipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, Pipe) != 0) return;
-    auto* notifier = new QSocketNotifier(Pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
+    auto* notifier =
+        new QSocketNotifier(Pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [target = QPointer<QWidget>(window), notifier] {
                          char byte;
@@ -36,5 +37,6 @@ void CloseOnTerminationSignals(QWidget* window) {
     action.sa_handler = Notify;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
 }

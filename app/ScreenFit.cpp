@@ -7,7 +7,8 @@ TScreenFit FitWindow(QSize window, int squareSize, int minSquare, const QRect& a
     const int excess =
         std::max(window.width() - available.width(), window.height() - available.height());
     int square = squareSize;
-    if (excess > 0) square = std::max(std::min(minSquare, squareSize), squareSize - (excess + 7) / 8);
+    if (excess > 0)
+        square = std::max(std::min(minSquare, squareSize), squareSize - (excess + 7) / 8);
     const QSize size = window - 8 * QSize(squareSize - square, squareSize - square);
 
     // Right and bottom edges first, so the top-left corner wins when the

@@ -24,7 +24,6 @@
 #include <QUrl>
 #include <QWindow>
 
-
 namespace {
 // Design size of the area inside the frame, holding the toolbar and the board.
 constexpr QSize ContentPanelSize(506, 529);

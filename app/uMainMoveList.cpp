@@ -23,7 +23,8 @@ void TfrmMain::BuildMoveList() {
     grid->addWidget(imgRight, 1, 3);
     grid->addWidget(imgBottom, 2, 0, 1, 4);
     pnlMoveList->setFixedHeight(pnlContent->height());
-    pnlMoveList->SetColors(palette().color(QPalette::Window), palette().color(QPalette::WindowText));
+    pnlMoveList->SetColors(palette().color(QPalette::Window),
+                           palette().color(QPalette::WindowText));
 
     pnlMoveList->OnShowPly = [this](int ply) { FGame->ShowPly(ply); };
     pnlMoveList->OnFirst = [this] { FGame->ShowFirst(); };

@@ -19,8 +19,8 @@ void TfrmMain::ConnectOpponentEvents() {
         sysChess->SetCustomEngine(false);
         const QString what = tr("%1 answered a move that is not legal here (%2).")
                                  .arg(FOpponent->EngineName(), FOpponentMove);
-        QMetaObject::invokeMethod(this, [this, what] { OpponentFailed(what); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, what] { OpponentFailed(what); }, Qt::QueuedConnection);
     };
     // The position the engine was asked about is gone (a move played, the
     // computer stopped): its answer is of no use.
@@ -79,8 +79,8 @@ void TfrmMain::ApplyOpponent() {
                 break;
             }
             // Told outside the engine's own call, which is still on the stack.
-            QMetaObject::invokeMethod(this, [this, what] { OpponentFailed(what); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, what] { OpponentFailed(what); }, Qt::QueuedConnection);
         };
         engine.Start(setup.Program);
     }

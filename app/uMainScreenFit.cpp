@@ -27,8 +27,8 @@ void TfrmMain::FitToScreen() {
     if (area.isEmpty()) return;
     const int border = sysChess->SizeOfBorder();
     // The smallest board the board's own resize limit allows.
-    const int minSquare = std::max(TChessBrd::MinSquareSize,
-                                   (sysChess->ResizeMinSize() - 2 * border + 7) / 8);
+    const int minSquare =
+        std::max(TChessBrd::MinSquareSize, (sysChess->ResizeMinSize() - 2 * border + 7) / 8);
     const TScreenFit fit =
         FitWindow(frame.size(), sysChess->SizeOfSquare(), minSquare, area, frame.topLeft());
     if (fit.SizeOfSquare != sysChess->SizeOfSquare()) {

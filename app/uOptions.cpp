@@ -4,9 +4,9 @@
 
 #include "FilenameEdit.h"
 #include "uMain.h"
-#include "uOptionsOpponentPage.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
+#include "uOptionsOpponentPage.h"
 
 #include <QCheckBox>
 #include <QDir>

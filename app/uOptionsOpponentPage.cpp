@@ -65,9 +65,7 @@ TOptionsOpponentPage::TOptionsOpponentPage(const QString& programFolder, QWidget
     seMoveTime->setRange(0.1, 600);
     seMoveTime->setSingleStep(0.5);
 
-    PickProgram = [this] {
-        return QFileDialog::getOpenFileName(this, tr("Choose a UCI engine"));
-    };
+    PickProgram = [this] { return QFileDialog::getOpenFileName(this, tr("Choose a UCI engine")); };
     connect(cbOpponent, &QComboBox::activated, this, &TOptionsOpponentPage::OpponentChosen);
     ShowStrength(false, false);
 }
@@ -118,7 +116,8 @@ void TOptionsOpponentPage::AskEngine(const QString& program) {
     FProbe.reset();
     ShowStrength(false, false);
     if (program.isEmpty()) {
-        lblEngineState->setText(tr("The game's own engine, at the search depth of the first page."));
+        lblEngineState->setText(
+            tr("The game's own engine, at the search depth of the first page."));
         return;
     }
     lblEngineState->setText(tr("Asking %1…").arg(QFileInfo(program).fileName()));
@@ -140,8 +139,9 @@ void TOptionsOpponentPage::AskEngine(const QString& program) {
         FProbe->Quit();
     };
     FProbe->OnFault = [this](TUciClient::TFault) {
-        lblEngineState->setText(tr("%1 does not answer as a UCI engine.")
-                                    .arg(QFileInfo(cbOpponent->currentData().toString()).fileName()));
+        lblEngineState->setText(
+            tr("%1 does not answer as a UCI engine.")
+                .arg(QFileInfo(cbOpponent->currentData().toString()).fileName()));
     };
     FProbe->Start(program);
 }

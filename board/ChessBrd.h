@@ -166,7 +166,9 @@ public:
     bool IsThreefold() const { return FRules.IsThreefold(); }
     bool RepetitionEndsGame() const { return FRules.RepetitionEndsGame(); }
     void SetRepetitionEndsGame(bool value) { FRules.SetRepetitionEndsGame(value); }
-    const MoveInfo& HistoryEntry(int move, int side) const { return FRules.HistoryEntry(move, side); }
+    const MoveInfo& HistoryEntry(int move, int side) const {
+        return FRules.HistoryEntry(move, side);
+    }
     int HistoryRows() const { return FRules.HistoryRows(); }
     // Plays a move: lifts the piece and slides it (unless the user has just
     // dragged it), has the rules core play it, and paints what it changed
@@ -334,9 +336,9 @@ public:
     TNotifyEvent& OnPaint = FRules.OnPaint;
 
     // --- Events of the control
-    TOneSquareEvent OnIllegalMove;  // a drag ended without a drop; its start square
-    TThinkEvent OnCalculateMove;    // custom engine: the host names the move
-    TMoveEvent OnCalculationFailed; // custom engine: the host's move was refused
+    TOneSquareEvent OnIllegalMove;     // a drag ended without a drop; its start square
+    TThinkEvent OnCalculateMove;       // custom engine: the host names the move
+    TMoveEvent OnCalculationFailed;    // custom engine: the host's move was refused
     TNotifyEvent OnCalculationDropped; // custom engine: a deferred request went stale
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

@@ -9,7 +9,6 @@
 
 #include <QPainter>
 
-
 void TChessBrd::ShowPosition(const std::string& position, Square from, Square to) {
     FViewing = true;
     FViewPosition = position;

@@ -294,8 +294,8 @@ private:
     template <int Side> void AddPawnMove(MoveEntry*& out, int from, int to, int flags);
     void GenerateEnPassant();
     void AddPieceMove(MoveEntry*& out, int from, int to, bool capture);
-    void GenerateSlides(MoveEntry*& out, int from, const int* directions, int count,
-                        uint64_t mask, bool capturesOnly);
+    void GenerateSlides(MoveEntry*& out, int from, const int* directions, int count, uint64_t mask,
+                        bool capturesOnly);
     void GenerateSteps(MoveEntry*& out, int from, uint64_t mask, bool capturesOnly);
     uint64_t PerftNode(int depth);
     // PickMove; true when every remaining entry scores 0, so that the entries

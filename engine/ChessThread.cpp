@@ -209,8 +209,8 @@ void TChessThread::PrepareStrongSearch() {
 void TChessThread::IterationDone(const SearchReport& r) {
     if (r.PVLength > 0) FLastCompleted = r.PV[0];
     if (!FWork.Plan.Limited) return;
-    const int64_t soft = FWork.Strong && r.PVLength > 0 ? FPacer.SoftAfter(r.Depth, r.PV[0])
-                                                         : FWork.Plan.Soft;
+    const int64_t soft =
+        FWork.Strong && r.PVLength > 0 ? FPacer.SoftAfter(r.Depth, r.PV[0]) : FWork.Plan.Soft;
     if (Clock::now() - FStarted < std::chrono::milliseconds(soft)) return;
     std::lock_guard lock(FMutex);
     RequestStops();

@@ -21,13 +21,13 @@
 
 #include "ChessSearch.h"
 #include "StrongSearch.h"
-#include "TimePlan.h"
 #include "ThreadPriority.h"
+#include "TimePlan.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>

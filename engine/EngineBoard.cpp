@@ -9,8 +9,8 @@
 #include "ChessSearch.h"
 #include "EngineTables.h"
 
-#include <bit>
 #include <algorithm>
+#include <bit>
 #include <cassert>
 
 namespace {

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The folder does not exist, so nothing is ever saved.
     TBigIniFile out(fuzz::ScratchDir() + "/missing/config.ini");
     rec.Write(out);
-    FUZZ_CHECK(TConfigFileRec::Read(out) == rec, "options changed on the way back (skin '%s', depth %d)",
-               rec.Skin.c_str(), int(rec.SearchDepth));
+    FUZZ_CHECK(TConfigFileRec::Read(out) == rec,
+               "options changed on the way back (skin '%s', depth %d)", rec.Skin.c_str(),
+               int(rec.SearchDepth));
     return 0;
 }

@@ -88,8 +88,8 @@ void EngineReader(const std::string& text) {
     const EngineMove best = engine->BestMove();
     FUZZ_CHECK(std::find(legal.begin(), legal.end(), best) != legal.end(),
                "search answers %s in %s", MoveText(best).c_str(), position.Fen().c_str());
-    FUZZ_CHECK(engine->LastScore() > -MateScore && engine->LastScore() < MateScore, "score %d in %s",
-               int(engine->LastScore()), position.Fen().c_str());
+    FUZZ_CHECK(engine->LastScore() > -MateScore && engine->LastScore() < MateScore,
+               "score %d in %s", int(engine->LastScore()), position.Fen().c_str());
 }
 
 } // namespace

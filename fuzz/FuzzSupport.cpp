@@ -9,8 +9,8 @@ namespace fuzz {
 
 const std::string& ScratchDir() {
     static const std::string dir = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("varnock-fuzz-" + std::to_string(::getpid()));
+        const auto path =
+            std::filesystem::temp_directory_path() / ("varnock-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path.string();
     }();
@@ -36,8 +36,8 @@ RefPosition RefOfBoard(std::string_view board, bool whiteToMove, uint8_t castlin
     p.CastleQ = castling & 2;
     p.Castlek = castling & 4;
     p.Castleq = castling & 8;
-    p.EpSquare = enPassantOrdinal >= 1 && enPassantOrdinal <= 64 ? RefFromOrdinal(enPassantOrdinal)
-                                                                 : -1;
+    p.EpSquare =
+        enPassantOrdinal >= 1 && enPassantOrdinal <= 64 ? RefFromOrdinal(enPassantOrdinal) : -1;
     return p;
 }
 

@@ -11,8 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 8192) return 0;
-    const std::string path =
-        fuzz::WriteScratch("game.vkgame", std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string path = fuzz::WriteScratch(
+        "game.vkgame", std::string_view(reinterpret_cast<const char*>(data), size));
     TGameFileRec rec;
     {
         TBigIniFile ini(path);

@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string written = WritePgn(game);
     TPgnGame again;
-    FUZZ_CHECK(ReadPgn(written, again, error), "the written game is refused: %s\n%s",
-               error.c_str(), written.c_str());
+    FUZZ_CHECK(ReadPgn(written, again, error), "the written game is refused: %s\n%s", error.c_str(),
+               written.c_str());
     FUZZ_CHECK(again.Moves == game.Moves, "the moves changed:\n%s", written.c_str());
     FUZZ_CHECK(again.Tags == game.Tags, "the tags changed:\n%s", written.c_str());
     FUZZ_CHECK(again.Result == game.Result, "result %s came back as %s", game.Result.c_str(),

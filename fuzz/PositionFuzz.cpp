@@ -100,10 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The reference follows only games from a position of standard chess.
     const std::string start = rules.Position();
-    const bool standard =
-        EnPassantReal(start, rules.WhiteToMove(), rules.EnPassant()) &&
-        HonouredCastling(start, rules.CastlingAllowed().Bits) == (rules.CastlingAllowed().Bits & 15) &&
-        fuzz::RefSane(fuzz::RefOfBoard(start, rules.WhiteToMove(), 0, 0));
+    const bool standard = EnPassantReal(start, rules.WhiteToMove(), rules.EnPassant()) &&
+                          HonouredCastling(start, rules.CastlingAllowed().Bits) ==
+                              (rules.CastlingAllowed().Bits & 15) &&
+                          fuzz::RefSane(fuzz::RefOfBoard(start, rules.WhiteToMove(), 0, 0));
     RefPosition ref = fuzz::RefOfBoard(start, rules.WhiteToMove(), rules.CastlingAllowed().Bits,
                                        Ord(rules.EnPassant()));
 
@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t a = next(), b = next();
         Square from = static_cast<Square>(a), to = static_cast<Square>(b);
         if (a < 0xC0 && !legal.empty()) std::tie(from, to) = legal[b % legal.size()];
-        const bool wasLegal = std::find(legal.begin(), legal.end(), std::make_pair(from, to)) !=
-                              legal.end();
+        const bool wasLegal =
+            std::find(legal.begin(), legal.end(), std::make_pair(from, to)) != legal.end();
         events.Clear();
         const std::string before = rules.Position();
         const bool played = rules.MakeMove(from, to);
@@ -142,8 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const RefPosition now = fuzz::RefOfBoard(rules.Position(), rules.WhiteToMove(), 0, 0);
         FUZZ_CHECK(std::equal(std::begin(now.Sq), std::end(now.Sq), std::begin(ref.Sq)) &&
                        now.White == ref.White,
-                   "board differs after %s%s: %s", SquareName(from).c_str(),
-                   SquareName(to).c_str(), FenOf(rules).c_str());
+                   "board differs after %s%s: %s", SquareName(from).c_str(), SquareName(to).c_str(),
+                   FenOf(rules).c_str());
         const bool noMoves = RefLegalMoves(ref).empty();
         const bool check = RefInCheck(ref);
         FUZZ_CHECK(events.Check == check, "check %d in %s", int(check), FenOf(rules).c_str());

@@ -1,9 +1,9 @@
 // The UCI front end on arbitrary lines of commands. The input is bounded on
 // its way in so that every job ends by itself: searches run to depth 2 at
-// most and within a node bound, perft to depth 2, bench to depth 1, and "infinite" and "ponder" stay
-// only where a "stop" (or, for "ponder", a "ponderhit") follows. Each search
-// must answer exactly one "bestmove": a legal move of the position the front
-// end reports, or "0000" only when there is none to give.
+// most and within a node bound, perft to depth 2, bench to depth 1, and "infinite" and "ponder"
+// stay only where a "stop" (or, for "ponder", a "ponderhit") follows. Each search must answer
+// exactly one "bestmove": a legal move of the position the front end reports, or "0000" only when
+// there is none to give.
 
 #include "EnginePosition.h"
 #include "FuzzSupport.h"
@@ -144,7 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         bool valid = false;
         if (search) {
             expected = ExpectedAnswers(engine, out, *checker);
-            valid = ParseGo(std::vector<std::string>(words.begin() + 1, words.end()), limits, error);
+            valid =
+                ParseGo(std::vector<std::string>(words.begin() + 1, words.end()), limits, error);
         }
         const size_t before = out.str().size();
         if (!engine.Command(line)) break;

@@ -18,29 +18,29 @@ class TBigIniFile;
 
 // Each field starts at the value its key has when it is absent from the file.
 struct TConfigFileRec {
-    std::string Skin;             // skin file to apply; empty for none
-    bool WhitePC = false;         // the computer plays White
-    bool BlackPC = true;          // the computer plays Black
-    int32_t SearchDepth = 1;      // as entered: whoever plays with it clamps it
-    bool ShowCoOrd = true;        // coordinates on all four edges
-    bool UseEasy = true;          // kept for the file's sake only
-    bool WhiteOnTop = false;      // White's first rank drawn at the top
-    bool ShowBorderLines = true;  // lines between the squares
-    bool StrongLevel = false;     // the engine's full strength instead of the depth
-    int32_t StrongMoveTime = 2000; // the strong level's milliseconds a move, as entered
-    std::string Opponent;         // an outside UCI engine's program; empty: the built-in engine
-    int32_t OpponentElo = 0;      // its strength in Elo where it offers one; 0: not limited
-    int32_t OpponentSkill = -1;   // its "Skill Level" where it offers one; -1: its own
+    std::string Skin;                // skin file to apply; empty for none
+    bool WhitePC = false;            // the computer plays White
+    bool BlackPC = true;             // the computer plays Black
+    int32_t SearchDepth = 1;         // as entered: whoever plays with it clamps it
+    bool ShowCoOrd = true;           // coordinates on all four edges
+    bool UseEasy = true;             // kept for the file's sake only
+    bool WhiteOnTop = false;         // White's first rank drawn at the top
+    bool ShowBorderLines = true;     // lines between the squares
+    bool StrongLevel = false;        // the engine's full strength instead of the depth
+    int32_t StrongMoveTime = 2000;   // the strong level's milliseconds a move, as entered
+    std::string Opponent;            // an outside UCI engine's program; empty: the built-in engine
+    int32_t OpponentElo = 0;         // its strength in Elo where it offers one; 0: not limited
+    int32_t OpponentSkill = -1;      // its "Skill Level" where it offers one; -1: its own
     int32_t OpponentMoveTime = 1000; // milliseconds it thinks per move
-    bool AskSaveGame = true;      // ask before a changed game is thrown away
-    std::string GameFolder;       // where the game dialogs open; empty: the documents
+    bool AskSaveGame = true;         // ask before a changed game is thrown away
+    std::string GameFolder;          // where the game dialogs open; empty: the documents
     // Playing aids on the board; a file written before they existed shows them.
-    bool MarkLastMove = true;     // the last move's two squares marked
-    bool MarkCheck = true;        // a king in check marked
-    bool ShowTargets = true;      // where a picked or dragged piece may go
-    int32_t ClockMinutes = 0;     // each side's time for a game; 0: no clock
-    int32_t ClockIncrement = 0;   // seconds added after each move
-    bool ShowMoveList = false;    // the move list beside the board
+    bool MarkLastMove = true;   // the last move's two squares marked
+    bool MarkCheck = true;      // a king in check marked
+    bool ShowTargets = true;    // where a picked or dragged piece may go
+    int32_t ClockMinutes = 0;   // each side's time for a game; 0: no clock
+    int32_t ClockIncrement = 0; // seconds added after each move
+    bool ShowMoveList = false;  // the move list beside the board
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

@@ -47,8 +47,9 @@ void TGameModel::FlagFall(bool white) {
     FBoard.StopThinking();
     FHeldComputer = false;
     const bool draw = !CanMate(FBoard.Rules().Position(), !white);
-    const char* text = draw ? (white ? Narration::DrawWhiteOutOfTime : Narration::DrawBlackOutOfTime)
-                            : (white ? Narration::WhiteLostOnTime : Narration::BlackLostOnTime);
+    const char* text = draw
+                           ? (white ? Narration::DrawWhiteOutOfTime : Narration::DrawBlackOutOfTime)
+                           : (white ? Narration::WhiteLostOnTime : Narration::BlackLostOnTime);
     FLog << text;
     LogChanged();
     MovesChanged();
@@ -61,10 +62,14 @@ bool TGameModel::CanMate(const std::string& position, bool white) {
         const bool own = white ? (c >= 'A' && c <= 'Z') : (c >= 'a' && c <= 'z');
         if (!own) continue;
         switch (c | 0x20) {
-        case 'k': break;
+        case 'k':
+            break;
         case 'n':
-        case 'b': ++minors; break;
-        default: return true; // a pawn, a rook or a queen
+        case 'b':
+            ++minors;
+            break;
+        default:
+            return true; // a pawn, a rook or a queen
         }
     }
     return minors >= 2;

@@ -44,8 +44,10 @@ std::vector<TEngineChoice> FindEngines(const QString& programFolder,
     // Debian installs its chess engines in the games folders, which a
     // desktop's PATH holds but a plain shell's may not.
     QStringList folders = searchPath;
-    folders << "/usr/games" << "/usr/local/games";
-    for (const QString& name : KnownEngineNames()) add(FindIn(name, folders));
+    folders << "/usr/games"
+            << "/usr/local/games";
+    for (const QString& name : KnownEngineNames())
+        add(FindIn(name, folders));
     return found;
 }
 

@@ -18,7 +18,6 @@ const QStringList& KnownEngineNames();
 // installed, then each known engine on the search path or in the system's
 // games folders. `searchPath` is the list of folders of PATH; each program
 // appears once.
-std::vector<TEngineChoice> FindEngines(const QString& programFolder,
-                                       const QStringList& searchPath);
+std::vector<TEngineChoice> FindEngines(const QString& programFolder, const QStringList& searchPath);
 // The same with the process's PATH.
 std::vector<TEngineChoice> FindEngines(const QString& programFolder);

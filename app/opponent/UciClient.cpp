@@ -160,7 +160,8 @@ void TUciClient::HandleLine(const QString& line) {
             FOptions.push_back(*option);
         } else if (line == "uciok" && !FAwaitReadyOk) {
             FAwaitReadyOk = true;
-            for (const auto& [name, value] : FPendingOptions) SetOption(name, value);
+            for (const auto& [name, value] : FPendingOptions)
+                SetOption(name, value);
             FPendingOptions.clear();
             Send("isready");
         } else if (line == "readyok" && FAwaitReadyOk) {
@@ -188,8 +189,10 @@ void TUciClient::HandleLine(const QString& line) {
 }
 
 void TUciClient::Deadline() {
-    if (FState == TState::Handshake) Fail(TFault::NoHandshake);
-    else if (FState == TState::Searching) Fail(TFault::Hung);
+    if (FState == TState::Handshake)
+        Fail(TFault::NoHandshake);
+    else if (FState == TState::Searching)
+        Fail(TFault::Hung);
 }
 
 void TUciClient::ProcessFinished() {

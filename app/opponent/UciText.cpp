@@ -94,8 +94,8 @@ QString PositionCommand(const TGameRecord& record) {
     if (!record.Moves().empty()) {
         command += " moves";
         for (const TRecordedMove& m : record.Moves())
-            command += " " + QString::fromStdString(MoveText(m.Move.From, m.Move.To,
-                                                             m.Move.Promotion));
+            command +=
+                " " + QString::fromStdString(MoveText(m.Move.From, m.Move.To, m.Move.Promotion));
     }
     return command;
 }
@@ -110,8 +110,7 @@ QString ThinkingDetail(const QString& engineName, const TUciInfo& info, bool eng
         score = (pawns > 0 ? "+" : "") + QString::number(pawns, 'f', 2);
     }
     QString text = engineName;
-    if (info.Depth)
-        text += QCoreApplication::translate("Opponent", ": depth %1").arg(*info.Depth);
+    if (info.Depth) text += QCoreApplication::translate("Opponent", ": depth %1").arg(*info.Depth);
     if (!score.isEmpty()) text += QCoreApplication::translate("Opponent", ", score %1").arg(score);
     return text;
 }

@@ -31,8 +31,9 @@ void BM_KnightSlide(benchmark::State& state) {
     for (auto _ : state)
         board->AnimateMove(Square::G8, Square::F6, delay);
     state.counters["steps"] = 173;
-    state.counters["CPU/step"] = benchmark::Counter(
-        173.0 * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["CPU/step"] =
+        benchmark::Counter(173.0 * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

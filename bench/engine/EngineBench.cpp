@@ -165,8 +165,7 @@ void BM_TimeToMove(benchmark::State& state) {
     }
     std::sort(seconds.begin(), seconds.end());
     const size_t n = seconds.size();
-    state.counters["median_s"] =
-        n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+    state.counters["median_s"] = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
     state.counters["worst_s"] = seconds.back();
     state.counters["positions"] = double(n);
 }
@@ -301,8 +300,9 @@ int main(int argc, char** argv) {
     if (reporter.Seconds.count(d6))
         std::printf("start position to depth 6: %.3f s\n", reporter.Seconds[d6]);
     if (!reporter.TimeToMove.empty()) {
-        std::printf("time to move over %zu middlegames (CPU ms):\n  depth      median       worst\n",
-                    std::size(TimeToMovePositions));
+        std::printf(
+            "time to move over %zu middlegames (CPU ms):\n  depth      median       worst\n",
+            std::size(TimeToMovePositions));
         for (const auto& [depth, times] : reporter.TimeToMove)
             std::printf("  %5d %11.3f %11.3f\n", depth, 1000 * times.first, 1000 * times.second);
     }

@@ -107,8 +107,8 @@ public:
     // Puts the game back into a state: squares, side, castling rights,
     // en-passant square (None or rank 3 / 6),
     // move number (at least 1), half-move clock (at least 0); history entries
-    // from HistoryLength on are dropped, and the entry of the side to move keeps its position but no move.
-    // Refused (false, nothing changed) while a move is being played.
+    // from HistoryLength on are dropped, and the entry of the side to move keeps its position but
+    // no move. Refused (false, nothing changed) while a move is being played.
     bool RestoreGameState(const TGameState& state);
 
     // --- Legality -----------------------------------------------------------
@@ -178,7 +178,6 @@ public:
     std::function<void(const TMoveRecord& record, int firstNew)> OnBoardChanged;
 
 protected:
-
     // cells 1..64 the squares A8..H1; cell 0 belongs to no square; cell 65 NUL.
     char FBoard[66];
     bool FWhiteToMove = true;

@@ -8,6 +8,7 @@
 
 // Squares rank by rank from Black's side: A8 = 1 ... H8 = 8, A7 = 9 ... H1 = 64.
 // Ordinal = (8 - rank) * 8 + file, file A = 1.
+// clang-format off
 enum class Square : uint8_t {
     None = 0,
     A8, B8, C8, D8, E8, F8, G8, H8,
@@ -19,15 +20,23 @@ enum class Square : uint8_t {
     A2, B2, C2, D2, E2, F2, G2, H2,
     A1, B1, C1, D1, E1, F1, G1, H1,
 };
+// clang-format on
 
 // Ordinal of a square (0 for None).
-constexpr int Ord(Square sq) { return static_cast<int>(sq); }
+constexpr int Ord(Square sq) {
+    return static_cast<int>(sq);
+}
 // Square of an ordinal; anything outside 1..64 gives None.
 constexpr Square SqOf(int ordinal) {
     return (ordinal >= 1 && ordinal <= 64) ? static_cast<Square>(ordinal) : Square::None;
 }
 
-enum class CanStillCastle : uint8_t { WhiteKingSide, WhiteQueenSide, BlackKingSide, BlackQueenSide };
+enum class CanStillCastle : uint8_t {
+    WhiteKingSide,
+    WhiteQueenSide,
+    BlackKingSide,
+    BlackQueenSide
+};
 
 // A set of castling rights in one byte: bit n stands for the right of ordinal n
 // (WhiteKingSide = 1, WhiteQueenSide = 2, BlackKingSide = 4, BlackQueenSide = 8).
@@ -51,7 +60,7 @@ inline constexpr int NoColor = -1;
 // One history entry: the position when this entry's side was to move, and the
 // move that side then played.
 struct MoveInfo {
-    std::string Board;  // position string, 64 characters (empty while unused)
+    std::string Board; // position string, 64 characters (empty while unused)
     CastleSet Castling;
     Square OldSq = Square::None;
     Square NewSq = Square::None;

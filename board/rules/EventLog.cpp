@@ -10,9 +10,7 @@ void LogGameEvents(TChessRules& rules, std::function<void(const std::string&)> s
             sink(std::string(name) + ' ' + SquareName(a) + ' ' + SquareName(b));
         };
     };
-    auto notify = [sink](const char* name) {
-        return [sink, name](TObject*) { sink(name); };
-    };
+    auto notify = [sink](const char* name) { return [sink, name](TObject*) { sink(name); }; };
     rules.OnLegalMove = move("LegalMove");
     rules.OnCastle = move("Castle");
     rules.OnCheck = move("Check");

@@ -25,6 +25,7 @@ struct Case {
 constexpr qsizetype Long = 4096;
 
 // The user's configuration folder is root/home/config in every case.
+// clang-format off
 const Case Cases[] = {
     {"build folder with help", {"bin/help"}, {}, "bin/varnock", Long,
      "bin/varnock.cfg", "bin/varnock.cfg"},
@@ -50,13 +51,15 @@ const Case Cases[] = {
     {"portable, the name too long for the file unit", {"bin/help"}, {"bin/varnock.cfg"},
      "bin/varnock", 8, "home/config/varnock.cfg", "home/config/varnock.cfg"},
 };
+// clang-format on
 
 TEST(ConfigLocationTest, WrittenAndReadByLayout) {
     for (const Case& c : Cases) {
         QTemporaryDir root;
         ASSERT_TRUE(root.isValid());
         const QDir r(root.path());
-        for (const char* folder : c.folders) ASSERT_TRUE(r.mkpath(folder)) << c.name;
+        for (const char* folder : c.folders)
+            ASSERT_TRUE(r.mkpath(folder)) << c.name;
         for (const char* file : c.files) {
             ASSERT_TRUE(r.mkpath(QFileInfo(r.filePath(file)).path())) << c.name;
             QFile f(r.filePath(file));

@@ -25,7 +25,8 @@ TEST(DataFolderTest, BesideTheExecutableOrUnderShare) {
     for (const Case& c : cases) {
         QTemporaryDir root;
         ASSERT_TRUE(root.isValid());
-        for (const char* folder : c.folders) ASSERT_TRUE(QDir(root.path()).mkpath(folder));
+        for (const char* folder : c.folders)
+            ASSERT_TRUE(QDir(root.path()).mkpath(folder));
         EXPECT_EQ(DataFolder(root.filePath("bin/varnock")),
                   QDir::cleanPath(root.filePath(c.expected)))
             << c.name;

@@ -36,8 +36,7 @@ protected:
             if (AfterHook) AfterHook(name, action);
         };
         edit.RunDialog = [this](QFileDialog& d) {
-            Seen = {d.directory().absolutePath(), d.nameFilters(), d.acceptMode(),
-                    d.windowTitle()};
+            Seen = {d.directory().absolutePath(), d.nameFilters(), d.acceptMode(), d.windowTitle()};
             Trace.push_back("dialog");
             return Choice;
         };
@@ -58,8 +57,8 @@ TEST_F(FilenameEditTest, ButtonRunsBeforeDialogAfterAndTakesTheChoice) {
     edit.SetFileName("old.vksf");
     Choice = dir.filePath("Skins/Blue.vksf");
     QTest::mouseClick(edit.Button(), Qt::LeftButton);
-    EXPECT_EQ(Trace, (Calls{"before old.vksf", "dialog",
-                            "after " + Choice.toStdString() + " yes"}));
+    EXPECT_EQ(Trace,
+              (Calls{"before old.vksf", "dialog", "after " + Choice.toStdString() + " yes"}));
     EXPECT_EQ(edit.FileName(), QDir::toNativeSeparators(Choice));
     EXPECT_EQ(Seen.Filters, QStringList{"Varnock Skin File (*.vksf)"});
     EXPECT_EQ(Seen.Mode, QFileDialog::AcceptOpen);
@@ -68,8 +67,7 @@ TEST_F(FilenameEditTest, ButtonRunsBeforeDialogAfterAndTakesTheChoice) {
 TEST_F(FilenameEditTest, CancelKeepsTheTextAndTellsTheHook) {
     edit.SetFileName("typed by hand.vksf");
     edit.DoClick();
-    EXPECT_EQ(Trace, (Calls{"before typed by hand.vksf", "dialog",
-                            "after typed by hand.vksf no"}));
+    EXPECT_EQ(Trace, (Calls{"before typed by hand.vksf", "dialog", "after typed by hand.vksf no"}));
     EXPECT_EQ(edit.FileName(), "typed by hand.vksf");
 }
 

@@ -12,10 +12,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>

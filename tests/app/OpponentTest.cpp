@@ -33,8 +33,7 @@ class OpponentTest : public ShellTest {
 protected:
     // The window with `program` playing Black, `moveTime` ms a move, and
     // the engine's deadlines (handshake, grace) when given.
-    void PlayAgainst(const QString& program, int moveTime = 200, int handshake = 0,
-                     int grace = 0) {
+    void PlayAgainst(const QString& program, int moveTime = 200, int handshake = 0, int grace = 0) {
         OpenMainWindow();
         if (handshake) w->OpponentHandshakeTimeout = handshake;
         if (grace) w->OpponentGrace = grace;
@@ -51,7 +50,8 @@ TEST_F(OpponentTest, TheGamesOwnEngineAnswersOnTheBoardAndInTheLog) {
     PlayAgainst(VARNOCK_UCI_PATH);
     ASSERT_NE(w->Opponent(), nullptr);
     EXPECT_TRUE(w->sysChess->CustomEngine());
-    ASSERT_TRUE(WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
+    ASSERT_TRUE(
+        WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
     ASSERT_TRUE(w->sysChess->EnterMove(Sq("e2"), Sq("e4")));
     // The window is not held while the engine thinks: the detail shows it.
     EXPECT_EQ(MovesPlayed(), 1u);
@@ -123,7 +123,8 @@ TEST_F(OpponentTest, NewGameDropsTheAnswerAwaited) {
 
 TEST_F(OpponentTest, AGameOverIsNotTheEnginesFault) {
     PlayAgainst(Fake("illegal-move.sh"));
-    ASSERT_TRUE(WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
+    ASSERT_TRUE(
+        WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
     SetPosition("kh8 pg7 ph7 Ra1 Kg1", true);
     ASSERT_TRUE(w->sysChess->EnterMove(Sq("a1"), Sq("a8"))); // mate
     // Messages and ticks come and go: the engine, which would answer a move
@@ -173,7 +174,8 @@ TEST_F(OpponentTest, FaultsHandTheGameToTheBuiltInEngine) {
 
 TEST_F(OpponentTest, ChangingOrLeavingTheEngineEndsItsProcess) {
     PlayAgainst(VARNOCK_UCI_PATH);
-    ASSERT_TRUE(WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
+    ASSERT_TRUE(
+        WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
     const qint64 first = w->Opponent()->ProcessId();
     w->FOptions.OpponentElo = 1500; // another strength: started again
     w->ApplyOptions();
@@ -189,7 +191,8 @@ TEST_F(OpponentTest, ChangingOrLeavingTheEngineEndsItsProcess) {
 
     w->FOptions.Opponent = Fake("never-moves.sh");
     w->ApplyOptions();
-    ASSERT_TRUE(WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
+    ASSERT_TRUE(
+        WaitFor([&] { return w->Opponent()->State() == TUciClient::TState::Ready; }, 10000));
     const qint64 third = w->Opponent()->ProcessId();
     w->close();
     w.reset();
@@ -232,7 +235,8 @@ TEST_F(OpponentPageTest, TheGamesOwnEngineBesideTheProgramIsChosenWithItsStrengt
     EXPECT_EQ(w->FOptions.OpponentMoveTime, 500);
     ASSERT_NE(w->Opponent(), nullptr);
     const QString file = ReadFile(w->ConfigFileName());
-    EXPECT_TRUE(file.contains("Opponent=" + QFileInfo(own).canonicalFilePath())) << file.toStdString();
+    EXPECT_TRUE(file.contains("Opponent=" + QFileInfo(own).canonicalFilePath()))
+        << file.toStdString();
     EXPECT_TRUE(file.contains("OpponentMoveTime=500")) << file.toStdString();
 }
 

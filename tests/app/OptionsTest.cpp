@@ -4,10 +4,10 @@
 
 #include "FilenameEdit.h"
 #include "uOptions.h"
-#include "uOptionsOpponentPage.h"
-#include "uOptionsGamesPage.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
+#include "uOptionsGamesPage.h"
+#include "uOptionsOpponentPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,8 +60,6 @@ protected:
         Write(Home.filePath("file"), "");
         return Home.filePath("file/" + name);
     }
-
-
 };
 
 TEST_F(OptionsTest, WithoutAFileTheDefaultsAreUsedAndClosingWritesTheKeys) {
@@ -200,8 +198,9 @@ TEST_F(OptionsTest, DialogDesign) {
         ASSERT_GE(d.pcMain->count(), 5); // the first of the pages, then others
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
-        for (QWidget* page : {static_cast<QWidget*>(d.tsBoard), static_cast<QWidget*>(d.tsGames),
-                              static_cast<QWidget*>(d.tsOpponent), static_cast<QWidget*>(d.tsClock)})
+        for (QWidget* page :
+             {static_cast<QWidget*>(d.tsBoard), static_cast<QWidget*>(d.tsGames),
+              static_cast<QWidget*>(d.tsOpponent), static_cast<QWidget*>(d.tsClock)})
             EXPECT_GE(d.pcMain->indexOf(page), 1);
         EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(d.tsBoard)), "&Board");
 
@@ -345,7 +344,7 @@ TEST_F(OptionsTest, ApplyThenCancelKeepsAndSavesTheAppliedOptions) {
 // change the options.
 struct EngineCase {
     const char* Name;
-    const char* Moves;                 // the user's moves before closing
+    const char* Moves; // the user's moves before closing
     std::function<void(TfrmOptions&)> Close;
     bool ComputerMoves;
     bool OptionsChange;
@@ -384,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         EngineCase{"CloseBox", "e2e4", [](TfrmOptions& d) { d.close(); }, true, false},
         EngineCase{"Ok", "e2e4", [](TfrmOptions& d) { d.btnOK->click(); }, true, true},
-        EngineCase{"CancelOnTheUsersTurn", "", [](TfrmOptions& d) { d.btnCancel->click(); },
-                   false, false},
+        EngineCase{"CancelOnTheUsersTurn", "", [](TfrmOptions& d) { d.btnCancel->click(); }, false,
+                   false},
         EngineCase{"PcPlaysWhiteMovesAtOnce", "",
                    [](TfrmOptions& d) {
                        d.chkWhitePC->setChecked(true);
@@ -462,7 +461,8 @@ TEST_F(OptionsTest, FailingSkinIsReportedByApplyAndIgnoredByOk) {
         d.btnOK->click();
     });
     ASSERT_EQ(Errors.size(), 1);
-    EXPECT_EQ(Errors[0], "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
+    EXPECT_EQ(Errors[0],
+              "Cannot read the bitmap \"" + Home.filePath("Skins/Broken/light.bmp") + "\"");
     // The skin does not keep the other options from the board; they are
     // stored and saved too.
     EXPECT_TRUE(w->sysChess->WhiteOnTop());
@@ -557,20 +557,22 @@ TEST_P(SkinPickerTest, StartsInTheSkinFolderAndWorksWithoutOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, SkinPickerTest,
-    ::testing::Values(
-        PickerCase{"BesideTheProgram", "varnock", "Skins", "Skins"},
-        PickerCase{"Installed", "usr/bin/varnock", "usr/share/varnock/Skins",
-                   "usr/share/varnock/Skins"},
-        PickerCase{"BesideWinsOverInstalled", "usr/bin/varnock", "usr/bin/Skins", "usr/bin/Skins"},
-        PickerCase{"NoSkinFolder", "varnock", "", ""}),
+    ::testing::Values(PickerCase{"BesideTheProgram", "varnock", "Skins", "Skins"},
+                      PickerCase{"Installed", "usr/bin/varnock", "usr/share/varnock/Skins",
+                                 "usr/share/varnock/Skins"},
+                      PickerCase{"BesideWinsOverInstalled", "usr/bin/varnock", "usr/bin/Skins",
+                                 "usr/bin/Skins"},
+                      PickerCase{"NoSkinFolder", "varnock", "", ""}),
     [](const ::testing::TestParamInfo<PickerCase>& row) { return std::string(row.param.Name); });
 
 TEST(SpinEdit, TextThatIsNotAWholeNumberReadsAsZero) {
     TSpinEdit se;
+    // clang-format off
     const std::vector<std::pair<const char*, int>> cases = {
         {"7", 7},       {"-3", -3}, {" 12 ", 12}, {"", 0},           {"-", 0},
         {"abc", 0},     {"3x", 0},  {"1.5", 0},   {"99999999999", 0}, {"2147483647", INT_MAX},
     };
+    // clang-format on
     for (const auto& [text, value] : cases) {
         se.lineEdit()->setText(text);
         EXPECT_EQ(se.Value(), value) << "'" << text << "'";

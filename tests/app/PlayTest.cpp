@@ -14,9 +14,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QFontInfo>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>

@@ -21,6 +21,7 @@ struct FitCase {
 };
 
 TEST(ScreenFitTest, SquareSizeAndPlace) {
+    // clang-format off
     const FitCase cases[] = {
         {"fits where it is", {536, 559}, 57, 10, {0, 0, 800, 600}, {100, 20}, 57, {100, 20}},
         {"fits, pulled back from the bottom right", {536, 559}, 57, 10, {0, 0, 800, 600},
@@ -35,6 +36,7 @@ TEST(ScreenFitTest, SquareSizeAndPlace) {
         {"not below the minimum; top-left kept on the area", {536, 559}, 57, 50,
          {20, 30, 300, 300}, {-100, -100}, 50, {20, 30}},
     };
+    // clang-format on
     for (const FitCase& c : cases) {
         const TScreenFit fit = FitWindow(c.window, c.square, c.minSquare, c.area, c.wanted);
         EXPECT_EQ(fit.SizeOfSquare, c.expectSquare) << c.name;

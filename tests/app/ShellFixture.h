@@ -6,9 +6,9 @@
 #include "uMSG.h"
 
 #include <QStringList>
-#include <functional>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>

@@ -95,7 +95,8 @@ TEST_F(BoardCustomEngine, ComputerPlayingBothSidesPlaysOneMovePerRequest) {
     EXPECT_TRUE(FFailures.empty());
     EXPECT_EQ(FBoard.PieceAt(Square::F3), 'N');
     EXPECT_EQ(FBoard.PieceAt(Square::C6), 'n');
-    EXPECT_EQ(TEngineProbe::Searches(FBoard.Engine()), 0u) << "the worker never searches in custom mode";
+    EXPECT_EQ(TEngineProbe::Searches(FBoard.Engine()), 0u)
+        << "the worker never searches in custom mode";
 }
 
 TEST_F(BoardCustomEngine, NoRequestStartsWhileAnotherIsAnsweredOrAMoveIsPlayed) {

@@ -314,8 +314,7 @@ const TOperationCase kOperations[] = {
     {"RestoreGameState", [](TChessBrd& b) { b.RestoreGameState(TGameState{}); }, true, 1},
     {"SetCurrentMove", [](TChessBrd& b) { b.SetCurrentMove(20); }, false, 0},
     // The search starts again on the new rights.
-    {"SetCastlingAllowed", [](TChessBrd& b) { b.SetCastlingAllowed(CastleSet{0x05}); }, false,
-     0},
+    {"SetCastlingAllowed", [](TChessBrd& b) { b.SetCastlingAllowed(CastleSet{0x05}); }, false, 0},
     {"StopThinking", [](TChessBrd& b) { b.StopThinking(); }, true, 0},
 };
 
@@ -439,8 +438,10 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
 
     // 1. e4 Nf6 2. Nf3 Ng8 3. Ng1, Black to move: the knights' dance since the
     // pawn move gives four earlier positions, the one after 1. e4 first.
-    const Square moves[][2] = {{Square::E2, Square::E4}, {Square::G8, Square::F6},
-                               {Square::G1, Square::F3}, {Square::F6, Square::G8},
+    const Square moves[][2] = {{Square::E2, Square::E4},
+                               {Square::G8, Square::F6},
+                               {Square::G1, Square::F3},
+                               {Square::F6, Square::G8},
                                {Square::F3, Square::G1}};
     for (const auto& m : moves)
         ASSERT_TRUE(FBoard.MakeMove(m[0], m[1]));

@@ -54,9 +54,11 @@ TEST_F(DenseScreenTest, PieceEdgeHasIntermediateNotDoubledPixels) {
     ASSERT_FALSE(set.isNull());
     QSet<QRgb> single{board.SquareColorLight().rgb() | 0xFF000000u};
     for (int y = 0; y < 40; ++y)
-        for (int x = 200; x < 240; ++x) single << set.pixel(x, y);
+        for (int x = 200; x < 240; ++x)
+            single << set.pixel(x, y);
     int intermediate = 0;
-    for (const QRgb c : dense) intermediate += single.contains(c) ? 0 : 1;
+    for (const QRgb c : dense)
+        intermediate += single.contains(c) ? 0 : 1;
     EXPECT_GT(intermediate, 10);
 }
 

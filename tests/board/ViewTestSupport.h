@@ -18,10 +18,10 @@ public:
     using TChessBrd::DrawGrid;
     using TChessBrd::DrawPiece;
     using TChessBrd::DrawSquare;
-    using TChessBrd::FRules;
     using TChessBrd::FDragFrom;
     using TChessBrd::FDragTo;
     using TChessBrd::FEngine;
+    using TChessBrd::FRules;
     using TChessBrd::FSurface;
     using TChessBrd::IsLightSquare;
     using TChessBrd::SlideLine;

@@ -49,7 +49,8 @@ public:
             std::lock_guard lock(FMutex);
             calls.swap(FCalls);
         }
-        for (auto& call : calls) call();
+        for (auto& call : calls)
+            call();
     }
 
 private:
@@ -67,8 +68,8 @@ struct TResult {
 TSearchJob StartJob(int depth) {
     TSearchJob job;
     job.Board[0] = '_';
-    std::memcpy(job.Board + 1,
-                "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 64);
+    std::memcpy(job.Board + 1, "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR",
+                64);
     job.WhiteToMove = true;
     job.Castling = 15;
     job.Depth = depth;

@@ -267,8 +267,7 @@ TEST_F(EngineSearch, StopFromAnotherThreadUnwindsADeepSearch) {
 
 TEST_F(EngineSearch, NodeLimitCutsEvenALongQuiescenceAndLeavesLaterSearchesWhole) {
     // Depth 1 here visits some 1.8 million nodes, nearly all in capture chains.
-    const char* manyQueens =
-        "r3k2r/q1pp1ppb/bn2pnp1/3PN3/1p2p3/2N2Q1p/PPpBBPPP/R3K2R w KQkq - 0 1";
+    const char* manyQueens = "r3k2r/q1pp1ppb/bn2pnp1/3PN3/1p2p3/2N2Q1p/PPpBBPPP/R3K2R w KQkq - 0 1";
     Engine->SetNodeLimit(5000);
     int reports = 0;
     Engine->SetOnIteration([&](const SearchReport&) { ++reports; });

@@ -16,6 +16,7 @@ TEST(IterationPacer, SoftLimitFollowsTheChangesOfTheBestMove) {
         int64_t Soft;
     };
     // Plan: soft 1000, hard 1800.
+    // clang-format off
     const Step steps[] = {
         {1, a, 1000}, // the first iteration is no change of mind
         {2, a, 1000}, // stable once: not yet shorter
@@ -27,6 +28,7 @@ TEST(IterationPacer, SoftLimitFollowsTheChangesOfTheBestMove) {
         {8, a, 800},
         {9, a, 600}, // settled for four iterations
     };
+    // clang-format on
     TIterationPacer pacer(TTimePlan{true, 1000, 1800});
     for (const Step& s : steps)
         EXPECT_EQ(pacer.SoftAfter(s.Depth, s.Best), s.Soft) << "depth " << s.Depth;

@@ -83,9 +83,9 @@ TEST(GameClockTest, ARunOutClockFlagsAndStaysAtZero) {
 
 TEST(GameClockTest, FacesAndPgnTimes) {
     const std::pair<int64_t, const char*> faces[] = {
-        {0, "0.0"},           {9999, "9.9"},        {10000, "0:10"},     {59999, "0:59"},
-        {300000, "5:00"},     {3599999, "59:59"},   {3600000, "1:00:00"}, {-5, "0.0"},
-        {4567, "4.5"},        {5430000, "1:30:30"},
+        {0, "0.0"},       {9999, "9.9"},        {10000, "0:10"},      {59999, "0:59"},
+        {300000, "5:00"}, {3599999, "59:59"},   {3600000, "1:00:00"}, {-5, "0.0"},
+        {4567, "4.5"},    {5430000, "1:30:30"},
     };
     for (const auto& [ms, face] : faces)
         EXPECT_EQ(ClockFace(ms), face) << ms;
@@ -93,8 +93,8 @@ TEST(GameClockTest, FacesAndPgnTimes) {
     EXPECT_EQ(PgnClockTime(3723000), "1:02:03");
 
     const std::pair<const char*, int64_t> good[] = {
-        {"0:04:59", 299000}, {"1:02:03", 3723000}, {"4:59", 299000}, {"0:00:09.4", 9400},
-        {"0:00:01.25", 1250},
+        {"0:04:59", 299000}, {"1:02:03", 3723000}, {"4:59", 299000},
+        {"0:00:09.4", 9400}, {"0:00:01.25", 1250},
     };
     for (const auto& [text, ms] : good) {
         int64_t read = -1;
@@ -106,8 +106,10 @@ TEST(GameClockTest, FacesAndPgnTimes) {
         EXPECT_FALSE(ReadPgnClockTime(bad, read)) << bad;
     }
 
-    const std::pair<const char*, TTimeControl> tags[] = {
-        {"300", {300000, 0}}, {"300+5", {300000, 5000}}, {"-", {0, 0}}, {"900+10", {900000, 10000}}};
+    const std::pair<const char*, TTimeControl> tags[] = {{"300", {300000, 0}},
+                                                         {"300+5", {300000, 5000}},
+                                                         {"-", {0, 0}},
+                                                         {"900+10", {900000, 10000}}};
     for (const auto& [tag, control] : tags) {
         TTimeControl read{1, 1};
         EXPECT_TRUE(TTimeControl::FromPgnTag(tag, read)) << tag;
@@ -267,8 +269,9 @@ TEST_F(TimedGameTest, PgnClocksReadFromOtherProgramsText) {
         int64_t White, Black;
     };
     const Case cases[] = {
-        {"tag and clocks", "[TimeControl \"180+2\"]\n\n1. e4 {[%clk 0:03:01.5]} e5 {x [%clk 0:02:59] y} *",
-         true, 181500, 179000},
+        {"tag and clocks",
+         "[TimeControl \"180+2\"]\n\n1. e4 {[%clk 0:03:01.5]} e5 {x [%clk 0:02:59] y} *", true,
+         181500, 179000},
         {"a move without its clock keeps the time with the increment",
          "[TimeControl \"60+1\"]\n\n1. e4 {[%clk 0:00:58]} e5 *", true, 58000, 61000},
         {"clocks without a tag", "1. e4 {[%clk 0:09:30]} e5 {[%clk 0:09:41]} *", true, 570000,

@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -323,8 +323,7 @@ TEST_F(GameModelTest, PgnSavedToAFullDiskKeepsTheOldFile) {
         game.SavePgn(QString::fromStdString(path));
         ADD_FAILURE() << "the save reported success";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot write \"" + path + "\": No space left on device");
+        EXPECT_EQ(std::string(e.what()), "Cannot write \"" + path + "\": No space left on device");
     }
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old);
@@ -362,8 +361,7 @@ TEST_F(GameModelTest, FileErrorsChangeNothing) {
         {"PGN move that is not legal", [&] { game.LoadPgn(illegal); }, "Ke3"},
         {"text that is no PGN game", [&] { game.LoadPgn(noGame); }, "is not a PGN game"},
         {"missing PGN file", [&] { game.LoadPgn(File("none.pgn")); }, "cannot be read"},
-        {"PGN into a missing folder", [&] { game.SavePgn(File("no/such.pgn")); },
-         "Cannot write"},
+        {"PGN into a missing folder", [&] { game.SavePgn(File("no/such.pgn")); }, "Cannot write"},
         {"PGN file that is a FIFO", [&] { game.LoadPgn(fifo); }, "not a regular file"},
         {"PGN move with NUL bytes", [&] { game.LoadPgn(File("nul.pgn")); }, "e3"},
     };

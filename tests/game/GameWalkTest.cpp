@@ -48,8 +48,7 @@ TEST_F(GameWalkTest, TheMoveListIsNumberedSanWithChecksMatesAndTheResult) {
     const Case cases[] = {
         {"opening", nullptr, "e2e4 e7e5 g1f3", "1. e4 e5\n2. Nf3\n"},
         {"mate", nullptr, "f2f3 e7e5 g2g4 d8h4", "1. f3 e5\n2. g4 Qh4#\n0-1\n"},
-        {"check and castling", "k6r/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1 h8g8",
-         "1. O-O Rg8+\n"},
+        {"check and castling", "k6r/8/8/8/8/8/8/4K2R w K - 0 1", "e1g1 h8g8", "1. O-O Rg8+\n"},
         {"Black first", "4k3/8/8/8/8/8/4P3/4K3 b - - 0 7", "e8d7 e2e4", "7... Kd7\n8. e4\n"},
         {"promotion", "8/4P3/8/8/8/8/k7/4K3 w - - 0 1", "e7e8", "1. e8=Q\n"},
         {"stalemate", "7k/4Q3/6K1/8/8/8/8/8 w - - 0 1", "e7f7", "1. Qf7\n1/2-1/2\n"},

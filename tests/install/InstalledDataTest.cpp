@@ -13,7 +13,9 @@
 
 namespace {
 
-QString Root() { return qEnvironmentVariable("VARNOCK_INSTALL_ROOT"); }
+QString Root() {
+    return qEnvironmentVariable("VARNOCK_INSTALL_ROOT");
+}
 
 TEST(InstalledDataTest, HelpAndSkinsUnderShare) {
     ASSERT_TRUE(QFileInfo(Root() + "/bin/varnock").isExecutable()) << qPrintable(Root());
@@ -26,7 +28,8 @@ TEST(InstalledDataTest, HelpAndSkinsUnderShare) {
     };
     w.btnHelpClick();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], QUrl::fromLocalFile(QDir::cleanPath(Root() + "/share/varnock/help/index.html")));
+    EXPECT_EQ(opened[0],
+              QUrl::fromLocalFile(QDir::cleanPath(Root() + "/share/varnock/help/index.html")));
 
     const QString data = DataFolder(w.ExecutablePath);
     EXPECT_EQ(data, QDir::cleanPath(Root() + "/share/varnock"));

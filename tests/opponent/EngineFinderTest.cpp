@@ -29,9 +29,9 @@ TEST(EngineFinder, OwnEngineFirstThenKnownNamesOnThePath) {
     const QString path2 = dir.filePath("path2");
     const QString own = MakeFile(bin, "varnock-uci", true);
     const QString stockfish = MakeFile(path1, "stockfish", true);
-    MakeFile(path2, "stockfish", true);              // later on the path: not taken
-    MakeFile(path1, "fruit", false);                 // not executable
-    MakeFile(path2, "some-other-program", true);     // not a known engine
+    MakeFile(path2, "stockfish", true);          // later on the path: not taken
+    MakeFile(path1, "fruit", false);             // not executable
+    MakeFile(path2, "some-other-program", true); // not a known engine
     const auto found = FindEngines(bin, {path1, path2});
     ASSERT_GE(found.size(), 2u);
     EXPECT_EQ(found[0], (TEngineChoice{"varnock-uci", own}));
@@ -51,7 +51,8 @@ TEST(EngineFinder, InstalledOwnEngineAndEachProgramOnce) {
     ASSERT_FALSE(found.empty());
     EXPECT_EQ(found[0].Program, own);
     int owns = 0;
-    for (const TEngineChoice& c : found) owns += c.Program == own;
+    for (const TEngineChoice& c : found)
+        owns += c.Program == own;
     EXPECT_EQ(owns, 1);
 }
 

@@ -93,8 +93,8 @@ TEST(UciClient, ANewSearchDropsTheAnswerOfTheOneUnderWay) {
     // Cancelled: nothing comes.
     run.Client.Go("position startpos", 20000);
     run.Client.Cancel();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return run.Client.State() == TUciClient::TState::Ready; }, 5000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return run.Client.State() == TUciClient::TState::Ready; }, 5000));
     EXPECT_EQ(run.BestMoves.size(), 1);
     EXPECT_FALSE(run.Fault);
 }
@@ -117,7 +117,8 @@ TEST(UciClient, StockfishAtItsLowestStrength) {
     const QString stockfish = QFileInfo::exists("/usr/games/stockfish")
                                   ? QString("/usr/games/stockfish")
                                   : QStandardPaths::findExecutable("stockfish");
-    if (stockfish.isEmpty()) GTEST_SKIP() << "stockfish is not installed (./build.sh test installs it)";
+    if (stockfish.isEmpty())
+        GTEST_SKIP() << "stockfish is not installed (./build.sh test installs it)";
     TClientRun run;
     run.Client.SetOption("Skill Level", "0");
     run.Client.SetOption("UCI_LimitStrength", "true");

@@ -103,13 +103,13 @@ TEST(UciText, PositionCommandFromTheStartOrASetUpPosition) {
     EXPECT_EQ(PositionCommand(game.Record), "position startpos moves e2e4 e7e5 g1f3");
 
     TRecordedGame setUp;
-    setUp.Rules.SetPosition(
-        "    k                                         P             K   ");
+    setUp.Rules.SetPosition("    k                                         P             K   ");
     setUp.Rules.SetWhiteToMove(true);
     setUp.Rules.SetCastlingAllowed(CastleSet{});
     setUp.Record.Reset(setUp.Rules);
     setUp.Play("g3", "g4");
-    EXPECT_EQ(PositionCommand(setUp.Record), "position fen 4k3/8/8/8/8/6P1/8/4K3 w - - 0 1 moves g3g4");
+    EXPECT_EQ(PositionCommand(setUp.Record),
+              "position fen 4k3/8/8/8/8/6P1/8/4K3 w - - 0 1 moves g3g4");
 }
 
 TEST(UciText, ThinkingDetailGivesTheScoreFromWhitesSide) {

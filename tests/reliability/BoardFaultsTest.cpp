@@ -116,7 +116,8 @@ TEST(BoardFaults, CommandsInFastSuccessionKeepEngineAndBoardConsistent) {
 // (allocator and caches settled) the resident size stays within 2 MB.
 TEST(BoardFaults, ThousandNewGamesWithAComputerMoveLeaveMemoryFlat) {
 #if defined(VARNOCK_ASAN)
-    GTEST_SKIP() << "AddressSanitizer's quarantine grows resident memory; LeakSanitizer checks leaks";
+    GTEST_SKIP()
+        << "AddressSanitizer's quarantine grows resident memory; LeakSanitizer checks leaks";
 #endif
     TProbeBoard board;
     board.SetAnimateMoves(false);

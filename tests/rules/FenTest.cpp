@@ -116,11 +116,11 @@ TEST(Fen, LoadDropsEnPassantSquaresTheSideToMoveCannotTake) {
     const Case cases[] = {
         {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", Square::D6},
         {"4k3/8/8/8/3Pp3/8/8/4K3 b - d3 0 1", Square::D3},
-        {"4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1", Square::None}, // Black's square, White to move
-        {"4k3/2pP4/8/8/8/8/8/4K3 b - d6 0 1", Square::None}, // White's square, Black to move
-        {"4k3/8/8/3PP3/8/8/8/4K3 w - d6 0 1", Square::None}, // own pawn in front
+        {"4k3/8/8/8/8/8/2Pp4/4K3 w - d3 0 1", Square::None},   // Black's square, White to move
+        {"4k3/2pP4/8/8/8/8/8/4K3 b - d6 0 1", Square::None},   // White's square, Black to move
+        {"4k3/8/8/3PP3/8/8/8/4K3 w - d6 0 1", Square::None},   // own pawn in front
         {"4k3/8/3n4/3pP3/8/8/8/4K3 w - d6 0 1", Square::None}, // square occupied
-        {"4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", Square::None},  // no pawn at all
+        {"4k3/8/8/4P3/8/8/8/4K3 w - d6 0 1", Square::None},    // no pawn at all
     };
     for (const Case& c : cases) {
         TChessRules rules;

@@ -1,7 +1,7 @@
 // The position history: it keeps growing past move 256, a new game starts it
 // afresh, and the repetition test counts board strings only.
-#include "LongGame.h"
 #include "Fen.h"
+#include "LongGame.h"
 #include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>

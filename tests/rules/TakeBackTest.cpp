@@ -84,9 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         TakeBackCase{"RookCornerCapture", "r3k2r/8/8/8/8/8/8/R3K2R w KQkq - 0 1", {}, "a1a8"},
         TakeBackCase{
             "SetUpAtMoveTwentyBlack", "4k3/8/8/8/8/8/8/4K2R b K - 5 20", {"e8d8"}, "e1g1"}),
-    [](const ::testing::TestParamInfo<TakeBackCase>& row) {
-        return std::string(row.param.name);
-    });
+    [](const ::testing::TestParamInfo<TakeBackCase>& row) { return std::string(row.param.name); });
 
 TEST(TakeBack, RepetitionCountGoesOnFromTheStateTakenBackTo) {
     RecordedGame g(kStartFen);

@@ -29,13 +29,18 @@ public:
     using TfrmMain::FOpponentDetail;
 
     // --- Controls ---
+    using TfrmMain::actBack;
     using TfrmMain::actCopyFen;
+    using TfrmMain::actFirst;
+    using TfrmMain::actForward;
+    using TfrmMain::actLast;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
     using TfrmMain::btnHelp;
     using TfrmMain::btnLog;
+    using TfrmMain::btnMoves;
     using TfrmMain::btnNew;
     using TfrmMain::btnOpen;
     using TfrmMain::btnOptions;
@@ -49,14 +54,9 @@ public:
     using TfrmMain::imgTop;
     using TfrmMain::mnuBoard;
     using TfrmMain::pnlContent;
+    using TfrmMain::pnlMoveList;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
-    using TfrmMain::pnlMoveList;
-    using TfrmMain::btnMoves;
-    using TfrmMain::actFirst;
-    using TfrmMain::actBack;
-    using TfrmMain::actForward;
-    using TfrmMain::actLast;
 
     // --- Handlers ---
     using TfrmMain::btnHelpClick;
@@ -72,20 +72,20 @@ public:
 
     // --- Outside services ---
     using TfrmMain::Beep;
+    using TfrmMain::ClockTick;
     using TfrmMain::CommandLine;
+    using TfrmMain::ConfirmDrop;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
+    using TfrmMain::OpponentGrace;
+    using TfrmMain::OpponentHandshakeTimeout;
     using TfrmMain::RunFileDialog;
     using TfrmMain::ScreenArea;
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
-    using TfrmMain::OpponentGrace;
-    using TfrmMain::OpponentHandshakeTimeout;
-    using TfrmMain::ConfirmDrop;
-    using TfrmMain::ClockTick;
 };

@@ -238,9 +238,9 @@ QImage toGrey(const QImage& colour) {
 } // namespace
 
 QStringList ToolbarNames() {
-    return {QStringLiteral("new"),    QStringLiteral("open"),  QStringLiteral("save"),
-            QStringLiteral("help"),   QStringLiteral("close"), QStringLiteral("log"),
-            QStringLiteral("skin"),   QStringLiteral("move"),  QStringLiteral("stop"),
+    return {QStringLiteral("new"),     QStringLiteral("open"),  QStringLiteral("save"),
+            QStringLiteral("help"),    QStringLiteral("close"), QStringLiteral("log"),
+            QStringLiteral("skin"),    QStringLiteral("move"),  QStringLiteral("stop"),
             QStringLiteral("options"), QStringLiteral("moves")};
 }
 

@@ -221,13 +221,13 @@ std::string TTimeControl::Text() const {
 }
 
 std::unique_ptr<TMatchPlayer> TMatchPlayer::FromDescription(const std::string& description,
-                                                             std::string& error) {
+                                                            std::string& error) {
     const std::vector<std::string> parts = Split(description, ':');
     if (parts.size() >= 2 && parts[0] == "uci")
         return std::make_unique<TUciPlayer>(
             parts[1], std::vector<std::string>(parts.begin() + 2, parts.end()));
     if (parts.size() == 2 && parts[0] == "xboard") return std::make_unique<TXboardPlayer>(parts[1]);
-    error = "a player is uci:PROGRAM[:Option=Value]... or xboard:PROGRAM, not '" + description +
-            "'";
+    error =
+        "a player is uci:PROGRAM[:Option=Value]... or xboard:PROGRAM, not '" + description + "'";
     return nullptr;
 }

@@ -26,10 +26,19 @@ bool NoMatingMaterial(const RefPosition& p) {
     for (const char c : p.Sq) {
         int v = 0;
         switch (c | 0x20) {
-        case 'p': case 'r': case 'q': v = 5; break;
-        case 'b': v = 3; break;
-        case 'n': v = 2; break;
-        default: break;
+        case 'p':
+        case 'r':
+        case 'q':
+            v = 5;
+            break;
+        case 'b':
+            v = 3;
+            break;
+        case 'n':
+            v = 2;
+            break;
+        default:
+            break;
         }
         if (c != ' ') points[(c & 0x20) ? 1 : 0] += v;
     }
@@ -42,8 +51,7 @@ std::string Placement(const RefPosition& p) {
 
 } // namespace
 
-TSoakRunner::TSoakRunner(const TSoakOptions& options)
-    : FOptions(options), FRandom(options.Seed) {
+TSoakRunner::TSoakRunner(const TSoakOptions& options) : FOptions(options), FRandom(options.Seed) {
     FBoard.OnLegalMove = [this](TObject*, Square from, Square to) { OnMove(from, to); };
     FBoard.OnCheck = [this](TObject*, Square, Square) { FEvents.Check = true; };
     FBoard.OnMate = [this](TObject*, Square, Square) { FEvents.Mate = true; };
@@ -147,9 +155,9 @@ void TSoakRunner::EndGame() {
     FBoard.SetComputerPlaysWhite(false);
     FBoard.SetComputerPlaysBlack(false);
     std::printf("game %d: depth %d, %d plies, %s\n", FReport.Games, FDepth, FGamePlies,
-                FEvents.Mate        ? "mate"
-                : FEvents.StaleMate ? "stalemate"
-                : FEvents.Threefold ? "threefold repetition"
+                FEvents.Mate         ? "mate"
+                : FEvents.StaleMate  ? "stalemate"
+                : FEvents.Threefold  ? "threefold repetition"
                 : FEvents.NoMaterial ? "no mating material"
                                      : "adjudicated");
     std::fflush(stdout);
@@ -177,8 +185,8 @@ void TSoakRunner::OnMove(Square from, Square to) {
             played = m;
     }
     if (played.From < 0)
-        return Fail("illegal move " + text + " in " + RefFen(FRef) + " (board " +
-                    FenOf(FBoard) + ")");
+        return Fail("illegal move " + text + " in " + RefFen(FRef) + " (board " + FenOf(FBoard) +
+                    ")");
     FRef = RefPlay(FRef, played);
     FEvents = {};
     FEvents.Pending = true;

@@ -52,8 +52,8 @@ public:
 private:
     struct TMoveEvents {
         bool Pending = false;
-        bool Check = false, Mate = false, StaleMate = false, Threefold = false,
-             NoMaterial = false, Draw = false;
+        bool Check = false, Mate = false, StaleMate = false, Threefold = false, NoMaterial = false,
+             Draw = false;
     };
 
     // Runs a step from the event loop, once the current handler has returned.

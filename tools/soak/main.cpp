@@ -15,13 +15,19 @@ int main(int argc, char** argv) {
     TSoakOptions options;
     for (int i = 1; i + 1 < argc; i += 2) {
         const int value = std::atoi(argv[i + 1]);
-        if (!std::strcmp(argv[i], "--games")) options.Games = value;
-        else if (!std::strcmp(argv[i], "--seed")) options.Seed = uint32_t(value);
-        else if (!std::strcmp(argv[i], "--max-plies")) options.MaxPlies = value;
-        else if (!std::strcmp(argv[i], "--stall-seconds")) options.StallSeconds = value;
+        if (!std::strcmp(argv[i], "--games"))
+            options.Games = value;
+        else if (!std::strcmp(argv[i], "--seed"))
+            options.Seed = uint32_t(value);
+        else if (!std::strcmp(argv[i], "--max-plies"))
+            options.MaxPlies = value;
+        else if (!std::strcmp(argv[i], "--stall-seconds"))
+            options.StallSeconds = value;
         else {
-            std::fprintf(stderr, "usage: %s [--games N] [--seed S] [--max-plies P] "
-                                 "[--stall-seconds T]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--games N] [--seed S] [--max-plies P] "
+                         "[--stall-seconds T]\n",
+                         argv[0]);
             return 2;
         }
     }

@@ -132,7 +132,8 @@ bool ParseGo(const std::vector<std::string>& words, TGoLimits& out, std::string&
 
 TSideClock SideClock(const TGoLimits& g, bool whiteToMove) {
     const int side = whiteToMove ? 0 : 1;
-    return {.Time = g.Time[side], .Inc = g.Inc[side], .MovesToGo = g.MovesToGo, .MoveTime = g.MoveTime};
+    return {
+        .Time = g.Time[side], .Inc = g.Inc[side], .MovesToGo = g.MovesToGo, .MoveTime = g.MoveTime};
 }
 
 TTimePlan PlanTime(const TGoLimits& g, bool whiteToMove, int64_t overhead) {
