@@ -7,6 +7,10 @@
 #                     (separate builds in build-tsan and build-asan)
 #   ./build.sh fuzz [seconds]  build the fuzz targets with clang, run each that long
 #   ./build.sh soak [games]    computer-against-computer games through the board
+#   ./build.sh format          rewrite the C++ files to the tree's one format
+#                     (format-check: name the files that drift and fail)
+#   ./build.sh repeat N        build as test does, then run the suite N times,
+#                     stopping at the first run that fails and naming its tests
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -88,13 +92,8 @@ sanitize_address() {
     ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
 }
 
-case "${1:-}" in
-play)
-    install_missing
-    build
-    exec ./build/app/varnock "${@:2}"
-    ;;
-test)
+# What the suite needs, then the build it runs in.
+build_for_tests() {
     # Debian's stockfish: the outside engine of the opponent tests.
     packages+=(stockfish)
     install_missing
@@ -102,6 +101,16 @@ test)
     export QT_QPA_PLATFORM=offscreen
     build
     install_test_packages
+}
+
+case "${1:-}" in
+play)
+    install_missing
+    build
+    exec ./build/app/varnock "${@:2}"
+    ;;
+test)
+    build_for_tests
     ctest --test-dir build --output-on-failure -j"$(nproc)"
     ;;
 sanitize)
@@ -116,6 +125,26 @@ fuzz)
     install_missing
     exec fuzz/run.sh "${2:-60}"
     ;;
+format | format-check)
+    packages=(clang-format git)
+    install_missing
+    if [ "$1" = format ]; then exec tools/format/format.sh; fi
+    exec tools/format/format.sh --check
+    ;;
+repeat)
+    runs=${2:?usage: $0 repeat N}
+    build_for_tests
+    for ((run = 1; run <= runs; run++)); do
+        echo "== run $run of $runs"
+        if ! ctest --test-dir build --output-on-failure -j"$(nproc)" >build/repeat-run.log 2>&1; then
+            echo "run $run of $runs failed:" >&2
+            sed -n '/The following tests FAILED/,$p' build/repeat-run.log >&2
+            echo "(the whole run's output: build/repeat-run.log)" >&2
+            exit 1
+        fi
+    done
+    echo "all $runs runs passed"
+    ;;
 soak)
     install_missing
     export QT_QPA_PLATFORM=offscreen
@@ -123,7 +152,7 @@ soak)
     exec ./build/tools/soak/varnock-soak --games "${2:-20}"
     ;;
 *)
-    echo "usage: $0 play|test|sanitize|fuzz [seconds]|soak [games]" >&2
+    echo "usage: $0 play|test|sanitize|fuzz [seconds]|soak [games]|format|format-check|repeat N" >&2
     exit 2
     ;;
 esac

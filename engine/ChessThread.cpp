@@ -136,6 +136,9 @@ void TChessThread::Execute() {
             FWork = FJob;
             generation = FGeneration;
             FJobPending = false;
+            // Counted as it is taken: once Stop returns, every search the
+            // worker took is in the count.
+            ++FSearches;
             if (FWork.Strong && !FStrong) FStrong = std::make_unique<TStrongSearch>();
             FSearch.ClearStop();
             if (FStrong) FStrong->ClearStop();
@@ -146,7 +149,6 @@ void TChessThread::Execute() {
             FDeadline = FStarted + std::chrono::milliseconds(FWork.Plan.Hard);
         }
         FWatchCv.notify_all();
-        ++FSearches;
         ApplyPriority(FWork.Priority);
         const EngineMove move = Search();
         {

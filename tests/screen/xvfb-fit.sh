@@ -6,32 +6,49 @@
 set -euo pipefail
 game=$1 shot=${2:-} argument=${3:-}
 sw=${SCREEN_W:-1024} sh=${SCREEN_H:-768} scale=${SCALE:-1.5}
+source "$(dirname "$0")/../../tools/screen/virtual-screen.sh"
 scratch=$(mktemp -d)
-pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"; }
+game_pid=
+# The game is ended and waited for before its folder goes (it writes its
+# configuration as it ends); nothing here decides the test's result.
+cleanup() {
+    local rc=$?
+    set +e
+    if [ -n "$game_pid" ]; then
+        kill "$game_pid" 2>/dev/null
+        wait "$game_pid" 2>/dev/null
+    fi
+    stop_virtual_screen
+    rm -rf "$scratch" 2>/dev/null
+    exit "$rc"
+}
 trap cleanup EXIT
 
-# A free display number.
-for n in $(seq 90 120); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 ${sw}x${sh}x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-HOME=$scratch openbox >/dev/null 2>&1 & pids+=($!)
-sleep 0.5
+export HOME=$scratch
+start_virtual_screen "$sw" "$sh" wm
 
-HOME=$scratch XDG_CONFIG_HOME=$scratch/.config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-    "$game" ${argument:+"$argument"} >/dev/null 2>&1 & pids+=($!)
+XDG_CONFIG_HOME=$scratch/.config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
+    "$game" ${argument:+"$argument"} >/dev/null 2>&1 &
+game_pid=$!
 win=
-for _ in $(seq 100); do
+for _ in $(seq 200); do
     win=$(xdotool search --onlyvisible --name '^Varnock$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.1
+    sleep 0.05
 done
 [ -n "$win" ] || { echo "FAIL: no window" >&2; exit 1; }
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$win")"
+# The game places itself once shown: check where it settles (the same
+# geometry for half a second).
+last= same=0
+for _ in $(seq 200); do
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    now="$X $Y $WIDTH $HEIGHT"
+    if [ "$now" = "$last" ]; then ((++same)); else same=0 last=$now; fi
+    ((same >= 10)) && break
+    sleep 0.05
+done
 echo "window ${WIDTH}x${HEIGHT} at $X,$Y"
 [ -n "$shot" ] && import -window root "$shot"
-if (( X < 0 || Y < 0 || X + WIDTH > sw || Y + HEIGHT > sh )); then
+if ((X < 0 || Y < 0 || X + WIDTH > sw || Y + HEIGHT > sh)); then
     echo "FAIL: window not wholly on the ${sw}x${sh} screen" >&2
     exit 1
 fi

@@ -9,30 +9,27 @@
 
 pids=()
 
+source "$(dirname "${BASH_SOURCE[0]}")/../screen/virtual-screen.sh"
+
 start_screen() {
     tools/install-missing.sh xvfb xdotool imagemagick openbox x11-utils
 
-    # A display nobody uses, and a fresh user: no stored window places.
-    local display=":$((90 + RANDOM % 100))"
-    while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((90 + RANDOM % 100))"; done
-    export DISPLAY="$display"
+    # A fresh user: no stored window places.
     home="$(mktemp -d)"
     export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     trap stop_screen EXIT
-
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
+    start_virtual_screen 1280 800 wm
 }
 
 stop_screen() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local rc=$? pid
+    set +e
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    stop_virtual_screen
     rm -rf "$home"
+    exit "$rc"
 }
 
 find_main_window() {

@@ -29,29 +29,27 @@ case "$time" in
     *) echo "TIME must be like 40/1 or 1s" >&2; exit 1 ;;
 esac
 
-display=":$((90 + RANDOM % 100))"
-while [ -e "/tmp/.X11-unix/X${display#:}" ]; do display=":$((90 + RANDOM % 100))"; done
+source tools/screen/virtual-screen.sh
 work="$(mktemp -d)"
-xvfb=""
 # A copy of the engine: a rebuild during the match does not change the player.
 commit="$(git rev-parse --short HEAD 2>/dev/null || echo unknown)"
 cp "$engine" "$work/varnock-uci"
 engine="$work/varnock-uci"
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    local rc=$?
+    stop_virtual_screen
     rm -rf "$work"
+    exit "$rc"
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+start_virtual_screen 1280 1024
 
 mkdir -p "$(dirname "$out")"
 rm -f "$out"
 log="${out%.pgn}.log"
 rm -f "$log"
 # A fresh home: no settings of an earlier run.
-HOME="$work" DISPLAY="$display" xboard \
+HOME="$work" xboard \
     -fcp "$engine" -fd "$(dirname "$engine")" -fUCI -fn Varnock \
     -adapterCommand "polyglot -noini -log true -lf $work/polyglot.log -ec \"%fcp\" -ed \"%fd\"" \
     -scp fairymax -sd "$work" -sn Fairy-Max \
