@@ -21,10 +21,9 @@ TRefusal TChessRules::CastlingRefusal(Square oldSq, Square newSq) const {
         (FileOf(newSq) != 7 && FileOf(newSq) != 3))
         return TRefusal::NotLikeThat;
     const bool kingSide = FileOf(newSq) == 7;
-    const CanStillCastle right = white ? (kingSide ? CanStillCastle::WhiteKingSide
-                                                   : CanStillCastle::WhiteQueenSide)
-                                       : (kingSide ? CanStillCastle::BlackKingSide
-                                                   : CanStillCastle::BlackQueenSide);
+    const CanStillCastle right =
+        white ? (kingSide ? CanStillCastle::WhiteKingSide : CanStillCastle::WhiteQueenSide)
+              : (kingSide ? CanStillCastle::BlackKingSide : CanStillCastle::BlackQueenSide);
     const Square rookOn = SquareOf(kingSide ? 8 : 1, rank);
     if (!FCastlingAllowed.Contains(right) || FBoard[Ord(rookOn)] != (white ? 'R' : 'r'))
         return TRefusal::CastleRightLost;

@@ -1,7 +1,7 @@
 // Typed moves: SAN and coordinates read to the one legal move meant, and the
 // answer for text that names none or several.
-#include "RulesTestSupport.h"
 #include "TypedMove.h"
+#include "RulesTestSupport.h"
 
 #include <gtest/gtest.h>
 
