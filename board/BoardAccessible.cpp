@@ -22,17 +22,17 @@ QString Tr(const char* text) {
 QString PieceName(char piece) {
     switch (std::tolower(static_cast<unsigned char>(piece))) {
     case 'p':
-        return Tr("pawn");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "pawn"));
     case 'n':
-        return Tr("knight");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "knight"));
     case 'b':
-        return Tr("bishop");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "bishop"));
     case 'r':
-        return Tr("rook");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "rook"));
     case 'q':
-        return Tr("queen");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "queen"));
     case 'k':
-        return Tr("king");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "king"));
     default:
         return {};
     }
@@ -42,29 +42,29 @@ QString PieceName(char piece) {
 QString ColouredPieceName(char piece) {
     switch (piece) {
     case 'P':
-        return Tr("white pawn");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "white pawn"));
     case 'N':
-        return Tr("white knight");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "white knight"));
     case 'B':
-        return Tr("white bishop");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "white bishop"));
     case 'R':
-        return Tr("white rook");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "white rook"));
     case 'Q':
-        return Tr("white queen");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "white queen"));
     case 'K':
-        return Tr("white king");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "white king"));
     case 'p':
-        return Tr("black pawn");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "black pawn"));
     case 'n':
-        return Tr("black knight");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "black knight"));
     case 'b':
-        return Tr("black bishop");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "black bishop"));
     case 'r':
-        return Tr("black rook");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "black rook"));
     case 'q':
-        return Tr("black queen");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "black queen"));
     case 'k':
-        return Tr("black king");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "black king"));
     default:
         return {};
     }
@@ -82,8 +82,8 @@ QString TChessBrd::SquareDescription(Square sq) const {
     if (sq == Square::None) return {};
     const QString name = QString::fromStdString(SquareName(sq));
     const char piece = ShownPieceAt(sq);
-    if (piece == ' ') return Tr("%1, empty").arg(name);
-    return Tr("%1, %2").arg(name, ColouredPieceName(piece));
+    if (piece == ' ') return Tr(QT_TRANSLATE_NOOP("TChessBrd", "%1, empty")).arg(name);
+    return Tr(QT_TRANSLATE_NOOP("TChessBrd", "%1, %2")).arg(name, ColouredPieceName(piece));
 }
 
 QString TChessBrd::MoveDescription(const TMoveRecord& move) const {
@@ -91,21 +91,28 @@ QString TChessBrd::MoveDescription(const TMoveRecord& move) const {
     QString text;
     if (move.RookFrom != Square::None) {
         const bool kingSide = FileOf(move.To) == 7;
-        text = white ? (kingSide ? Tr("White castled king side") : Tr("White castled queen side"))
-                     : (kingSide ? Tr("Black castled king side") : Tr("Black castled queen side"));
+        text = white ? (kingSide ? Tr(QT_TRANSLATE_NOOP("TChessBrd", "White castled king side"))
+                                 : Tr(QT_TRANSLATE_NOOP("TChessBrd", "White castled queen side")))
+                     : (kingSide ? Tr(QT_TRANSLATE_NOOP("TChessBrd", "Black castled king side"))
+                                 : Tr(QT_TRANSLATE_NOOP("TChessBrd", "Black castled queen side")));
     } else {
         const QString square = QString::fromStdString(SquareName(move.To));
-        text = white ? Tr("White played %1 %2").arg(PieceName(move.Moved), square)
-                     : Tr("Black played %1 %2").arg(PieceName(move.Moved), square);
-        if (move.Captured != ' ') text += Tr(", takes %1").arg(PieceName(move.Captured));
-        if (move.PromotedTo != ' ') text += Tr(", becomes %1").arg(PieceName(move.PromotedTo));
+        text = white ? Tr(QT_TRANSLATE_NOOP("TChessBrd", "White played %1 %2"))
+                           .arg(PieceName(move.Moved), square)
+                     : Tr(QT_TRANSLATE_NOOP("TChessBrd", "Black played %1 %2"))
+                           .arg(PieceName(move.Moved), square);
+        if (move.Captured != ' ')
+            text += Tr(QT_TRANSLATE_NOOP("TChessBrd", ", takes %1")).arg(PieceName(move.Captured));
+        if (move.PromotedTo != ' ')
+            text +=
+                Tr(QT_TRANSLATE_NOOP("TChessBrd", ", becomes %1")).arg(PieceName(move.PromotedTo));
     }
     if (move.Mate)
-        text += Tr(", checkmate");
+        text += Tr(QT_TRANSLATE_NOOP("TChessBrd", ", checkmate"));
     else if (move.Check)
-        text += Tr(", check");
+        text += Tr(QT_TRANSLATE_NOOP("TChessBrd", ", check"));
     else if (move.StaleMate)
-        text += Tr(", stalemate");
+        text += Tr(QT_TRANSLATE_NOOP("TChessBrd", ", stalemate"));
     return text;
 }
 
@@ -119,7 +126,8 @@ void TChessBrd::Announce(const QString& text) {
     }
 }
 
-TBoardAccessible::TBoardAccessible(TChessBrd* board) : QAccessibleWidget(board, QAccessible::Client) {}
+TBoardAccessible::TBoardAccessible(TChessBrd* board)
+    : QAccessibleWidget(board, QAccessible::Client) {}
 
 TChessBrd* TBoardAccessible::Board() const {
     return static_cast<TChessBrd*>(widget());
@@ -130,7 +138,7 @@ QString TBoardAccessible::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name:
         if (board->KeyCursorShown()) return board->SquareDescription(board->KeyCursor());
-        return Tr("Chess board");
+        return Tr(QT_TRANSLATE_NOOP("TChessBrd", "Chess board"));
     case QAccessible::Description:
         return board->Announcement();
     default:

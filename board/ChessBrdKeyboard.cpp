@@ -80,8 +80,7 @@ void TChessBrd::KeyPick() {
 
 bool TChessBrd::PlayKey(QKeyEvent* e) {
     if (FInput->Busy() || MovePlaying()) return false;
-    const Qt::KeyboardModifiers mods =
-        e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (mods != Qt::NoModifier) return false;
     if (FKeyCursor == Square::None) FKeyCursor = WhiteToMove() ? Square::E2 : Square::E7;
     const bool walks = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right ||

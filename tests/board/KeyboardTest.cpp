@@ -35,7 +35,9 @@ protected:
         board->setFocus(Qt::TabFocusReason);
         board->OnIllegalMove = [this](TObject*, Square) { events.push_back("Illegal"); };
         board->OnLegalMove = [this](TObject*, Square, Square) { events.push_back("Legal"); };
-        board->OnMoveRefused = [this](TObject*, const TRefusalReason& why) { reasons.push_back(why); };
+        board->OnMoveRefused = [this](TObject*, const TRefusalReason& why) {
+            reasons.push_back(why);
+        };
         board->OnPromotion = [this](TObject*, Square, Square newSq, char& piece) {
             if (board->UserMovePlaying()) piece = board->ChoosePromotion(newSq);
         };
@@ -101,8 +103,8 @@ TEST_F(KeyboardTest, EnterPicksAndDropsWithTheMarksOfAClick) {
 }
 
 TEST_F(KeyboardTest, CastlingAndAnUnderPromotionByKeys) {
-    board->SetPosition(PositionWith({{Square::E1, 'K'}, {Square::H1, 'R'}, {Square::A8, 'k'},
-                                     {Square::B7, 'P'}}));
+    board->SetPosition(
+        PositionWith({{Square::E1, 'K'}, {Square::H1, 'R'}, {Square::A8, 'k'}, {Square::B7, 'P'}}));
     board->SetWhiteToMove(true);
     board->SetCastlingAllowed(CastleSet{CastleSet::Bit(CanStillCastle::WhiteKingSide)});
     board->SetKeyCursor(Square::E1);
