@@ -57,9 +57,11 @@ bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint
     return true;
 }
 
-} // namespace
-
-TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel) {
+// One search per bench position, each readied by ready(engine) on its
+// position; the signature mixes each search's nodes, move and score, and the
+// completed depth of a search that tells it.
+template <class Engine, class Ready>
+TBenchResult BenchEach(Engine& engine, int depth, const std::atomic<bool>* cancel, Ready ready) {
     TBenchResult result;
     result.Signature = 0xCBF29CE484222325ull;
     const auto start = std::chrono::steady_clock::now();
@@ -67,8 +69,8 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
         TEnginePosition position;
         std::string error;
         if (!ReadPlayableFen(fen, position, error)) continue;
+        ready(engine);
         engine.AttachPosition(position.Refs(&depth));
-        engine.ClearPV();
         engine.ClearStop();
         // Read after clearing the flag: a stop raised meanwhile is not lost.
         if (cancel && *cancel) {
@@ -80,39 +82,26 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
         result.Signature = Mix(result.Signature, engine.Nodes());
         result.Signature = Mix(result.Signature, engine.BestMove().Packed());
         result.Signature = Mix(result.Signature, uint32_t(engine.LastScore()));
+        if constexpr (requires { engine.CompletedDepth(); })
+            result.Signature = Mix(result.Signature, uint32_t(engine.CompletedDepth()));
     }
     result.Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 
+} // namespace
+
+TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel) {
+    return BenchEach(engine, depth, cancel, [](TChessSearch& e) { e.ClearPV(); });
+}
+
 TBenchResult RunStrongBench(TStrongSearch& engine, int depth, const std::atomic<bool>* cancel) {
-    TBenchResult result;
-    result.Signature = 0xCBF29CE484222325ull;
-    const auto start = std::chrono::steady_clock::now();
-    for (const char* fen : BenchPositions) {
-        TEnginePosition position;
-        std::string error;
-        if (!ReadPlayableFen(fen, position, error)) continue;
-        engine.Clear();
-        engine.SetStrength(TStrengthLimit{});
-        engine.SetGame({}, 0);
-        engine.AttachPosition(position.Refs(&depth));
-        engine.ClearStop();
-        if (cancel && *cancel) {
-            result.Stopped = true;
-            break;
-        }
-        engine.RunSearch();
-        result.Nodes += engine.Nodes();
-        result.Signature = Mix(result.Signature, engine.Nodes());
-        result.Signature = Mix(result.Signature, engine.BestMove().Packed());
-        result.Signature = Mix(result.Signature, uint32_t(engine.LastScore()));
-        result.Signature = Mix(result.Signature, uint32_t(engine.CompletedDepth()));
-    }
-    result.Seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return result;
+    return BenchEach(engine, depth, cancel, [](TStrongSearch& e) {
+        e.Clear();
+        e.SetStrength(TStrengthLimit{});
+        e.SetGame({}, 0);
+    });
 }
 
 TUciEngine::TUciEngine(std::ostream& out)
