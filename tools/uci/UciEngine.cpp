@@ -471,10 +471,14 @@ std::string TUciEngine::SearchJob() {
         Send(FRootInCheck ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
     } else {
         std::thread clock([this] { ClockWatch(); });
-        if (FJob.Strong)
+        if (FJob.Strong) {
             FStrong->RunSearch();
-        else
+        } else {
             FEngine->RunSearch();
+            // A stop may have cut an iteration, whose line is made up: the
+            // next search must not start along it.
+            if (FEngine->StopRequested()) FEngine->ClearPV();
+        }
         {
             std::lock_guard<std::mutex> lock(FStateLock);
             FSearchDone = true;
