@@ -251,6 +251,10 @@
         <source>bad half-move clock &apos;%1&apos;</source>
         <translation>ungültiger Halbzugzähler „%1“</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no playable position: %2</source>
+        <translation>„%1“ enthält keine spielbare Stellung: %2</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
