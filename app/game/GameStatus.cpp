@@ -28,15 +28,15 @@ TGameStatus TGameModel::Status() const {
                                       : TWinner::None;
     if (FTimeOut != 0) {
         status.TimeOutWhite = FTimeOut > 0;
-        status.Ending = status.Winner == TWinner::None ? TGameEnding::TimeCannotMate
-                                                       : TGameEnding::Time;
+        status.Ending =
+            status.Winner == TWinner::None ? TGameEnding::TimeCannotMate : TGameEnding::Time;
     } else if (result != "*" && !FRecord.Empty()) {
         const int ends = FRecord.Moves().back().Ends;
-        status.Ending = (ends & geMate)           ? TGameEnding::Mate
-                        : (ends & geStaleMate)    ? TGameEnding::StaleMate
-                        : (ends & geRepetition)   ? TGameEnding::Repetition
-                        : (ends & geNoMaterial)   ? TGameEnding::NoMatingMaterial
-                                                  : TGameEnding::None;
+        status.Ending = (ends & geMate)         ? TGameEnding::Mate
+                        : (ends & geStaleMate)  ? TGameEnding::StaleMate
+                        : (ends & geRepetition) ? TGameEnding::Repetition
+                        : (ends & geNoMaterial) ? TGameEnding::NoMatingMaterial
+                                                : TGameEnding::None;
     }
     if (!status.Over()) {
         status.Computer = FBoard.ComputerPaused() ? TComputerActivity::Paused
