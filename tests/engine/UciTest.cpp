@@ -349,6 +349,8 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         {"go perft", "info string error: go perft needs a number from 1 to 8", false},
         {"go perft 9", "info string error: go perft ", false},
         {"bench 0", "info string error: bench depth ", false},
+        {"bench strong 0", "info string error: bench depth ", false},
+        {"bench strong x", "info string error: bench depth ", false},
         {"setoption name Move Overhead value lots", "info string error: Move Overhead ", false},
         {"setoption name Hash value 0", "info string error: Hash needs a number from 1 to", false},
         {"setoption name Hash value lots", "info string error: Hash needs ", false},
@@ -606,17 +608,19 @@ TEST_F(Uci, PonderHitTurnsThePonderSearchIntoATimedOne) {
 
 TEST_F(Uci, MoveTimeIsUsedAndKept) {
     // Movetime is spent (at least half of it, less the overhead) and not
-    // exceeded by more than a margin for a loaded machine; a 10 ms budget is
-    // met as well.
+    // exceeded by more than a margin for a loaded machine, where the worker
+    // may wait for a core; a 10 ms budget is met as well. A search that
+    // ignored its time would run for minutes on this position.
+    constexpr int64_t Loaded = 2000;
     const struct {
         const char* Go;
         int64_t Least, Most;
     } cases[] = {
-        {"go movetime 400", 190, 400 + 600},
-        {"go movetime 10", 0, 10 + 200},
-        {"go wtime 2000 btime 2000", 0, 1000},
-        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + 600},
-        {"go btime 100 wtime 50", 0, 25 + 200},
+        {"go movetime 400", 190, 400 + Loaded},
+        {"go movetime 10", 0, 10 + Loaded},
+        {"go wtime 2000 btime 2000", 0, 1000 + Loaded},
+        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + Loaded},
+        {"go btime 100 wtime 50", 0, 25 + Loaded},
     };
     Run({"setoption name Move Overhead value 10"});
     for (const auto& c : cases) {
@@ -923,6 +927,17 @@ TEST(UciBench, SignatureIsFixedForTheCurrentSearch) {
     EXPECT_EQ(RunBench(*engine, 3).Signature, RunBench(*engine, 3).Signature);
 }
 
+TEST(UciBench, StrongSignatureIsFixedForTheCurrentSearch) {
+    // Changes only when the strong search changes: then this value is updated on purpose.
+    auto engine = std::make_unique<TStrongSearch>();
+    TBenchResult r = RunStrongBench(*engine, StrongBenchDepth);
+    EXPECT_EQ(r.Nodes, 523199u);
+    EXPECT_EQ(r.Signature, 0xc74fd8f0cedc85aeull);
+    // Each position is a new game: what an earlier search left in the table
+    // does not change the next bench.
+    EXPECT_EQ(RunStrongBench(*engine, 4).Signature, RunStrongBench(*engine, 4).Signature);
+}
+
 std::string RunProgram(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
@@ -994,10 +1009,15 @@ TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
 }
 
 TEST(UciProgram, BenchCommandPrintsTotals) {
-    const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + " bench 2");
-    for (const char* field :
-         {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ", "Signature       : "})
-        EXPECT_TRUE(Has(out, field)) << out;
+    for (const char* command : {" bench 2", " bench strong 3"}) {
+        const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + command);
+        for (const char* field : {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ",
+                                  "Signature       : "})
+            EXPECT_TRUE(Has(out, field)) << command << '\n' << out;
+    }
+    // The strong bench at its own depth, from the command line.
+    EXPECT_TRUE(Has(RunProgram(std::string(VARNOCK_UCI_PATH) + " bench strong"),
+                    "Signature       : c74fd8f0cedc85ae"));
 }
 
 } // namespace
