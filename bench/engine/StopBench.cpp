@@ -7,8 +7,8 @@
 
 #include "ChessSearch.h"
 #include "ChessThread.h"
-#include "EngineProbe.h"
 #include "EnginePosition.h"
+#include "EngineProbe.h"
 #include "UciEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -178,16 +178,26 @@ void BM_UciStop(benchmark::State& state) {
     engine.Command("quit");
 }
 
-BENCHMARK(BM_StopSearch)->Name("Stop/search")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StopSearch)
+    ->Name("Stop/search")
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StopWorkerThenAnswer)
     ->Name("Stop/worker_then_next_answer")
-    ->UseManualTime()->Iterations(100)
+    ->UseManualTime()
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DestroyWorker)
     ->Name("Stop/worker_destroyed")
-    ->UseManualTime()->Iterations(100)
+    ->UseManualTime()
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UciStop)->Name("Stop/uci_bestmove")->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UciStop)
+    ->Name("Stop/uci_bestmove")
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
