@@ -1,5 +1,6 @@
 #include "PgnIndex.h"
 
+#include "FileRead.h"
 #include "PgnTokens.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
-#include <memory>
 #include <system_error>
 
 namespace {
@@ -57,29 +57,6 @@ TPgnDamage DamageOfTag(TPgnTagRead read) {
     default:
         return TPgnDamage::TagMalformed;
     }
-}
-
-struct TFileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using TFile = std::unique_ptr<std::FILE, TFileCloser>;
-
-std::string SystemReason(int error) {
-    return std::generic_category().message(error ? error : EIO);
-}
-
-// Opens a file for reading; a FIFO or a device would block the read for good.
-TFile OpenRegular(const std::string& fileName, std::string& error) {
-    std::error_code ec;
-    const auto type = std::filesystem::status(fileName, ec).type();
-    if (!ec && type != std::filesystem::file_type::regular &&
-        type != std::filesystem::file_type::not_found) {
-        error = "it is not a regular file";
-        return nullptr;
-    }
-    TFile file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) error = SystemReason(errno);
-    return file;
 }
 
 } // namespace
@@ -343,7 +320,7 @@ TPgnIndex IndexPgnText(std::string_view text) {
 TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std::string& error,
                              const TPgnIndexProgress& progress) {
     index = {};
-    const TFile file = OpenRegular(fileName, error);
+    const TReadFile file = OpenRegularFile(fileName, error);
     if (!file) return TPgnIndexResult::Failed;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(fileName, ec);
@@ -372,7 +349,7 @@ TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std:
 
 bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
                      const TPgnIndexEntry& entry, TPgnGame& game, std::string& error) {
-    const TFile file = OpenRegular(fileName, error);
+    const TReadFile file = OpenRegularFile(fileName, error);
     if (!file) return false;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(fileName, ec);
