@@ -131,10 +131,7 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
                 ++i;
         } else {
-            size_t k = i;
-            while (k < text.size() && !IsPgnSpace(text[k]) &&
-                   std::string_view("{}()[];$").find(text[k]) == std::string_view::npos)
-                ++k;
+            const size_t k = PgnTokenEnd(text, i);
             const std::string_view token = text.substr(i, k - i);
             i = k;
             if (depth > 0) continue;

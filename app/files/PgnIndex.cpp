@@ -265,10 +265,7 @@ TPgnIndexer::TStep TPgnIndexer::Scan(bool atEnd) {
             while (i < n && t[i] >= '0' && t[i] <= '9')
                 ++i;
         } else {
-            size_t k = i;
-            while (k < n && !IsPgnSpace(t[k]) &&
-                   std::string_view("{}()[];$").find(t[k]) == std::string_view::npos)
-                ++k;
+            const size_t k = PgnTokenEnd(t, i);
             // A token cut by the end of what was read may go on.
             if (k == n && !atEnd) return TStep::More;
             const std::string_view token = t.substr(i, k - i);

@@ -2,6 +2,13 @@
 
 #include <cctype>
 
+size_t PgnTokenEnd(std::string_view text, size_t at) {
+    while (at < text.size() && !IsPgnSpace(text[at]) &&
+           std::string_view("{}()[];$").find(text[at]) == std::string_view::npos)
+        ++at;
+    return at;
+}
+
 bool IsPgnResult(std::string_view token) {
     return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
 }

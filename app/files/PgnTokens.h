@@ -11,6 +11,10 @@
 // a history row for each of them.
 constexpr size_t PgnMaxPlies = 6000;
 
+// Where the token that starts at text[at] ends: at white space, a comment,
+// a variation, a tag, a glyph, or the end of the text.
+size_t PgnTokenEnd(std::string_view text, size_t at);
+
 // Whether a token is a game's termination marker ("1-0", "0-1", "1/2-1/2", "*").
 bool IsPgnResult(std::string_view token);
 
