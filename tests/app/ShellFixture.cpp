@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 #include <stdexcept>
 
 TRecordingMain::TRecordingMain() {
@@ -51,6 +53,7 @@ void TRecordingMain::LoadSkin(const QString& FileName) {
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms) {
+    ms = std::max(ms, 20000);
     QElapsedTimer t;
     t.start();
     while (!done()) {

@@ -91,5 +91,7 @@ protected:
     QString UnsavedAnswer = "btnUnsavedDiscard";
 };
 
-// Processes events until `done` holds or `ms` milliseconds have passed.
+// Processes events until `done` holds or `ms` milliseconds have passed, but
+// never less than 20 s: the ceiling only decides how long a failing test
+// waits, and what is quick at rest can take seconds on a loaded machine.
 bool WaitFor(const std::function<bool()>& done, int ms);

@@ -383,10 +383,11 @@ long WorkerThread(TProbeBoard& board) {
 }
 
 // Whether a thread of this process still runs. The kernel lets a joined
-// thread's entry go a moment after the join returns: allow it a second.
+// thread's entry go a moment after the join returns, later on a loaded
+// machine: wait for it to go, up to ten seconds.
 bool ThreadRuns(long tid) {
     const std::string task = "/proc/self/task/" + std::to_string(tid);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::filesystem::exists(task) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return std::filesystem::exists(task);

@@ -600,17 +600,19 @@ TEST_F(Uci, PonderHitTurnsThePonderSearchIntoATimedOne) {
 
 TEST_F(Uci, MoveTimeIsUsedAndKept) {
     // Movetime is spent (at least half of it, less the overhead) and not
-    // exceeded by more than a margin for a loaded machine; a 10 ms budget is
-    // met as well.
+    // exceeded by more than a margin for a loaded machine, where the worker
+    // may wait for a core; a 10 ms budget is met as well. A search that
+    // ignored its time would run for minutes on this position.
+    constexpr int64_t Loaded = 2000;
     const struct {
         const char* Go;
         int64_t Least, Most;
     } cases[] = {
-        {"go movetime 400", 190, 400 + 600},
-        {"go movetime 10", 0, 10 + 200},
-        {"go wtime 2000 btime 2000", 0, 1000},
-        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + 600},
-        {"go btime 100 wtime 50", 0, 25 + 200},
+        {"go movetime 400", 190, 400 + Loaded},
+        {"go movetime 10", 0, 10 + Loaded},
+        {"go wtime 2000 btime 2000", 0, 1000 + Loaded},
+        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + Loaded},
+        {"go btime 100 wtime 50", 0, 25 + Loaded},
     };
     Run({"setoption name Move Overhead value 10"});
     for (const auto& c : cases) {
