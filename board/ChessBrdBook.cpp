@@ -34,7 +34,8 @@ bool TChessBrd::PlayFromBook() {
     const Square from = SqOf(move->From + 1);
     const Square to = SqOf(move->To + 1);
     QMetaObject::invokeMethod(
-        this, [this, ticket, from, to] { DeliverBookMove(ticket, from, to); }, Qt::QueuedConnection);
+        this, [this, ticket, from, to] { DeliverBookMove(ticket, from, to); },
+        Qt::QueuedConnection);
     return true;
 }
 

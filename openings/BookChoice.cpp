@@ -62,7 +62,8 @@ std::optional<EngineMove> ChooseBookMove(TChessSearch& checker, const TOpeningTa
     for (const TBookMove& b : book) {
         static constexpr char Promotions[] = "?nbrq";
         for (const EngineMove& m : legal) {
-            const char promo = (m.Flags & mfPromotion) && m.Promote <= 4 ? Promotions[m.Promote] : 0;
+            const char promo =
+                (m.Flags & mfPromotion) && m.Promote <= 4 ? Promotions[m.Promote] : 0;
             if (m.From == b.From && m.To == b.To && promo == b.Promotion)
                 candidates.push_back({m, b.Lines});
         }

@@ -25,13 +25,15 @@ uint64_t OpeningKey(std::string_view board, bool whiteToMove, uint8_t castling, 
     uint64_t h = 0xcbf29ce484222325ull;
     for (int sq = 0; sq < 64; ++sq) {
         const char c = sq < static_cast<int>(board.size()) ? board[sq] : ' ';
-        const bool piece = c != 0 && std::string_view("PNBRQKpnbrqk").find(c) != std::string_view::npos;
+        const bool piece =
+            c != 0 && std::string_view("PNBRQKpnbrqk").find(c) != std::string_view::npos;
         h = Mix(h, static_cast<unsigned char>(piece ? c : ' '));
     }
     h = Mix(h, whiteToMove ? 1 : 2);
     h = Mix(h, castling & 0x0F);
     const int ep = enPassant - 1;
-    const bool counts = board.size() >= 64 && ep >= 0 && ep < 64 && EnPassantCounts(board, whiteToMove, ep);
+    const bool counts =
+        board.size() >= 64 && ep >= 0 && ep < 64 && EnPassantCounts(board, whiteToMove, ep);
     h = Mix(h, counts ? static_cast<uint64_t>(ep + 1) : 0);
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;

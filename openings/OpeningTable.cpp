@@ -5,7 +5,8 @@
 namespace {
 
 std::string EcoText(uint16_t code) {
-    const char text[4] = {char('A' + code / 100), char('0' + code / 10 % 10), char('0' + code % 10), 0};
+    const char text[4] = {char('A' + code / 100), char('0' + code / 10 % 10), char('0' + code % 10),
+                          0};
     return text;
 }
 
@@ -37,7 +38,8 @@ std::vector<TBookMove> TOpeningTable::BookMoves(uint64_t key) const {
     static constexpr char Promotions[] = {0, 'n', 'b', 'r', 'q', 0, 0, 0};
     for (uint32_t i = 0; i < node->MoveCount; ++i) {
         const TOpeningEdge& e = FData.Edges[node->FirstMove + i];
-        moves.push_back(TBookMove{e.Move & 63, (e.Move >> 6) & 63, Promotions[(e.Move >> 12) & 7], e.Lines});
+        moves.push_back(
+            TBookMove{e.Move & 63, (e.Move >> 6) & 63, Promotions[(e.Move >> 12) & 7], e.Lines});
     }
     return moves;
 }

@@ -162,8 +162,9 @@ int main(int argc, char** argv) {
         out << "    {" << e.Move << ", " << e.Lines << "},\n";
     out << "};\n\n";
     WriteText(out, text);
-    out << "\nconstexpr TOpeningData Data{Entries, " << entries.size() << ", Nodes, " << nodes.size()
-        << ", Edges, " << edges.size() << ", Text, " << text.size() << "};\n\n} // namespace\n\n"
+    out << "\nconstexpr TOpeningData Data{Entries, " << entries.size() << ", Nodes, "
+        << nodes.size() << ", Edges, " << edges.size() << ", Text, " << text.size()
+        << "};\n\n} // namespace\n\n"
         << "const TOpeningData& BuiltinOpeningData() {\n    return Data;\n}\n";
     out.close();
     if (!out) {

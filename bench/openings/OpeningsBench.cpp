@@ -36,7 +36,8 @@ std::vector<TEnginePosition> GamePositions(int plies) {
 }
 
 uint64_t KeyOf(const TEnginePosition& p) {
-    return OpeningKey(std::string_view(p.Board.data() + 1, 64), p.WhiteToMove, p.Castling, p.EnPassant);
+    return OpeningKey(std::string_view(p.Board.data() + 1, 64), p.WhiteToMove, p.Castling,
+                      p.EnPassant);
 }
 
 void BM_NameAfterMoveLateInALongGame(benchmark::State& state) {
@@ -61,7 +62,8 @@ void BM_NameAfterMoveInTheOpening(benchmark::State& state) {
     std::string error;
     TEnginePosition::FromFen(StartFen, p, error);
     std::vector<uint64_t> keys{KeyOf(p)};
-    for (const char* move : {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4", "c5d4", "f3d4", "g8f6", "b1c3", "a7a6"}) {
+    for (const char* move :
+         {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4", "c5d4", "f3d4", "g8f6", "b1c3", "a7a6"}) {
         ApplyMove(engine, p, move, error);
         keys.push_back(KeyOf(p));
     }
@@ -80,7 +82,8 @@ void BM_BookMoveFromTheStart(benchmark::State& state) {
     TEnginePosition::FromFen(StartFen, p, error);
     uint64_t seed = 1;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ChooseBookMove(checker, TOpeningTable::Builtin(), p.Refs(nullptr), ++seed));
+        benchmark::DoNotOptimize(
+            ChooseBookMove(checker, TOpeningTable::Builtin(), p.Refs(nullptr), ++seed));
 }
 BENCHMARK(BM_BookMoveFromTheStart)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,9 @@ uint64_t KeyOf(const TChessRules& rules) {
 class BoardBook : public testing::Test {
 protected:
     BoardBook() {
-        FBoard.OnLegalMove = [this](TObject*, Square from, Square to) { FMoves.push_back({from, to}); };
+        FBoard.OnLegalMove = [this](TObject*, Square from, Square to) {
+            FMoves.push_back({from, to});
+        };
     }
     // How many of the first moves were the named lines' moves, replayed from the start.
     size_t BookMovesFirst() const {
@@ -82,7 +84,8 @@ TEST_F(BoardBook, OffByDefaultTheSearchPlaysTheSameGame) {
     EXPECT_FALSE(FBoard.OpeningBook());
     const auto first = SelfPlay(false, 3, 4);
     EXPECT_EQ(SelfPlay(false, 5, 4), first);
-    // The search's own first moves are not all the named lines' (depth 1 plays 1. d4 Nf6 2. Nf3 Ng4...).
+    // The search's own first moves are not all the named lines' (depth 1 plays 1. d4 Nf6 2. Nf3
+    // Ng4...).
     EXPECT_LT(BookMovesFirst(), 4u);
 }
 

@@ -23,7 +23,9 @@ std::string Ask(TUciEngine& engine, std::ostringstream& out, const std::string& 
 
 std::string BestMove(const std::string& output) {
     const size_t at = output.rfind("bestmove ");
-    return at == std::string::npos ? "" : output.substr(at + 9, output.find_first_of(" \n", at + 9) - at - 9);
+    return at == std::string::npos
+               ? ""
+               : output.substr(at + 9, output.find_first_of(" \n", at + 9) - at - 9);
 }
 
 // Whether the move is one the named lines play from the position after the moves.
@@ -79,7 +81,8 @@ TEST(UciBook, OnItAnswersFromTheNamedLinesAndVaries) {
     Ask(engine, out, "setoption name OwnBook value false");
     Ask(engine, out, "position startpos");
     EXPECT_EQ(Ask(engine, out, "go depth 2").find("book move"), std::string::npos);
-    EXPECT_NE(Ask(engine, out, "setoption name OwnBook value maybe").find("OwnBook must be true or false"),
+    EXPECT_NE(Ask(engine, out, "setoption name OwnBook value maybe")
+                  .find("OwnBook must be true or false"),
               std::string::npos);
 }
 

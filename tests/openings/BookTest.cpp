@@ -36,7 +36,8 @@ TEST(BookTest, EveryStoredMoveIsLegalAndEveryPositionIsReachedFromTheStart) {
         for (const TBookMove& m : Table().BookMoves(key)) {
             LoadFen(board, state);
             const TMove move{SqOf(m.From + 1), SqOf(m.To + 1), m.Promotion};
-            ASSERT_TRUE(board.Play(move)) << FormatFen(state) << " " << MoveText(move.From, move.To);
+            ASSERT_TRUE(board.Play(move))
+                << FormatFen(state) << " " << MoveText(move.From, move.To);
             EXPECT_GT(m.Lines, 0);
             const uint64_t child = KeyOf(board);
             ASSERT_TRUE(Table().Contains(child)) << FormatFen(state);

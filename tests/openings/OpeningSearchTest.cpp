@@ -28,17 +28,17 @@ TEST_P(OpeningSearch, FindsTheOpeningsAPlayerMeans) {
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, OpeningSearch,
-    ::testing::Values(
-        TSearchCase{"najdorf", "Najdorf", "B90 Sicilian Defense: Najdorf Variation"},
-        TSearchCase{"NAJDORF", "Najdorf", "B90 Sicilian Defense: Najdorf Variation"},
-        TSearchCase{"B90", "B90 ", "B90 Sicilian Defense: Najdorf Variation"},
-        TSearchCase{"queen's gambit declined", "Queen's Gambit Declined",
-                    "D30 Queen's Gambit Declined"},
-        TSearchCase{"queens gambit declined", "Queen's Gambit Declined",
-                    "D30 Queen's Gambit Declined"},
-        TSearchCase{"caro kann advance", "Caro-Kann Defense: Advance",
-                    "B12 Caro-Kann Defense: Advance Variation"},
-        TSearchCase{"giuoco piano", "Giuoco Piano", "C50 Italian Game: Giuoco Piano"}));
+    ::testing::Values(TSearchCase{"najdorf", "Najdorf", "B90 Sicilian Defense: Najdorf Variation"},
+                      TSearchCase{"NAJDORF", "Najdorf", "B90 Sicilian Defense: Najdorf Variation"},
+                      TSearchCase{"B90", "B90 ", "B90 Sicilian Defense: Najdorf Variation"},
+                      TSearchCase{"queen's gambit declined", "Queen's Gambit Declined",
+                                  "D30 Queen's Gambit Declined"},
+                      TSearchCase{"queens gambit declined", "Queen's Gambit Declined",
+                                  "D30 Queen's Gambit Declined"},
+                      TSearchCase{"caro kann advance", "Caro-Kann Defense: Advance",
+                                  "B12 Caro-Kann Defense: Advance Variation"},
+                      TSearchCase{"giuoco piano", "Giuoco Piano",
+                                  "C50 Italian Game: Giuoco Piano"}));
 
 TEST(OpeningSearchTest, AnEcoStartListsItsCodesAndABlankQueryEverything) {
     const TOpeningTable& table = TOpeningTable::Builtin();
