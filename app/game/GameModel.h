@@ -155,8 +155,10 @@ public:
 
     // --- Positions by FEN (FenIo.cpp) ---
 
-    // The board's position as a FEN.
+    // The position shown as a FEN: the game's own, or the earlier one looked at.
     std::string Fen() const;
+    // Whether SetUpFen would set the text's position up (nothing shown).
+    static bool FenPlayable(const QString& fen);
     // Sets up a FEN's position with its side, castling rights, en-passant
     // square and move number, and starts the narration afresh; a FEN that is
     // malformed or no playable position is refused with a message saying why,

@@ -343,6 +343,8 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         {"go perft", "info string error: go perft needs a number from 1 to 8", false},
         {"go perft 9", "info string error: go perft ", false},
         {"bench 0", "info string error: bench depth ", false},
+        {"bench strong 0", "info string error: bench depth ", false},
+        {"bench strong x", "info string error: bench depth ", false},
         {"setoption name Move Overhead value lots", "info string error: Move Overhead ", false},
         {"setoption name Hash value 0", "info string error: Hash needs a number from 1 to", false},
         {"setoption name Hash value lots", "info string error: Hash needs ", false},
@@ -902,6 +904,17 @@ TEST(UciBench, SignatureIsFixedForTheCurrentSearch) {
     EXPECT_EQ(RunBench(*engine, 3).Signature, RunBench(*engine, 3).Signature);
 }
 
+TEST(UciBench, StrongSignatureIsFixedForTheCurrentSearch) {
+    // Changes only when the strong search changes: then this value is updated on purpose.
+    auto engine = std::make_unique<TStrongSearch>();
+    TBenchResult r = RunStrongBench(*engine, StrongBenchDepth);
+    EXPECT_EQ(r.Nodes, 523199u);
+    EXPECT_EQ(r.Signature, 0xc74fd8f0cedc85aeull);
+    // Each position is a new game: what an earlier search left in the table
+    // does not change the next bench.
+    EXPECT_EQ(RunStrongBench(*engine, 4).Signature, RunStrongBench(*engine, 4).Signature);
+}
+
 std::string RunProgram(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
@@ -963,10 +976,15 @@ TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
 }
 
 TEST(UciProgram, BenchCommandPrintsTotals) {
-    const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + " bench 2");
-    for (const char* field :
-         {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ", "Signature       : "})
-        EXPECT_TRUE(Has(out, field)) << out;
+    for (const char* command : {" bench 2", " bench strong 3"}) {
+        const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + command);
+        for (const char* field : {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ",
+                                  "Signature       : "})
+            EXPECT_TRUE(Has(out, field)) << command << '\n' << out;
+    }
+    // The strong bench at its own depth, from the command line.
+    EXPECT_TRUE(Has(RunProgram(std::string(VARNOCK_UCI_PATH) + " bench strong"),
+                    "Signature       : c74fd8f0cedc85ae"));
 }
 
 } // namespace

@@ -270,16 +270,87 @@ TEST_F(GameModelTest, GameFileSavedAndLoadedBack) {
     EXPECT_FALSE(board.ComputerPlaysWhite());
     EXPECT_EQ(game.Log(), log);
     EXPECT_EQ(Trace, std::vector<std::string>{"log 4"});
-    // The file holds no side to move: White resumes, from a record of its own.
-    EXPECT_TRUE(board.WhiteToMove());
-    EXPECT_TRUE(game.Record().Empty());
+    // Black resumes, with the moves to take back and their narration.
+    EXPECT_FALSE(board.WhiteToMove());
+    EXPECT_EQ(game.Record().Moves().size(), 3u);
     EXPECT_FALSE(adapter.Loading());
+    board.SetComputerPlaysBlack(false);
+    game.TakeBack();
+    EXPECT_EQ(game.Log(), log.mid(0, 2));
 
     // A name that does not exist loads as a new game.
     game.LoadGame(File("none.vkgame"));
     EXPECT_EQ(board.Position(), StartPosition);
     EXPECT_FALSE(board.ComputerPlaysBlack());
     EXPECT_TRUE(game.Log().isEmpty());
+}
+
+// What a game file loads as: files without the turn load as they always
+// did; moves that do not lead to the file's position (an older program saved
+// over the file and kept the keys it does not know) are left out.
+TEST_F(GameModelTest, GameFileStateAndMovesOfEachShape) {
+    const std::string start(StartPosition);
+    std::string kingsOut = start;
+    kingsOut[4] = ' ';  // e8
+    kingsOut[12] = 'k'; // e7
+    kingsOut[60] = ' '; // e1
+    kingsOut[52] = 'K'; // e2
+    std::string e4 = start;
+    e4[52] = ' '; // e2
+    e4[36] = 'P'; // e4
+    struct Case {
+        const char* Name;
+        std::string Keys;
+        std::string Fen;
+        size_t Moves;
+    };
+    const std::vector<Case> cases = {
+        {"no state: White to move, move 1", "Position=" + start, StartFen, 0},
+        {"no state: the rights of kings and rooks at home", "Position=" + kingsOut,
+         "rnbq1bnr/ppppkppp/8/8/8/8/PPPPKPPP/RNBQ1BNR w - - 0 1", 0},
+        {"the state without moves",
+         "Position=" + kingsOut + "\nToMove=b\nCastling=-\nHalfmoveClock=7\nMoveNumber=40",
+         "rnbq1bnr/ppppkppp/8/8/8/8/PPPPKPPP/RNBQ1BNR b - - 7 40", 0},
+        {"the moves from the start",
+         "Position=" + e4 + "\nToMove=b\nEnPassant=e3\n[Moves]\nCount=1\n1=e2e4",
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", 1},
+        {"moves that lead elsewhere", "Position=" + start + "\n[Moves]\nCount=1\n1=e2e4", StartFen,
+         0},
+        {"moves that are no moves", "Position=" + start + "\n[Moves]\nCount=2\n1=e2e4\n2=e7",
+         StartFen, 0},
+    };
+    for (const Case& c : cases) {
+        const QString name = File("shape.vkgame");
+        {
+            std::ofstream out(name.toStdString(), std::ios::binary | std::ios::trunc);
+            out << "[Save]\n" << c.Keys << "\n";
+        }
+        game.LoadGame(name);
+        EXPECT_EQ(game.Fen(), c.Fen) << c.Name;
+        EXPECT_EQ(game.Record().Moves().size(), c.Moves) << c.Name;
+    }
+}
+
+TEST_F(GameModelTest, GameFileKeepsOtherKeysAndLongClocks) {
+    {
+        std::ofstream out(File("g.vkgame").toStdString(), std::ios::binary);
+        out << "[Save]\nNote=by hand\n[Moves]\nCount=9\n9=a1a2\n";
+    }
+    TTimeControl control;
+    control.Base = 600LL * 3600 * 1000; // 600 hours
+    game.SetTimeControl(control);
+    Play("e2e4");
+    game.SaveGame(File("g.vkgame"));
+    std::ifstream in(File("g.vkgame").toStdString(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("Note=by hand\n"), std::string::npos);
+    EXPECT_NE(text.find("[Moves]\nCount=1\n1=e2e4\n\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("9=a1a2"), std::string::npos);
+    game.NewGame();
+    game.LoadGame(File("g.vkgame"));
+    EXPECT_GE(game.Clock().Remaining(true), control.Base - 60 * 1000);
+    EXPECT_EQ(game.Clock().Remaining(false), control.Base);
+    EXPECT_EQ(game.Record().Moves().size(), 1u);
 }
 
 TEST_F(GameModelTest, PgnSavedAndLoadedBackAsIfPlayed) {
@@ -508,7 +579,7 @@ TEST_F(GameModelTest, GameChangedUntilSavedOrOpened) {
     Play("g1f3");
     game.LoadGame(File("g.vkgame"));
     EXPECT_FALSE(game.GameChanged());
-    Play("d2d4");
+    Play("d7d5");
     game.NewGame();
     EXPECT_FALSE(game.GameChanged());
     Play("e2e4");

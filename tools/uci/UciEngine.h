@@ -57,6 +57,11 @@ struct TBenchResult {
 // returns the total nodes, the time taken and a signature of the node counts,
 // best moves and scores. A raised cancel flag ends it between positions.
 TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel = nullptr);
+// The same for the strong search at full strength, each position a new game
+// (a cleared table); the signature also covers each search's completed depth.
+// It holds for the table's default size.
+TBenchResult RunStrongBench(TStrongSearch& engine, int depth,
+                            const std::atomic<bool>* cancel = nullptr);
 
 class TUciEngine {
 public:
@@ -112,6 +117,7 @@ private:
         enum TKind { Search, Refused, Perft, Bench, Book } Kind = Search;
         uint64_t Id = 0;          // commands are numbered from 1
         int Depth = 0;            // perft and bench
+        bool StrongBench = false; // bench: the strong search's
         std::string Why;          // Refused: the error line's text
         EngineMove Answer;        // Book: the move of the named lines
         TEnginePosition Position; // Search, Perft
@@ -173,7 +179,7 @@ private:
     // Each job returns its last line.
     std::string SearchJob();
     std::string PerftJob(int depth);
-    std::string BenchJob(int depth);
+    std::string BenchJob(int depth, bool strong);
     void ClockWatch();
     void OnIteration(const SearchReport& report);
     // The move to play instead of best when best brings back a position of
