@@ -4,6 +4,7 @@
 
 #include "BoardAccessible.h"
 #include "BoardInput.h"
+#include "ChessSearch.h"
 #include "ChessThread.h"
 
 #include <QEvent>
