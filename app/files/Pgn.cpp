@@ -100,12 +100,13 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
     };
     while (i < text.size() && !seenResult) {
         const char c = text[i];
-        const bool lineStart = i == begin || text[i - 1] == '\n';
+        // Lines end in LF, CR LF or a CR alone (older Mac files).
+        const bool lineStart = i == begin || text[i - 1] == '\n' || text[i - 1] == '\r';
         if (IsSpace(c)) {
             ++i;
         } else if (c == ';' || (c == '%' && lineStart)) {
             // A comment, or an escape line: to the end of the line.
-            while (i < text.size() && text[i] != '\n')
+            while (i < text.size() && text[i] != '\n' && text[i] != '\r')
                 ++i;
         } else if (c == '{') {
             const size_t close = text.find('}', i);
