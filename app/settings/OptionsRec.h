@@ -30,6 +30,9 @@ struct TOptionsRec {
     int32_t ClockMinutes = 0;     // time control: minutes per game (0: no clock)
     int32_t ClockIncrement = 0;   // ... and seconds added per move
     bool ShowMoveList = false;    // the move list beside the board
+    bool IllegalMoveBox = false;  // a refused move also opens a box
+    bool Sound = false;           // the game's sounds
+    int32_t SoundVolume = 0;      // their volume, 0 .. 100
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -58,6 +61,9 @@ struct TOptionsRec {
         o.ClockMinutes = c.ClockMinutes;
         o.ClockIncrement = c.ClockIncrement;
         o.ShowMoveList = c.ShowMoveList;
+        o.IllegalMoveBox = c.IllegalMoveBox;
+        o.Sound = c.Sound;
+        o.SoundVolume = c.SoundVolume;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -84,6 +90,9 @@ struct TOptionsRec {
         c.ClockMinutes = ClockMinutes;
         c.ClockIncrement = ClockIncrement;
         c.ShowMoveList = ShowMoveList;
+        c.IllegalMoveBox = IllegalMoveBox;
+        c.Sound = Sound;
+        c.SoundVolume = SoundVolume;
         return c;
     }
 

@@ -2,6 +2,8 @@
 // (app/game/GameTime.cpp), and a pause while a dialog is open.
 #include "uMain.h"
 
+#include "GameSounds.h"
+
 #include "GameClock.h"
 #include "uMoveList.h"
 
@@ -36,6 +38,12 @@ void TfrmMain::ClockTick() {
     }
     FGame->ClockTick();
     RefreshClocks();
+    // The last seconds of a clock the user plays tick.
+    const TGameClock& clock = FGame->Clock();
+    for (bool white : {true, false})
+        if (!(white ? sysChess->ComputerPlaysWhite() : sysChess->ComputerPlaysBlack()))
+            FSounds->PlayerClock(white, clock.Remaining(white),
+                                 clock.RunningSide() == (white ? 1 : 0));
 }
 
 void TfrmMain::RefreshClocks() {

@@ -28,8 +28,8 @@ TSamples Knock(double pitch, double length, double noise, uint32_t seed) {
     double low = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const double t = double(i) / SampleRate;
-        const double body = std::sin(2 * Pi * pitch * t * (1.0 - 0.35 * t / length)) *
-                            std::exp(-t * 9.0 / length);
+        const double body =
+            std::sin(2 * Pi * pitch * t * (1.0 - 0.35 * t / length)) * std::exp(-t * 9.0 / length);
         // A small linear congruential generator, low-passed: the knock's grain.
         state = state * 1664525u + 1013904223u;
         const double white = double(state >> 8) / double(1u << 24) * 2.0 - 1.0;
