@@ -373,6 +373,30 @@
         <source>, score %1</source>
         <translation>, Bewertung %1</translation>
     </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
+        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped running during the game.</source>
+        <translation>%1 hat sich während der Partie beendet.</translation>
+    </message>
+    <message>
+        <source>%1 gave no move within %2 seconds.</source>
+        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
+    </message>
+    <message>
+        <source>%1 answered a move that is not legal here (%2).</source>
+        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
+    </message>
+    <message>
+        <source>The game goes on against the built-in engine.</source>
+        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -704,30 +728,6 @@
     <message>
         <source>Do&amp;n&apos;t ask again</source>
         <translation>&amp;Nicht mehr fragen</translation>
-    </message>
-    <message>
-        <source>%1 answered a move that is not legal here (%2).</source>
-        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
-    </message>
-    <message>
-        <source>%1 could not be started.</source>
-        <translation>%1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
-        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
-    </message>
-    <message>
-        <source>%1 stopped running during the game.</source>
-        <translation>%1 hat sich während der Partie beendet.</translation>
-    </message>
-    <message>
-        <source>%1 gave no move within %2 seconds.</source>
-        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
-    </message>
-    <message>
-        <source>The game goes on against the built-in engine.</source>
-        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
     </message>
     <message>
         <source>First Position</source>
