@@ -335,22 +335,6 @@
         <translation>%1 schlägt %2</translation>
     </message>
     <message>
-        <source>Check Mate</source>
-        <translation>Schachmatt</translation>
-    </message>
-    <message>
-        <source>Stale Mate</source>
-        <translation>Patt</translation>
-    </message>
-    <message>
-        <source>Draw By Repetition</source>
-        <translation>Remis durch dreifache Stellungswiederholung</translation>
-    </message>
-    <message>
-        <source>Draw: No Mating Material</source>
-        <translation>Remis: Kein Material zum Mattsetzen</translation>
-    </message>
-    <message>
         <source>That Move Is Illegal</source>
         <translation>Dieser Zug ist nicht erlaubt</translation>
     </message>
@@ -399,10 +383,6 @@
 </context>
 <context>
     <name>TFilenameEdit</name>
-    <message>
-        <source>Browse</source>
-        <translation type="vanished">Durchsuchen</translation>
-    </message>
     <message>
         <source>Browse (F4)</source>
         <translation>Durchsuchen (F4)</translation>
@@ -558,20 +538,8 @@
         <translation>Remis: dreimal dieselbe Stellung</translation>
     </message>
     <message>
-        <source>Stale mate</source>
-        <translation>Patt</translation>
-    </message>
-    <message>
         <source>Computer paused — press Move</source>
         <translation>Computer pausiert – „Ziehen“ drücken</translation>
-    </message>
-    <message>
-        <source>White to move: computer thinking</source>
-        <translation type="vanished">Weiß am Zug: Computer denkt nach</translation>
-    </message>
-    <message>
-        <source>Black to move: computer thinking</source>
-        <translation type="vanished">Schwarz am Zug: Computer denkt nach</translation>
     </message>
     <message>
         <source>White to move, in check</source>
@@ -596,6 +564,30 @@
     <message>
         <source>Computer thinking (Black)</source>
         <translation>Computer denkt nach (Schwarz)</translation>
+    </message>
+    <message>
+        <source>Stale mate: a draw</source>
+        <translation>Patt: Remis</translation>
+    </message>
+    <message>
+        <source>Draw: no mating material</source>
+        <translation>Remis: kein Material zum Mattsetzen</translation>
+    </message>
+    <message>
+        <source>White lost on time</source>
+        <translation>Weiß hat auf Zeit verloren</translation>
+    </message>
+    <message>
+        <source>Black lost on time</source>
+        <translation>Schwarz hat auf Zeit verloren</translation>
+    </message>
+    <message>
+        <source>Draw: White out of time, Black cannot mate</source>
+        <translation>Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen</translation>
+    </message>
+    <message>
+        <source>Draw: Black out of time, White cannot mate</source>
+        <translation>Remis: Schwarz ohne Zeit, Weiß kann nicht mattsetzen</translation>
     </message>
 </context>
 <context>
@@ -752,10 +744,6 @@
     <message>
         <source>Back To The Game</source>
         <translation>Zurück zur Partie</translation>
-    </message>
-    <message>
-        <source>Show Move List</source>
-        <translation type="vanished">Zugliste zeigen</translation>
     </message>
     <message>
         <source>View/Hide Move List</source>

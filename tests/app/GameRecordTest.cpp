@@ -281,7 +281,7 @@ TEST_F(GameRecordTest, RepetitionIsNarratedAndAnnounced) {
     EXPECT_EQ(w->GameLog.mid(w->GameLog.size() - 2),
               (QStringList{"Black F6 to G8", "Black F6 to G8 Draw By Repetition"}));
     EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
-    EXPECT_EQ(Trace, std::vector<std::string>{"msg Draw By Repetition"});
+    EXPECT_EQ(Trace, std::vector<std::string>{"msg Draw: the same position three times"});
 }
 
 TEST_F(GameRecordTest, NoMatingMaterialIsNarratedOnceAndPlayGoesOn) {
@@ -289,7 +289,7 @@ TEST_F(GameRecordTest, NoMatingMaterialIsNarratedOnceAndPlayGoesOn) {
     Play("e1d2");
     EXPECT_EQ(w->GameLog, (QStringList{"White E1 to D2", "White E1 to D2 Capture Pawn",
                                        "White E1 to D2 Draw: No Mating Material"}));
-    EXPECT_EQ(Trace, (std::vector<std::string>{"beep", "msg Draw: No Mating Material"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"beep", "msg Draw: no mating material"}));
     Trace.clear();
     Play("d8e7 c4d5");
     EXPECT_EQ(w->GameLog.size(), 5);
@@ -301,7 +301,7 @@ TEST_F(GameRecordTest, StaleMateWithoutMaterialGivesOneMessage) {
     Play("e2d3");
     EXPECT_EQ(w->GameLog, (QStringList{"White E2 to D3", "White E2 to D3 Stale Mate",
                                        "White E2 to D3 Draw: No Mating Material"}));
-    EXPECT_EQ(Trace, std::vector<std::string>{"msg Stale Mate"});
+    EXPECT_EQ(Trace, std::vector<std::string>{"msg Stale mate: a draw"});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the errors of each.
 #include "GameModel.h"
 #include "GameEvents.h"
+#include "GameStatusNames.h"
 #include "SmallDisk.h"
 #include "TGameModelProbe.h"
 
@@ -30,9 +31,10 @@ protected:
     void SetUp() override {
         ConnectGameEvents(board, game);
         // What the window is told, in order: "log N" (a refresh, with the
-        // number of lines shown), "msg <text>", "beep".
+        // number of lines shown), "msg <text>", "over <how, who wins>", "beep".
         game.OnLogChanged = [this] { Trace.push_back("log " + std::to_string(game.Log().size())); };
         game.OnMessage = [this](const QString& t) { Trace.push_back("msg " + t.toStdString()); };
+        game.OnGameOver = [this] { Trace.push_back("over " + DescribedEnding(game.Status())); };
         game.OnBeep = [this] { Trace.push_back("beep"); };
     }
 
@@ -60,6 +62,49 @@ protected:
     std::vector<std::string> Trace;
     QTemporaryDir Dir;
 };
+
+TEST_F(GameModelTest, TheStatusSaysWhoseTurnTheCheckAndHowTheGameEnded) {
+    struct Case {
+        const char* Name;
+        const char* Fen;
+        const char* Moves;
+        bool WhiteToMove, InCheck;
+        const char* Ending;
+    };
+    const Case cases[] = {
+        {"the start", nullptr, "", true, false, "going on"},
+        {"a move", nullptr, "e2e4", false, false, "going on"},
+        {"check", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", "h1h8", false, true, "going on"},
+        {"White mates", "4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1", "e1e8", false, true,
+         "mate, White wins"},
+        {"Black mates", "4r1k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "e8e1", true, true,
+         "mate, Black wins"},
+        {"stalemate", "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1", "b6c7", false, false, "stalemate, draw"},
+        {"no mating material", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1d2", false, false,
+         "no material, draw"},
+        {"threefold repetition", nullptr, "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8", true, false,
+         "repetition, draw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Fen)
+            SetUp(c.Fen);
+        else
+            game.NewGame();
+        Play(c.Moves);
+        const TGameStatus status = game.Status();
+        EXPECT_EQ(status.WhiteToMove, c.WhiteToMove);
+        EXPECT_EQ(status.InCheck, c.InCheck);
+        EXPECT_EQ(DescribedEnding(status), c.Ending);
+        // The bare rules have no computer to think or pause.
+        EXPECT_EQ(status.Computer, TComputerActivity::Resting);
+    }
+    // Taking the mate back lets the game go on.
+    SetUp("4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1");
+    Play("e1e8");
+    game.TakeBack();
+    EXPECT_EQ(DescribedEnding(game.Status()), "going on");
+}
 
 TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
     struct Case {
@@ -98,12 +143,12 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
          "e1e8",
          Lines({"White E1 to E8", "White E1 to E8 Capture Rook", "White E1 to E8 Check",
                 "White E1 to E8 Check Mate"}),
-         {"log 1", "log 2", "beep", "log 3", "msg Check Mate"}},
+         {"log 1", "log 2", "beep", "log 3", "over mate, White wins"}},
         {"stalemate",
          "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1",
          "b6c7",
          Lines({"White B6 to C7", "White B6 to C7 Stale Mate"}),
-         {"log 1", "msg Stale Mate"}},
+         {"log 1", "over stalemate, draw"}},
         {"threefold repetition",
          nullptr,
          "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8",
@@ -111,13 +156,13 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
                 "White G1 to F3", "Black G8 to F6", "White F3 to G1", "Black F6 to G8",
                 "Black F6 to G8 Draw By Repetition"}),
          {"log 1", "log 2", "log 3", "log 4", "log 5", "log 6", "log 7", "log 8", "log 9",
-          "msg Draw By Repetition"}},
+          "over repetition, draw"}},
         {"no mating material",
          "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
          "e1d2",
          Lines({"White E1 to D2", "White E1 to D2 Capture Pawn",
                 "White E1 to D2 Draw: No Mating Material"}),
-         {"log 1", "log 2", "beep", "log 3", "msg Draw: No Mating Material"}},
+         {"log 1", "log 2", "beep", "log 3", "over no material, draw"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -542,6 +587,33 @@ TEST_F(GameModelTest, PgnSavedWithTheTagsItCameWith) {
     const QByteArray text = fresh.readAll();
     EXPECT_TRUE(text.contains("[White \"Player\"]")) << text.toStdString();
     EXPECT_FALSE(text.contains("Ann Example"));
+}
+
+// "Add" puts the game at the end of a file of games: the file's bytes stay,
+// and the game follows in the file's own line ends.
+TEST_F(GameModelTest, PgnAddedToACollectionKeepsEveryByteOfIt) {
+    const QByteArray old = "[White \"A\"]\r\n\r\n1. d4 d5 1-0\r\n\r\n"
+                           "[White \"B\"]\r\n\r\n1. c4 {kept  as  it  was} *\r\n";
+    QFile in(File("games.pgn"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(old);
+    in.close();
+    Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
+    game.SavePgn(File("games.pgn"), TGameModel::TPgnSave::Add);
+    EXPECT_FALSE(game.GameChanged());
+    QFile out(File("games.pgn"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QByteArray bytes = out.readAll();
+    EXPECT_EQ(bytes.left(old.size()), old);
+    const QByteArray added = bytes.mid(old.size());
+    EXPECT_TRUE(added.startsWith("\r\n[Event \"Varnock Game\"]\r\n")) << added.toStdString();
+    EXPECT_TRUE(added.endsWith("4. Qxf7# 1-0\r\n\r\n")) << added.toStdString();
+    EXPECT_FALSE(added.mid(1).contains("\n\n")) << "a bare line feed in a CR LF file";
+    out.close();
+    // Saved over instead, the file holds this game alone.
+    game.SavePgn(File("games.pgn"), TGameModel::TPgnSave::Replace);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().startsWith("[Event \"Varnock Game\"]\n"));
 }
 
 // A game that goes on past a threefold repetition is loaded to its end; the
