@@ -23,6 +23,13 @@ QString OpponentFaultText(const TOpponentFault& f) {
                    .arg(f.Engine)
                    .arg(f.Seconds);
         break;
+    case TOpponentFault::TKind::LongLine:
+        what =
+            QCoreApplication::translate(
+                "Opponent", "%1 wrote a line of more than %2 MB: that is no UCI engine's answer.")
+                .arg(f.Engine)
+                .arg(f.Megabytes);
+        break;
     case TOpponentFault::TKind::IllegalMove:
         what = QCoreApplication::translate("Opponent",
                                            "%1 answered a move that is not legal here (%2).")

@@ -12,11 +12,13 @@ struct TOpponentFault {
         Exited,      // the process ended during the game
         Hung,        // no move within Seconds
         IllegalMove, // Move is not legal in the position
+        LongLine,    // a line of more than Megabytes: no engine's answer
     };
     TKind Kind = TKind::NoStart;
     QString Engine;
     double Seconds = 0;
     QString Move;
+    int Megabytes = 0;
 };
 
 // "Stockfish gave no move within 4 seconds." and the like, then the line

@@ -57,6 +57,10 @@ void TOpponentSession::Apply(const TSetup& setup, int moveTimeMs) {
                 f.Kind = K::Hung;
                 f.Seconds = FMoveTime / 1000.0 + FEngine->Grace / 1000.0;
                 break;
+            case TUciClient::TFault::LongLine:
+                f.Kind = K::LongLine;
+                f.Megabytes = int(TUciClient::MaxLineBytes >> 20);
+                break;
             }
             FailLater(f);
         };

@@ -397,6 +397,10 @@
         <source>The game goes on against the built-in engine.</source>
         <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
     </message>
+    <message>
+        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
+        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1100,6 +1104,13 @@
     <message>
         <source>Cannot make the folder &quot;%1&quot;</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>The skin is saved, but %n of its pictures could not be copied:</source>
+        <translation>
+            <numerusform>Der Skin ist gespeichert, aber eines seiner Bilder konnte nicht kopiert werden:</numerusform>
+            <numerusform>Der Skin ist gespeichert, aber %n seiner Bilder konnten nicht kopiert werden:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
