@@ -40,7 +40,7 @@ constexpr int32_t RepetitionKeep = 25;
 constexpr int RepetitionProbeDepth = 2;
 
 // Adds the leaves below the engine's current node; false once stop was raised.
-bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
+bool CountLeaves(TEngineBoard& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
     if (depth <= PerftChunkDepth) {
         leaves += e.Perft(depth);
         return !stop;
@@ -106,7 +106,7 @@ TBenchResult RunStrongBench(TStrongSearch& engine, int depth, const std::atomic<
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
-      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()),
+      FChecker(std::make_unique<TEngineBoard>()), FProbe(std::make_unique<TChessSearch>()),
       FStrong(std::make_unique<TStrongSearch>()) {
     std::string error;
     ReadPlayableFen(StartFen, FPosition, error);
@@ -556,7 +556,7 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
     auto play = [&](EngineMove m) {
         TEnginePosition after = FSearchPosition;
-        PlayMove(*FProbe, after, m);
+        PlayMove(FProbe->Board(), after, m);
         return after;
     };
     // How often a position was on the board already.
@@ -642,7 +642,7 @@ void TUciEngine::WaitForSearch() {
 
 std::string TUciEngine::PerftJob(int depth) {
     const auto start = Clock::now();
-    TChessSearch& e = *FEngine;
+    TEngineBoard& e = FEngine->Board();
     FSearchPosition = FJob.Position;
     e.AttachPosition(FSearchPosition.Refs(nullptr));
     e.LoadPosition();

@@ -89,7 +89,7 @@ private:
     std::ostream& FOut;
     std::mutex FOutLock;
     std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
-    std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
+    std::unique_ptr<TEngineBoard> FChecker; // command thread: moves and legal lists
     std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
     std::unique_ptr<TStrongSearch> FStrong; // used by the worker only while it runs
     bool FStrongStyle = true;               // "Style": Strong or Exact
