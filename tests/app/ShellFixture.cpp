@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "StatusLine.h"
+
 #include "uLog.h"
 #include "uOptions.h"
 
@@ -125,6 +127,7 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         s.Alignment = m.lblMsg->alignment();
         s.WordWrap = m.lblMsg->wordWrap();
         s.LogLines = w->LogWindow()->Lines();
+        if (auto* line = w->findChild<TStatusLine*>("lblStatus")) s.StatusLine = line->Text();
         s.GameLogSize = w->GameLog.size();
         Messages.push_back(s);
         Trace.push_back("msg " + s.Text.toStdString());

@@ -50,6 +50,7 @@ struct ShownMessage {
     Qt::Alignment Alignment;
     bool WordWrap = false;
     QStringList LogLines; // the log window's lines at that moment
+    QString StatusLine;   // what the status line said behind it
     qsizetype GameLogSize = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "BenchPositions.h"
 #include "UciEngine.h"
+#include "Watchdog.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// Queens facing queens, Black to move after White's Qa4xa5: the exact
+// search's depth 1 never ends by itself (capture chains without end).
+constexpr const char* EndlessCaptures =
+    "position fen k7/8/qqqqqqq1/qbbnnrrq/QBBNNRRQ/QQQQQQQ1/8/K7 w - - 0 1 moves a4a5";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
@@ -798,6 +804,23 @@ TEST_F(Uci, PerftAndBenchAreStopped) {
     EXPECT_LT(Millis(quit), 3000);
 }
 
+TEST_F(Uci, TheExactStyleAnswersStopAmidEndlessCaptures) {
+    Run({"setoption name Style value Exact", EndlessCaptures});
+    Engine.Command("go depth 1");
+    std::this_thread::sleep_for(milliseconds(100)); // well inside the capture chains
+    {
+        TWatchdog watch("stop amid endless captures");
+        Engine.Command("stop");
+    }
+    // Cut in its first iteration: the first legal move, as for any stopped search.
+    EXPECT_TRUE(Sink.WaitForBestmoves(1, milliseconds(20000)));
+    EXPECT_EQ(Lines(Sink.Take()).back(), "bestmove a8b8");
+    Engine.Command("go depth 1");
+    std::this_thread::sleep_for(milliseconds(100));
+    TWatchdog watch("quit amid endless captures");
+    EXPECT_FALSE(Engine.Command("quit"));
+}
+
 TEST_F(Uci, ReadingUntiesTheInputFromTheOutput) {
     // A tied input flushes the output on every read, outside the output lock.
     std::istringstream in("position startpos\ngo depth 2\nisready\n");
@@ -937,6 +960,16 @@ TEST(UciProgram, AnswersFromStandardInput) {
     EXPECT_TRUE(Has(out, "info string unknown command 'frobnicate' ignored\n")) << out;
     EXPECT_TRUE(Has(out, "info string error: bad FEN: ")) << out;
     EXPECT_TRUE(Has(out, "Nodes searched: 197281\n")) << out;
+}
+
+TEST(UciProgram, TheExactStyleAnswersStopAndEndsOnQuitAmidEndlessCaptures) {
+    // timeout ends a program deaf to both, so that none is left running.
+    const std::string out = RunProgram(
+        std::string("(printf 'setoption name Style value Exact\\n") + EndlessCaptures +
+        "\\ngo depth 1\\n'; sleep 0.3; printf 'stop\\nisready\\n'; sleep 0.2; echo quit) | "
+        "timeout 60 " +
+        VARNOCK_UCI_PATH);
+    EXPECT_TRUE(Has(out, "bestmove a8b8\nreadyok\n")) << out;
 }
 
 TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {

@@ -166,7 +166,7 @@ TEST_F(GermanDesktop, TheLogWindowShowsTheNarrationInGermanAndTheGameFileKeepsIt
     // The mate line reaches the window at its next refresh.
     EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(),
               german.section('|', 0, -2).toStdString());
-    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt: Schwarz gewinnt"}));
 
     Chosen = Path("mate.vkgame");
     w->btnSaveClick();
