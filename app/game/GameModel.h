@@ -196,9 +196,12 @@ public:
     // nothing has changed then.
     void LoadPgn(const QString& fileName);
     // Writes the game's record as PGN, with the tags it was read with (the
-    // program's own roster for a game played here). Throws std::runtime_error, naming the
-    // file and the reason, when it cannot be written; the old file stays then.
-    void SavePgn(const QString& fileName) const;
+    // program's own roster for a game played here): the file's whole text
+    // (Replace), or the game added at the end of a file of games whose bytes
+    // all stay (Add). Throws std::runtime_error, naming the file and the
+    // reason, when it cannot be read or written; the old file stays then.
+    enum class TPgnSave { Replace, Add };
+    void SavePgn(const QString& fileName, TPgnSave how = TPgnSave::Replace) const;
 
 private:
     friend class TGameModelProbe; // tests/support

@@ -589,6 +589,33 @@ TEST_F(GameModelTest, PgnSavedWithTheTagsItCameWith) {
     EXPECT_FALSE(text.contains("Ann Example"));
 }
 
+// "Add" puts the game at the end of a file of games: the file's bytes stay,
+// and the game follows in the file's own line ends.
+TEST_F(GameModelTest, PgnAddedToACollectionKeepsEveryByteOfIt) {
+    const QByteArray old = "[White \"A\"]\r\n\r\n1. d4 d5 1-0\r\n\r\n"
+                           "[White \"B\"]\r\n\r\n1. c4 {kept  as  it  was} *\r\n";
+    QFile in(File("games.pgn"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(old);
+    in.close();
+    Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
+    game.SavePgn(File("games.pgn"), TGameModel::TPgnSave::Add);
+    EXPECT_FALSE(game.GameChanged());
+    QFile out(File("games.pgn"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QByteArray bytes = out.readAll();
+    EXPECT_EQ(bytes.left(old.size()), old);
+    const QByteArray added = bytes.mid(old.size());
+    EXPECT_TRUE(added.startsWith("\r\n[Event \"Varnock Game\"]\r\n")) << added.toStdString();
+    EXPECT_TRUE(added.endsWith("4. Qxf7# 1-0\r\n\r\n")) << added.toStdString();
+    EXPECT_FALSE(added.mid(1).contains("\n\n")) << "a bare line feed in a CR LF file";
+    out.close();
+    // Saved over instead, the file holds this game alone.
+    game.SavePgn(File("games.pgn"), TGameModel::TPgnSave::Replace);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().startsWith("[Event \"Varnock Game\"]\n"));
+}
+
 // A game that goes on past a threefold repetition is loaded to its end; the
 // repetition is narrated where it happened.
 TEST_F(GameModelTest, PgnGoingOnPastARepetitionLoadedToItsEnd) {

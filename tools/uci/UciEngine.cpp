@@ -3,11 +3,13 @@
 #include "UciEngine.h"
 
 #include "BenchPositions.h"
+#include "BookChoice.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <random>
 
 namespace {
 
@@ -108,6 +110,8 @@ TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
       FChecker(std::make_unique<TEngineBoard>()), FProbe(std::make_unique<TChessSearch>()),
       FStrong(std::make_unique<TStrongSearch>()) {
+    std::random_device random;
+    FBookSeed = uint64_t(random()) << 32 | random();
     std::string error;
     ReadPlayableFen(StartFen, FPosition, error);
     FGame = {FPosition.Fen()};
@@ -205,6 +209,8 @@ void TUciEngine::Uci() {
     Send("option name UCI_LimitStrength type check default false");
     Send("option name UCI_Elo type spin default " + std::to_string(StrongEloMax) + " min " +
          std::to_string(StrongEloMin) + " max " + std::to_string(StrongEloMax));
+    // Off by default: a client plays from its own book, or wants the engine's moves.
+    Send("option name OwnBook type check default false");
     Send("uciok");
 }
 
@@ -254,6 +260,11 @@ void TUciEngine::SetOption(const std::string& args) {
             FLimitStrength = lower(value) == "true";
         else
             Error("UCI_LimitStrength must be true or false");
+    } else if (name == "OwnBook") {
+        if (lower(value) == "true" || lower(value) == "false")
+            FOwnBook = lower(value) == "true";
+        else
+            Error("OwnBook must be true or false");
     } else if (name == "UCI_Elo") {
         if (!ParseNumber(value, StrongEloMin, StrongEloMax, FElo))
             Error("UCI_Elo needs a number from " + std::to_string(StrongEloMin) + " to " +
@@ -373,6 +384,10 @@ void TUciEngine::WorkerLoop() {
             Error(FJob.Why);
             last = "bestmove 0000";
             break;
+        case TJob::Book:
+            Send("info string book move");
+            last = "bestmove " + MoveText(FJob.Answer);
+            break;
         case TJob::Perft:
             last = PerftJob(FJob.Depth);
             break;
@@ -427,6 +442,16 @@ void TUciEngine::Go(const std::string& args) {
     if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
     job.Overhead = FOverhead;
     job.RootMoves = LegalMoves(*FChecker, FPosition, &job.RootInCheck);
+    // A search without end waits for "stop", whatever the book says.
+    if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
+        const auto book =
+            ChooseBookMove(*FChecker, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
+                           FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
+        if (book) {
+            job.Kind = TJob::Book;
+            job.Answer = *book;
+        }
+    }
     Submit(std::move(job));
 }
 
