@@ -108,8 +108,8 @@ TBenchResult RunStrongBench(TStrongSearch& engine, int depth, const std::atomic<
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
-      FChecker(std::make_unique<TEngineBoard>()), FProbe(std::make_unique<TChessSearch>()),
-      FStrong(std::make_unique<TStrongSearch>()) {
+      FChecker(std::make_unique<TEngineBoard>()), FBookCheck(std::make_unique<TChessSearch>()),
+      FProbe(std::make_unique<TChessSearch>()), FStrong(std::make_unique<TStrongSearch>()) {
     std::random_device random;
     FBookSeed = uint64_t(random()) << 32 | random();
     std::string error;
@@ -445,7 +445,7 @@ void TUciEngine::Go(const std::string& args) {
     // A search without end waits for "stop", whatever the book says.
     if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
         const auto book =
-            ChooseBookMove(*FChecker, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
+            ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
                            FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
         if (book) {
             job.Kind = TJob::Book;
