@@ -970,6 +970,13 @@
         <source>Cannot make the folder &quot;%1&quot;</source>
         <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
+    <message numerus="yes">
+        <source>The skin is saved, but %n of its pictures could not be copied:</source>
+        <translation>
+            <numerusform>Der Skin ist gespeichert, aber eines seiner Bilder konnte nicht kopiert werden:</numerusform>
+            <numerusform>Der Skin ist gespeichert, aber %n seiner Bilder konnten nicht kopiert werden:</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TChessBrd</name>
