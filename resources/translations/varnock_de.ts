@@ -756,6 +756,10 @@
             <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
+        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOptions</name>
