@@ -4,10 +4,15 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+<<<<<<< HEAD
 #include "GameSounds.h"
 #include "PlacementStore.h"
 #include "SoundPlayer.h"
 #include "UciClient.h"
+=======
+#include "OpponentSession.h"
+#include "PlacementStore.h"
+>>>>>>> main
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -109,7 +114,8 @@ TfrmMain::~TfrmMain() {
     DisconnectGameEvents(*sysChess);
     sysChess->OnCalculationDropped = nullptr;
     sysChess->OnCalculationFailed = nullptr;
-    EndOpponent();
+    FOpponent->OnDetail = nullptr;
+    FOpponent.reset();
 }
 
 void TfrmMain::UseDesktopServices() {
@@ -278,7 +284,7 @@ void TfrmMain::BuildBoard() {
 
 void TfrmMain::ConnectBoardEvents() {
     ConnectGameEvents(*sysChess, *FGame);
-    ConnectOpponentEvents();
+    BuildOpponent();
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);

@@ -373,12 +373,310 @@
         <source>, score %1</source>
         <translation>, Bewertung %1</translation>
     </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
+        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped running during the game.</source>
+        <translation>%1 hat sich während der Partie beendet.</translation>
+    </message>
+    <message>
+        <source>%1 gave no move within %2 seconds.</source>
+        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
+    </message>
+    <message>
+        <source>%1 answered a move that is not legal here (%2).</source>
+        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
+    </message>
+    <message>
+        <source>The game goes on against the built-in engine.</source>
+        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
+    </message>
+    <message>
+        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
+        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Cannot read the bitmap &quot;%1&quot;: %2</source>
         <translation>Die Bitmap „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RefusalText</name>
+    <message>
+        <source>Illegal: the pawn does not move like that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the knight does not move like that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the bishop does not move like that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the rook does not move like that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the queen does not move like that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the king does not move like that</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the bishop&apos;s way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the rook&apos;s way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the queen&apos;s way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: to castle, the squares between king and rook must be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That Move Is Illegal</source>
+        <translation type="unfinished">Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Put back: the piece was dropped off the board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the game is over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: there is no piece on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: it is White&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: it is Black&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: one of your own pieces stands on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: a pawn moves diagonally only to take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: a pawn cannot move onto or over a piece in front of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: no castling on that side any more (the king or that rook has moved)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: you cannot castle out of check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: the king would cross or land on an attacked square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: your king is in check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: your king would be in check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait: the computer is choosing its move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move: type it as Nf3, exd5, O-O, e8=Q or g1f3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambiguous: %1 on %2 can go to %3; add the file or rank of the one you mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: none of your %1 can go to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TChessBrd</name>
+    <message>
+        <source>pawn</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>weißer Bauer</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>weißer Springer</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>weißer Läufer</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>weißer Turm</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>weißer König</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarzer König</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>White castled king side</source>
+        <translation>Weiß rochierte kurz</translation>
+    </message>
+    <message>
+        <source>White castled queen side</source>
+        <translation>Weiß rochierte lang</translation>
+    </message>
+    <message>
+        <source>Black castled king side</source>
+        <translation>Schwarz rochierte kurz</translation>
+    </message>
+    <message>
+        <source>Black castled queen side</source>
+        <translation>Schwarz rochierte lang</translation>
+    </message>
+    <message>
+        <source>White played %1 %2</source>
+        <translation>Weiß spielte %1 %2</translation>
+    </message>
+    <message>
+        <source>Black played %1 %2</source>
+        <translation>Schwarz spielte %1 %2</translation>
+    </message>
+    <message>
+        <source>, takes %1</source>
+        <translation>, schlägt %1</translation>
+    </message>
+    <message>
+        <source>, becomes %1</source>
+        <translation>, wird %1</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, Schachmatt</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, Schach</translation>
+    </message>
+    <message>
+        <source>, stalemate</source>
+        <translation>, Patt</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Schachbrett</translation>
     </message>
 </context>
 <context>
@@ -432,6 +730,22 @@
     <message>
         <source>Show Where a Piece Can Go</source>
         <translation>Zielfelder einer Figur zeigen</translation>
+    </message>
+    <message>
+        <source>Also Open a Box for a Refused Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,6 +905,21 @@
     </message>
 </context>
 <context>
+    <name>TTypedMoveField</name>
+    <message>
+        <source>Nf3, e2e4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a move (Nf3, exd5, O-O, e8=Q or g1f3); Enter plays it, Esc closes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TdfsColorButton</name>
     <message>
         <source>&amp;Other</source>
@@ -706,30 +1035,6 @@
         <translation>&amp;Nicht mehr fragen</translation>
     </message>
     <message>
-        <source>%1 answered a move that is not legal here (%2).</source>
-        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
-    </message>
-    <message>
-        <source>%1 could not be started.</source>
-        <translation>%1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
-        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
-    </message>
-    <message>
-        <source>%1 stopped running during the game.</source>
-        <translation>%1 hat sich während der Partie beendet.</translation>
-    </message>
-    <message>
-        <source>%1 gave no move within %2 seconds.</source>
-        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
-    </message>
-    <message>
-        <source>The game goes on against the built-in engine.</source>
-        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
-    </message>
-    <message>
         <source>First Position</source>
         <translation>Ausgangsstellung</translation>
     </message>
@@ -755,6 +1060,14 @@
             <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
             <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Flip the Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal: an earlier position is shown; press End to return to the game</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,137 +1289,6 @@
             <numerusform>Der Skin ist gespeichert, aber eines seiner Bilder konnte nicht kopiert werden:</numerusform>
             <numerusform>Der Skin ist gespeichert, aber %n seiner Bilder konnten nicht kopiert werden:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TChessBrd</name>
-    <message>
-        <source>pawn</source>
-        <translation>Bauer</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>Springer</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>Turm</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>König</translation>
-    </message>
-    <message>
-        <source>white pawn</source>
-        <translation>weißer Bauer</translation>
-    </message>
-    <message>
-        <source>white knight</source>
-        <translation>weißer Springer</translation>
-    </message>
-    <message>
-        <source>white bishop</source>
-        <translation>weißer Läufer</translation>
-    </message>
-    <message>
-        <source>white rook</source>
-        <translation>weißer Turm</translation>
-    </message>
-    <message>
-        <source>white queen</source>
-        <translation>weiße Dame</translation>
-    </message>
-    <message>
-        <source>white king</source>
-        <translation>weißer König</translation>
-    </message>
-    <message>
-        <source>black pawn</source>
-        <translation>schwarzer Bauer</translation>
-    </message>
-    <message>
-        <source>black knight</source>
-        <translation>schwarzer Springer</translation>
-    </message>
-    <message>
-        <source>black bishop</source>
-        <translation>schwarzer Läufer</translation>
-    </message>
-    <message>
-        <source>black rook</source>
-        <translation>schwarzer Turm</translation>
-    </message>
-    <message>
-        <source>black queen</source>
-        <translation>schwarze Dame</translation>
-    </message>
-    <message>
-        <source>black king</source>
-        <translation>schwarzer König</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <translation>%1, leer</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>White castled king side</source>
-        <translation>Weiß rochierte kurz</translation>
-    </message>
-    <message>
-        <source>White castled queen side</source>
-        <translation>Weiß rochierte lang</translation>
-    </message>
-    <message>
-        <source>Black castled king side</source>
-        <translation>Schwarz rochierte kurz</translation>
-    </message>
-    <message>
-        <source>Black castled queen side</source>
-        <translation>Schwarz rochierte lang</translation>
-    </message>
-    <message>
-        <source>White played %1 %2</source>
-        <translation>Weiß spielte %1 %2</translation>
-    </message>
-    <message>
-        <source>Black played %1 %2</source>
-        <translation>Schwarz spielte %1 %2</translation>
-    </message>
-    <message>
-        <source>, takes %1</source>
-        <translation>, schlägt %1</translation>
-    </message>
-    <message>
-        <source>, becomes %1</source>
-        <translation>, wird %1</translation>
-    </message>
-    <message>
-        <source>, checkmate</source>
-        <translation>, Schachmatt</translation>
-    </message>
-    <message>
-        <source>, check</source>
-        <translation>, Schach</translation>
-    </message>
-    <message>
-        <source>, stalemate</source>
-        <translation>, Patt</translation>
-    </message>
-    <message>
-        <source>Chess board</source>
-        <translation>Schachbrett</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 // handlers and the outside services it calls, all opened. Built for tests only.
 
 #include "GameSounds.h"
+#include "OpponentSession.h"
 #include "TGameModelProbe.h"
 #include "UciClient.h"
 #include "uMain.h"
@@ -26,7 +27,7 @@ public:
     using TfrmMain::ConfigFileName;
     // The outside engine playing (null: the built-in engine) and what the
     // thinking display is given.
-    TUciClient* Opponent() const { return FOpponent.get(); }
+    TUciClient* Opponent() const { return FOpponent->Engine(); }
     using TfrmMain::FOpponentDetail;
 
     // --- Controls ---
