@@ -4,15 +4,10 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
-<<<<<<< HEAD
 #include "GameSounds.h"
-#include "PlacementStore.h"
-#include "SoundPlayer.h"
-#include "UciClient.h"
-=======
 #include "OpponentSession.h"
 #include "PlacementStore.h"
->>>>>>> main
+#include "SoundPlayer.h"
 #include "uLog.h"
 #include "uMoveList.h"
 

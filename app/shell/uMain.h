@@ -31,16 +31,12 @@ class TfrmLog;
 class TfrmMSG;
 class TfrmOptions;
 class TfrmSkin;
-<<<<<<< HEAD
-class TUciClient;
+class TOpponentBoard;
+class TOpponentSession;
 class TTypedMoveField;
 class TGameSounds;
 class TSoundPlayer;
 struct TRefusalReason;
-=======
-class TOpponentBoard;
-class TOpponentSession;
->>>>>>> main
 
 class TfrmMain : public QWidget {
     Q_OBJECT
