@@ -16,7 +16,7 @@ TOptionsBoardPage::TOptionsBoardPage(QWidget* parent) : QWidget(parent) {
     auto check = [&](QCheckBox*& box, const char* name, const QString& caption) {
         box = new QCheckBox(caption, this);
         box->setObjectName(name);
-        column->addWidget(box);
+        column->addWidget(box, 0, Qt::AlignLeft);
     };
     check(chkMarkLastMove, "chkMarkLastMove", tr("Mark the Last Move"));
     check(chkMarkCheck, "chkMarkCheck", tr("Mark a King in Check"));

@@ -4,10 +4,10 @@
 #include "uMain.h"
 
 #include "RefusalText.h"
+#include "StatusLine.h"
 #include "ToolbarIcons.h"
 #include "TypedMove.h"
 #include "TypedMoveField.h"
-#include "StatusLine.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -16,10 +16,9 @@
 namespace {
 
 // A bright ring in two colours: plain on light and dark skins alike.
-const char* const FocusMarkStyle =
-    "QToolButton:focus { border: 2px solid #ffd600; outline: none;"
-    " background-color: rgba(0, 0, 0, 90); border-radius: 3px; }"
-    "QLineEdit:focus { border: 2px solid #ffd600; }";
+const char* const FocusMarkStyle = "QToolButton:focus { border: 2px solid #ffd600; outline: none;"
+                                   " background-color: rgba(0, 0, 0, 90); border-radius: 3px; }"
+                                   "QLineEdit:focus { border: 2px solid #ffd600; }";
 
 } // namespace
 

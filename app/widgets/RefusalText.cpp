@@ -78,7 +78,8 @@ QString RefusalText(const TRefusalReason& why) {
     case TRefusal::None:
         return Tr(QT_TRANSLATE_NOOP("RefusalText", "That Move Is Illegal"));
     case TRefusal::OffBoard:
-        return Tr(QT_TRANSLATE_NOOP("RefusalText", "Put back: the piece was dropped off the board"));
+        return Tr(
+            QT_TRANSLATE_NOOP("RefusalText", "Put back: the piece was dropped off the board"));
     case TRefusal::GameOver:
         return Tr(QT_TRANSLATE_NOOP("RefusalText", "Illegal: the game is over"));
     case TRefusal::NoPiece:
@@ -96,7 +97,8 @@ QString RefusalText(const TRefusalReason& why) {
     case TRefusal::Blocked:
         return InTheWay(why.Piece);
     case TRefusal::PawnCapturesOnly:
-        return Tr(QT_TRANSLATE_NOOP("RefusalText", "Illegal: a pawn moves diagonally only to take"));
+        return Tr(
+            QT_TRANSLATE_NOOP("RefusalText", "Illegal: a pawn moves diagonally only to take"));
     case TRefusal::PawnBlocked:
         return Tr(QT_TRANSLATE_NOOP("RefusalText", "Illegal: a pawn cannot move onto or over a "
                                                    "piece in front of it"));

@@ -80,8 +80,9 @@ TEST_F(KeyboardPlayTest, ATypedEntryThatNamesNoMoveSaysWhyAndPlaysNothing) {
         const char* Said;
     };
     const Case cases[] = {
-        {"Ke1 Nb1 Nf1 ke8", "Nd2", "Ambiguous: knights on b1, f1 can go to d2; add the file or "
-                                   "rank of the one you mean"},
+        {"Ke1 Nb1 Nf1 ke8", "Nd2",
+         "Ambiguous: knights on b1, f1 can go to d2; add the file or "
+         "rank of the one you mean"},
         {"Ke1 Bf1 Pe2 Pg2 ke8", "Bc4", "Illegal: a piece stands in the bishop's way"},
         {"Ke1 Ne2 ke8 re7", "e2c3", "Illegal: your king would be in check"},
         {"Ke1 Nb1 Ng1 ke8", "Nd4", "Illegal: none of your knights can go to d4"},
