@@ -3,6 +3,7 @@
 #include "ChessBrd.h"
 
 #include "BoardInput.h"
+#include "ChessSearch.h"
 #include "ChessThread.h"
 
 #include <QEvent>

@@ -41,6 +41,7 @@ class QPainter;
 class QTimer;
 class TBoardInput;
 class TChessThread;
+class TChessSearch;
 struct TSearchJob;
 class TDragImage;
 
@@ -200,6 +201,14 @@ public:
     void SetStrongLevel(bool value) { FStrongLevel = value; }
     int MoveTime() const { return FMoveTime; }
     void SetMoveTime(int value);
+    // While the position is on the named openings' lines the computer plays
+    // one of their moves instead of searching (openings/BookChoice.h): two
+    // games that start alike soon differ. Off at creation.
+    bool OpeningBook() const { return FOpeningBook; }
+    void SetOpeningBook(bool value) { FOpeningBook = value; }
+    // The book's draws from this seed on: the same seed, the same moves
+    // (otherwise they follow a seed the system drew).
+    void SetBookSeed(uint64_t seed) { FBookState = seed; }
     // A search is under way. Writes are ignored.
     bool Thinking() const;
     void SetThinking(bool) {}
@@ -502,6 +511,11 @@ private:
     void ThinkIfDue();
     // The worker's move, queued to this control; dropped unless its generation is current.
     void DeliverEngineMove(unsigned generation, Square oldSq, Square newSq);
+    // The book's move for the position, queued to this control as the
+    // worker's are (board/ChessBrdBook.cpp); false when the book has none.
+    bool PlayFromBook();
+    // Plays it if the computer is still to move in that position.
+    void DeliverBookMove(unsigned ticket, Square oldSq, Square newSq);
     // After a move or a change of the castling rights: a search of the
     // position before is dropped, and the computer answers when it is its turn.
     void PositionChanged();
@@ -565,6 +579,13 @@ private:
     TThreadPriority FThinkingPriority = tpNormal;
     bool FStrongLevel = false;
     int FMoveTime = 2000;
+    bool FOpeningBook = false;
+    // The book's check of its moves, made by the first; the state of its
+    // draws; the ticket of the book move queued (0: none).
+    std::unique_ptr<TChessSearch> FBookChecker;
+    uint64_t FBookState = 0;
+    unsigned FBookTicket = 0;
+    unsigned FLastBookTicket = 0;
     bool FCustomEngine = false;
     bool FComputerPlaysWhite = false;
     bool FComputerPlaysBlack = false;

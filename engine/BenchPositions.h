@@ -31,3 +31,5 @@ inline constexpr std::array<const char*, 22> BenchPositions = {
 
 // Depth of every bench search.
 inline constexpr int BenchDepth = 5;
+// Depth of every search of the strong bench ("bench strong").
+inline constexpr int StrongBenchDepth = 8;

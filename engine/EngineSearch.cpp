@@ -199,9 +199,9 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
 }
 
 int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
-    // Capture chains among many queens can run to millions of nodes: the
-    // node bound is heard here too (a stop unwinds from the full-width nodes).
-    if (FNodes >= FNodeLimit) return 0;
+    // Capture chains among many queens can run to millions of nodes below a
+    // single full-width node: a stop and the node bound are heard here too.
+    if (Stopped()) return 0;
     FPVLength[FPly] = FPly;
     if (FPly >= MaxPly - 1) return Evaluate();
 
@@ -235,6 +235,7 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     const PlyInfo* evading =
         inCheck && FPlyInfo[FPly].Mode == PlyInfo::OneKing ? &FPlyInfo[FPly] : nullptr;
     for (int i = start; i < FListEnd[FPly]; ++i) {
+        if (Stopped()) break;
         if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
         const EngineMove m = FMoveList[i].Move;
         if (evading && !(m.Flags & (mfCastle | mfEnPassant)) && m.From != evading->King &&

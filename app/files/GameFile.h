@@ -7,6 +7,12 @@
 //   [Log]       Count, 1 .. Count  the narration, oldest line first
 // and, for a timed game, [GameOpts] TimeControl ("300+5", seconds, as PGN
 // writes it; "-" for none) and [Save] WhiteTime, BlackTime (milliseconds left).
+// Files written since hold the rest of the game's state beside them, which an
+// older reader passes over and keeps (TGameFileState):
+//   [Save]      ToMove ("w" / "b"), Castling ("KQkq", "-"), EnPassant ("e3",
+//               "-"), HalfmoveClock, MoveNumber; Start, the FEN the moves
+//               were played from
+//   [Moves]     Count, 1 .. Count  the moves in coordinates ("e2e4", "e7e8q")
 
 #include <string>
 #include <vector>
@@ -35,11 +41,28 @@ struct TGameFileRec {
 struct TGameFileClocks {
     // Empty when the file names no time control; times -1 when absent.
     std::string TimeControl;
-    int WhiteTime = -1;
-    int BlackTime = -1;
+    // Long enough for any clock a PGN can hold (an int ends at 596 hours).
+    long long WhiteTime = -1;
+    long long BlackTime = -1;
 
     static TGameFileClocks Read(const TBigIniFile& ini);
     // Written only for a timed game, or over an older file's clocks (then
     // "-"), so an untimed game's file stays as it always was.
+    void Write(TBigIniFile& ini) const;
+};
+
+// The game's state beside the position, and its moves.
+struct TGameFileState {
+    // Each empty (the numbers -1) when the file does not hold it.
+    std::string ToMove;
+    std::string Castling;
+    std::string EnPassant;
+    int HalfmoveClock = -1;
+    int MoveNumber = -1;
+    std::string Start;
+    std::vector<std::string> Moves;
+
+    static TGameFileState Read(const TBigIniFile& ini);
+    // Writes what is set; the moves always, so fewer replace more.
     void Write(TBigIniFile& ini) const;
 };

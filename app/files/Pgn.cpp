@@ -1,19 +1,12 @@
 #include "Pgn.h"
 
+#include "PgnTokens.h"
 #include "PositionCheck.h"
 #include "San.h"
 
 #include <cctype>
 
 namespace {
-
-// Games longer than this many half-moves are not read: the board would keep
-// a history row for each of them.
-constexpr size_t MaxPlies = 6000;
-
-bool IsResult(std::string_view token) {
-    return token == "1-0" || token == "0-1" || token == "1/2-1/2" || token == "*";
-}
 
 std::string Escaped(const std::string& value) {
     std::string out;
@@ -23,25 +16,6 @@ std::string Escaped(const std::string& value) {
         out += c;
     }
     return out;
-}
-
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
-
-// The move text of a token: without its leading move numbers ("12." or
-// "12...", as many as it starts with) and empty for a token that holds nothing
-// else, or only annotation marks or an en-passant note.
-std::string_view MoveOfToken(std::string_view token) {
-    for (;;) {
-        const size_t digits = token.find_first_not_of("0123456789");
-        if (digits == std::string_view::npos) return {}; // a number alone
-        const size_t end = token.find_first_not_of('.', digits);
-        if (end == digits) break; // no dots: no move number
-        token.remove_prefix(end == std::string_view::npos ? token.size() : end);
-    }
-    if (token == "e.p." || token.find_first_not_of("!?") == std::string_view::npos) return {};
-    return token;
 }
 
 } // namespace
@@ -100,12 +74,12 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
     };
     while (i < text.size() && !seenResult) {
         const char c = text[i];
-        const bool lineStart = i == begin || text[i - 1] == '\n';
-        if (IsSpace(c)) {
+        const bool lineStart = i == begin || IsPgnLineEnd(text[i - 1]);
+        if (IsPgnSpace(c)) {
             ++i;
         } else if (c == ';' || (c == '%' && lineStart)) {
             // A comment, or an escape line: to the end of the line.
-            while (i < text.size() && text[i] != '\n')
+            while (i < text.size() && !IsPgnLineEnd(text[i]))
                 ++i;
         } else if (c == '{') {
             const size_t close = text.find('}', i);
@@ -130,39 +104,21 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
                 g.Terminated = true;
                 break;
             }
-            // [Name "value"]
-            size_t k = i + 1;
-            while (k < text.size() && IsSpace(text[k]))
-                ++k;
-            const size_t nameStart = k;
-            while (k < text.size() && (std::isalnum(static_cast<unsigned char>(text[k])) ||
-                                       text[k] == '_' || text[k] == '+' || text[k] == '-'))
-                ++k;
-            const std::string name(text.substr(nameStart, k - nameStart));
-            while (k < text.size() && IsSpace(text[k]))
-                ++k;
-            if (name.empty() || k >= text.size() || text[k] != '"')
+            std::string name, value;
+            size_t end = 0;
+            switch (ReadPgnTag(text, i, name, value, end)) {
+            case TPgnTagRead::Ok:
+                break;
+            case TPgnTagRead::Malformed:
                 return fail("a tag is malformed near \"" + std::string(text.substr(i, 20)) + "\"");
-            std::string value;
-            for (++k; k < text.size() && text[k] != '"' && text[k] != '\n'; ++k) {
-                // Only a quote and a backslash are escaped: a backslash before
-                // anything else (a line break above all) stands for itself.
-                if (text[k] == '\\' && k + 1 < text.size() &&
-                    (text[k + 1] == '"' || text[k + 1] == '\\'))
-                    ++k;
-                // A carriage return is no part of a value (nor is it written).
-                if (text[k] != '\r') value += text[k];
-            }
-            if (k >= text.size() || text[k] != '"')
+            case TPgnTagRead::NotClosed:
                 return fail("the tag " + name + " is not closed");
-            ++k;
-            while (k < text.size() && IsSpace(text[k]))
-                ++k;
-            if (k >= text.size() || text[k] != ']')
+            case TPgnTagRead::NoBracket:
                 return fail("the tag " + name + " has no closing \"]\"");
+            }
             g.Tags.emplace_back(name, value);
             seenTag = true;
-            i = k + 1;
+            i = end;
         } else if (c == '}' || c == ']' || c == '[') {
             // Inside a variation, skipped with it; otherwise a closing mark
             // without its opening one (a tag after the moves ends the game above).
@@ -175,25 +131,23 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
                 ++i;
         } else {
-            size_t k = i;
-            while (k < text.size() && !IsSpace(text[k]) &&
-                   std::string_view("{}()[];$").find(text[k]) == std::string_view::npos)
-                ++k;
+            const size_t k = PgnTokenEnd(text, i);
             const std::string_view token = text.substr(i, k - i);
             i = k;
             if (depth > 0) continue;
             inMoves = true;
             // A result may follow a move number without a blank ("4.*").
-            const std::string_view move = MoveOfToken(token);
-            if (IsResult(move)) {
+            const std::string_view move = PgnMoveOfToken(token);
+            if (IsPgnResult(move)) {
                 g.Result = std::string(move);
                 seenResult = true;
                 g.Terminated = true;
                 continue;
             }
             if (move.empty()) continue;
-            if (g.Moves.size() >= MaxPlies)
-                return fail("the game has more than " + std::to_string(MaxPlies) + " half-moves");
+            if (g.Moves.size() >= PgnMaxPlies)
+                return fail("the game has more than " + std::to_string(PgnMaxPlies) +
+                            " half-moves");
             g.Moves.emplace_back(move);
             g.Comments.emplace_back();
         }

@@ -22,6 +22,7 @@ const TErrorShape Shapes[] = {
     {QT_TRANSLATE_NOOP("ErrorText", "Cannot read \"%1\": %2"), 2},
     {QT_TRANSLATE_NOOP("ErrorText", "Cannot write \"%1\": %2"), 2},
     {QT_TRANSLATE_NOOP("ErrorText", "\"%1\" is not a game file: %2"), 2},
+    {QT_TRANSLATE_NOOP("ErrorText", "\"%1\" holds no playable position: %2"), 2},
     {QT_TRANSLATE_NOOP("ErrorText", "it is larger than 16 MB"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "it is not text"), 0},
     {QT_TRANSLATE_NOOP("ErrorText", "it holds no game"), 0},

@@ -12,20 +12,36 @@ namespace {
 constexpr qsizetype MaxFenLength = 120;
 } // namespace
 
+namespace {
+// The text read as one FEN line of a playable position; false with the reason.
+bool ReadFenText(const QString& fen, TGameState& state, std::string& reason) {
+    const QString text = fen.trimmed();
+    if (!text.isEmpty() && text.size() <= MaxFenLength && !text.contains('\n') &&
+        ReadFenPosition(text.toStdString(), state, reason))
+        return true;
+    if (reason.empty())
+        reason = text.isEmpty() ? "there is no text to read" : "the text is no single FEN line";
+    return false;
+}
+} // namespace
+
 std::string TGameModel::Fen() const {
+    // The position the user looks at: an earlier one while looking back.
+    if (LookingBack()) return WriteFenPosition(FRecord.Moves()[size_t(FShown)].Before);
     return WriteFenPosition(CaptureGameState(FBoard.Rules()));
+}
+
+bool TGameModel::FenPlayable(const QString& fen) {
+    TGameState state;
+    std::string reason;
+    return ReadFenText(fen, state, reason);
 }
 
 bool TGameModel::SetUpFen(const QString& fen) {
     if (FBoard.MovePlaying() || FQuiet) return false;
-    const QString text = fen.trimmed();
     TGameState state;
     std::string reason;
-    const bool read = !text.isEmpty() && text.size() <= MaxFenLength && !text.contains('\n') &&
-                      ReadFenPosition(text.toStdString(), state, reason);
-    if (!read) {
-        if (reason.empty())
-            reason = text.isEmpty() ? "there is no text to read" : "the text is no single FEN line";
+    if (!ReadFenText(fen, state, reason)) {
         Message(QCoreApplication::translate("TfrmMain", "The position is not set up: %1.")
                     .arg(TranslatedError(QString::fromStdString(reason))));
         return false;

@@ -39,6 +39,9 @@ public:
     // Lets the computer move again when it is its turn; a search is under way.
     virtual void StartThinking() = 0;
     virtual bool Thinking() const = 0;
+    // The computer has the move but was stopped by the user: it moves at
+    // "Move". Bare rules have no computer to pause.
+    virtual bool ComputerPaused() const { return false; }
     // While loading, the side setters do not start the engine again.
     virtual bool Loading() const = 0;
     virtual void SetLoading(bool value) = 0;
@@ -94,6 +97,12 @@ public:
     bool Thinking() const override {
         if constexpr (requires(const Board& b) { b.Thinking(); })
             return FBoard.Thinking();
+        else
+            return false;
+    }
+    bool ComputerPaused() const override {
+        if constexpr (requires(const Board& b) { b.ComputerState(); })
+            return FBoard.ComputerState() == decltype(FBoard.ComputerState())::Held;
         else
             return false;
     }

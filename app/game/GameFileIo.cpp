@@ -2,10 +2,15 @@
 #include "GameModel.h"
 
 #include "BigIni.h"
+#include "Fen.h"
 #include "GameFile.h"
+#include "PositionCheck.h"
+#include "San.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -45,7 +50,7 @@ bool HoldsNul(const QString& fileName) {
 // A whole game file; a missing one reads as empty. Throws when it cannot be
 // read, and when it is there but holds no game: replacing the game on the
 // board with a new one would lose it without a word.
-TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks) {
+TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks, TGameFileState& state) {
     const TBigIniFile ini(NativeName(FileName));
     if (ini.TooLarge()) throw NotAGameFile(ini, "it is larger than 16 MB");
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
@@ -54,7 +59,58 @@ TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks) {
         if (!TGameFileRec::IsGameFile(ini)) throw NotAGameFile(ini, "it holds no game");
     }
     clocks = TGameFileClocks::Read(ini);
+    state = TGameFileState::Read(ini);
     return TGameFileRec::Read(ini);
+}
+
+// The game a file holds: the position with its side, castling rights,
+// en-passant square and counters (a file without them: White to move, the
+// rights whose king and rook stand at home, move 1), checked as a pasted FEN
+// is; and, when the file's moves lead from its start to that position, the
+// start and the moves. Moves that lead elsewhere (the position was saved by an
+// older program, which keeps the keys it does not know) are left out.
+// False with the reason when the position cannot be played.
+bool GameOfFile(const TGameFileRec& rec, const TGameFileState& file, TGameState& position,
+                TGameState& start, std::vector<TMove>& moves, std::string& reason) {
+    TChessRules squares;
+    squares.SetPosition(rec.Position);
+    FenState placed;
+    placed.Board = squares.Position();
+    placed.Castling = UsableCastling(placed.Board, CastleSet::All());
+    std::vector<std::string> fields;
+    std::istringstream defaults(FormatFen(placed));
+    for (std::string field; defaults >> field;)
+        fields.push_back(field);
+    if (fields.size() != 6) return false;
+    if (!file.ToMove.empty()) fields[1] = file.ToMove;
+    if (!file.Castling.empty()) fields[2] = file.Castling;
+    if (!file.EnPassant.empty()) fields[3] = file.EnPassant;
+    if (file.HalfmoveClock >= 0) fields[4] = std::to_string(file.HalfmoveClock);
+    if (file.MoveNumber >= 0) fields[5] = std::to_string(file.MoveNumber);
+    std::string fen;
+    for (const std::string& field : fields)
+        fen += (fen.empty() ? "" : " ") + field;
+    if (!ReadFenPosition(fen, position, reason)) return false;
+
+    moves.clear();
+    start = TGameState();
+    if (file.Moves.empty()) return true;
+    std::string ignored;
+    if (!file.Start.empty() && !ReadFenPosition(file.Start, start, ignored)) return true;
+    TNotationBoard board;
+    board.RestoreGameState(start);
+    board.SetRepetitionEndsGame(false);
+    std::vector<TMove> played;
+    for (const std::string& text : file.Moves) {
+        if (!IsMoveText(text)) return true;
+        const TMove m{ParseSquare(text.substr(0, 2)), ParseSquare(text.substr(2, 2)),
+                      text.size() > 4 ? text[4] : char(0)};
+        if (!board.Play(m)) return true;
+        played.push_back(m);
+    }
+    const TGameState reached = CaptureGameState(board);
+    if (WriteFenPosition(reached) == WriteFenPosition(position)) moves = std::move(played);
+    return true;
 }
 
 } // namespace
@@ -62,7 +118,14 @@ TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks) {
 void TGameModel::LoadGame(const QString& fileName) {
     // The whole file is read first: a file that cannot be read changes nothing.
     TGameFileClocks clocks;
-    const TGameFileRec game = ReadGameFile(fileName, clocks);
+    TGameFileState state;
+    const TGameFileRec game = ReadGameFile(fileName, clocks, state);
+    TGameState position, start;
+    std::vector<TMove> moves;
+    std::string reason;
+    if (!GameOfFile(game, state, position, start, moves, reason))
+        throw std::runtime_error("\"" + NativeName(fileName) +
+                                 "\" holds no playable position: " + reason);
 
     // With the board loading, the side setters stop the engine but do
     // not start it again, so it never searches the reset board, and no move
@@ -75,12 +138,17 @@ void TGameModel::LoadGame(const QString& fileName) {
         FBoard.NewGame();
         FBoard.SetComputerPlaysBlack(game.BlackPC);
         FBoard.SetComputerPlaysWhite(game.WhitePC);
-        FLog.clear();
-        for (const std::string& line : game.Log)
-            FLog.append(QString::fromStdString(line));
-        FBoard.SetPosition(game.Position);
+        FBoard.RestoreGameState(moves.empty() ? position : start);
     }
     ResetRecord();
+    FLog.clear();
+    // The moves again, for the move list and take back; the file's own
+    // narration is shown, each move's place in it kept within it.
+    PlayQuietly(moves);
+    FLog.clear();
+    for (const std::string& line : game.Log)
+        FLog.append(QString::fromStdString(line));
+    FRecord.CapLogLines(int(FLog.size()));
     FPgnTags.clear();
     FChanged = false;
     // A timed game goes on with its times; the clocks run from the next move.
@@ -88,7 +156,7 @@ void TGameModel::LoadGame(const QString& fileName) {
     if (TTimeControl::FromPgnTag(clocks.TimeControl, control) && control.On()) {
         FClock.Reset(control);
         FClock.SetTimes(clocks.WhiteTime >= 0 ? clocks.WhiteTime : control.Base,
-                        clocks.BlackTime >= 0 ? clocks.BlackTime : control.Base, 0);
+                        clocks.BlackTime >= 0 ? clocks.BlackTime : control.Base, Plies());
     }
     FBoard.Repaint();
     // The log window shows the loaded narration.
@@ -105,15 +173,32 @@ void TGameModel::SaveGame(const QString& fileName) const {
     game.BlackPC = FBoard.ComputerPlaysBlack();
     game.WhitePC = FBoard.ComputerPlaysWhite();
     game.Position = FBoard.Rules().Position();
+    // The rest of the state, as a FEN has it, and the moves from the start.
+    std::istringstream fen(WriteFenPosition(CaptureGameState(FBoard.Rules())));
+    std::vector<std::string> fields;
+    for (std::string field; fen >> field;)
+        fields.push_back(field);
+    TGameFileState state;
+    if (fields.size() == 6) {
+        state.ToMove = fields[1];
+        state.Castling = fields[2];
+        state.EnPassant = fields[3];
+        state.HalfmoveClock = FBoard.Rules().HalfmoveClock();
+        state.MoveNumber = FBoard.Rules().CurrentMove();
+    }
+    state.Start = WriteFenPosition(FRecord.Start());
+    for (const TRecordedMove& m : FRecord.Moves())
+        state.Moves.push_back(::MoveText(m.Move.From, m.Move.To, m.Move.Promotion));
     game.Log.reserve(size_t(FLog.size()));
     for (const QString& line : FLog)
         game.Log.push_back(line.toStdString());
     game.Write(ini);
+    state.Write(ini);
     TGameFileClocks clocks;
     if (FClock.On()) {
         clocks.TimeControl = FClock.Control().PgnTag();
-        clocks.WhiteTime = int(FClock.Remaining(true));
-        clocks.BlackTime = int(FClock.Remaining(false));
+        clocks.WhiteTime = FClock.Remaining(true);
+        clocks.BlackTime = FClock.Remaining(false);
     }
     clocks.Write(ini);
     // The write-back, reported: a failure leaves the old file as it was.

@@ -90,7 +90,7 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
     FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
     FClock.Pause();
     MovesChanged();
-    Message(Narration::MsgCheckMate);
+    GameOver();
     FBoard.StopThinking();
 }
 
@@ -99,12 +99,12 @@ void TGameModel::StaleMate(Square oldSq, Square newSq) {
     FLog << MoveText(oldSq, newSq) + Narration::StaleMate;
     FClock.Pause();
     MovesChanged();
-    Message(Narration::MsgStaleMate);
+    GameOver();
     FBoard.StopThinking();
 }
 
 void TGameModel::ThreefoldPosition() {
-    NarrateDraw(geRepetition, Narration::DrawByRepetition, Narration::MsgDrawByRepetition);
+    NarrateDraw(geRepetition, Narration::DrawByRepetition);
 }
 
 void TGameModel::NoMatingMaterial() {
@@ -115,7 +115,7 @@ void TGameModel::NoMatingMaterial() {
         FRecord.Last().Ends |= geNoMaterial;
         return;
     }
-    NarrateDraw(geNoMaterial, Narration::DrawNoMaterial, Narration::MsgDrawNoMaterial);
+    NarrateDraw(geNoMaterial, Narration::DrawNoMaterial);
 }
 
 void TGameModel::IllegalMove() {

@@ -8,11 +8,13 @@
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
 // TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
 // (its clocks in PgnClock.cpp), the move list and the walk through the game in
-// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp and GameTime.cpp.
+// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp and GameTime.cpp,
+// the game's status in GameStatus.cpp.
 
 #include "GameBoard.h"
 #include "GameClock.h"
 #include "GameRecord.h"
+#include "GameStatus.h"
 #include "MoveList.h"
 
 #include <QString>
@@ -35,6 +37,9 @@ public:
     std::function<void()> OnLogChanged;
     // A message for the user; returns once the user has read it.
     std::function<void(const QString& text)> OnMessage;
+    // The game has just ended (mate, stalemate, a draw, a clock run out):
+    // the window says its result (Status()); returns once the user has read it.
+    std::function<void()> OnGameOver;
     // The default message sound.
     std::function<void()> OnBeep;
     // The moves, the position shown or the clocks' state have changed: the
@@ -106,6 +111,10 @@ public:
     TMoveList MoveList() const;
     // "1-0", "0-1", "1/2-1/2" or "*", as the board or the clock ended the game.
     std::string Result() const;
+    // Whose turn, what the computer does, the result and how it came
+    // (GameStatus.cpp). It changes with the moves (OnMovesChanged), a flag
+    // fall and the board's computer.
+    TGameStatus Status() const;
     // Half-moves of the game.
     int Plies() const { return int(FRecord.Moves().size()); }
     // Half-moves played in the position shown; Plies() for the game's own.
@@ -155,8 +164,10 @@ public:
 
     // --- Positions by FEN (FenIo.cpp) ---
 
-    // The board's position as a FEN.
+    // The position shown as a FEN: the game's own, or the earlier one looked at.
     std::string Fen() const;
+    // Whether SetUpFen would set the text's position up (nothing shown).
+    static bool FenPlayable(const QString& fen);
     // Sets up a FEN's position with its side, castling rights, en-passant
     // square and move number, and starts the narration afresh; a FEN that is
     // malformed or no playable position is refused with a message saying why,
@@ -185,9 +196,12 @@ public:
     // nothing has changed then.
     void LoadPgn(const QString& fileName);
     // Writes the game's record as PGN, with the tags it was read with (the
-    // program's own roster for a game played here). Throws std::runtime_error, naming the
-    // file and the reason, when it cannot be written; the old file stays then.
-    void SavePgn(const QString& fileName) const;
+    // program's own roster for a game played here): the file's whole text
+    // (Replace), or the game added at the end of a file of games whose bytes
+    // all stay (Add). Throws std::runtime_error, naming the file and the
+    // reason, when it cannot be read or written; the old file stays then.
+    enum class TPgnSave { Replace, Add };
+    void SavePgn(const QString& fileName, TPgnSave how = TPgnSave::Replace) const;
 
 private:
     friend class TGameModelProbe; // tests/support
@@ -201,12 +215,13 @@ private:
     // The window's callbacks, silent while a PGN game is played in.
     void LogChanged();
     void Message(const QString& text);
+    void GameOver();
     void Beep();
     // Move text of a move just played: side, from-square, "to", to-square.
     QString MoveText(Square oldSq, Square newSq) const;
     // A draw the board announced after the last move: its narration line, and
     // its message unless this move has announced the end of the game already.
-    void NarrateDraw(TGameEnd end, const char* line, const char* message);
+    void NarrateDraw(TGameEnd end, const char* line);
     // The move list and the view follow a change of the moves.
     void MovesChanged();
     // The clock as a move was played, and flag fall.

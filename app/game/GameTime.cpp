@@ -53,7 +53,7 @@ void TGameModel::FlagFall(bool white) {
     FLog << text;
     LogChanged();
     MovesChanged();
-    Message(text);
+    GameOver();
 }
 
 bool TGameModel::CanMate(const std::string& position, bool white) {

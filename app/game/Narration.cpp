@@ -43,7 +43,7 @@ QString TGameModel::MoveText(Square oldSq, Square newSq) const {
            SquareName(newSq);
 }
 
-void TGameModel::NarrateDraw(TGameEnd end, const char* line, const char* message) {
+void TGameModel::NarrateDraw(TGameEnd end, const char* line) {
     // The line follows the move's other lines; one message per move, so none
     // after a stalemate's or another draw's.
     if (FRecord.Empty()) return;
@@ -56,7 +56,7 @@ void TGameModel::NarrateDraw(TGameEnd end, const char* line, const char* message
     if (end == geRepetition) FClock.Pause();
     MovesChanged();
     if (announced) return;
-    Message(message);
+    GameOver();
     FBoard.StopThinking();
 }
 
@@ -69,6 +69,10 @@ void TGameModel::Message(const QString& text) {
     // A loaded game's moves announce nothing. The fixed messages are shown in
     // the user's language; a text already put in it passes unchanged.
     if (!FQuiet && OnMessage) OnMessage(Narration::Translated(text));
+}
+
+void TGameModel::GameOver() {
+    if (!FQuiet && OnGameOver) OnGameOver();
 }
 
 void TGameModel::Beep() {

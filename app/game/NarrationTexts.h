@@ -48,12 +48,6 @@ inline constexpr const char* Unknown = "Unknown"; // any other piece letter or s
 inline constexpr const char* NoSquare = "None";
 
 // Messages shown in the message window.
-inline constexpr const char* MsgCheckMate = QT_TRANSLATE_NOOP("Narration", "Check Mate");
-inline constexpr const char* MsgStaleMate = QT_TRANSLATE_NOOP("Narration", "Stale Mate");
-inline constexpr const char* MsgDrawByRepetition =
-    QT_TRANSLATE_NOOP("Narration", "Draw By Repetition");
-inline constexpr const char* MsgDrawNoMaterial =
-    QT_TRANSLATE_NOOP("Narration", "Draw: No Mating Material");
 inline constexpr const char* MsgIllegalMove =
     QT_TRANSLATE_NOOP("Narration", "That Move Is Illegal");
 inline constexpr const char* MsgHelpMissing = QT_TRANSLATE_NOOP("Narration", "Help File Missing");

@@ -4,6 +4,7 @@
 
 #include "FileSave.h"
 #include "Pgn.h"
+#include "PgnAppend.h"
 #include "PgnClock.h"
 
 #include <QDate>
@@ -59,7 +60,7 @@ bool WrittenFromTheRecord(const std::string& name) {
 
 } // namespace
 
-void TGameModel::SavePgn(const QString& fileName) const {
+void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     const auto player = [this](bool white) {
         return std::string(ComputerPlays(white) ? "Varnock" : "Player");
     };
@@ -89,7 +90,9 @@ void TGameModel::SavePgn(const QString& fileName) const {
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.
     std::string error;
-    if (!SaveFileWhole(QFile::encodeName(fileName).toStdString(), text, error))
+    const std::string name = QFile::encodeName(fileName).toStdString();
+    if (!(how == TPgnSave::Add ? AppendPgnGame(name, text, error)
+                               : SaveFileWhole(name, text, error)))
         throw std::runtime_error(error);
     FChanged = false;
 }

@@ -2,6 +2,7 @@
 
 #include "Fen.h"
 
+#include <algorithm>
 #include <cassert>
 
 TGameState CaptureGameState(const TChessRules& rules) {
@@ -49,4 +50,9 @@ TRecordedMove TGameRecord::Pop() {
     TRecordedMove last = FMoves.back();
     FMoves.pop_back();
     return last;
+}
+
+void TGameRecord::CapLogLines(int lines) {
+    for (TRecordedMove& m : FMoves)
+        m.LogLines = std::min(m.LogLines, lines);
 }

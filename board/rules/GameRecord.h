@@ -51,6 +51,9 @@ public:
     bool Empty() const { return FMoves.empty(); }
     // The last move; the record must not be empty.
     TRecordedMove& Last() { return FMoves.back(); }
+    // No move's narration begins beyond `lines`: the host has put in a
+    // narration of its own (a game file's) that may be shorter.
+    void CapLogLines(int lines);
 
 private:
     TGameState FStart;

@@ -251,6 +251,10 @@
         <source>bad half-move clock &apos;%1&apos;</source>
         <translation>ungültiger Halbzugzähler „%1“</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds no playable position: %2</source>
+        <translation>„%1“ enthält keine spielbare Stellung: %2</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -331,22 +335,6 @@
         <translation>%1 schlägt %2</translation>
     </message>
     <message>
-        <source>Check Mate</source>
-        <translation>Schachmatt</translation>
-    </message>
-    <message>
-        <source>Stale Mate</source>
-        <translation>Patt</translation>
-    </message>
-    <message>
-        <source>Draw By Repetition</source>
-        <translation>Remis durch dreifache Stellungswiederholung</translation>
-    </message>
-    <message>
-        <source>Draw: No Mating Material</source>
-        <translation>Remis: Kein Material zum Mattsetzen</translation>
-    </message>
-    <message>
         <source>That Move Is Illegal</source>
         <translation>Dieser Zug ist nicht erlaubt</translation>
     </message>
@@ -375,15 +363,15 @@
     <name>Opponent</name>
     <message>
         <source>mate in %1</source>
-        <translation type="vanished">Matt in %1</translation>
+        <translation>Matt in %1</translation>
     </message>
     <message>
         <source>: depth %1</source>
-        <translation type="vanished">: Tiefe %1</translation>
+        <translation>: Tiefe %1</translation>
     </message>
     <message>
         <source>, score %1</source>
-        <translation type="vanished">, Bewertung %1</translation>
+        <translation>, Bewertung %1</translation>
     </message>
 </context>
 <context>
@@ -396,202 +384,210 @@
 <context>
     <name>TFilenameEdit</name>
     <message>
-        <source>Browse</source>
-        <translation>Durchsuchen</translation>
-    </message>
-    <message>
         <source>Browse (F4)</source>
-        <translation type="vanished">Durchsuchen (F4)</translation>
+        <translation>Durchsuchen (F4)</translation>
     </message>
 </context>
 <context>
     <name>TMoveListPanel</name>
     <message>
         <source>Earlier position: the board is read-only</source>
-        <translation type="vanished">Frühere Stellung: Das Brett ist schreibgeschützt</translation>
+        <translation>Frühere Stellung: Das Brett ist schreibgeschützt</translation>
     </message>
     <message>
         <source>First Position (Home)</source>
-        <translation type="vanished">Ausgangsstellung (Pos1)</translation>
+        <translation>Ausgangsstellung (Pos1)</translation>
     </message>
     <message>
         <source>Back One Move (Left)</source>
-        <translation type="vanished">Einen Zug zurück (Links)</translation>
+        <translation>Einen Zug zurück (Links)</translation>
     </message>
     <message>
         <source>Forward One Move (Right)</source>
-        <translation type="vanished">Einen Zug vor (Rechts)</translation>
+        <translation>Einen Zug vor (Rechts)</translation>
     </message>
     <message>
         <source>Back To The Game (End)</source>
-        <translation type="vanished">Zurück zur Partie (Ende)</translation>
+        <translation>Zurück zur Partie (Ende)</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="vanished">Schwarz</translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="vanished">Weiß</translation>
+        <translation>Weiß</translation>
     </message>
 </context>
 <context>
     <name>TOptionsBoardPage</name>
     <message>
         <source>Mark the Last Move</source>
-        <translation type="vanished">Letzten Zug markieren</translation>
+        <translation>Letzten Zug markieren</translation>
     </message>
     <message>
         <source>Mark a King in Check</source>
-        <translation type="vanished">König im Schach markieren</translation>
+        <translation>König im Schach markieren</translation>
     </message>
     <message>
         <source>Show Where a Piece Can Go</source>
-        <translation type="vanished">Zielfelder einer Figur zeigen</translation>
+        <translation>Zielfelder einer Figur zeigen</translation>
     </message>
 </context>
 <context>
     <name>TOptionsClockPage</name>
     <message>
         <source>Time Control</source>
-        <translation type="vanished">Bedenkzeit</translation>
+        <translation>Bedenkzeit</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="vanished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>%1 min + %2 s</source>
-        <translation type="vanished">%1 min + %2 s</translation>
+        <translation>%1 min + %2 s</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="vanished">Eigene</translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>Minutes Per Game</source>
-        <translation type="vanished">Minuten pro Partie</translation>
+        <translation>Minuten pro Partie</translation>
     </message>
     <message>
         <source>Seconds Added Per Move</source>
-        <translation type="vanished">Sekunden Zuschlag pro Zug</translation>
+        <translation>Sekunden Zuschlag pro Zug</translation>
     </message>
     <message>
         <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
-        <translation type="vanished">Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+        <translation>Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
     </message>
 </context>
 <context>
     <name>TOptionsGamesPage</name>
     <message>
         <source>Ask to save a changed game</source>
-        <translation type="vanished">Speichern geänderter Partien anbieten</translation>
+        <translation>Speichern geänderter Partien anbieten</translation>
     </message>
     <message>
         <source>Before New Game, Open Game or closing Varnock throws away a game with moves made since it was last saved or opened.</source>
-        <translation type="vanished">Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
+        <translation>Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
     </message>
 </context>
 <context>
     <name>TOptionsOpponentPage</name>
     <message>
         <source>Opponent</source>
-        <translation type="vanished">Gegner</translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <source>Built-in</source>
-        <translation type="vanished">Eingebaut</translation>
+        <translation>Eingebaut</translation>
     </message>
     <message>
         <source>Other…</source>
-        <translation type="vanished">Andere…</translation>
+        <translation>Andere…</translation>
     </message>
     <message>
         <source>Limit strength to Elo</source>
-        <translation type="vanished">Spielstärke begrenzen auf Elo</translation>
+        <translation>Spielstärke begrenzen auf Elo</translation>
     </message>
     <message>
         <source>Skill Level</source>
-        <translation type="vanished">Spielstufe</translation>
+        <translation>Spielstufe</translation>
     </message>
     <message>
         <source>Engine&apos;s own</source>
-        <translation type="vanished">Vorgabe der Engine</translation>
+        <translation>Vorgabe der Engine</translation>
     </message>
     <message>
         <source>Time per move (seconds)</source>
-        <translation type="vanished">Zeit pro Zug (Sekunden)</translation>
+        <translation>Zeit pro Zug (Sekunden)</translation>
     </message>
     <message>
         <source>Choose a UCI engine</source>
-        <translation type="vanished">UCI-Engine wählen</translation>
+        <translation>UCI-Engine wählen</translation>
     </message>
     <message>
         <source>The game&apos;s own engine, at the search depth of the first page.</source>
-        <translation type="vanished">Die eigene Engine des Spiels, mit der Suchtiefe der ersten Seite.</translation>
+        <translation>Die eigene Engine des Spiels, mit der Suchtiefe der ersten Seite.</translation>
     </message>
     <message>
         <source>Asking %1…</source>
-        <translation type="vanished">Frage %1 an…</translation>
+        <translation>Frage %1 an…</translation>
     </message>
     <message>
         <source>%1 does not answer as a UCI engine.</source>
-        <translation type="vanished">%1 antwortet nicht als UCI-Engine.</translation>
+        <translation>%1 antwortet nicht als UCI-Engine.</translation>
     </message>
 </context>
 <context>
     <name>TStatusLine</name>
     <message>
         <source>Check mate: Black wins</source>
-        <translation type="vanished">Schachmatt: Schwarz gewinnt</translation>
+        <translation>Schachmatt: Schwarz gewinnt</translation>
     </message>
     <message>
         <source>Check mate: White wins</source>
-        <translation type="vanished">Schachmatt: Weiß gewinnt</translation>
+        <translation>Schachmatt: Weiß gewinnt</translation>
     </message>
     <message>
         <source>Draw: the same position three times</source>
-        <translation type="vanished">Remis: dreimal dieselbe Stellung</translation>
-    </message>
-    <message>
-        <source>Stale mate</source>
-        <translation type="vanished">Patt</translation>
+        <translation>Remis: dreimal dieselbe Stellung</translation>
     </message>
     <message>
         <source>Computer paused — press Move</source>
-        <translation type="vanished">Computer pausiert – „Ziehen“ drücken</translation>
-    </message>
-    <message>
-        <source>White to move: computer thinking</source>
-        <translation type="vanished">Weiß am Zug: Computer denkt nach</translation>
-    </message>
-    <message>
-        <source>Black to move: computer thinking</source>
-        <translation type="vanished">Schwarz am Zug: Computer denkt nach</translation>
+        <translation>Computer pausiert – „Ziehen“ drücken</translation>
     </message>
     <message>
         <source>White to move, in check</source>
-        <translation type="vanished">Weiß am Zug, im Schach</translation>
+        <translation>Weiß am Zug, im Schach</translation>
     </message>
     <message>
         <source>Black to move, in check</source>
-        <translation type="vanished">Schwarz am Zug, im Schach</translation>
+        <translation>Schwarz am Zug, im Schach</translation>
     </message>
     <message>
         <source>White to move</source>
-        <translation type="vanished">Weiß am Zug</translation>
+        <translation>Weiß am Zug</translation>
     </message>
     <message>
         <source>Black to move</source>
-        <translation type="vanished">Schwarz am Zug</translation>
+        <translation>Schwarz am Zug</translation>
     </message>
     <message>
         <source>Computer thinking (White)</source>
-        <translation type="vanished">Computer denkt nach (Weiß)</translation>
+        <translation>Computer denkt nach (Weiß)</translation>
     </message>
     <message>
         <source>Computer thinking (Black)</source>
-        <translation type="vanished">Computer denkt nach (Schwarz)</translation>
+        <translation>Computer denkt nach (Schwarz)</translation>
+    </message>
+    <message>
+        <source>Stale mate: a draw</source>
+        <translation>Patt: Remis</translation>
+    </message>
+    <message>
+        <source>Draw: no mating material</source>
+        <translation>Remis: kein Material zum Mattsetzen</translation>
+    </message>
+    <message>
+        <source>White lost on time</source>
+        <translation>Weiß hat auf Zeit verloren</translation>
+    </message>
+    <message>
+        <source>Black lost on time</source>
+        <translation>Schwarz hat auf Zeit verloren</translation>
+    </message>
+    <message>
+        <source>Draw: White out of time, Black cannot mate</source>
+        <translation>Remis: Weiß ohne Zeit, Schwarz kann nicht mattsetzen</translation>
+    </message>
+    <message>
+        <source>Draw: Black out of time, White cannot mate</source>
+        <translation>Remis: Schwarz ohne Zeit, Weiß kann nicht mattsetzen</translation>
     </message>
 </context>
 <context>
@@ -691,75 +687,71 @@
     </message>
     <message>
         <source>The game has changed since it was last saved.</source>
-        <translation type="vanished">Die Partie wurde seit dem letzten Speichern geändert.</translation>
+        <translation>Die Partie wurde seit dem letzten Speichern geändert.</translation>
     </message>
     <message>
         <source>Save it before it is closed?</source>
-        <translation type="vanished">Vor dem Schließen speichern?</translation>
+        <translation>Vor dem Schließen speichern?</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="vanished">&amp;Speichern…</translation>
+        <translation>&amp;Speichern…</translation>
     </message>
     <message>
         <source>&amp;Discard</source>
-        <translation type="vanished">&amp;Verwerfen</translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <source>Do&amp;n&apos;t ask again</source>
-        <translation type="vanished">&amp;Nicht mehr fragen</translation>
+        <translation>&amp;Nicht mehr fragen</translation>
     </message>
     <message>
         <source>%1 answered a move that is not legal here (%2).</source>
-        <translation type="vanished">%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
+        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
     </message>
     <message>
         <source>%1 could not be started.</source>
-        <translation type="vanished">%1 konnte nicht gestartet werden.</translation>
+        <translation>%1 konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>%1 did not answer as a UCI engine within %2 seconds.</source>
-        <translation type="vanished">%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
+        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
     </message>
     <message>
         <source>%1 stopped running during the game.</source>
-        <translation type="vanished">%1 hat sich während der Partie beendet.</translation>
+        <translation>%1 hat sich während der Partie beendet.</translation>
     </message>
     <message>
         <source>%1 gave no move within %2 seconds.</source>
-        <translation type="vanished">%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
+        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
     </message>
     <message>
         <source>The game goes on against the built-in engine.</source>
-        <translation type="vanished">Die Partie geht gegen die eingebaute Engine weiter.</translation>
+        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
     </message>
     <message>
         <source>First Position</source>
-        <translation type="vanished">Ausgangsstellung</translation>
+        <translation>Ausgangsstellung</translation>
     </message>
     <message>
         <source>Back One Move</source>
-        <translation type="vanished">Einen Zug zurück</translation>
+        <translation>Einen Zug zurück</translation>
     </message>
     <message>
         <source>Forward One Move</source>
-        <translation type="vanished">Einen Zug vor</translation>
+        <translation>Einen Zug vor</translation>
     </message>
     <message>
         <source>Back To The Game</source>
-        <translation type="vanished">Zurück zur Partie</translation>
-    </message>
-    <message>
-        <source>Show Move List</source>
-        <translation type="vanished">Zugliste zeigen</translation>
+        <translation>Zurück zur Partie</translation>
     </message>
     <message>
         <source>View/Hide Move List</source>
-        <translation type="vanished">Zugliste ein-/ausblenden</translation>
+        <translation>Zugliste ein-/ausblenden</translation>
     </message>
     <message numerus="yes">
         <source>Play from this position? The %n move(s) after it will be taken back (Replay Move brings them back).</source>
-        <translation type="vanished">
+        <translation>
             <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
             <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
         </translation>
@@ -825,35 +817,35 @@
     </message>
     <message>
         <source>&amp;Board</source>
-        <translation type="vanished">&amp;Brett</translation>
+        <translation>&amp;Brett</translation>
     </message>
     <message>
         <source>O&amp;pponent</source>
-        <translation type="vanished">&amp;Gegner</translation>
+        <translation>&amp;Gegner</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="vanished">Uhr</translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Exact levels 1 to 8: how many moves ahead the computer looks</source>
-        <translation type="vanished">Feste Stufen 1 bis 8: wie viele Züge der Computer vorausschaut</translation>
+        <translation>Feste Stufen 1 bis 8: wie viele Züge der Computer vorausschaut</translation>
     </message>
     <message>
         <source>Strong Level</source>
-        <translation type="vanished">Starke Stufe</translation>
+        <translation>Starke Stufe</translation>
     </message>
     <message>
         <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
-        <translation type="vanished">Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
+        <translation>Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
     </message>
     <message>
         <source> s a move</source>
-        <translation type="vanished"> s je Zug</translation>
+        <translation> s je Zug</translation>
     </message>
     <message>
         <source>&amp;Games</source>
-        <translation type="vanished">&amp;Partien</translation>
+        <translation>&amp;Partien</translation>
     </message>
 </context>
 <context>
@@ -968,15 +960,15 @@
     </message>
     <message>
         <source>&quot;%1&quot; already exists and is a different file.</source>
-        <translation type="vanished">„%1“ gibt es schon, und es ist eine andere Datei.</translation>
+        <translation>„%1“ gibt es schon, und es ist eine andere Datei.</translation>
     </message>
     <message>
         <source>Replace it with the copy of the skin&apos;s bitmap?</source>
-        <translation type="vanished">Durch die Kopie der Bitmap des Skins ersetzen?</translation>
+        <translation>Durch die Kopie der Bitmap des Skins ersetzen?</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot;</source>
-        <translation type="vanished">Der Ordner „%1“ kann nicht angelegt werden</translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden</translation>
     </message>
 </context>
 </TS>

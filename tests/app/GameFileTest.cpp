@@ -113,8 +113,10 @@ TEST_F(GameFileTest, SavedGameLoadsBackWithItsNarration) {
     EXPECT_EQ(
         ReadFile(Path("g.vkgame")),
         "[GameOpts]\nBlackPC=1\nWhitePC=0\n\n[Save]\nPosition=" + QByteArray(position.c_str()) +
-            "\n\n[Log]\nCount=4\n1=White E2 to E4\n2=Black E7 to E5\n3=White G1 to F3\n"
-            "4=Black B8 to C6\n\n");
+            "\nToMove=w\nCastling=KQkq\nEnPassant=-\nHalfmoveClock=2\nMoveNumber=3\n"
+            "Start=rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1\n"
+            "\n[Log]\nCount=4\n1=White E2 to E4\n2=Black E7 to E5\n3=White G1 to F3\n"
+            "4=Black B8 to C6\n\n[Moves]\nCount=4\n1=e2e4\n2=e7e5\n3=g1f3\n4=b8c6\n\n");
 
     w->btnNewClick();
     w->sysChess->SetComputerPlaysBlack(false);
@@ -145,7 +147,7 @@ TEST_F(GameFileTest, LoadEdgeCases) {
         "[GameOpts]\nBlackPC=1\nWhitePC=1\n[Save]\nPosition=" + QByteArray(sparse.c_str()) +
         "\n[Log]\nCount=2\n1=a\n2=b\n";
     std::string shortPosition(64, ' ');
-    shortPosition.replace(0, 8, "rnbqkbnr");
+    shortPosition.replace(0, 9, "rnbqkbnrK");
     const std::vector<LoadCase> cases = {
         {"all sections", full, true, true, sparse, {"a", "b"}},
         // An empty file and binary bytes are no game file: refused, see
@@ -181,7 +183,7 @@ TEST_F(GameFileTest, LoadEdgeCases) {
          StartPosition,
          {"a"}},
         {"short Position: the other squares empty",
-         "[Save]\nPosition=rnbqkbnr\n",
+         "[Save]\nPosition=rnbqkbnrK\n",
          false,
          false,
          shortPosition,
@@ -194,10 +196,11 @@ TEST_F(GameFileTest, LoadEdgeCases) {
          StartPosition,
          {QString::fromUtf8(QByteArray("\x7fz", 2))}},
         {"overlong lines cut to 255 bytes",
-         "[Log]\nCount=1\n1=" + QByteArray(400, 'x') + "\n[Save]\nPosition=" + QByteArray(300, 'p'),
+         "[Log]\nCount=1\n1=" + QByteArray(400, 'x') + "\n[Save]\nPosition=k" +
+             QByteArray(62, ' ') + "K" + QByteArray(300, 'p'),
          false,
          false,
-         std::string(64, 'p'),
+         "k" + std::string(62, ' ') + "K",
          {QString(253, 'x')}},
     };
     for (const LoadCase& c : cases) {
@@ -228,21 +231,69 @@ TEST_F(GameFileTest, MissingFileLoadsAsANewGame) {
     EXPECT_FALSE(QFile::exists(Path("never-saved.vkgame")));
 }
 
-TEST_F(GameFileTest, BlackToMoveResumesAsANewGameWithWhiteToMove) {
-    // The kings walk out, so both lose their castling rights; Black is to move
-    // after an en-passant chance.
-    Play("e2e4 e7e5 e1e2 e8e7 d2d4");
-    ASSERT_FALSE(w->sysChess->WhiteToMove());
-    ASSERT_NE(w->sysChess->EnPassant(), Square::None);
-    const std::string position = w->sysChess->Position();
+TEST_F(GameFileTest, BlackToMoveResumesWithTheTurnTheRightsAndTheMoves) {
+    // White's king walks out (White loses both rights, Black keeps its own);
+    // Black is to move with an en-passant capture on d3.
+    Play("e2e3 e7e5 e1e2 e5e4 d2d4");
+    const TGameState saved = CaptureGameState(*w->sysChess);
+    ASSERT_FALSE(saved.WhiteToMove);
     SaveThroughToolbar(Path("black.vkgame"));
+    w->btnNewClick();
     OpenThroughToolbar(Path("black.vkgame"));
-    EXPECT_EQ(w->sysChess->Position(), position);
-    EXPECT_TRUE(w->sysChess->WhiteToMove());
-    EXPECT_EQ(w->sysChess->CurrentMove(), 1);
-    EXPECT_EQ(w->sysChess->CastlingAllowed(), CastleSet::All());
-    EXPECT_EQ(w->sysChess->EnPassant(), Square::None);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    const TGameState loaded = CaptureGameState(*w->sysChess);
+    EXPECT_EQ(WriteFenPosition(loaded), WriteFenPosition(saved));
+    EXPECT_EQ(WriteFenPosition(loaded),
+              "rnbqkbnr/pppp1ppp/8/8/3Pp3/4P3/PPP1KPPP/RNBQ1BNR b kq d3 0 3");
+    EXPECT_EQ(loaded.Castling, saved.Castling);
+    EXPECT_EQ(w->GameRecord().Moves().size(), 5u);
     EXPECT_EQ(Log().size(), 5);
+    // Black plays on (en passant), the moves can be taken back to the start.
+    Play("e4d3");
+    EXPECT_TRUE(Log().contains("Black E4 to D3 Capture Pawn"));
+    for (int i = 0; i < 6; ++i)
+        w->TakeBack();
+    EXPECT_EQ(w->sysChess->Position(), StartPosition);
+    EXPECT_TRUE(Log().isEmpty());
+}
+
+// A file whose position no game can reach is refused as a pasted FEN is,
+// with its reason, and the game on the board stays.
+TEST_F(GameFileTest, ImpossiblePositionsAreRefusedAndTheGameKept) {
+    auto rows = [](std::initializer_list<const char*> ranks) {
+        QByteArray p;
+        for (const char* r : ranks)
+            p += QByteArray(r).leftJustified(8, ' ');
+        return p;
+    };
+    const std::vector<std::pair<QByteArray, QString>> cases = {
+        {"Position=" + rows({"k", "", "", "", "", "", "", "K      K"}), "White has 2 kings"},
+        {"Position=" + rows({"", "", "", "", "", "", "", "K"}), "Black has no king"},
+        {"Position=" + rows({"k      P", "", "", "", "", "", "", "K"}), "a pawn stands on h8"},
+        {"Position=" + rows({"k", "", "", "", "QQQQQQQQ", "QQQQQQQQ", "QQQQQQQQ", "QQQQQQQK"}),
+         "White has more promoted pieces than missing pawns"},
+        // The queen gives check with White to move: Black cannot have moved
+        // into it; with the turn written down, the same for Black.
+        {"Position=" + rows({"k", "", "", "", "", "", "", "Q      K"}),
+         "Black is in check, but it is not to move"},
+        {"Position=" + rows({"k      q", "", "", "", "", "", "", "       K"}) + "\nToMove=b",
+         "White is in check, but it is not to move"},
+        {"Position=" + rows({"k", "", "", "", "", "", "", "K"}) + "\nToMove=x",
+         "side to move must be 'w' or 'b', not 'x'"},
+    };
+    Play("e2e4 e7e5");
+    const std::string position = w->sysChess->Position();
+    for (const auto& [keys, reason] : cases) {
+        Errors.clear();
+        WriteFile(Path("odd.vkgame"), "[Save]\n" + keys + "\n");
+        OpenThroughToolbar(Path("odd.vkgame"));
+        ASSERT_EQ(Errors.size(), 1) << keys.toStdString();
+        EXPECT_EQ(Errors[0],
+                  "\"" + Path("odd.vkgame") + "\" holds no playable position: " + reason);
+        EXPECT_EQ(w->sysChess->Position(), position);
+        EXPECT_EQ(Log().size(), 2);
+        EXPECT_EQ(w->GameRecord().Moves().size(), 2u);
+    }
 }
 
 TEST_F(GameFileTest, ShorterGameSavedOverALongerOne) {

@@ -137,7 +137,7 @@ TEST_F(GameRecordTest, ShortcutsOfTheWindow) {
     QTest::keyClick(w.get(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(w->GameLog, QStringList{"White E2 to E4"});
     QTest::keyClick(w.get(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
     QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/8/4K2R w K - 0 30");
     QTest::keyClick(w.get(), Qt::Key_V, Qt::ControlModifier);
@@ -172,7 +172,7 @@ TEST_F(GameRecordTest, ContextMenuWhereNoDragStartsAndRightDragsStillPlay) {
 TEST_F(GameRecordTest, FenCopiedWithEveryField) {
     Play("e2e4 e7e5 g1f3 b8c6 f1c4 g8f6 e1g1");
     w->CopyFen();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "r1bqkb1r/pppp1ppp/2n2n2/4p3/2B1P3/5N2/PPPP1PPP/RNBQ1RK1 b kq - 5 4");
     // Five half-moves since the last pawn move; a pasted FEN's clock is kept.
     ASSERT_TRUE(w->SetUpFen("4k3/8/8/8/8/8/8/R3K3 w - - 17 40"));
@@ -228,6 +228,52 @@ TEST_F(GameRecordTest, MalformedFenRefusedWithItsReasonAndTheGameKept) {
     }
 }
 
+TEST_F(GameRecordTest, PasteOverAChangedGameAsksFirst) {
+    const QString fen = "4k3/8/8/8/8/8/8/R3K3 w - - 0 30";
+    QGuiApplication::clipboard()->setText(fen);
+    // A game just started loses nothing: no question.
+    w->PasteFen();
+    EXPECT_EQ(UnsavedPrompts, 0);
+    EXPECT_EQ(w->Game().Fen(), fen.toStdString());
+    w->btnNewClick();
+    Play("e2e4 e7e5");
+    const std::string state = State();
+    // Cancel keeps the game, moves and narration.
+    UnsavedAnswer = "btnUnsavedCancel";
+    w->actPasteFen->trigger();
+    EXPECT_EQ(UnsavedPrompts, 1);
+    EXPECT_EQ(State(), state);
+    EXPECT_EQ(w->GameLog.size(), 2);
+    // Text that is no position is refused with its reason, and asks nothing.
+    QGuiApplication::clipboard()->setText("hello");
+    w->PasteFen();
+    EXPECT_EQ(UnsavedPrompts, 1);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(State(), state);
+    // Discard sets the position up.
+    QGuiApplication::clipboard()->setText(fen);
+    UnsavedAnswer = "btnUnsavedDiscard";
+    w->PasteFen();
+    EXPECT_EQ(UnsavedPrompts, 2);
+    EXPECT_EQ(w->Game().Fen(), fen.toStdString());
+}
+
+TEST_F(GameRecordTest, CopyTakesThePositionShown) {
+    Play("e2e4 e7e5 g1f3");
+    w->Game().ShowPly(1);
+    w->CopyFen();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1");
+    w->Game().ShowPly(0);
+    w->CopyFen();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
+    w->Game().ShowLast();
+    w->CopyFen();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 1 2");
+}
+
 TEST_F(GameRecordTest, RepetitionIsNarratedAndAnnounced) {
     Play("g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1");
     Trace.clear();
@@ -235,7 +281,7 @@ TEST_F(GameRecordTest, RepetitionIsNarratedAndAnnounced) {
     EXPECT_EQ(w->GameLog.mid(w->GameLog.size() - 2),
               (QStringList{"Black F6 to G8", "Black F6 to G8 Draw By Repetition"}));
     EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
-    EXPECT_EQ(Trace, std::vector<std::string>{"msg Draw By Repetition"});
+    EXPECT_EQ(Trace, std::vector<std::string>{"msg Draw: the same position three times"});
 }
 
 TEST_F(GameRecordTest, NoMatingMaterialIsNarratedOnceAndPlayGoesOn) {
@@ -243,7 +289,7 @@ TEST_F(GameRecordTest, NoMatingMaterialIsNarratedOnceAndPlayGoesOn) {
     Play("e1d2");
     EXPECT_EQ(w->GameLog, (QStringList{"White E1 to D2", "White E1 to D2 Capture Pawn",
                                        "White E1 to D2 Draw: No Mating Material"}));
-    EXPECT_EQ(Trace, (std::vector<std::string>{"beep", "msg Draw: No Mating Material"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"beep", "msg Draw: no mating material"}));
     Trace.clear();
     Play("d8e7 c4d5");
     EXPECT_EQ(w->GameLog.size(), 5);
@@ -255,7 +301,7 @@ TEST_F(GameRecordTest, StaleMateWithoutMaterialGivesOneMessage) {
     Play("e2d3");
     EXPECT_EQ(w->GameLog, (QStringList{"White E2 to D3", "White E2 to D3 Stale Mate",
                                        "White E2 to D3 Draw: No Mating Material"}));
-    EXPECT_EQ(Trace, std::vector<std::string>{"msg Stale Mate"});
+    EXPECT_EQ(Trace, std::vector<std::string>{"msg Stale mate: a draw"});
 }
 
 } // namespace

@@ -142,9 +142,11 @@ TEST_F(WindowsTest, LastLineIsScrolledIntoView) {
     w->LogWindow()->show();
     w->RefreshLog();
     QListWidget* list = w->LogWindow()->lbLog;
-    QTest::qWait(10);
-    const QRect last = list->visualItemRect(list->item(199));
-    EXPECT_TRUE(list->viewport()->rect().contains(last)) << last.y();
+    // The list lays itself out and scrolls in queued steps.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return list->viewport()->rect().contains(list->visualItemRect(list->item(199))); },
+        5000))
+        << list->visualItemRect(list->item(199)).y();
 }
 
 TEST_F(WindowsTest, ClosingTheLogWindowOnlyHidesIt) {

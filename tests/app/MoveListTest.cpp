@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "GameClock.h"
+#include "StatusLine.h"
 #include "uMoveList.h"
 #include "uOptions.h"
 #include "uOptionsClockPage.h"
@@ -234,7 +235,11 @@ TEST_F(MoveListTest, AFallenFlagEndsTheGameAndLeavesTheBoardReadOnly) {
     // The window's own tick finds it.
     ASSERT_TRUE(WaitFor([&] { return w->Game().TimeOut(); }, 5000));
     ASSERT_FALSE(Messages.empty());
-    EXPECT_EQ(Messages.back().Text, "Black Lost On Time");
+    // The box and the status line say the real state, not whose turn it was.
+    EXPECT_EQ(Messages.back().Text, "Black lost on time");
+    EXPECT_EQ(Messages.back().Title, "Varnock");
+    EXPECT_EQ(Messages.back().StatusLine, "Black lost on time");
+    EXPECT_EQ(w->findChild<TStatusLine*>("lblStatus")->Text(), "Black lost on time");
     EXPECT_EQ(w->GameLog.back(), "Black Lost On Time");
     EXPECT_EQ(w->pnlMoveList->lblBlackClock->text(), "0.0");
     EXPECT_TRUE(w->sysChess->Viewing());

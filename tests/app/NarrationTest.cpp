@@ -115,27 +115,31 @@ INSTANTIATE_TEST_SUITE_P(
                  true,
                  "f2f3 e7e5 g2g4 d8h4",
                  {"Black D8 to H4", "Black D8 to H4 Check", "Black D8 to H4 Check Mate"},
-                 {"msg Check Mate"}},
+                 {"msg Check mate: Black wins"}},
         GameCase{"CaptureMate",
                  nullptr,
                  true,
                  "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7",
                  {"White H5 to F7", "White H5 to F7 Capture Pawn", "White H5 to F7 Check",
                   "White H5 to F7 Check Mate"},
-                 {"beep", "msg Check Mate"}},
+                 {"beep", "msg Check mate: White wins"}},
         GameCase{"StaleMate",
                  "Kf7 Qg5 kh8",
                  true,
                  "g5g6",
                  {"White G5 to G6", "White G5 to G6 Stale Mate"},
-                 {"msg Stale Mate"}}),
+                 {"msg Stale mate: a draw"}}),
     [](const ::testing::TestParamInfo<GameCase>& row) { return std::string(row.param.name); });
 
 TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
     Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
     ASSERT_EQ(Messages.size(), 1u);
     const ShownMessage& m = Messages[0];
-    EXPECT_EQ(m.Text, "Check Mate");
+    // A result box names the result and the winner, under the program's
+    // name, and the status line behind it says the same.
+    EXPECT_EQ(m.Text, "Check mate: White wins");
+    EXPECT_EQ(m.Title, "Varnock");
+    EXPECT_EQ(m.StatusLine, "Check mate: White wins");
     // The check line is in the window, the mate line only in the narration.
     EXPECT_EQ(m.LogLines.last(), "White H5 to F7 Check");
     EXPECT_EQ(m.LogLines.size() + 1, m.GameLogSize);
@@ -259,9 +263,10 @@ TEST_F(UserPlayTest, ComputersMateIsAnnouncedWhileItsMoveIsDelivered) {
     Trace.clear();
     w->sysChess->SetComputerPlaysBlack(true);
     ASSERT_TRUE(WaitFor([&] { return !Messages.empty(); }, 20000));
-    EXPECT_EQ(Messages[0].Text, "Check Mate");
+    EXPECT_EQ(Messages[0].Text, "Check mate: Black wins");
+    EXPECT_EQ(Messages[0].StatusLine, "Check mate: Black wins");
     EXPECT_EQ(w->GameLog.last(), "Black D8 to H4 Check Mate");
-    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Check Mate"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Check mate: Black wins"}));
     // Nothing moves afterwards, and the engine is held.
     QTest::qWait(300);
     EXPECT_FALSE(w->sysChess->Thinking());

@@ -103,6 +103,13 @@ TEST_F(PlayTest, TheStatusLineNamesCheckAndTheEndOfTheGame) {
     SetPosition("Kg6 Ra1 kg8", true);
     Play("a1a8");
     EXPECT_EQ(Status(), "Check mate: White wins");
+    // A position set up as the user does, so the game's record starts there.
+    ASSERT_TRUE(w->SetUpFen("7k/5K2/8/6Q1/8/8/8/8 w - - 0 1"));
+    Play("g5g6");
+    EXPECT_EQ(Status(), "Stale mate: a draw");
+    // Taken back, the game goes on and the line says so.
+    w->TakeBack();
+    EXPECT_EQ(Status(), "White to move");
 }
 
 TEST_F(PlayTest, ANewGameWithTheComputerAsWhiteSaysToPressMove) {

@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "StatusLine.h"
+
 #include "uLog.h"
 #include "uOptions.h"
 
@@ -13,6 +15,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
 #include <stdexcept>
 
 TRecordingMain::TRecordingMain() {
@@ -51,6 +55,7 @@ void TRecordingMain::LoadSkin(const QString& FileName) {
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms) {
+    ms = std::max(ms, 20000);
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -122,6 +127,7 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         s.Alignment = m.lblMsg->alignment();
         s.WordWrap = m.lblMsg->wordWrap();
         s.LogLines = w->LogWindow()->Lines();
+        if (auto* line = w->findChild<TStatusLine*>("lblStatus")) s.StatusLine = line->Text();
         s.GameLogSize = w->GameLog.size();
         Messages.push_back(s);
         Trace.push_back("msg " + s.Text.toStdString());

@@ -50,6 +50,7 @@ struct ShownMessage {
     Qt::Alignment Alignment;
     bool WordWrap = false;
     QStringList LogLines; // the log window's lines at that moment
+    QString StatusLine;   // what the status line said behind it
     qsizetype GameLogSize = 0;
 };
 
@@ -91,5 +92,7 @@ protected:
     QString UnsavedAnswer = "btnUnsavedDiscard";
 };
 
-// Processes events until `done` holds or `ms` milliseconds have passed.
+// Processes events until `done` holds or `ms` milliseconds have passed, but
+// never less than 20 s: the ceiling only decides how long a failing test
+// waits, and what is quick at rest can take seconds on a loaded machine.
 bool WaitFor(const std::function<bool()>& done, int ms);

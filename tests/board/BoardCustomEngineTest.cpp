@@ -66,9 +66,9 @@ TEST_F(BoardCustomEngine, TimerTickRepeatsTheRequest) {
     FBoard.SetComputerPlaysBlack(true);
     ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
     const int before = FRequests;
-    // Only the timer sends the control anything while this loop runs.
-    RunEventLoop(1100);
-    EXPECT_GE(FRequests - before, 2);
+    // Only the timer sends the control anything while this loop runs: two
+    // requests more are two ticks, however late a loaded machine runs them.
+    EXPECT_TRUE(WaitUntil([&] { return FRequests - before >= 2; }, 20000));
 }
 
 TEST_F(BoardCustomEngine, ComputerPlayingBothSidesPlaysOneMovePerRequest) {

@@ -3,6 +3,7 @@
 // the idle worker, and destroying a board whatever its worker is doing.
 
 #include "BoardTestSupport.h"
+#include "Watchdog.h"
 
 #include <QTimer>
 
@@ -16,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/resource.h>
@@ -32,6 +34,17 @@ const std::string FoolsMateToPlay = "rnbqkbnr"
                                     "     P  "
                                     "PPPPP  P"
                                     "RNBQKBNR";
+
+// Queens facing queens, White to move: after Qa4xa5 the computer's depth-1
+// search for Black never ends by itself (capture chains without end).
+const std::string EndlessCaptures = "k       "
+                                    "        "
+                                    "qqqqqqq "
+                                    "qbbnnrrq"
+                                    "QBBNNRRQ"
+                                    "QQQQQQQ "
+                                    "        "
+                                    "K       ";
 
 // Waits without running the event loop (the worker's queued calls stay queued).
 void SpinUntil(const std::function<bool()>& pred) {
@@ -383,10 +396,11 @@ long WorkerThread(TProbeBoard& board) {
 }
 
 // Whether a thread of this process still runs. The kernel lets a joined
-// thread's entry go a moment after the join returns: allow it a second.
+// thread's entry go a moment after the join returns, later on a loaded
+// machine: wait for it to go, up to ten seconds.
 bool ThreadRuns(long tid) {
     const std::string task = "/proc/self/task/" + std::to_string(tid);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::filesystem::exists(task) && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return std::filesystem::exists(task);
@@ -467,6 +481,52 @@ TEST(BoardDestruction, WhileTheWorkerSearches) {
     EXPECT_FALSE(ThreadRuns(tid));
     RunEventLoop(20);
     EXPECT_EQ(events, 0) << "nothing of the search reaches the main thread";
+}
+
+// The board of EndlessCaptures with the computer playing Black at depth 1,
+// once the user's Qa4xa5 has set it searching.
+std::unique_ptr<TProbeBoard> BoardInEndlessCaptures() {
+    auto board = std::make_unique<TProbeBoard>();
+    board->SetSearchDepth(1);
+    board->SetPosition(EndlessCaptures);
+    board->SetCastlingAllowed({});
+    board->SetComputerPlaysBlack(true);
+    board->Repaint();
+    EXPECT_TRUE(board->EnterMove(Square::A4, Square::A5));
+    SpinUntil([&] { return TEngineProbe::Searches(board->Engine()) == 1; });
+    // Well inside the capture chains by then (the search never ends alone).
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return board;
+}
+
+TEST(BoardDestruction, AmidEndlessCaptures) {
+    auto board = BoardInEndlessCaptures();
+    const long tid = WorkerThread(*board);
+    {
+        TWatchdog watch("destroying the board amid endless captures");
+        board.reset();
+    }
+    EXPECT_FALSE(ThreadRuns(tid));
+}
+
+// "Stop Move", then "Move" on another position: the worker has left the
+// endless search, so the new one is taken and answered.
+TEST(BoardStop, StopMoveAmidEndlessCapturesFreesTheWorker) {
+    TWatchdog watch("a board stopped amid endless captures");
+    auto board = BoardInEndlessCaptures();
+    std::vector<Square> answers;
+    board->OnLegalMove = [&](TObject*, Square, Square to) { answers.push_back(to); };
+    board->StopThinking();
+    EXPECT_FALSE(board->Thinking());
+    RunEventLoop(50);
+    EXPECT_TRUE(answers.empty()) << "a stopped search plays nothing";
+
+    board->SetPosition(FoolsMateToPlay);
+    board->SetWhiteToMove(false);
+    board->StartThinking();
+    ASSERT_TRUE(WaitUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers.front(), Square::H4);
+    EXPECT_EQ(TEngineProbe::Searches(board->Engine()), 2u);
 }
 
 TEST(BoardDestruction, WithItsMovePostedAndNotYetDelivered) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 void RunEventLoop(int ms) {
@@ -16,6 +17,7 @@ void RunEventLoop(int ms) {
 
 bool WaitUntil(const std::function<bool()>& pred, int ms) {
     if (pred()) return true;
+    ms = std::max(ms, 20000);
     QEventLoop loop;
     QTimer poll;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);

@@ -12,8 +12,10 @@
 
 // Runs the event loop for ms milliseconds (sleeping while there is nothing to do).
 void RunEventLoop(int ms);
-// Runs the event loop until pred holds or ms milliseconds have passed; pred's result.
-bool WaitUntil(const std::function<bool()>& pred, int ms = 10000);
+// Runs the event loop until pred holds or ms milliseconds have passed, but
+// never less than 20 s (the ceiling only decides how long a failing test
+// waits; a loaded machine is slow); pred's result.
+bool WaitUntil(const std::function<bool()>& pred, int ms = 20000);
 // CPU time the whole process has used so far, in seconds.
 double ProcessCpuSeconds();
 

@@ -3,8 +3,10 @@
 // line table across searches and the ply limit.
 
 #include "EngineTestSupport.h"
+#include "Watchdog.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -262,6 +264,36 @@ TEST_F(EngineSearch, StopFromAnotherThreadUnwindsADeepSearch) {
     Engine->RequestStop();
     searcher.join(); // a search that ignored the flag would not end in the test's time
     EXPECT_LT(reports, 30);
+    EXPECT_EQ(Engine->FPly, 0);
+}
+
+// Queens facing queens after White's Qa4xa5: depth 1 never ends by itself, as the capture chains
+// below each root move run on for hours. Only a stop heard inside the
+// quiescence search ends it.
+constexpr const char* EndlessCaptures = "k7/8/qqqqqqq1/Qbbnnrrq/1BBNNRRQ/QQQQQQQ1/8/K7 b - - 0 1";
+
+TEST_F(EngineSearch, StopFromAnotherThreadEndsEndlessCaptureChains) {
+    Position = TestPosition::FromFen(EndlessCaptures);
+    Position.Depth = 1;
+    Position.Attach(*Engine);
+    int reports = 0;
+    Engine->SetOnIteration([&](const SearchReport&) { ++reports; });
+    std::atomic<bool> started{false};
+    std::thread searcher([&] {
+        started = true;
+        Engine->RunSearch();
+    });
+    while (!started)
+        std::this_thread::yield();
+    // Well inside the capture chains by then (the search never ends alone).
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        TWatchdog watch("a search stopped inside its capture chains");
+        Engine->RequestStop();
+        searcher.join();
+    }
+    EXPECT_GT(Engine->Nodes(), 0u) << "the stop came before the search";
+    EXPECT_EQ(reports, 0) << "the cut iteration is not reported";
     EXPECT_EQ(Engine->FPly, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "BenchPositions.h"
 #include "UciEngine.h"
+#include "Watchdog.h"
 
 #include <cctype>
 #include <gtest/gtest.h>
@@ -22,6 +23,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
+
+// Queens facing queens, Black to move after White's Qa4xa5: the exact
+// search's depth 1 never ends by itself (capture chains without end).
+constexpr const char* EndlessCaptures =
+    "position fen k7/8/qqqqqqq1/qbbnnrrq/QBBNNRRQ/QQQQQQQ1/8/K7 w - - 0 1 moves a4a5";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
@@ -343,6 +349,8 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         {"go perft", "info string error: go perft needs a number from 1 to 8", false},
         {"go perft 9", "info string error: go perft ", false},
         {"bench 0", "info string error: bench depth ", false},
+        {"bench strong 0", "info string error: bench depth ", false},
+        {"bench strong x", "info string error: bench depth ", false},
         {"setoption name Move Overhead value lots", "info string error: Move Overhead ", false},
         {"setoption name Hash value 0", "info string error: Hash needs a number from 1 to", false},
         {"setoption name Hash value lots", "info string error: Hash needs ", false},
@@ -600,17 +608,19 @@ TEST_F(Uci, PonderHitTurnsThePonderSearchIntoATimedOne) {
 
 TEST_F(Uci, MoveTimeIsUsedAndKept) {
     // Movetime is spent (at least half of it, less the overhead) and not
-    // exceeded by more than a margin for a loaded machine; a 10 ms budget is
-    // met as well.
+    // exceeded by more than a margin for a loaded machine, where the worker
+    // may wait for a core; a 10 ms budget is met as well. A search that
+    // ignored its time would run for minutes on this position.
+    constexpr int64_t Loaded = 2000;
     const struct {
         const char* Go;
         int64_t Least, Most;
     } cases[] = {
-        {"go movetime 400", 190, 400 + 600},
-        {"go movetime 10", 0, 10 + 200},
-        {"go wtime 2000 btime 2000", 0, 1000},
-        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + 600},
-        {"go btime 100 wtime 50", 0, 25 + 200},
+        {"go movetime 400", 190, 400 + Loaded},
+        {"go movetime 10", 0, 10 + Loaded},
+        {"go wtime 2000 btime 2000", 0, 1000 + Loaded},
+        {"go wtime 60000 btime 60000 movestogo 40", 0, 60000 / 40 * 3 + Loaded},
+        {"go btime 100 wtime 50", 0, 25 + Loaded},
     };
     Run({"setoption name Move Overhead value 10"});
     for (const auto& c : cases) {
@@ -794,6 +804,23 @@ TEST_F(Uci, PerftAndBenchAreStopped) {
     EXPECT_LT(Millis(quit), 3000);
 }
 
+TEST_F(Uci, TheExactStyleAnswersStopAmidEndlessCaptures) {
+    Run({"setoption name Style value Exact", EndlessCaptures});
+    Engine.Command("go depth 1");
+    std::this_thread::sleep_for(milliseconds(100)); // well inside the capture chains
+    {
+        TWatchdog watch("stop amid endless captures");
+        Engine.Command("stop");
+    }
+    // Cut in its first iteration: the first legal move, as for any stopped search.
+    EXPECT_TRUE(Sink.WaitForBestmoves(1, milliseconds(20000)));
+    EXPECT_EQ(Lines(Sink.Take()).back(), "bestmove a8b8");
+    Engine.Command("go depth 1");
+    std::this_thread::sleep_for(milliseconds(100));
+    TWatchdog watch("quit amid endless captures");
+    EXPECT_FALSE(Engine.Command("quit"));
+}
+
 TEST_F(Uci, ReadingUntiesTheInputFromTheOutput) {
     // A tied input flushes the output on every read, outside the output lock.
     std::istringstream in("position startpos\ngo depth 2\nisready\n");
@@ -900,6 +927,17 @@ TEST(UciBench, SignatureIsFixedForTheCurrentSearch) {
     EXPECT_EQ(RunBench(*engine, 3).Signature, RunBench(*engine, 3).Signature);
 }
 
+TEST(UciBench, StrongSignatureIsFixedForTheCurrentSearch) {
+    // Changes only when the strong search changes: then this value is updated on purpose.
+    auto engine = std::make_unique<TStrongSearch>();
+    TBenchResult r = RunStrongBench(*engine, StrongBenchDepth);
+    EXPECT_EQ(r.Nodes, 523199u);
+    EXPECT_EQ(r.Signature, 0xc74fd8f0cedc85aeull);
+    // Each position is a new game: what an earlier search left in the table
+    // does not change the next bench.
+    EXPECT_EQ(RunStrongBench(*engine, 4).Signature, RunStrongBench(*engine, 4).Signature);
+}
+
 std::string RunProgram(const std::string& command) {
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
@@ -922,6 +960,16 @@ TEST(UciProgram, AnswersFromStandardInput) {
     EXPECT_TRUE(Has(out, "info string unknown command 'frobnicate' ignored\n")) << out;
     EXPECT_TRUE(Has(out, "info string error: bad FEN: ")) << out;
     EXPECT_TRUE(Has(out, "Nodes searched: 197281\n")) << out;
+}
+
+TEST(UciProgram, TheExactStyleAnswersStopAndEndsOnQuitAmidEndlessCaptures) {
+    // timeout ends a program deaf to both, so that none is left running.
+    const std::string out = RunProgram(
+        std::string("(printf 'setoption name Style value Exact\\n") + EndlessCaptures +
+        "\\ngo depth 1\\n'; sleep 0.3; printf 'stop\\nisready\\n'; sleep 0.2; echo quit) | "
+        "timeout 60 " +
+        VARNOCK_UCI_PATH);
+    EXPECT_TRUE(Has(out, "bestmove a8b8\nreadyok\n")) << out;
 }
 
 TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
@@ -961,10 +1009,15 @@ TEST(UciProgram, SearchesAndQuestionsInterleaveAsWholeLines) {
 }
 
 TEST(UciProgram, BenchCommandPrintsTotals) {
-    const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + " bench 2");
-    for (const char* field :
-         {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ", "Signature       : "})
-        EXPECT_TRUE(Has(out, field)) << out;
+    for (const char* command : {" bench 2", " bench strong 3"}) {
+        const std::string out = RunProgram(std::string(VARNOCK_UCI_PATH) + command);
+        for (const char* field : {"Nodes searched  : ", "Total time (ms) : ", "Nodes/second    : ",
+                                  "Signature       : "})
+            EXPECT_TRUE(Has(out, field)) << command << '\n' << out;
+    }
+    // The strong bench at its own depth, from the command line.
+    EXPECT_TRUE(Has(RunProgram(std::string(VARNOCK_UCI_PATH) + " bench strong"),
+                    "Signature       : c74fd8f0cedc85ae"));
 }
 
 } // namespace

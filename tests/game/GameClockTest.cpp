@@ -5,6 +5,7 @@
 #include "GameClock.h"
 #include "GameEvents.h"
 #include "GameModel.h"
+#include "GameStatusNames.h"
 #include "PgnClock.h"
 
 #include <QFile>
@@ -128,6 +129,7 @@ protected:
         ConnectGameEvents(board, game);
         game.Clock().SetNow([this] { return Now; });
         game.OnMessage = [this](const QString& t) { Messages.push_back(t.toStdString()); };
+        game.OnGameOver = [this] { Messages.push_back("over " + DescribedEnding(game.Status())); };
     }
     void Play(const std::string& moves, int64_t each = 0) {
         std::istringstream in(moves);
@@ -173,16 +175,19 @@ TEST_F(TimedGameTest, AFallenFlagLosesOrDrawsAndEndsTheGame) {
         const char* Name;
         const char* Fen;
         const char* Moves; // the last one leaves the loser's clock running
-        const char* Text;
+        const char* Text;  // the narration's line
+        const char* Over;  // what the window is told
         const char* Result;
     };
     const Case cases[] = {
-        {"White loses", nullptr, "e2e4 e7e5", "White Lost On Time", "0-1"},
-        {"Black loses", nullptr, "e2e4", "Black Lost On Time", "1-0"},
+        {"White loses", nullptr, "e2e4 e7e5", "White Lost On Time",
+         "over White on time, Black wins", "0-1"},
+        {"Black loses", nullptr, "e2e4", "Black Lost On Time", "over Black on time, White wins",
+         "1-0"},
         {"White against a king and knight", "4k3/8/8/8/8/8/8/R3K1n1 b - - 0 1", "g1f3",
-         "Draw: White Out Of Time, Black Cannot Mate", "1/2-1/2"},
+         "Draw: White Out Of Time, Black Cannot Mate", "over White on time, draw", "1/2-1/2"},
         {"Black against a king and bishop", "r3k3/8/8/8/8/8/8/B3K3 w - - 0 1", "a1b2",
-         "Draw: Black Out Of Time, White Cannot Mate", "1/2-1/2"},
+         "Draw: Black Out Of Time, White Cannot Mate", "over Black on time, draw", "1/2-1/2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -199,7 +204,7 @@ TEST_F(TimedGameTest, AFallenFlagLosesOrDrawsAndEndsTheGame) {
         Now += 1;
         game.ClockTick();
         ASSERT_TRUE(game.TimeOut());
-        EXPECT_EQ(Messages, std::vector<std::string>{c.Text});
+        EXPECT_EQ(Messages, std::vector<std::string>{c.Over});
         EXPECT_EQ(game.Log().back().toStdString(), c.Text);
         EXPECT_EQ(game.Result(), c.Result);
         EXPECT_EQ(game.MoveList().Result(), c.Result);
@@ -212,6 +217,7 @@ TEST_F(TimedGameTest, AFallenFlagLosesOrDrawsAndEndsTheGame) {
     // A take back lifts the end and gives the time back.
     game.TakeBack();
     EXPECT_FALSE(game.TimeOut());
+    EXPECT_EQ(DescribedEnding(game.Status()), "going on");
     EXPECT_GT(game.Clock().Remaining(true), 0);
 }
 

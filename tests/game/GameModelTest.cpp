@@ -3,6 +3,7 @@
 // and the errors of each.
 #include "GameModel.h"
 #include "GameEvents.h"
+#include "GameStatusNames.h"
 #include "SmallDisk.h"
 #include "TGameModelProbe.h"
 
@@ -30,9 +31,10 @@ protected:
     void SetUp() override {
         ConnectGameEvents(board, game);
         // What the window is told, in order: "log N" (a refresh, with the
-        // number of lines shown), "msg <text>", "beep".
+        // number of lines shown), "msg <text>", "over <how, who wins>", "beep".
         game.OnLogChanged = [this] { Trace.push_back("log " + std::to_string(game.Log().size())); };
         game.OnMessage = [this](const QString& t) { Trace.push_back("msg " + t.toStdString()); };
+        game.OnGameOver = [this] { Trace.push_back("over " + DescribedEnding(game.Status())); };
         game.OnBeep = [this] { Trace.push_back("beep"); };
     }
 
@@ -60,6 +62,49 @@ protected:
     std::vector<std::string> Trace;
     QTemporaryDir Dir;
 };
+
+TEST_F(GameModelTest, TheStatusSaysWhoseTurnTheCheckAndHowTheGameEnded) {
+    struct Case {
+        const char* Name;
+        const char* Fen;
+        const char* Moves;
+        bool WhiteToMove, InCheck;
+        const char* Ending;
+    };
+    const Case cases[] = {
+        {"the start", nullptr, "", true, false, "going on"},
+        {"a move", nullptr, "e2e4", false, false, "going on"},
+        {"check", "4k3/8/8/8/8/8/8/4K2R w - - 0 1", "h1h8", false, true, "going on"},
+        {"White mates", "4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1", "e1e8", false, true,
+         "mate, White wins"},
+        {"Black mates", "4r1k1/8/8/8/8/8/5PPP/6K1 b - - 0 1", "e8e1", true, true,
+         "mate, Black wins"},
+        {"stalemate", "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1", "b6c7", false, false, "stalemate, draw"},
+        {"no mating material", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1", "e1d2", false, false,
+         "no material, draw"},
+        {"threefold repetition", nullptr, "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8", true, false,
+         "repetition, draw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Fen)
+            SetUp(c.Fen);
+        else
+            game.NewGame();
+        Play(c.Moves);
+        const TGameStatus status = game.Status();
+        EXPECT_EQ(status.WhiteToMove, c.WhiteToMove);
+        EXPECT_EQ(status.InCheck, c.InCheck);
+        EXPECT_EQ(DescribedEnding(status), c.Ending);
+        // The bare rules have no computer to think or pause.
+        EXPECT_EQ(status.Computer, TComputerActivity::Resting);
+    }
+    // Taking the mate back lets the game go on.
+    SetUp("4r1k1/5ppp/8/8/8/8/8/4R1K1 w - - 0 1");
+    Play("e1e8");
+    game.TakeBack();
+    EXPECT_EQ(DescribedEnding(game.Status()), "going on");
+}
 
 TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
     struct Case {
@@ -98,12 +143,12 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
          "e1e8",
          Lines({"White E1 to E8", "White E1 to E8 Capture Rook", "White E1 to E8 Check",
                 "White E1 to E8 Check Mate"}),
-         {"log 1", "log 2", "beep", "log 3", "msg Check Mate"}},
+         {"log 1", "log 2", "beep", "log 3", "over mate, White wins"}},
         {"stalemate",
          "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1",
          "b6c7",
          Lines({"White B6 to C7", "White B6 to C7 Stale Mate"}),
-         {"log 1", "msg Stale Mate"}},
+         {"log 1", "over stalemate, draw"}},
         {"threefold repetition",
          nullptr,
          "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8",
@@ -111,13 +156,13 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
                 "White G1 to F3", "Black G8 to F6", "White F3 to G1", "Black F6 to G8",
                 "Black F6 to G8 Draw By Repetition"}),
          {"log 1", "log 2", "log 3", "log 4", "log 5", "log 6", "log 7", "log 8", "log 9",
-          "msg Draw By Repetition"}},
+          "over repetition, draw"}},
         {"no mating material",
          "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
          "e1d2",
          Lines({"White E1 to D2", "White E1 to D2 Capture Pawn",
                 "White E1 to D2 Draw: No Mating Material"}),
-         {"log 1", "log 2", "beep", "log 3", "msg Draw: No Mating Material"}},
+         {"log 1", "log 2", "beep", "log 3", "over no material, draw"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -270,16 +315,87 @@ TEST_F(GameModelTest, GameFileSavedAndLoadedBack) {
     EXPECT_FALSE(board.ComputerPlaysWhite());
     EXPECT_EQ(game.Log(), log);
     EXPECT_EQ(Trace, std::vector<std::string>{"log 4"});
-    // The file holds no side to move: White resumes, from a record of its own.
-    EXPECT_TRUE(board.WhiteToMove());
-    EXPECT_TRUE(game.Record().Empty());
+    // Black resumes, with the moves to take back and their narration.
+    EXPECT_FALSE(board.WhiteToMove());
+    EXPECT_EQ(game.Record().Moves().size(), 3u);
     EXPECT_FALSE(adapter.Loading());
+    board.SetComputerPlaysBlack(false);
+    game.TakeBack();
+    EXPECT_EQ(game.Log(), log.mid(0, 2));
 
     // A name that does not exist loads as a new game.
     game.LoadGame(File("none.vkgame"));
     EXPECT_EQ(board.Position(), StartPosition);
     EXPECT_FALSE(board.ComputerPlaysBlack());
     EXPECT_TRUE(game.Log().isEmpty());
+}
+
+// What a game file loads as: files without the turn load as they always
+// did; moves that do not lead to the file's position (an older program saved
+// over the file and kept the keys it does not know) are left out.
+TEST_F(GameModelTest, GameFileStateAndMovesOfEachShape) {
+    const std::string start(StartPosition);
+    std::string kingsOut = start;
+    kingsOut[4] = ' ';  // e8
+    kingsOut[12] = 'k'; // e7
+    kingsOut[60] = ' '; // e1
+    kingsOut[52] = 'K'; // e2
+    std::string e4 = start;
+    e4[52] = ' '; // e2
+    e4[36] = 'P'; // e4
+    struct Case {
+        const char* Name;
+        std::string Keys;
+        std::string Fen;
+        size_t Moves;
+    };
+    const std::vector<Case> cases = {
+        {"no state: White to move, move 1", "Position=" + start, StartFen, 0},
+        {"no state: the rights of kings and rooks at home", "Position=" + kingsOut,
+         "rnbq1bnr/ppppkppp/8/8/8/8/PPPPKPPP/RNBQ1BNR w - - 0 1", 0},
+        {"the state without moves",
+         "Position=" + kingsOut + "\nToMove=b\nCastling=-\nHalfmoveClock=7\nMoveNumber=40",
+         "rnbq1bnr/ppppkppp/8/8/8/8/PPPPKPPP/RNBQ1BNR b - - 7 40", 0},
+        {"the moves from the start",
+         "Position=" + e4 + "\nToMove=b\nEnPassant=e3\n[Moves]\nCount=1\n1=e2e4",
+         "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR b KQkq e3 0 1", 1},
+        {"moves that lead elsewhere", "Position=" + start + "\n[Moves]\nCount=1\n1=e2e4", StartFen,
+         0},
+        {"moves that are no moves", "Position=" + start + "\n[Moves]\nCount=2\n1=e2e4\n2=e7",
+         StartFen, 0},
+    };
+    for (const Case& c : cases) {
+        const QString name = File("shape.vkgame");
+        {
+            std::ofstream out(name.toStdString(), std::ios::binary | std::ios::trunc);
+            out << "[Save]\n" << c.Keys << "\n";
+        }
+        game.LoadGame(name);
+        EXPECT_EQ(game.Fen(), c.Fen) << c.Name;
+        EXPECT_EQ(game.Record().Moves().size(), c.Moves) << c.Name;
+    }
+}
+
+TEST_F(GameModelTest, GameFileKeepsOtherKeysAndLongClocks) {
+    {
+        std::ofstream out(File("g.vkgame").toStdString(), std::ios::binary);
+        out << "[Save]\nNote=by hand\n[Moves]\nCount=9\n9=a1a2\n";
+    }
+    TTimeControl control;
+    control.Base = 600LL * 3600 * 1000; // 600 hours
+    game.SetTimeControl(control);
+    Play("e2e4");
+    game.SaveGame(File("g.vkgame"));
+    std::ifstream in(File("g.vkgame").toStdString(), std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_NE(text.find("Note=by hand\n"), std::string::npos);
+    EXPECT_NE(text.find("[Moves]\nCount=1\n1=e2e4\n\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("9=a1a2"), std::string::npos);
+    game.NewGame();
+    game.LoadGame(File("g.vkgame"));
+    EXPECT_GE(game.Clock().Remaining(true), control.Base - 60 * 1000);
+    EXPECT_EQ(game.Clock().Remaining(false), control.Base);
+    EXPECT_EQ(game.Record().Moves().size(), 1u);
 }
 
 TEST_F(GameModelTest, PgnSavedAndLoadedBackAsIfPlayed) {
@@ -473,6 +589,33 @@ TEST_F(GameModelTest, PgnSavedWithTheTagsItCameWith) {
     EXPECT_FALSE(text.contains("Ann Example"));
 }
 
+// "Add" puts the game at the end of a file of games: the file's bytes stay,
+// and the game follows in the file's own line ends.
+TEST_F(GameModelTest, PgnAddedToACollectionKeepsEveryByteOfIt) {
+    const QByteArray old = "[White \"A\"]\r\n\r\n1. d4 d5 1-0\r\n\r\n"
+                           "[White \"B\"]\r\n\r\n1. c4 {kept  as  it  was} *\r\n";
+    QFile in(File("games.pgn"));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(old);
+    in.close();
+    Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
+    game.SavePgn(File("games.pgn"), TGameModel::TPgnSave::Add);
+    EXPECT_FALSE(game.GameChanged());
+    QFile out(File("games.pgn"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QByteArray bytes = out.readAll();
+    EXPECT_EQ(bytes.left(old.size()), old);
+    const QByteArray added = bytes.mid(old.size());
+    EXPECT_TRUE(added.startsWith("\r\n[Event \"Varnock Game\"]\r\n")) << added.toStdString();
+    EXPECT_TRUE(added.endsWith("4. Qxf7# 1-0\r\n\r\n")) << added.toStdString();
+    EXPECT_FALSE(added.mid(1).contains("\n\n")) << "a bare line feed in a CR LF file";
+    out.close();
+    // Saved over instead, the file holds this game alone.
+    game.SavePgn(File("games.pgn"), TGameModel::TPgnSave::Replace);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().startsWith("[Event \"Varnock Game\"]\n"));
+}
+
 // A game that goes on past a threefold repetition is loaded to its end; the
 // repetition is narrated where it happened.
 TEST_F(GameModelTest, PgnGoingOnPastARepetitionLoadedToItsEnd) {
@@ -508,7 +651,7 @@ TEST_F(GameModelTest, GameChangedUntilSavedOrOpened) {
     Play("g1f3");
     game.LoadGame(File("g.vkgame"));
     EXPECT_FALSE(game.GameChanged());
-    Play("d2d4");
+    Play("d7d5");
     game.NewGame();
     EXPECT_FALSE(game.GameChanged());
     Play("e2e4");

@@ -1,8 +1,10 @@
-// Every catalogue complete for the sources as they are now: the catalogues
-// are brought up to date into a folder of the test's own by the script the
-// developers run (tools/i18n/update-translations.sh), and every entry must be
-// translated, with the same placeholders and a keyboard accelerator where the
-// English text has one.
+// Every catalogue the build compiles complete for the sources as they are
+// now: the script the developers run (tools/i18n/update-translations.sh)
+// brings a copy of each up to date in a folder of the test's own, and the copy
+// must hold what the committed catalogue holds (no text of the sources
+// missing, none gone from them still kept). Every entry of the committed one
+// must be translated, with the same placeholders and a keyboard accelerator
+// where the English text has one.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,7 +13,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -19,6 +24,28 @@ struct TEntry {
     QString Context, Source, Type;
     QStringList Forms; // the translation, or its plural forms
 };
+
+std::string Described(const TEntry& e) {
+    return (e.Context + " \"" + e.Source + "\" -> \"" + e.Forms.join('|') + "\"" +
+            (e.Type.isEmpty() ? QString() : " (" + e.Type + ")"))
+        .toStdString();
+}
+
+// The entries as sorted lines, for a comparison that names each difference.
+std::set<std::string> Lines(const std::vector<TEntry>& entries) {
+    std::set<std::string> lines;
+    for (const TEntry& e : entries)
+        lines.insert(Described(e));
+    return lines;
+}
+
+std::vector<std::string> Missing(const std::set<std::string>& from,
+                                 const std::set<std::string>& in) {
+    std::vector<std::string> missing;
+    std::set_difference(from.begin(), from.end(), in.begin(), in.end(),
+                        std::back_inserter(missing));
+    return missing;
+}
 
 std::vector<TEntry> EntriesOf(const QString& file) {
     std::vector<TEntry> entries;
@@ -83,7 +110,9 @@ TEST(Catalogue, EveryTextOfTheSourcesIsTranslatedInEveryCatalogue) {
     ASSERT_FALSE(catalogues.isEmpty());
     for (const QString& name : catalogues) {
         SCOPED_TRACE(name.toStdString());
-        const std::vector<TEntry> entries = EntriesOf(QDir(fresh.path()).filePath(name));
+        const std::vector<TEntry> fresh_ = EntriesOf(QDir(fresh.path()).filePath(name));
+        const std::vector<TEntry> entries =
+            EntriesOf(QStringLiteral(VARNOCK_SOURCE_DIR "/resources/translations/") + name);
         // The sources were read: texts of the main windows are there.
         const auto has = [&entries](const char* context, const char* source) {
             return std::any_of(entries.begin(), entries.end(), [&](const TEntry& e) {
@@ -94,10 +123,17 @@ TEST(Catalogue, EveryTextOfTheSourcesIsTranslatedInEveryCatalogue) {
         EXPECT_TRUE(has("TfrmMain", "New Game"));
         EXPECT_TRUE(has("Narration", "%1 %2 to %3"));
         EXPECT_TRUE(has("ErrorText", "Cannot read \"%1\": %2"));
+        // The committed catalogue is what the sources make of it: an entry
+        // only the fresh copy has is a text of the code the build lacks (or
+        // one the build would not compile); one only the committed has, a
+        // text the code no longer has.
+        EXPECT_EQ(Missing(Lines(fresh_), Lines(entries)), std::vector<std::string>{})
+            << "run tools/i18n/update-translations.sh --prune and translate";
+        EXPECT_EQ(Missing(Lines(entries), Lines(fresh_)), std::vector<std::string>{})
+            << "run tools/i18n/update-translations.sh --prune";
         for (const TEntry& e : entries) {
-            // Texts no longer in the sources are kept, not built in.
-            if (e.Type == u"vanished" || e.Type == u"obsolete") continue;
             const std::string where = (e.Context + " \"" + e.Source + "\"").toStdString();
+            // Unfinished, vanished or obsolete entries are not built in.
             EXPECT_TRUE(e.Type.isEmpty()) << where << " is " << e.Type.toStdString();
             for (const QString& form : e.Forms) {
                 const std::string shown = where + " -> \"" + form.toStdString() + "\"";

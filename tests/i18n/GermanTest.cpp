@@ -7,8 +7,10 @@
 #include "Pgn.h"
 #include "PositionCheck.h"
 #include "ShellFixture.h"
+#include "StatusLine.h"
 #include "Translations.h"
 #include "uLog.h"
+#include "uMoveList.h"
 #include "uOptions.h"
 #include "uSkin.h"
 
@@ -16,15 +18,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -99,6 +105,138 @@ TEST_F(GermanDesktop, TheOptionsDialogTheToolbarAndTheWindowsSpeakGerman) {
     EXPECT_EQ(w->windowTitle(), "Varnock");
 }
 
+// The English texts the catalogue the build compiles gives another German
+// text (a name such as "Varnock", or "OK", stays as it is).
+const QSet<QString>& EnglishTexts() {
+    static const QSet<QString> texts = [] {
+        QSet<QString> english;
+        QFile f(QStringLiteral(VARNOCK_SOURCE_DIR "/resources/translations/varnock_de.ts"));
+        if (!f.open(QIODevice::ReadOnly)) return english;
+        QXmlStreamReader xml(&f);
+        QString source;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement()) continue;
+            if (xml.name() == u"source") source = xml.readElementText();
+            if (xml.name() == u"translation") {
+                const QString german = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (german != source) english.insert(source);
+            }
+        }
+        return english;
+    }();
+    return texts;
+}
+
+// Every text a window shows as the user sees it now: captions, buttons,
+// group titles, tab names, list entries and hints of its visible controls.
+QStringList ShownTexts(const QWidget& window) {
+    QStringList shown{window.windowTitle()};
+    for (const QWidget* c : window.findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(&window)) continue;
+        shown << c->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(c)) shown << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(c)) shown << button->text();
+        if (const auto* group = qobject_cast<const QGroupBox*>(c)) shown << group->title();
+        if (const auto* tabs = qobject_cast<const QTabWidget*>(c))
+            for (int i = 0; i < tabs->count(); ++i)
+                shown << tabs->tabText(i);
+        if (const auto* combo = qobject_cast<const QComboBox*>(c))
+            for (int i = 0; i < combo->count(); ++i)
+                shown << combo->itemText(i);
+    }
+    shown.removeAll(QString());
+    return shown;
+}
+
+// The shown texts still in English.
+std::vector<std::string> English(const QStringList& shown) {
+    std::vector<std::string> english;
+    for (const QString& text : shown)
+        if (EnglishTexts().contains(text)) english.push_back(text.toStdString());
+    return english;
+}
+
+TEST_F(GermanDesktop, EveryOptionsPageSpeaksGerman) {
+    ASSERT_GT(EnglishTexts().size(), 100);
+    std::vector<std::string> pages;
+    w->OnOptionsShowing = [&pages](TfrmOptions& d) {
+        QTimer::singleShot(0, &d, [&d, &pages] {
+            for (int i = 0; i < d.pcMain->count(); ++i) {
+                d.pcMain->setCurrentIndex(i);
+                pages.push_back(d.pcMain->tabText(i).toStdString());
+                const QStringList shown = ShownTexts(d);
+                SCOPED_TRACE(pages.back());
+                EXPECT_GT(shown.size(), 5);
+                EXPECT_EQ(English(shown), std::vector<std::string>{});
+            }
+            d.btnCancel->click();
+        });
+    };
+    w->btnOptions->click();
+    // Options, Board, Clock, Opponent and Games: each was walked.
+    EXPECT_EQ(pages.size(), 5u);
+}
+
+TEST_F(GermanDesktop, TheUnsavedGameQuestionSpeaksGerman) {
+    Play("e2e4");
+    QStringList shown;
+    w->OnUnsavedShowing = [&shown](QMessageBox& box) {
+        QTimer::singleShot(0, &box, [&box, &shown] {
+            shown = ShownTexts(box);
+            if (auto* b = box.findChild<QAbstractButton*>("btnUnsavedCancel")) b->click();
+        });
+    };
+    w->btnNewClick();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(English(shown), std::vector<std::string>{});
+    EXPECT_TRUE(shown.contains("Nicht speichern") || shown.contains("&Verwerfen") ||
+                std::any_of(shown.begin(), shown.end(),
+                            [](const QString& t) { return t.contains("Partie"); }))
+        << shown.join(" | ").toStdString();
+}
+
+TEST_F(GermanDesktop, TheStatusLineAndTheEarlierPositionNoteSpeakGerman) {
+    auto* line = w->findChild<TStatusLine*>("lblStatus");
+    ASSERT_NE(line, nullptr);
+    std::vector<std::string> said{line->Text().toStdString()};
+    Play("e2e4");
+    said.push_back(line->Text().toStdString());
+    Play("f7f6 d2d4 e7e5 d1h5");
+    said.push_back(line->Text().toStdString());
+    // The computer as Black, stopped by the user.
+    w->btnNewClick();
+    w->sysChess->SetComputerPlaysBlack(true);
+    w->sysChess->SetSearchDepth(1);
+    w->btnStopThinking->click();
+    Play("e2e4");
+    said.push_back(line->Text().toStdString());
+    w->sysChess->SetComputerPlaysBlack(false);
+    EXPECT_EQ(said, (std::vector<std::string>{"Weiß am Zug", "Schwarz am Zug",
+                                              "Schwarz am Zug, im Schach",
+                                              "Computer pausiert – „Ziehen“ drücken"}));
+    for (const std::string& text : said)
+        EXPECT_FALSE(EnglishTexts().contains(QString::fromStdString(text))) << text;
+
+    // A look back: the note over the list.
+    w->btnNewClick();
+    Play("e2e4 e7e5");
+    w->actBack->trigger();
+    ASSERT_TRUE(w->pnlMoveList->lblLookingBack->isVisibleTo(w->pnlMoveList));
+    EXPECT_EQ(w->pnlMoveList->lblLookingBack->text(),
+              "Frühere Stellung: Das Brett ist schreibgeschützt");
+    w->actLast->trigger();
+
+    // A flag fall, with its box titled with the program's name.
+    w->Game().SetTimeControl({300, 0});
+    Play("d2d4");
+    ASSERT_TRUE(WaitFor([&] { return w->Game().TimeOut(); }, 5000));
+    EXPECT_EQ(line->Text(), "Schwarz hat auf Zeit verloren");
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages.back().Text, "Schwarz hat auf Zeit verloren");
+    EXPECT_EQ(Messages.back().Title, "Varnock");
+}
+
 // The texts of fixed-size windows are longer in German: each must still fit
 // the place the window gives it. (Word-wrapped labels wrap.)
 std::vector<std::string> CutTexts(const QWidget& window) {
@@ -166,7 +304,7 @@ TEST_F(GermanDesktop, TheLogWindowShowsTheNarrationInGermanAndTheGameFileKeepsIt
     // The mate line reaches the window at its next refresh.
     EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(),
               german.section('|', 0, -2).toStdString());
-    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt: Schwarz gewinnt"}));
 
     Chosen = Path("mate.vkgame");
     w->btnSaveClick();

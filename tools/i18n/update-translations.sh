@@ -4,9 +4,11 @@
 # that stayed keep their translations, and texts gone from the sources are
 # kept as "vanished" with their translations (a text that comes back, or one
 # translated before its branch was merged, is taken up again as translated;
-# vanished entries are not built into the program). Translate the unfinished
-# entries (Qt Linguist, or by hand: fill <translation> and drop its
-# type="unfinished"), then build: the catalogues are compiled into the program.
+# vanished entries are not built into the program, and the completeness test
+# fails while the committed catalogue holds any: commit it --prune'd).
+# Translate the unfinished entries (Qt Linguist, or by hand: fill
+# <translation> and drop its type="unfinished"), then build: the catalogues
+# are compiled into the program.
 #
 #   tools/i18n/update-translations.sh            update the catalogues in place
 #   tools/i18n/update-translations.sh --prune    the same, dropping vanished texts

@@ -28,13 +28,16 @@ start_virtual_screen() {
     export DISPLAY=":$n"
     [ "$wm" = wm ] || return 0
     openbox >/dev/null 2>&1 &
-    screen_pids+=($!)
-    local _
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    local wm_pid=$! _
+    screen_pids+=($wm_pid)
+    # Managed once openbox names its check window on the root; a loaded
+    # machine may take seconds for that.
+    for _ in $(seq 1200); do
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
+        kill -0 "$wm_pid" 2>/dev/null || { echo "openbox ended at its start" >&2; return 1; }
         sleep 0.05
     done
-    echo "openbox did not take the screen" >&2
+    echo "openbox did not take the screen within a minute" >&2
     return 1
 }
 

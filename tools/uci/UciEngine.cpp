@@ -3,11 +3,13 @@
 #include "UciEngine.h"
 
 #include "BenchPositions.h"
+#include "BookChoice.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <random>
 
 namespace {
 
@@ -57,9 +59,11 @@ bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint
     return true;
 }
 
-} // namespace
-
-TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel) {
+// One search per bench position, each readied by ready(engine) on its
+// position; the signature mixes each search's nodes, move and score, and the
+// completed depth of a search that tells it.
+template <class Engine, class Ready>
+TBenchResult BenchEach(Engine& engine, int depth, const std::atomic<bool>* cancel, Ready ready) {
     TBenchResult result;
     result.Signature = 0xCBF29CE484222325ull;
     const auto start = std::chrono::steady_clock::now();
@@ -67,8 +71,8 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
         TEnginePosition position;
         std::string error;
         if (!ReadPlayableFen(fen, position, error)) continue;
+        ready(engine);
         engine.AttachPosition(position.Refs(&depth));
-        engine.ClearPV();
         engine.ClearStop();
         // Read after clearing the flag: a stop raised meanwhile is not lost.
         if (cancel && *cancel) {
@@ -80,16 +84,34 @@ TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* 
         result.Signature = Mix(result.Signature, engine.Nodes());
         result.Signature = Mix(result.Signature, engine.BestMove().Packed());
         result.Signature = Mix(result.Signature, uint32_t(engine.LastScore()));
+        if constexpr (requires { engine.CompletedDepth(); })
+            result.Signature = Mix(result.Signature, uint32_t(engine.CompletedDepth()));
     }
     result.Seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 
+} // namespace
+
+TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel) {
+    return BenchEach(engine, depth, cancel, [](TChessSearch& e) { e.ClearPV(); });
+}
+
+TBenchResult RunStrongBench(TStrongSearch& engine, int depth, const std::atomic<bool>* cancel) {
+    return BenchEach(engine, depth, cancel, [](TStrongSearch& e) {
+        e.Clear();
+        e.SetStrength(TStrengthLimit{});
+        e.SetGame({}, 0);
+    });
+}
+
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
       FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()),
       FStrong(std::make_unique<TStrongSearch>()) {
+    std::random_device random;
+    FBookSeed = uint64_t(random()) << 32 | random();
     std::string error;
     ReadPlayableFen(StartFen, FPosition, error);
     FGame = {FPosition.Fen()};
@@ -150,14 +172,18 @@ bool TUciEngine::Command(const std::string& line) {
     } else if (cmd == "debug" || cmd == "register") {
         // Nothing to debug or register: ignored, as the protocol allows.
     } else if (cmd == "bench") {
-        int64_t depth = BenchDepth;
-        if (words.size() > 1 && !ParseNumber(words[1], 1, MaxGoDepth, depth)) {
+        // "bench [depth]": the exact search; "bench strong [depth]": the strong one.
+        const bool strong = words.size() > 1 && words[1] == "strong";
+        const size_t depthWord = strong ? 2 : 1;
+        int64_t depth = strong ? StrongBenchDepth : BenchDepth;
+        if (words.size() > depthWord && !ParseNumber(words[depthWord], 1, MaxGoDepth, depth)) {
             Error("bench depth must be a number from 1 to " + std::to_string(MaxGoDepth));
             return true;
         }
         TJob job;
         job.Kind = TJob::Bench;
         job.Depth = int(depth);
+        job.StrongBench = strong;
         Submit(std::move(job));
     } else if (cmd == "d") {
         Send("info string " + (FHasPosition ? FPosition.Fen() : std::string("no position")));
@@ -183,6 +209,8 @@ void TUciEngine::Uci() {
     Send("option name UCI_LimitStrength type check default false");
     Send("option name UCI_Elo type spin default " + std::to_string(StrongEloMax) + " min " +
          std::to_string(StrongEloMin) + " max " + std::to_string(StrongEloMax));
+    // Off by default: a client plays from its own book, or wants the engine's moves.
+    Send("option name OwnBook type check default false");
     Send("uciok");
 }
 
@@ -232,6 +260,11 @@ void TUciEngine::SetOption(const std::string& args) {
             FLimitStrength = lower(value) == "true";
         else
             Error("UCI_LimitStrength must be true or false");
+    } else if (name == "OwnBook") {
+        if (lower(value) == "true" || lower(value) == "false")
+            FOwnBook = lower(value) == "true";
+        else
+            Error("OwnBook must be true or false");
     } else if (name == "UCI_Elo") {
         if (!ParseNumber(value, StrongEloMin, StrongEloMax, FElo))
             Error("UCI_Elo needs a number from " + std::to_string(StrongEloMin) + " to " +
@@ -351,11 +384,15 @@ void TUciEngine::WorkerLoop() {
             Error(FJob.Why);
             last = "bestmove 0000";
             break;
+        case TJob::Book:
+            Send("info string book move");
+            last = "bestmove " + MoveText(FJob.Answer);
+            break;
         case TJob::Perft:
             last = PerftJob(FJob.Depth);
             break;
         case TJob::Bench:
-            last = BenchJob(FJob.Depth);
+            last = BenchJob(FJob.Depth, FJob.StrongBench);
             break;
         }
         std::lock_guard<std::mutex> lock(FStateLock);
@@ -405,6 +442,16 @@ void TUciEngine::Go(const std::string& args) {
     if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
     job.Overhead = FOverhead;
     job.RootMoves = LegalMoves(*FChecker, FPosition, &job.RootInCheck);
+    // A search without end waits for "stop", whatever the book says.
+    if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
+        const auto book =
+            ChooseBookMove(*FChecker, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
+                           FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
+        if (book) {
+            job.Kind = TJob::Book;
+            job.Answer = *book;
+        }
+    }
     Submit(std::move(job));
 }
 
@@ -449,10 +496,14 @@ std::string TUciEngine::SearchJob() {
         Send(FRootInCheck ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
     } else {
         std::thread clock([this] { ClockWatch(); });
-        if (FJob.Strong)
+        if (FJob.Strong) {
             FStrong->RunSearch();
-        else
+        } else {
             FEngine->RunSearch();
+            // A stop may have cut an iteration, whose line is made up: the
+            // next search must not start along it.
+            if (FEngine->StopRequested()) FEngine->ClearPV();
+        }
         {
             std::lock_guard<std::mutex> lock(FStateLock);
             FSearchDone = true;
@@ -642,18 +693,26 @@ std::string TUciEngine::PerftJob(int depth) {
     return "Nodes searched: " + std::to_string(total);
 }
 
-std::string TUciEngine::BenchJob(int depth) {
+std::string TUciEngine::BenchJob(int depth, bool strong) {
     // The bench reports totals only, not each search's iterations.
-    FEngine->SetOnIteration(nullptr);
-    const TBenchResult r = RunBench(*FEngine, depth, &FStopRequested);
-    FEngine->SetOnIteration([this](const SearchReport& report) { OnIteration(report); });
-    FEngine->ClearPV();
+    TBenchResult r;
+    if (strong) {
+        FStrong->SetOnIteration(nullptr);
+        r = RunStrongBench(*FStrong, depth, &FStopRequested);
+        FStrong->SetOnIteration([this](const SearchReport& report) { OnIteration(report); });
+        FStrong->Clear();
+    } else {
+        FEngine->SetOnIteration(nullptr);
+        r = RunBench(*FEngine, depth, &FStopRequested);
+        FEngine->SetOnIteration([this](const SearchReport& report) { OnIteration(report); });
+        FEngine->ClearPV();
+    }
     if (r.Stopped) return "info string bench stopped";
     char signature[17];
     std::snprintf(signature, sizeof signature, "%016llx",
                   static_cast<unsigned long long>(r.Signature));
     Send("Positions       : " + std::to_string(BenchPositions.size()) + " at depth " +
-         std::to_string(depth));
+         std::to_string(depth) + (strong ? ", strong search" : ""));
     Send("Total time (ms) : " + std::to_string(int64_t(r.Seconds * 1000)));
     Send("Nodes searched  : " + std::to_string(r.Nodes));
     Send("Nodes/second    : " +

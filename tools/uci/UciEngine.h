@@ -16,6 +16,10 @@
 // search by a node budget, a depth limit and a random evaluation margin
 // (StrengthForElo).
 //
+// With "OwnBook" (off by default) a position on the named openings' lines is
+// answered from the book (openings/BookChoice.h) without a search, in either
+// style; "go infinite" and "go ponder" still search.
+//
 // An exact search is the engine's iterative deepening, unchanged: the front end
 // decides when it ends by raising the engine's stop flag from a clock thread
 // (the hard time limit) or after an iteration (depth, nodes, mate, and the
@@ -53,6 +57,11 @@ struct TBenchResult {
 // returns the total nodes, the time taken and a signature of the node counts,
 // best moves and scores. A raised cancel flag ends it between positions.
 TBenchResult RunBench(TChessSearch& engine, int depth, const std::atomic<bool>* cancel = nullptr);
+// The same for the strong search at full strength, each position a new game
+// (a cleared table); the signature also covers each search's completed depth.
+// It holds for the table's default size.
+TBenchResult RunStrongBench(TStrongSearch& engine, int depth,
+                            const std::atomic<bool>* cancel = nullptr);
 
 class TUciEngine {
 public:
@@ -100,13 +109,17 @@ private:
     int FHalfmoves = 0;
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
+    bool FOwnBook = false;    // "OwnBook": first moves from the named openings
+    uint64_t FBookSeed = 0;   // the book's draws differ from one run to the next
 
     // One command's job, with what it runs on, taken when the command came.
     struct TJob {
-        enum TKind { Search, Refused, Perft, Bench } Kind = Search;
+        enum TKind { Search, Refused, Perft, Bench, Book } Kind = Search;
         uint64_t Id = 0;          // commands are numbered from 1
         int Depth = 0;            // perft and bench
+        bool StrongBench = false; // bench: the strong search's
         std::string Why;          // Refused: the error line's text
+        EngineMove Answer;        // Book: the move of the named lines
         TEnginePosition Position; // Search, Perft
         std::vector<std::string> Game;
         std::vector<TEnginePosition> GamePositions; // Search: the strong search's
@@ -166,7 +179,7 @@ private:
     // Each job returns its last line.
     std::string SearchJob();
     std::string PerftJob(int depth);
-    std::string BenchJob(int depth);
+    std::string BenchJob(int depth, bool strong);
     void ClockWatch();
     void OnIteration(const SearchReport& report);
     // The move to play instead of best when best brings back a position of

@@ -79,7 +79,10 @@ void TfrmMain::BuildMoveList() {
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     FGame->OnConfirmDrop = [this](int laterMoves) { return ConfirmDrop(laterMoves); };
-    FGame->OnMovesChanged = [this] { RefreshMoveList(); };
+    FGame->OnMovesChanged = [this] {
+        RefreshMoveList();
+        ShowStatus();
+    };
     sysChess->OnViewPress = [this](TObject*) { sysChessViewPress(); };
     RefreshMoveList();
 }

@@ -4,6 +4,7 @@
 #include "uMain.h"
 
 #include "StatusLine.h"
+#include "StatusText.h"
 
 #include <QHBoxLayout>
 
@@ -24,10 +25,16 @@ void TfrmMain::ShowStatus() {
     const bool thinking = sysChess->ComputerState() == TComputerState::Thinking;
     // A detail belongs to the search it came from.
     if (!thinking) FThinkingDetail.clear();
-    lblStatus->Show(*sysChess, FThinkingDetail);
+    lblStatus->Show(FGame->Status(), FThinkingDetail);
     // Busy over the board only: the toolbar's "Stop Move" stays at hand.
     if (thinking)
         sysChess->setCursor(Qt::BusyCursor);
     else
         sysChess->unsetCursor();
+}
+
+void TfrmMain::ShowResult() {
+    // The status line says it first, so it reads the same behind the box.
+    ShowStatus();
+    ShowMsg(StatusText(FGame->Status()), windowTitle());
 }

@@ -5,7 +5,7 @@
 // little smaller first (down to 9 pixels), then cut with an ellipsis; the
 // tooltip always holds it whole.
 
-#include "ChessBrd.h"
+#include "GameStatus.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,16 +15,13 @@ class TStatusLine : public QWidget {
 public:
     explicit TStatusLine(QWidget* parent = nullptr);
 
-    // The line for the board's state now; `detail` follows the thinking
-    // text (empty: nothing follows).
-    void Show(const TChessBrd& board, const QString& detail);
+    // The line for the game's status (StatusText.h); `detail` follows the
+    // thinking text (empty: nothing follows).
+    void Show(const TGameStatus& status, const QString& detail);
     // Any text, beside the disc of the side to move.
     void SetText(const QString& text, bool whiteToMove);
     // What the line says.
     QString Text() const { return FText; }
-
-    // The text of a state, without the widget (the board is only read).
-    static QString TextOf(const TChessBrd& board, const QString& detail);
 
     // The font the text is drawn in at the line's width now: the widget's,
     // or smaller where that lets the whole text fit.

@@ -264,6 +264,7 @@ void TfrmMain::BuildBoard() {
     FGame = std::make_unique<TGameModel>(*FGameBoard);
     FGame->OnLogChanged = [this] { RefreshLog(); };
     FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
+    FGame->OnGameOver = [this] { ShowResult(); };
     FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }

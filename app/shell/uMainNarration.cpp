@@ -50,8 +50,9 @@ void TfrmMain::RefreshLog() {
     LogWindow()->SetLines(ShownNarration(FGame->Log()));
 }
 
-void TfrmMain::ShowMsg(const QString& Text) {
+void TfrmMain::ShowMsg(const QString& Text, const QString& Title) {
     TfrmMSG msg(this);
+    if (!Title.isEmpty()) msg.setWindowTitle(Title);
     msg.SetColors(ColorToQColor(FSkin.MainColor), ColorToQColor(FSkin.MainFontColor));
     msg.SetText(Text);
     if (OnMessageShowing) OnMessageShowing(msg);

@@ -21,7 +21,11 @@ void TfrmMain::CopyFen() {
 }
 
 void TfrmMain::PasteFen() {
-    FGame->SetUpFen(QGuiApplication::clipboard()->text());
+    const QString text = QGuiApplication::clipboard()->text();
+    // A pasted position replaces the game as New Game does, so it asks the
+    // same question first; text that sets nothing up is refused without it.
+    if (FGame->FenPlayable(text) && !MayDiscardGame()) return;
+    FGame->SetUpFen(text);
 }
 
 void TfrmMain::BuildBoardMenu() {

@@ -45,7 +45,10 @@ public:
 
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
-    void ShowMsg(const QString& Text);
+    void ShowMsg(const QString& Text, const QString& Title = {});
+    // The result of the game just ended, in a message window titled with the
+    // program's name (app/shell/uMainStatus.cpp).
+    void ShowResult();
     // Rebuilds the log window's list from the game's narration and selects
     // its last line.
     void RefreshLog();

@@ -1,5 +1,7 @@
 #include "StatusLine.h"
 
+#include "StatusText.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,33 +11,8 @@ TStatusLine::TStatusLine(QWidget* parent) : QWidget(parent) {
     setMinimumWidth(40);
 }
 
-QString TStatusLine::TextOf(const TChessBrd& board, const QString& detail) {
-    const bool white = board.WhiteToMove();
-    // The end of the game first: no side can go on.
-    if (!board.SideCanMove()) {
-        if (board.CheckedKing() != Square::None)
-            return white ? tr("Check mate: Black wins") : tr("Check mate: White wins");
-        if (board.IsThreefold()) return tr("Draw: the same position three times");
-        return tr("Stale mate");
-    }
-    switch (board.ComputerState()) {
-    case TComputerState::Held:
-        return tr("Computer paused \u2014 press Move");
-    case TComputerState::Thinking: {
-        const QString text =
-            white ? tr("Computer thinking (White)") : tr("Computer thinking (Black)");
-        return detail.isEmpty() ? text : text + QStringLiteral(" \u2014 ") + detail;
-    }
-    case TComputerState::Resting:
-        break;
-    }
-    if (board.CheckedKing() != Square::None)
-        return white ? tr("White to move, in check") : tr("Black to move, in check");
-    return white ? tr("White to move") : tr("Black to move");
-}
-
-void TStatusLine::Show(const TChessBrd& board, const QString& detail) {
-    SetText(TextOf(board, detail), board.WhiteToMove());
+void TStatusLine::Show(const TGameStatus& status, const QString& detail) {
+    SetText(StatusText(status, detail), status.WhiteToMove);
 }
 
 void TStatusLine::SetText(const QString& text, bool whiteToMove) {

@@ -1,0 +1,40 @@
+#include "FileRead.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+std::string SystemReason(int error) {
+    return std::generic_category().message(error ? error : EIO);
+}
+
+TReadFile OpenRegularFile(const std::string& fileName, std::string& error) {
+    std::error_code ec;
+    const auto type = std::filesystem::status(fileName, ec).type();
+    if (!ec && type != std::filesystem::file_type::regular &&
+        type != std::filesystem::file_type::not_found) {
+        error = "it is not a regular file";
+        return nullptr;
+    }
+    TReadFile file(std::fopen(fileName.c_str(), "rb"));
+    if (!file) error = SystemReason(errno);
+    return file;
+}
+
+bool ReadRegularFile(const std::string& fileName, std::string& bytes, std::string& error) {
+    const TReadFile file = OpenRegularFile(fileName, error);
+    if (!file) return false;
+    std::string out;
+    char piece[1 << 16];
+    for (;;) {
+        const size_t got = std::fread(piece, 1, sizeof piece, file.get());
+        out.append(piece, got);
+        if (got < sizeof piece) break;
+    }
+    if (std::ferror(file.get())) {
+        error = SystemReason(errno);
+        return false;
+    }
+    bytes = std::move(out);
+    return true;
+}
