@@ -10,7 +10,7 @@
 namespace {
 
 // Every piece of either colour that attacks sq over the occupancy.
-uint64_t AttackersTo(const TChessSearch& b, int sq, uint64_t occupied) {
+uint64_t AttackersTo(const TEngineBoard& b, int sq, uint64_t occupied) {
     const uint64_t knights = b.Pieces(ccWhite, pcKnight) | b.Pieces(ccBlack, pcKnight);
     const uint64_t kings = b.Pieces(ccWhite, pcKing) | b.Pieces(ccBlack, pcKing);
     const uint64_t queens = b.Pieces(ccWhite, pcQueen) | b.Pieces(ccBlack, pcQueen);
@@ -28,7 +28,7 @@ uint64_t AttackersTo(const TChessSearch& b, int sq, uint64_t occupied) {
 
 } // namespace
 
-int32_t StaticExchange(const TChessSearch& b, EngineMove m) {
+int32_t StaticExchange(const TEngineBoard& b, EngineMove m) {
     const int from = m.From, to = m.To;
     const int mover = b.ColorAt(from);
     int32_t gain[40];

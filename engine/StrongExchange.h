@@ -4,7 +4,7 @@
 // valuable pieces for as long as it pays, x-rays through the takers
 // included. Pins and checks are not seen.
 
-#include "ChessSearch.h"
+#include "EngineBoard.h"
 
 #include <array>
 #include <cstdint>
@@ -14,4 +14,4 @@ inline constexpr std::array<int32_t, 7> ExchangeValue = {100, 320, 330, 500, 900
 
 // The material balance of move m for the side making it, on the board's
 // current position (the move is not made).
-int32_t StaticExchange(const TChessSearch& board, EngineMove m);
+int32_t StaticExchange(const TEngineBoard& board, EngineMove m);

@@ -77,7 +77,7 @@ bool IsQuiet(EngineMove m) {
 }
 
 // A capture by a piece worth no more than its victim cannot lose by exchange.
-bool SurelyGains(const TChessSearch& b, EngineMove m) {
+bool SurelyGains(const TEngineBoard& b, EngineMove m) {
     const int victim = m.Flags & mfEnPassant ? pcPawn : b.PieceAt(m.To);
     return ExchangeValue[b.PieceAt(m.From)] <= ExchangeValue[victim];
 }
@@ -134,7 +134,7 @@ int32_t TStrongSearch::EvaluatePosition() {
 
 namespace {
 
-uint64_t EnPassantKey(const TChessSearch& b) {
+uint64_t EnPassantKey(const TEngineBoard& b) {
     const int e = b.EnPassantSquare();
     if (e < 0) return 0;
     const int side = b.SideToMove();
@@ -358,7 +358,7 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
     // sooner than a full one would.
     if (depth >= 5 && tableMove == EngineMove{}) --depth;
 
-    FBoard.GenerateAllMoves();
+    FBoard.GenerateMoves();
     ScoreMoves(tableMove, false);
     MoveEntry* const begin = FBoard.PlyMoves();
     MoveEntry* const end = FBoard.PlyMovesEnd();
@@ -435,14 +435,14 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     int32_t best = -Infinite;
     int32_t standing = -Infinite;
     if (inCheck) {
-        FBoard.GenerateAllMoves();
+        FBoard.GenerateMoves();
         ScoreMoves(EngineMove{}, true);
     } else {
         standing = Evaluate();
         if (standing >= beta) return standing;
         alpha = std::max(alpha, standing);
         best = standing;
-        FBoard.GenerateCaptureMoves();
+        FBoard.GenerateCaptures();
     }
     MoveEntry* const end = FBoard.PlyMovesEnd();
     int legal = 0;

@@ -247,7 +247,7 @@ void BM_StrongBenchDepth(benchmark::State& state) {
     state.counters["nps"] = total > 0 ? double(nodes) / total : 0;
 }
 
-BENCHMARK_TEMPLATE(BM_Perft, TChessSearch)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Perft, TEngineBoard)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Perft, reference::TChessSearch)
     ->Name("Perft/reference")
     ->Unit(benchmark::kMillisecond);

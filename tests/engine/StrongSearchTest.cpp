@@ -27,7 +27,7 @@ TEnginePosition Read(const std::string& fen) {
 }
 
 EngineMove MoveOf(const TEnginePosition& p, const std::string& text) {
-    TChessSearch board;
+    TEngineBoard board;
     for (EngineMove m : LegalMoves(board, p))
         if (MoveText(m) == text) return m;
     ADD_FAILURE() << text << " is not legal";
@@ -35,7 +35,7 @@ EngineMove MoveOf(const TEnginePosition& p, const std::string& text) {
 }
 
 TEnginePosition After(TEnginePosition p, const std::string& text) {
-    TChessSearch board;
+    TEngineBoard board;
     EXPECT_TRUE(PlayMove(board, p, MoveOf(p, text)));
     return p;
 }
@@ -171,7 +171,7 @@ TEST(StrongSearch, AStoppedSearchStillAnswersALegalMoveAndARootWithoutMovesNone)
     TStrongSearch s;
     s.RequestStop();
     Search(s, p, 10);
-    EXPECT_EQ(s.BestMove(), LegalMoves(*std::make_unique<TChessSearch>(), p).front());
+    EXPECT_EQ(s.BestMove(), LegalMoves(*std::make_unique<TEngineBoard>(), p).front());
     s.ClearStop();
     for (const char* fen : {"rnbqkbnr/ppppp2p/5p2/6pQ/4P3/8/PPPP1PPP/RNB1KBNR b KQkq - 1 3",
                             "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}) {
@@ -183,7 +183,7 @@ TEST(StrongSearch, AStoppedSearchStillAnswersALegalMoveAndARootWithoutMovesNone)
 TEST(StrongSearch, ANullMoveLeavesTheBoardAsItWas) {
     for (const char* fen : {BenchPositions[1], BenchPositions[3], BenchPositions[12]}) {
         const TEnginePosition p = Read(fen);
-        auto board = std::make_unique<TChessSearch>();
+        auto board = std::make_unique<TEngineBoard>();
         board->AttachPosition(p.Refs(nullptr));
         board->LoadPosition();
         const uint64_t leaves = board->Perft(3);
@@ -261,7 +261,7 @@ TEST(StrongExchange, TheSwapOnASquareIsCountedToItsEnd) {
     };
     for (const TExchangeCase& c : cases) {
         const TEnginePosition p = Read(c.Fen);
-        TChessSearch board;
+        TEngineBoard board;
         board.AttachPosition(p.Refs(nullptr));
         board.LoadPosition();
         EXPECT_EQ(StaticExchange(board, MoveOf(p, c.Move)), c.Balance) << c.Fen << " " << c.Move;

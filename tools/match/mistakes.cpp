@@ -193,7 +193,7 @@ struct TLineFacts {
 };
 
 // Plays up to eight plies of the line from the position and reads it.
-TLineFacts ReadLine(TChessSearch& board, TEnginePosition p, const std::vector<std::string>& line) {
+TLineFacts ReadLine(TEngineBoard& board, TEnginePosition p, const std::vector<std::string>& line) {
     TLineFacts f;
     const bool firstWhite = p.WhiteToMove;
     const int start = Balance(p);
@@ -275,7 +275,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot start %s\n", referee.c_str());
             return;
         }
-        auto board = std::make_unique<TChessSearch>();
+        auto board = std::make_unique<TEngineBoard>();
         for (size_t gi; (gi = next.fetch_add(1)) < lost.size();) {
             const TGame& g = lost[gi];
             const bool playerWhite = g.White.find(player) != std::string::npos;
