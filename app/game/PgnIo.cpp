@@ -44,10 +44,13 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
     const QByteArray bytes = file.read(MaxPgnRead);
     const bool cut = !file.atEnd();
     std::string error;
-    if (!ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error))
-        throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
-    if (cut && !game.Terminated)
+    const bool read =
+        ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error);
+    // Cut at the limit, the game's text may break off anywhere (inside a
+    // comment above all): the size is the reason then, not what it cut.
+    if (cut && (!read || !game.Terminated))
         throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
+    if (!read) throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
     if (!PlayPgn(game, start, moves, error))
         throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
 }
