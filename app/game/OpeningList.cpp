@@ -25,6 +25,7 @@ QVariant TOpeningList::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || opening < 0) return {};
     const TOpening o = TOpeningTable::Builtin().At(opening);
     if (role == Qt::DisplayRole) return QString::fromStdString(o.Title());
-    if (role == Qt::ToolTipRole) return QString::fromUtf8(o.Moves.data(), qsizetype(o.Moves.size()));
+    if (role == Qt::ToolTipRole)
+        return QString::fromUtf8(o.Moves.data(), qsizetype(o.Moves.size()));
     return {};
 }

@@ -3,11 +3,11 @@
 #include "OpeningList.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TOpeningSearch::TOpeningSearch(QWidget* parent) : QWidget(parent) {
     setObjectName("OpeningSearch");
@@ -61,8 +61,9 @@ void TOpeningSearch::Refresh() {
     // The first (the most general) is picked, so Enter starts it at once.
     if (found > 0) lvOpenings->setCurrentIndex(FList->index(0));
     // A new selection model comes with every reset: listen to the current one.
-    connect(lvOpenings->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { ShowChosen(); }, Qt::UniqueConnection);
+    connect(
+        lvOpenings->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        [this] { ShowChosen(); }, Qt::UniqueConnection);
     ShowChosen();
 }
 

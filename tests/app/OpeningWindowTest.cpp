@@ -32,21 +32,14 @@ protected:
         w->btnMoves->click();
     }
     QString Shown() const {
-        return w->pnlMoveList->lblOpening->isVisibleTo(w->pnlMoveList) ? w->pnlMoveList->lblOpening->text()
-                                                                      : QString();
+        return w->pnlMoveList->lblOpening->isVisibleTo(w->pnlMoveList)
+                   ? w->pnlMoveList->lblOpening->text()
+                   : QString();
     }
     // "New Game From Opening" with the user's actions while the dialog is up;
     // they must close it.
     void RunOpeningDialog(const std::function<void(TfrmOpening&)>& user) {
-        w->OnOpeningDialogShowing = [user](TfrmOpening& d) {
-            QTimer::singleShot(0, &d, [&d, user] {
-                user(d);
-                if (d.isVisible()) {
-                    ADD_FAILURE() << "the dialog was left open";
-                    d.reject();
-                }
-            });
-        };
+        w->OnOpeningDialogShowing = [user](TfrmOpening& d) { RunOnceShown(d, user); };
         w->actNewFromOpening->trigger();
     }
 };
