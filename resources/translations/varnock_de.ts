@@ -373,6 +373,34 @@
         <source>, score %1</source>
         <translation>, Bewertung %1</translation>
     </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
+        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped running during the game.</source>
+        <translation>%1 hat sich während der Partie beendet.</translation>
+    </message>
+    <message>
+        <source>%1 gave no move within %2 seconds.</source>
+        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
+    </message>
+    <message>
+        <source>%1 answered a move that is not legal here (%2).</source>
+        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
+    </message>
+    <message>
+        <source>The game goes on against the built-in engine.</source>
+        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
+    </message>
+    <message>
+        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
+        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -871,30 +899,6 @@
         <translation>&amp;Nicht mehr fragen</translation>
     </message>
     <message>
-        <source>%1 answered a move that is not legal here (%2).</source>
-        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
-    </message>
-    <message>
-        <source>%1 could not be started.</source>
-        <translation>%1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
-        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
-    </message>
-    <message>
-        <source>%1 stopped running during the game.</source>
-        <translation>%1 hat sich während der Partie beendet.</translation>
-    </message>
-    <message>
-        <source>%1 gave no move within %2 seconds.</source>
-        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
-    </message>
-    <message>
-        <source>The game goes on against the built-in engine.</source>
-        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
-    </message>
-    <message>
         <source>First Position</source>
         <translation>Ausgangsstellung</translation>
     </message>
@@ -920,10 +924,6 @@
             <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
             <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
-        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
     </message>
     <message>
         <source>New Game From Opening...</source>
