@@ -8,7 +8,7 @@
 //              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
 //              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList,
-//              IllegalMoveBox, Sound, SoundVolume
+//              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume
 //                                              (written once they differ from their
 //                                               default or the file holds them)
 
@@ -36,12 +36,16 @@ struct TConfigFileRec {
     bool AskSaveGame = true;         // ask before a changed game is thrown away
     std::string GameFolder;          // where the game dialogs open; empty: the documents
     // Playing aids on the board; a file written before they existed shows them.
-    bool MarkLastMove = true;    // the last move's two squares marked
-    bool MarkCheck = true;       // a king in check marked
-    bool ShowTargets = true;     // where a picked or dragged piece may go
-    int32_t ClockMinutes = 0;    // each side's time for a game; 0: no clock
-    int32_t ClockIncrement = 0;  // seconds added after each move
-    bool ShowMoveList = false;   // the move list beside the board
+    bool MarkLastMove = true;   // the last move's two squares marked
+    bool MarkCheck = true;      // a king in check marked
+    bool ShowTargets = true;    // where a picked or dragged piece may go
+    int32_t ClockMinutes = 0;   // each side's time for a game; 0: no clock
+    int32_t ClockIncrement = 0; // seconds added after each move
+    bool ShowMoveList = false;  // the move list beside the board
+    // The computer's first moves from the named openings: at the strong
+    // level, and at the exact levels only when asked for.
+    bool VaryOpenings = true;
+    bool VaryOpeningsExact = false;
     bool IllegalMoveBox = false; // a refused move also opens a box (the status line says why)
     bool Sound = true;           // the game's sounds
     int32_t SoundVolume = 80;    // their volume, 0 .. 100 as entered
