@@ -125,7 +125,8 @@ QString TfrmMSG::Text() const {
 
 void TfrmMSG::FitToText() {
     const QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        over && over->screen() ? over->screen() : QGuiApplication::primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int chrome = DesignWidth - LabelWidth;
     const int widest = std::max(LabelWidth, room.width() * 3 / 4 - chrome);
@@ -169,8 +170,10 @@ void TfrmMSG::CentreOverParent() {
     // A window grown to its text stays on the screen its parent is on.
     if (const QScreen* screen = over->screen()) {
         const QRect room = screen->availableGeometry();
-        place.setX(std::clamp(place.x(), room.left(), std::max(room.left(), room.right() + 1 - own.width())));
-        place.setY(std::clamp(place.y(), room.top(), std::max(room.top(), room.bottom() + 1 - own.height())));
+        place.setX(std::clamp(place.x(), room.left(),
+                              std::max(room.left(), room.right() + 1 - own.width())));
+        place.setY(std::clamp(place.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - own.height())));
     }
     move(place);
 }

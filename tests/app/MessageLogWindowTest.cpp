@@ -67,7 +67,8 @@ TEST_F(WindowsTest, MessageWindowFitsItsText) {
         bool Fits; // taller than the screen allows: cut at the bottom
     } cases[] = {
         {"a word", "x", false, true},
-        {"two lines", "A rather long message that has to be wrapped over several lines", false, true},
+        {"two lines", "A rather long message that has to be wrapped over several lines", false,
+         true},
         {"a long path",
          path + " could not be started.\n\nThe game goes on against the built-in engine.", true,
          true},
@@ -220,4 +221,4 @@ TEST_F(WindowsTest, LogListTakesTheGivenColours) {
     EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(200, 100, 50));
 }
 
-} // namespace        EXPECT_EQ(TextFits(*m.lblMsg), c.Fits) << c.What;
+} // namespace
