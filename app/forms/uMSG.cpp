@@ -41,6 +41,24 @@ QString BreakLongWords(const QString& text, const QFontMetrics& fm, int width) {
         const QString word = text.mid(i, end - i);
         if (fm.horizontalAdvance(word) <= width) {
             out += word;
+            i = end;
+            continue;
+        }
+        // A path breaks after its separators where its parts fit, anywhere else.
+        QString atSeparators;
+        bool partsFit = true;
+        qsizetype part = 0;
+        for (qsizetype k = 0; k < word.size(); ++k) {
+            atSeparators += word[k];
+            if (QStringLiteral("/\\-_.").contains(word[k]) && k + 1 < word.size()) {
+                partsFit = partsFit && fm.horizontalAdvance(word.mid(part, k + 1 - part)) <= width;
+                part = k + 1;
+                atSeparators += ZeroWidthSpace;
+            }
+        }
+        partsFit = partsFit && fm.horizontalAdvance(word.mid(part)) <= width;
+        if (partsFit) {
+            out += atSeparators;
         } else {
             for (qsizetype k = 0; k < word.size(); ++k) {
                 out += word[k];

@@ -29,9 +29,10 @@ void TfrmMain::EndOnSignal() {
 void TfrmMain::OfferRecovery() {
     const QString kept = RecoveryFileName();
     if (UserDataFolder.isEmpty() || !QFileInfo(kept).isFile()) return;
-    QMessageBox box(QMessageBox::Question, windowTitle(),
-                    tr("A game was kept when Varnock was last made to end without being closed."),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Question, windowTitle(),
+        tr("When Varnock was last ended by the system, the game on the board was kept."),
+        QMessageBox::NoButton, this);
     box.setObjectName("dlgRecovery");
     box.setInformativeText(tr("Bring it back?"));
     QPushButton* back = box.addButton(tr("&Bring Back"), QMessageBox::AcceptRole);

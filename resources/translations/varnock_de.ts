@@ -892,8 +892,8 @@
         <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
     </message>
     <message>
-        <source>A game was kept when Varnock was last made to end without being closed.</source>
-        <translation>Eine Partie wurde aufbewahrt, als Varnock zuletzt beendet wurde, ohne geschlossen zu werden.</translation>
+        <source>When Varnock was last ended by the system, the game on the board was kept.</source>
+        <translation>Als Varnock zuletzt vom System beendet wurde, wurde die Partie auf dem Brett aufbewahrt.</translation>
     </message>
     <message>
         <source>Bring it back?</source>
