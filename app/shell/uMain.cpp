@@ -4,8 +4,8 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+#include "OpponentSession.h"
 #include "PlacementStore.h"
-#include "UciClient.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -68,7 +68,7 @@ void SetBoardDesign(TChessBrd& board) {
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     InitAppResources();
     setObjectName("frmMain");
-    setWindowTitle("Varnock");
+    setWindowTitle(AppTitle());
     QIcon icon;
     for (const char* name :
          {":/icons/varnock16.png", ":/icons/varnock32.png", ":/icons/varnock.png"})
@@ -105,7 +105,8 @@ TfrmMain::~TfrmMain() {
     DisconnectGameEvents(*sysChess);
     sysChess->OnCalculationDropped = nullptr;
     sysChess->OnCalculationFailed = nullptr;
-    EndOpponent();
+    FOpponent->OnDetail = nullptr;
+    FOpponent.reset();
 }
 
 void TfrmMain::UseDesktopServices() {
@@ -115,7 +116,7 @@ void TfrmMain::UseDesktopServices() {
     RunFileDialog = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowError = [this](const QString& text) { ShowErrorBox(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { ShowErrorBox(this, AppTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -274,7 +275,7 @@ void TfrmMain::BuildBoard() {
 
 void TfrmMain::ConnectBoardEvents() {
     ConnectGameEvents(*sysChess, *FGame);
-    ConnectOpponentEvents();
+    BuildOpponent();
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);
@@ -283,6 +284,7 @@ void TfrmMain::ConnectBoardEvents() {
         sysChessPromotion(s, o, n, p);
     };
     BuildBoardMenu();
+    BuildOpeningCommand();
 }
 
 void TfrmMain::LoadGame(const QString& FileName) {
