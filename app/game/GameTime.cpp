@@ -7,9 +7,14 @@
 void TGameModel::SetTimeControl(const TTimeControl& control) {
     FTimeControl = control;
     FTimeOut = 0;
-    FClock.Reset(control);
-    // The moves made keep their place; both clocks start from the control.
-    FClock.SetTimes(control.Base, control.Base, Plies());
+    // Both clocks start from the control; the moves made keep their place,
+    // and their times when a clock ran for them.
+    if (FClock.On() && FClock.Moves() == Plies()) {
+        FClock.ChangeControl(control);
+    } else {
+        FClock.Reset(control);
+        FClock.SetTimes(control.Base, control.Base, Plies());
+    }
     ResumeClock();
     if (OnMovesChanged) OnMovesChanged();
 }
@@ -19,8 +24,10 @@ void TGameModel::PauseClock() {
 }
 
 void TGameModel::ResumeClock() {
-    // The clocks start with the first move; none runs once the game is over.
+    // The clocks start with the first move; none runs once the game is over,
+    // nor the computer's while the user looks back.
     if (!FClock.On() || FTimeOut != 0 || FRecord.Empty() || FBoard.Rules().GameOver()) return;
+    if (LookingBack() && ComputerPlays(FBoard.Rules().WhiteToMove())) return;
     if (FRecord.Last().Ends & (geMate | geStaleMate | geRepetition)) return;
     FClock.Run(FBoard.Rules().WhiteToMove());
 }
@@ -37,8 +44,30 @@ void TGameModel::ClockMoveMade(bool white) {
 }
 
 void TGameModel::ClockTick() {
-    if (!FClock.Flagged() || FTimeOut != 0) return;
+    // A mover still choosing its promotion piece is judged once it has chosen.
+    if (FChoosing || !FClock.Flagged() || FTimeOut != 0) return;
     FlagFall(FClock.RunningSide() == 1);
+}
+
+bool TGameModel::MayMove() {
+    // A flag that has fallen since the last tick falls now, before the move.
+    if (FQuiet || FReplaying) return true;
+    ClockTick();
+    return FTimeOut == 0;
+}
+
+char TGameModel::ChooseOnMoversClock(const std::function<char()>& choose) {
+    const bool timed = FClock.Running() && !FRecord.Empty();
+    const bool mover = timed && FRecord.Last().Before.WhiteToMove;
+    if (timed) FClock.MoverGoesOn(mover);
+    FChoosing = true;
+    const char piece = choose();
+    FChoosing = false;
+    if (timed) {
+        FClock.MoverDone(mover);
+        if (FClock.Remaining(mover) <= 0) FlagFall(mover);
+    }
+    return piece;
 }
 
 void TGameModel::FlagFall(bool white) {

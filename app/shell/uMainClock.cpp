@@ -9,6 +9,9 @@
 #include <QTimer>
 
 void TfrmMain::BuildClock() {
+    // No move once a clock has run out, also one that ran out since the
+    // last tick.
+    sysChess->OnMayMove = [this](TObject*) { return FGame->MayMove(); };
     FClockTimer = new QTimer(this);
     FClockTimer->setInterval(100);
     connect(FClockTimer, &QTimer::timeout, this, [this] { ClockTick(); });
@@ -31,8 +34,10 @@ void TfrmMain::ClockTick() {
         FGame->PauseClock();
         FClockHeldByDialog = true;
     } else if (!dialog && FClockHeldByDialog) {
+        // Also while looking back: the user's clock runs on (the
+        // computer's waits for the game to be shown again).
         FClockHeldByDialog = false;
-        if (!FGame->LookingBack()) FGame->ResumeClock();
+        FGame->ResumeClock();
     }
     FGame->ClockTick();
     RefreshClocks();

@@ -93,7 +93,7 @@ void TfrmMain::OpponentCalculateMove() {
     FOpponentMove = QString();
     if (!FOpponent) return;
     // A game over (mate, stalemate, repetition) leaves the engine nothing to play.
-    if (!sysChess->SideCanMove() || sysChess->IsThreefold()) return;
+    if (!sysChess->SideCanMove() || sysChess->IsThreefold() || FGame->TimeOut()) return;
     FOpponentTicket = sysChess->DeferCalculation();
     if (!FOpponentTicket) return;
     FOpponentIsWhite = sysChess->WhiteToMove();

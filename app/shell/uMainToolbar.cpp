@@ -191,6 +191,8 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
+    // A game lost on time is over: nobody plays on under its result.
+    if (FGame->TimeOut()) return;
     // Not while an earlier position is shown: the game's own comes back first.
     FGame->ShowLast();
     FGame->ResumeClock();
