@@ -26,11 +26,12 @@ struct TAfter {
 
 // Whether the opponent stands better by more than the margin after the move.
 bool LeadsToLost(TChessSearch& checker, const TPositionRefs& position, EngineMove move) {
-    checker.AttachPosition(position);
-    checker.LoadPosition();
-    if (!checker.DoMove(move)) return true;
+    TEngineBoard& board = checker.Board();
+    board.AttachPosition(position);
+    board.LoadPosition();
+    if (!board.DoMove(move)) return true;
     TAfter after;
-    checker.StorePosition(after.Board.data(), after.WhiteToMove, after.Castling, after.EnPassant);
+    board.StorePosition(after.Board.data(), after.WhiteToMove, after.Castling, after.EnPassant);
     checker.AttachPosition(TPositionRefs{after.Board.data(), &after.WhiteToMove, &after.Castling,
                                          &after.EnPassant, &after.Depth});
     checker.ClearPV();
@@ -50,10 +51,10 @@ std::optional<EngineMove> ChooseBookMove(TChessSearch& checker, const TOpeningTa
     std::erase_if(book, [&](const TBookMove& m) { return m.Lines * BookMinShareDivisor < top; });
 
     checker.SetNodeLimit(BookCheckNodes);
-    checker.AttachPosition(position);
-    checker.LoadPosition();
+    checker.Board().AttachPosition(position);
+    checker.Board().LoadPosition();
     TMoveSet legal;
-    checker.LegalMoves(legal);
+    checker.Board().LegalMoves(legal);
     struct TCandidate {
         EngineMove Move;
         int Lines;

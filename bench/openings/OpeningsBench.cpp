@@ -23,7 +23,7 @@ namespace {
 // The positions of a game from the start: the named ones first, then a long
 // random game's.
 std::vector<TEnginePosition> GamePositions(int plies) {
-    TChessSearch engine;
+    TEngineBoard engine;
     TEnginePosition p;
     std::string error;
     if (!TEnginePosition::FromFen(StartFen, p, error)) throw std::runtime_error(error);
@@ -57,7 +57,7 @@ void BM_NameAfterMoveLateInALongGame(benchmark::State& state) {
 BENCHMARK(BM_NameAfterMoveLateInALongGame)->Unit(benchmark::kMicrosecond);
 
 void BM_NameAfterMoveInTheOpening(benchmark::State& state) {
-    TChessSearch engine;
+    TEngineBoard engine;
     TEnginePosition p;
     std::string error;
     TEnginePosition::FromFen(StartFen, p, error);

@@ -30,7 +30,7 @@ std::string BestMove(const std::string& output) {
 
 // Whether the move is one the named lines play from the position after the moves.
 bool IsBookMove(const std::string& moves, const std::string& move) {
-    TChessSearch engine;
+    TEngineBoard engine;
     TEnginePosition p;
     std::string error;
     EXPECT_TRUE(TEnginePosition::FromFen(StartFen, p, error));

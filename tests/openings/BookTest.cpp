@@ -71,7 +71,7 @@ std::vector<EngineMove> BookGame(TChessSearch& checker, uint64_t seed, TEnginePo
     for (int ply = 0; ply < 60; ++ply) {
         const auto move = ChooseBookMove(checker, Table(), position.Refs(nullptr), seed + ply);
         if (!move) break;
-        const std::vector<EngineMove> legal = LegalMoves(checker, position);
+        const std::vector<EngineMove> legal = LegalMoves(checker.Board(), position);
         EXPECT_NE(std::find(legal.begin(), legal.end(), *move), legal.end()) << MoveText(*move);
         const uint64_t before = OpeningKeyOf(position.Refs(nullptr));
         int top = 0, lines = 0;
@@ -80,7 +80,7 @@ std::vector<EngineMove> BookGame(TChessSearch& checker, uint64_t seed, TEnginePo
             if (b.From == move->From && b.To == move->To) lines = b.Lines;
         }
         EXPECT_GE(lines * BookMinShareDivisor, top) << MoveText(*move) << " is a rare line";
-        EXPECT_TRUE(PlayMove(checker, position, *move));
+        EXPECT_TRUE(PlayMove(checker.Board(), position, *move));
         EXPECT_TRUE(Table().Contains(OpeningKeyOf(position.Refs(nullptr)))) << MoveText(*move);
         game.push_back(*move);
     }

@@ -42,7 +42,7 @@ constexpr int32_t RepetitionKeep = 25;
 constexpr int RepetitionProbeDepth = 2;
 
 // Adds the leaves below the engine's current node; false once stop was raised.
-bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
+bool CountLeaves(TEngineBoard& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
     if (depth <= PerftChunkDepth) {
         leaves += e.Perft(depth);
         return !stop;
@@ -108,8 +108,8 @@ TBenchResult RunStrongBench(TStrongSearch& engine, int depth, const std::atomic<
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
-      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()),
-      FStrong(std::make_unique<TStrongSearch>()) {
+      FChecker(std::make_unique<TEngineBoard>()), FBookCheck(std::make_unique<TChessSearch>()),
+      FProbe(std::make_unique<TChessSearch>()), FStrong(std::make_unique<TStrongSearch>()) {
     std::random_device random;
     FBookSeed = uint64_t(random()) << 32 | random();
     std::string error;
@@ -445,7 +445,7 @@ void TUciEngine::Go(const std::string& args) {
     // A search without end waits for "stop", whatever the book says.
     if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
         const auto book =
-            ChooseBookMove(*FChecker, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
+            ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
                            FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
         if (book) {
             job.Kind = TJob::Book;
@@ -581,7 +581,7 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
     auto play = [&](EngineMove m) {
         TEnginePosition after = FSearchPosition;
-        PlayMove(*FProbe, after, m);
+        PlayMove(FProbe->Board(), after, m);
         return after;
     };
     // How often a position was on the board already.
@@ -667,7 +667,7 @@ void TUciEngine::WaitForSearch() {
 
 std::string TUciEngine::PerftJob(int depth) {
     const auto start = Clock::now();
-    TChessSearch& e = *FEngine;
+    TEngineBoard& e = FEngine->Board();
     FSearchPosition = FJob.Position;
     e.AttachPosition(FSearchPosition.Refs(nullptr));
     e.LoadPosition();

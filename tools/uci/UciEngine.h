@@ -92,15 +92,16 @@ private:
 
     std::ostream& FOut;
     std::mutex FOutLock;
-    std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
-    std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
-    std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
-    std::unique_ptr<TStrongSearch> FStrong; // used by the worker only while it runs
-    bool FStrongStyle = true;               // "Style": Strong or Exact
-    bool FLimitStrength = false;            // "UCI_LimitStrength"
-    int64_t FElo = StrongEloMax;            // "UCI_Elo"
-    uint64_t FNodeCeiling = 0;              // SetNodeCeiling's, for the strong search
-    TEnginePosition FPosition;              // what "position" set
+    std::unique_ptr<TChessSearch> FEngine;    // used by the worker only while it runs
+    std::unique_ptr<TEngineBoard> FChecker;   // command thread: moves and legal lists
+    std::unique_ptr<TChessSearch> FBookCheck; // command thread: the book's short searches
+    std::unique_ptr<TChessSearch> FProbe;     // worker: the repetition check's searches
+    std::unique_ptr<TStrongSearch> FStrong;   // used by the worker only while it runs
+    bool FStrongStyle = true;                 // "Style": Strong or Exact
+    bool FLimitStrength = false;              // "UCI_LimitStrength"
+    int64_t FElo = StrongEloMax;              // "UCI_Elo"
+    uint64_t FNodeCeiling = 0;                // SetNodeCeiling's, for the strong search
+    TEnginePosition FPosition;                // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
     // The same positions, and the half-moves since the last capture or pawn
