@@ -169,6 +169,24 @@ public:
     // king or a king with a single knight or bishop.
     static bool CanMate(const std::string& position, bool white);
 
+    // --- The opening (GameOpening.cpp) ---
+
+    // The named opening (an index of TOpeningTable::Builtin()) of the game up
+    // to the position after `ply` half-moves: the last named position on the
+    // way; -1 when none was named.
+    int OpeningAt(int ply) const;
+    // Its ECO code and name; for a game the table does not name, the ECO and
+    // Opening tags it was read with (empty when it has none).
+    std::pair<std::string, std::string> OpeningTags(int ply) const;
+    // "C50 Italian Game: Giuoco Piano" for the position shown; empty before
+    // any name.
+    QString OpeningTitle() const;
+    // A new game whose first moves are a named opening's (an index of the
+    // table), played from the start position as if by the players (no
+    // messages, sounds or slides): a real game, its moves in the list. False
+    // when the index names no opening; nothing changed then.
+    bool StartFromOpening(int index);
+
     // --- Positions by FEN (FenIo.cpp) ---
 
     // The position shown as a FEN: the game's own, or the earlier one looked at.

@@ -35,6 +35,7 @@ public:
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
     using TfrmMain::actLast;
+    using TfrmMain::actNewFromOpening;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
@@ -54,6 +55,7 @@ public:
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
     using TfrmMain::mnuBoard;
+    using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
     using TfrmMain::sysChess;
