@@ -1,8 +1,8 @@
-// The clocks in the game: each move charged to its mover, take back giving
-// the time back, and the end of the game when a clock runs out.
+// The clocks' rules in the game: each move charged to its mover (a promotion
+// piece chosen on its clock), the user's stop pausing them and "Move"
+// running them again, a dialog holding them while it is open, and no move
+// once a clock has run out (the flag fall itself is FlagFall.cpp).
 #include "GameModel.h"
-
-#include "NarrationTexts.h"
 
 void TGameModel::SetTimeControl(const TTimeControl& control) {
     FTimeControl = control;
@@ -43,10 +43,28 @@ void TGameModel::ClockMoveMade(bool white) {
     if (FQuiet || FTimeOut != 0) FClock.Pause();
 }
 
-void TGameModel::ClockTick() {
-    // A mover still choosing its promotion piece is judged once it has chosen.
-    if (FChoosing || !FClock.Flagged() || FTimeOut != 0) return;
-    FlagFall(FClock.RunningSide() == 1);
+void TGameModel::SetDialogOpen(bool open) {
+    if (open && FClock.Running()) {
+        PauseClock();
+        FClockHeldByDialog = true;
+    } else if (!open && FClockHeldByDialog) {
+        FClockHeldByDialog = false;
+        // Also while looking back: the user's clock runs on (the computer's
+        // waits for the game to be shown again).
+        ResumeClock();
+    }
+}
+
+void TGameModel::StopComputer() {
+    FBoard.StopThinking();
+    // A stop pauses the clocks until the next move or "Move".
+    PauseClock();
+}
+
+void TGameModel::MoveNow() {
+    // Not while an earlier position is shown: the game's own comes back first.
+    ShowLast();
+    ResumeClock();
 }
 
 bool TGameModel::MayMove() {
@@ -68,38 +86,4 @@ char TGameModel::ChooseOnMoversClock(const std::function<char()>& choose) {
         if (FClock.Remaining(mover) <= 0) FlagFall(mover);
     }
     return piece;
-}
-
-void TGameModel::FlagFall(bool white) {
-    FClock.Pause();
-    FTimeOut = white ? 1 : -1;
-    FBoard.StopThinking();
-    FHeldComputer = false;
-    const bool draw = !CanMate(FBoard.Rules().Position(), !white);
-    const char* text = draw
-                           ? (white ? Narration::DrawWhiteOutOfTime : Narration::DrawBlackOutOfTime)
-                           : (white ? Narration::WhiteLostOnTime : Narration::BlackLostOnTime);
-    FLog << text;
-    LogChanged();
-    MovesChanged();
-    GameOver();
-}
-
-bool TGameModel::CanMate(const std::string& position, bool white) {
-    int minors = 0;
-    for (char c : position) {
-        const bool own = white ? (c >= 'A' && c <= 'Z') : (c >= 'a' && c <= 'z');
-        if (!own) continue;
-        switch (c | 0x20) {
-        case 'k':
-            break;
-        case 'n':
-        case 'b':
-            ++minors;
-            break;
-        default:
-            return true; // a pawn, a rook or a queen
-        }
-    }
-    return minors >= 2;
 }
