@@ -256,7 +256,6 @@ private:
 
     // Reads the clocks every tenth of a second: faces, flag fall, a dialog's pause.
     QTimer* FClockTimer = nullptr;
-    bool FClockHeldByDialog = false;
     void BuildClock();
     void ClockTick();
     void RefreshClocks();

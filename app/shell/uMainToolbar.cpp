@@ -192,18 +192,16 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
-    // Not while an earlier position is shown: the game's own comes back first.
-    FGame->ShowLast();
-    FGame->ResumeClock();
+    // A game lost on time is over: nobody plays on under its result.
+    if (FGame->TimeOut()) return;
+    FGame->MoveNow();
     if (FOpponent->MoveNow()) return;
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
     if (FOpponent->Stop()) return;
-    sysChess->StopThinking();
-    // A stop pauses the clocks until the next move or "Move".
-    FGame->PauseClock();
+    FGame->StopComputer();
 }
 
 void TfrmMain::btnCloseClick() {
