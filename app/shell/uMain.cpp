@@ -124,6 +124,7 @@ void TfrmMain::UseDesktopServices() {
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    UserDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void TfrmMain::BuildFrame() {
@@ -200,6 +201,8 @@ void TfrmMain::FormShow() {
     } catch (...) {
     }
     OpenCommandLineFile();
+    // Once the window is up: the offer is a window over it.
+    QTimer::singleShot(0, this, [this] { OfferRecovery(); });
 }
 
 QPoint TfrmMain::LogWindowBesideMain() const {

@@ -1100,6 +1100,22 @@
         <translation>Neue Partie aus Eröffnung...</translation>
     </message>
     <message>
+        <source>When Varnock was last ended by the system, the game on the board was kept.</source>
+        <translation>Als Varnock zuletzt vom System beendet wurde, wurde die Partie auf dem Brett aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Bring it back?</source>
+        <translation>Soll sie zurückgeholt werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
         <source>Flip the Board</source>
         <translation>Brett drehen</translation>
     </message>
