@@ -125,6 +125,12 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
     FPacer = TIterationPacer(request.Plan);
     {
         std::lock_guard lock(FMutex);
+        // A limit the previous run reached ends nothing here; a Stop does.
+        if (!FStopRequested) {
+            FStopRaised = false;
+            FExact->ClearStop();
+            if (FStrong) FStrong->ClearStop();
+        }
         FPlan = request.Plan;
         FArmed = request.Plan.Limited;
     }
@@ -189,7 +195,8 @@ void TSearchRunner::IterationDone(const SearchReport& r) {
     FLast.Depth = r.Depth;
     FLast.Nodes = r.Nodes;
     if (r.PVLength > 0)
-        FLast.Lines.assign(1, TSearchLine{r.Score, std::vector<EngineMove>(r.PV, r.PV + r.PVLength)});
+        FLast.Lines.assign(1,
+                           TSearchLine{r.Score, std::vector<EngineMove>(r.PV, r.PV + r.PVLength)});
     if (FOnIteration && *FOnIteration) (*FOnIteration)(FLast);
 
     // Limits are checked between iterations: an iteration is never cut for them.

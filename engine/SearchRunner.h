@@ -124,7 +124,8 @@ public:
     TSearchRunner& operator=(const TSearchRunner&) = delete;
 
     // Searches on the caller's thread and returns the answer. A Stop raised
-    // since the latest ClearStop ends it at once (with the fallback move).
+    // since the latest ClearStop ends it at once (with the fallback move); a
+    // limit an earlier run reached does not.
     TSearchResult Run(const TSearchRequest& request, const TIterationEvent& onIteration);
 
     // Any thread: the running search (and a Run not yet begun) stops.

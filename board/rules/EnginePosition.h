@@ -49,6 +49,7 @@ std::string EngineSquareName(int sq);
 std::string MoveText(EngineMove move);
 
 // Plays m on the position through the engine's make; false when it is illegal.
+// The move stays made on the board (its LastMove... answers are the move's).
 bool PlayMove(TEngineBoard& engine, TEnginePosition& position, EngineMove m);
 // The legal moves of the position in the engine's generation order, found
 // with the given engine board; inCheck, when given, tells whether the side to move

@@ -68,8 +68,8 @@ struct TResult {
 TSearchJob StartJob(int depth) {
     TSearchJob job;
     job.Position.Board[0] = '_';
-    std::memcpy(job.Position.Board + 1, "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR",
-                64);
+    std::memcpy(job.Position.Board + 1,
+                "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 64);
     job.Position.WhiteToMove = true;
     job.Position.Castling = 15;
     job.Depth = depth;
