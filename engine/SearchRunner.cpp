@@ -137,7 +137,14 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
     FWatchCv.notify_all();
 
     EngineMove best;
-    if (request.Strong) {
+    if (request.Strong && request.MultiPV > 1) {
+        PrepareStrongSearch();
+        RunLines(std::min<int>(request.MultiPV, int(legal.size())));
+        if (!FLast.Lines.empty()) {
+            best = FLast.Lines[0].Moves[0];
+            result.Score = FLast.Lines[0].Score;
+        }
+    } else if (request.Strong) {
         PrepareStrongSearch();
         FStrong->RunSearch();
         best = FStrong->BestMove();
@@ -191,19 +198,72 @@ void TSearchRunner::PrepareStrongSearch() {
 void TSearchRunner::IterationDone(const SearchReport& r) {
     // A search of the owner's own (perft, bench) reports to nobody.
     if (FRequest == nullptr) return;
-    const TSearchRequest& request = *FRequest;
+    if (FLineSearch) {
+        // One line of several: RunLines reports the iteration once all are in.
+        FLine = TSearchLine{r.Score, std::vector<EngineMove>(r.PV, r.PV + r.PVLength)};
+        return;
+    }
     FLast.Depth = r.Depth;
     FLast.Nodes = r.Nodes;
     if (r.PVLength > 0)
         FLast.Lines.assign(1,
                            TSearchLine{r.Score, std::vector<EngineMove>(r.PV, r.PV + r.PVLength)});
+    Reported();
+}
+
+void TSearchRunner::RunLines(int count) {
+    const TSearchRequest& request = *FRequest;
+    const int deepest = request.Depth > 0 ? request.Depth : MaxPly - 4;
+    uint64_t nodes = 0;
+    FStrong->AttachPosition(request.Position.Refs(&FDepth));
+    FLineSearch = true;
+    for (int depth = 1; depth <= deepest; ++depth) {
+        // Each line searched to this depth without the moves of those above it.
+        TIterationReport report;
+        report.Depth = depth;
+        std::vector<EngineMove> found;
+        bool stopped = false;
+        for (int k = 0; k < count && !stopped; ++k) {
+            FStrong->SetExcludedRootMoves(found);
+            FDepth = depth;
+            FLine = TSearchLine{};
+            FStrong->RunSearch();
+            nodes += FStrong->Nodes();
+            {
+                std::lock_guard lock(FMutex);
+                stopped = FStopRaised;
+            }
+            if (stopped || FLine.Moves.empty()) break;
+            found.push_back(FLine.Moves[0]);
+            report.Lines.push_back(std::move(FLine));
+        }
+        if (stopped) break;
+        std::stable_sort(
+            report.Lines.begin(), report.Lines.end(),
+            [](const TSearchLine& a, const TSearchLine& b) { return a.Score > b.Score; });
+        report.Nodes = nodes;
+        FLast = std::move(report);
+        FLineSearch = false;
+        Reported();
+        FLineSearch = true;
+        std::lock_guard lock(FMutex);
+        if (FStopRaised) break;
+    }
+    FLineSearch = false;
+    FStrong->SetExcludedRootMoves({});
+}
+
+void TSearchRunner::Reported() {
+    const TSearchRequest& request = *FRequest;
     if (FOnIteration && *FOnIteration) (*FOnIteration)(FLast);
+    if (FLast.Lines.empty()) return;
+    const TSearchLine& best = FLast.Lines.front();
 
     // Limits are checked between iterations: an iteration is never cut for them.
-    const bool nodes = request.Nodes > 0 && r.Nodes >= request.Nodes;
-    const bool mate = request.Mate > 0 && r.Score >= MateScore - (2 * request.Mate - 1);
-    const int64_t soft = request.PaceIterations && r.PVLength > 0
-                             ? FPacer.SoftAfter(r.Depth, r.PV[0])
+    const bool nodes = request.Nodes > 0 && FLast.Nodes >= request.Nodes;
+    const bool mate = request.Mate > 0 && best.Score >= MateScore - (2 * request.Mate - 1);
+    const int64_t soft = request.PaceIterations && !best.Moves.empty()
+                             ? FPacer.SoftAfter(FLast.Depth, best.Moves[0])
                              : request.Plan.Soft;
     std::lock_guard lock(FMutex);
     if (nodes)

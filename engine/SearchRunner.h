@@ -157,7 +157,9 @@ private:
     const TIterationEvent* FOnIteration = nullptr;
     int FDepth = 1;
     TIterationPacer FPacer;
-    TIterationReport FLast; // the latest completed iteration
+    TIterationReport FLast;   // the latest completed iteration
+    bool FLineSearch = false; // RunLines: the search's reports are one line's
+    TSearchLine FLine;        // the line its latest report gave
 
     // Shared with the watch and the controlling threads.
     std::mutex FMutex;
@@ -176,6 +178,11 @@ private:
     // The strong search's game, strength and node bounds.
     void PrepareStrongSearch();
     void IterationDone(const SearchReport& report);
+    // The strong search's iterations of several lines, each line searched to
+    // the iteration's depth without the first moves of the lines above it.
+    void RunLines(int count);
+    // FLast is a completed iteration: it is reported and the limits checked.
+    void Reported();
     // Raises both searches' stop flags with the reason. FMutex held.
     void RaiseStop(TSearchEnd why);
     // Has the plan's time (from the clock's start) passed ms? FMutex held.

@@ -2,8 +2,8 @@
 // reports, the limits of a plan (held and released), a stop from another
 // thread, and the fallback move.
 
-#include "EnginePosition.h"
 #include "SearchRunner.h"
+#include "EnginePosition.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,7 @@ bool IsLegal(const TJobPosition& p, EngineMove m) {
     return std::find(legal.begin(), legal.end(), m) != legal.end();
 }
 
-const char* const Middlegame =
-    "r1bq1rk1/pp1nbppp/2p1pn2/6B1/2BP4/2N1PN2/PP3PPP/2RQK2R b K - 0 9";
+const char* const Middlegame = "r1bq1rk1/pp1nbppp/2p1pn2/6B1/2BP4/2N1PN2/PP3PPP/2RQK2R b K - 0 9";
 
 // Counts the iterations a search reports, and lets another thread wait for one.
 struct TIterations {
@@ -129,7 +128,8 @@ TEST(SearchRunner, AStopBeforeTheRunAnswersTheFirstLegalMoveAtOnce) {
         request.Strong = strong;
         request.Depth = 30;
         int iterations = 0;
-        const TSearchResult result = runner.Run(request, [&](const TIterationReport&) { ++iterations; });
+        const TSearchResult result =
+            runner.Run(request, [&](const TIterationReport&) { ++iterations; });
         EXPECT_EQ(result.Why, TSearchEnd::Stopped);
         EXPECT_EQ(iterations, 0);
         // The first move the generator lists from the start position.
@@ -192,7 +192,8 @@ TEST(SearchRunner, AnIterationPastTheSoftLimitIsTheLast) {
     request.Plan = TTimePlan{true, 0, 3600 * 1000};
     runner.StartClock(TSearchRunner::Clock::now(), false);
     int iterations = 0;
-    const TSearchResult result = runner.Run(request, [&](const TIterationReport&) { ++iterations; });
+    const TSearchResult result =
+        runner.Run(request, [&](const TIterationReport&) { ++iterations; });
     EXPECT_EQ(result.Why, TSearchEnd::SoftLimit);
     EXPECT_EQ(iterations, 1);
     EXPECT_EQ(result.Depth, 1);
@@ -222,6 +223,55 @@ TEST(SearchRunner, NodeAndMateLimitsEndTheSearchBetweenIterations) {
     result = runner.Run(request, {});
     EXPECT_EQ(result.Why, TSearchEnd::Mate);
     EXPECT_EQ(MoveText(result.Move), "b1b8");
+}
+
+TEST(SearchRunner, SeveralLinesComeInEachIterationBestFirst) {
+    const struct {
+        const char* Fen;
+        int Lines;
+    } cases[] = {
+        {Middlegame, 3},
+        // Two legal moves: two lines, however many are asked for.
+        {"7k/8/8/8/8/8/7p/7K w - - 0 1", 2},
+    };
+    for (const auto& c : cases) {
+        TSearchRunner runner;
+        TSearchRequest request;
+        request.Position = JobOf(c.Fen);
+        request.Strong = true;
+        request.Depth = 3;
+        request.MultiPV = 3;
+        std::vector<TIterationReport> reports;
+        const TSearchResult result =
+            runner.Run(request, [&](const TIterationReport& r) { reports.push_back(r); });
+        ASSERT_EQ(reports.size(), 3u) << c.Fen;
+        for (const TIterationReport& r : reports) {
+            ASSERT_EQ(int(r.Lines.size()), c.Lines) << c.Fen << " depth " << r.Depth;
+            std::vector<EngineMove> firsts;
+            for (size_t i = 0; i < r.Lines.size(); ++i) {
+                ASSERT_FALSE(r.Lines[i].Moves.empty());
+                EXPECT_TRUE(IsLegal(request.Position, r.Lines[i].Moves[0]));
+                firsts.push_back(r.Lines[i].Moves[0]);
+                if (i > 0) {
+                    EXPECT_LE(r.Lines[i].Score, r.Lines[i - 1].Score);
+                }
+            }
+            std::sort(firsts.begin(), firsts.end(),
+                      [](EngineMove a, EngineMove b) { return a.Packed() < b.Packed(); });
+            EXPECT_EQ(std::adjacent_find(firsts.begin(), firsts.end()), firsts.end())
+                << "a move heads two lines";
+        }
+        EXPECT_EQ(result.Move, reports.back().Lines[0].Moves[0]);
+        EXPECT_EQ(result.Depth, 3);
+        // One line again afterwards: the search is as it was.
+        request.MultiPV = 1;
+        int depth = 3;
+        auto alone = std::make_unique<TStrongSearch>();
+        alone->AttachPosition(request.Position.Refs(&depth));
+        alone->RunSearch();
+        runner.Strong().Clear();
+        EXPECT_EQ(runner.Run(request, {}).Move, alone->BestMove());
+    }
 }
 
 } // namespace

@@ -129,7 +129,8 @@ std::string TUciEngine::SearchJob() {
 
 void TUciEngine::WaitForRelease() {
     std::unique_lock<std::mutex> lock(FStateLock);
-    FStateCv.wait(lock, [this] { return FStopRequested || (!FJob.Limits.Infinite && !FPondering); });
+    FStateCv.wait(lock,
+                  [this] { return FStopRequested || (!FJob.Limits.Infinite && !FPondering); });
 }
 
 void TUciEngine::StopSearch() {
