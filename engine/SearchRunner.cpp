@@ -4,7 +4,6 @@
 #include "SearchRunner.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -16,11 +15,6 @@ constexpr int32_t RepetitionKeep = 25;
 constexpr int RepetitionProbeDepth = 2;
 
 } // namespace
-
-bool TJobPosition::SamePosition(const TJobPosition& other) const {
-    return std::memcmp(Board + 1, other.Board + 1, 64) == 0 && WhiteToMove == other.WhiteToMove &&
-           Castling == other.Castling && EnPassant == other.EnPassant;
-}
 
 TSearchRunner::TSearchRunner() : FExact(std::make_unique<TChessSearch>()) {
     FExact->SetOnIteration([this](const SearchReport& r) { IterationDone(r); });

@@ -22,24 +22,6 @@
 #include <thread>
 #include <vector>
 
-// A position as a search request carries it.
-struct TJobPosition {
-    // Cells 1..64 the squares a8..h1 as piece letters and blanks; cell 0 and
-    // cell 65 as the board keeps them.
-    char Board[66] = {};
-    bool WhiteToMove = true;
-    uint8_t Castling = 0;
-    // The en-passant square's ordinal (0 none, 1 = a8 ... 64 = h1).
-    uint8_t EnPassant = 0;
-
-    // Where a search reads this position (and the depth, which may be null).
-    TPositionRefs Refs(const int* depth) const {
-        return {Board, &WhiteToMove, &Castling, &EnPassant, depth};
-    }
-    // The same squares, side, castling rights and en-passant square.
-    bool SamePosition(const TJobPosition& other) const;
-};
-
 // What a search is asked to do.
 struct TSearchRequest {
     using Clock = std::chrono::steady_clock;

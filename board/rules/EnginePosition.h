@@ -34,6 +34,9 @@ struct TEnginePosition {
     TPositionRefs Refs(const int* depth) const;
 };
 
+// The position as a search request carries it.
+TJobPosition JobPositionOf(const TEnginePosition& position);
+
 // The engine's fields of a state the rules' FEN reader gave.
 TEnginePosition EnginePositionOf(const FenState& state);
 

@@ -19,12 +19,7 @@ TJobPosition JobOf(const char* fen) {
     TEnginePosition p;
     std::string error;
     EXPECT_TRUE(ReadPlayableFen(fen, p, error)) << error;
-    TJobPosition out;
-    std::copy(p.Board.begin(), p.Board.end(), out.Board);
-    out.WhiteToMove = p.WhiteToMove;
-    out.Castling = p.Castling;
-    out.EnPassant = p.EnPassant;
-    return out;
+    return JobPositionOf(p);
 }
 
 bool IsLegal(const TJobPosition& p, EngineMove m) {
@@ -37,6 +32,15 @@ bool IsLegal(const TJobPosition& p, EngineMove m) {
 }
 
 const char* const Middlegame = "r1bq1rk1/pp1nbppp/2p1pn2/6B1/2BP4/2N1PN2/PP3PPP/2RQK2R b K - 0 9";
+
+// The middlegame to a depth no test waits for: a stop or a limit ends it.
+TSearchRequest Deep(bool strong) {
+    TSearchRequest request;
+    request.Position = JobOf(Middlegame);
+    request.Strong = strong;
+    request.Depth = 30;
+    return request;
+}
 
 // Counts the iterations a search reports, and lets another thread wait for one.
 struct TIterations {
@@ -145,10 +149,7 @@ TEST(SearchRunner, AStopFromAnotherThreadEndsARunningSearchWithItsBestMove) {
     for (bool strong : {false, true}) {
         TSearchRunner runner;
         TIterations seen;
-        TSearchRequest request;
-        request.Position = JobOf(Middlegame);
-        request.Strong = strong;
-        request.Depth = 30;
+        TSearchRequest request = Deep(strong);
         TSearchResult result;
         std::thread worker([&] { result = runner.Run(request, seen.Event()); });
         seen.WaitForDepth(3);
@@ -164,10 +165,7 @@ TEST(SearchRunner, TheHardLimitWaitsForAHeldClockToBeReleased) {
     for (bool strong : {false, true}) {
         TSearchRunner runner;
         TIterations seen;
-        TSearchRequest request;
-        request.Position = JobOf(Middlegame);
-        request.Strong = strong;
-        request.Depth = 30;
+        TSearchRequest request = Deep(strong);
         // A plan long past its limits when the search begins.
         request.Plan = TTimePlan{true, 1, 1};
         runner.StartClock(TSearchRunner::Clock::now() - std::chrono::hours(1), true);

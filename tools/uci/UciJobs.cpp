@@ -5,19 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-TJobPosition JobPositionOf(const TEnginePosition& p) {
-    TJobPosition out;
-    std::copy(p.Board.begin(), p.Board.end(), out.Board);
-    out.WhiteToMove = p.WhiteToMove;
-    out.Castling = p.Castling;
-    out.EnPassant = p.EnPassant;
-    return out;
-}
-
-} // namespace
-
 void TUciEngine::Submit(TJob job) {
     job.Id = ++FLastId;
     job.GoTime = Clock::now();
