@@ -2,6 +2,7 @@
 // The tests' one way into the main window's internals: its state, controls,
 // handlers and the outside services it calls, all opened. Built for tests only.
 
+#include "OpponentSession.h"
 #include "TGameModelProbe.h"
 #include "UciClient.h"
 #include "uMain.h"
@@ -25,7 +26,7 @@ public:
     using TfrmMain::ConfigFileName;
     // The outside engine playing (null: the built-in engine) and what the
     // thinking display is given.
-    TUciClient* Opponent() const { return FOpponent.get(); }
+    TUciClient* Opponent() const { return FOpponent->Engine(); }
     using TfrmMain::FOpponentDetail;
 
     // --- Controls ---
@@ -34,6 +35,7 @@ public:
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
     using TfrmMain::actLast;
+    using TfrmMain::actNewFromOpening;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
@@ -53,6 +55,7 @@ public:
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
     using TfrmMain::mnuBoard;
+    using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
     using TfrmMain::sysChess;
@@ -78,6 +81,7 @@ public:
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
@@ -88,4 +92,5 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::UserDataFolder;
 };
