@@ -108,7 +108,7 @@ void TfrmMain::RefreshMoveList() {
     RefreshClocks();
     // The board: the position shown, read-only, or the game, read-only once
     // a clock has run out.
-    if (FGame->LookingBack() || FGame->TimeOut()) {
+    if (FGame->BoardReadOnly()) {
         const TMove move = FGame->ShownMove();
         sysChess->ShowPosition(FGame->ShownPosition(), move.From, move.To);
     } else {

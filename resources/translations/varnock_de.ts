@@ -936,6 +936,22 @@
         <source>New Game From Opening...</source>
         <translation>Neue Partie aus Eröffnung...</translation>
     </message>
+    <message>
+        <source>When Varnock was last ended by the system, the game on the board was kept.</source>
+        <translation>Als Varnock zuletzt vom System beendet wurde, wurde die Partie auf dem Brett aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Bring it back?</source>
+        <translation>Soll sie zurückgeholt werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOpening</name>

@@ -81,6 +81,7 @@ public:
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
@@ -91,4 +92,5 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::UserDataFolder;
 };
