@@ -1130,6 +1130,10 @@
         <source>Illegal: an earlier position is shown; press End to return to the game</source>
         <translation>Illegal: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOpening</name>
