@@ -87,6 +87,8 @@ public:
     // Whether the game changed (a move played or taken back) since it was
     // last saved, opened, set up or started: what closing it would lose.
     bool GameChanged() const { return FChanged; }
+    // A game brought back from where it was kept is still unsaved.
+    void MarkChanged() { FChanged = true; }
     // The tags of the PGN game on the board, kept when it is saved again;
     // empty for a game not read from PGN.
     const std::vector<std::pair<std::string, std::string>>& PgnTags() const { return FPgnTags; }

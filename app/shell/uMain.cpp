@@ -120,6 +120,7 @@ void TfrmMain::UseDesktopServices() {
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    UserDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void TfrmMain::BuildFrame() {
@@ -154,6 +155,18 @@ void TfrmMain::BuildFrame() {
     grid->addWidget(pnlContent, 1, 1);
     grid->addWidget(imgRight, 1, 2);
     grid->addWidget(imgBottom, 2, 0, 1, 3);
+}
+
+// The top, left and right bands drag the window, the bottom band minimises it.
+void TfrmMain::imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoint GlobalPos) {
+    if (Button != Qt::LeftButton) return;
+    // The window system moves the window as it would by a caption bar; where
+    // it cannot, the band follows the mouse itself.
+    if (!StartSystemMove(windowHandle())) Sender->FollowMouse(GlobalPos);
+}
+
+void TfrmMain::imgBottomClick(TFrameBand*) {
+    showMinimized();
 }
 
 void TfrmMain::FormCreate() {
@@ -196,6 +209,8 @@ void TfrmMain::FormShow() {
     } catch (...) {
     }
     OpenCommandLineFile();
+    // Once the window is up: the offer is a window over it.
+    QTimer::singleShot(0, this, [this] { OfferRecovery(); });
 }
 
 QPoint TfrmMain::LogWindowBesideMain() const {

@@ -930,6 +930,22 @@
         <source>Play from this position? The %1 half-moves after it will be taken back (Replay Move brings them back).</source>
         <translation>Von dieser Stellung aus weiterspielen? Die %1 folgenden Halbzüge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</translation>
     </message>
+    <message>
+        <source>When Varnock was last ended by the system, the game on the board was kept.</source>
+        <translation>Als Varnock zuletzt vom System beendet wurde, wurde die Partie auf dem Brett aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Bring it back?</source>
+        <translation>Soll sie zurückgeholt werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOpening</name>
