@@ -35,6 +35,7 @@ public:
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
     using TfrmMain::actLast;
+    using TfrmMain::actNewGameSheet;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
@@ -78,6 +79,7 @@ public:
     using TfrmMain::ConfirmDrop;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
