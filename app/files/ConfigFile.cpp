@@ -31,6 +31,8 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.ClockMinutes = ini.ReadInteger(Section, "ClockMinutes", absent.ClockMinutes);
     r.ClockIncrement = ini.ReadInteger(Section, "ClockIncrement", absent.ClockIncrement);
     r.ShowMoveList = ini.ReadBool(Section, "ShowMoveList", absent.ShowMoveList);
+    r.VaryOpenings = ini.ReadBool(Section, "VaryOpenings", absent.VaryOpenings);
+    r.VaryOpeningsExact = ini.ReadBool(Section, "VaryOpeningsExact", absent.VaryOpeningsExact);
     return r;
 }
 
@@ -78,4 +80,8 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteInteger(Section, "ClockIncrement", ClockIncrement);
     if (wanted("ShowMoveList", ShowMoveList != absent.ShowMoveList))
         ini.WriteBool(Section, "ShowMoveList", ShowMoveList);
+    if (wanted("VaryOpenings", VaryOpenings != absent.VaryOpenings))
+        ini.WriteBool(Section, "VaryOpenings", VaryOpenings);
+    if (wanted("VaryOpeningsExact", VaryOpeningsExact != absent.VaryOpeningsExact))
+        ini.WriteBool(Section, "VaryOpeningsExact", VaryOpeningsExact);
 }

@@ -58,6 +58,14 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     auto* list = new QVBoxLayout(FListPart);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(3);
+    lblOpening = new QLabel(FListPart);
+    lblOpening->setObjectName("lblOpening");
+    lblOpening->setWordWrap(true);
+    QFont bold = lblOpening->font();
+    bold.setBold(true);
+    lblOpening->setFont(bold);
+    lblOpening->hide();
+    list->addWidget(lblOpening);
     lbMoves = new QTableWidget(0, 3, FListPart);
     lbMoves->setObjectName("lbMoves");
     lbMoves->horizontalHeader()->hide();
@@ -210,4 +218,11 @@ void TMoveListPanel::UpdateVisibility() {
 
 QWidget* TMoveListPanel::ClockBox(bool white) const {
     return white ? FWhiteBox : FBlackBox;
+}
+
+void TMoveListPanel::ShowOpening(const QString& title) {
+    if (title == lblOpening->text() && lblOpening->isVisible() == !title.isEmpty()) return;
+    lblOpening->setText(title);
+    lblOpening->setToolTip(title);
+    lblOpening->setVisible(!title.isEmpty());
 }

@@ -8,7 +8,8 @@
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
 // TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
 // (its clocks in PgnClock.cpp), the move list and the walk through the game in
-// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp and GameTime.cpp,
+// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp, their rules in
+// ClockRules.cpp and the flag fall in FlagFall.cpp,
 // the game's status in GameStatus.cpp.
 
 #include "GameBoard.h"
@@ -138,7 +139,7 @@ public:
     // position shown (the game's own, or the later moves dropped).
     bool PlayFromShown();
 
-    // --- Clocks (GameTime.cpp) ---
+    // --- Clocks (ClockRules.cpp, FlagFall.cpp) ---
 
     const TGameClock& Clock() const { return FClock; }
     TGameClock& Clock() { return FClock; }
@@ -155,12 +156,40 @@ public:
     // Runs the clock of the side to move again, while the game goes on
     // (moves made, not over, no computer held by a look back).
     void ResumeClock();
+    // A modal dialog is open (true) or has closed: the clocks stop while it
+    // is open and run on after it (unless an earlier position is shown then).
+    void SetDialogOpen(bool open);
+    // The user's "Stop Move": the computer stops, and the clocks with it
+    // until the next move or "Move".
+    void StopComputer();
+    // The user's "Move": the game's own position again, its clock running.
+    void MoveNow();
+    // The board takes no move: an earlier position is shown, or a clock ran out.
+    bool BoardReadOnly() const { return LookingBack() || TimeOut(); }
     // Checks the running clock: a side without time loses, or draws when
-    // the other cannot mate. Call often (the window's clock tick).
+    // the other cannot mate (FlagFall.cpp). Call often (the window's tick).
     void ClockTick();
     // Whether the side can still mate with what it has: more than a lone
     // king or a king with a single knight or bishop.
     static bool CanMate(const std::string& position, bool white);
+
+    // --- The opening (GameOpening.cpp) ---
+
+    // The named opening (an index of TOpeningTable::Builtin()) of the game up
+    // to the position after `ply` half-moves: the last named position on the
+    // way; -1 when none was named.
+    int OpeningAt(int ply) const;
+    // Its ECO code and name; for a game the table does not name, the ECO and
+    // Opening tags it was read with (empty when it has none).
+    std::pair<std::string, std::string> OpeningTags(int ply) const;
+    // "C50 Italian Game: Giuoco Piano" for the position shown; empty before
+    // any name.
+    QString OpeningTitle() const;
+    // A new game whose first moves are a named opening's (an index of the
+    // table), played from the start position as if by the players (no
+    // messages, sounds or slides): a real game, its moves in the list. False
+    // when the index names no opening; nothing changed then.
+    bool StartFromOpening(int index);
 
     // --- Positions by FEN (FenIo.cpp) ---
 
@@ -252,4 +281,6 @@ private:
     TTimeControl FTimeControl;
     // 1: White's time ran out, -1: Black's, 0: neither.
     int FTimeOut = 0;
+    // The clocks were stopped by a dialog: they run on when it closes.
+    bool FClockHeldByDialog = false;
 };

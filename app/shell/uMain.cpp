@@ -68,7 +68,7 @@ void SetBoardDesign(TChessBrd& board) {
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     InitAppResources();
     setObjectName("frmMain");
-    setWindowTitle("Varnock");
+    setWindowTitle(AppTitle());
     QIcon icon;
     for (const char* name :
          {":/icons/varnock16.png", ":/icons/varnock32.png", ":/icons/varnock.png"})
@@ -116,7 +116,7 @@ void TfrmMain::UseDesktopServices() {
     RunFileDialog = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowError = [this](const QString& text) { ShowErrorBox(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { ShowErrorBox(this, AppTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
@@ -281,6 +281,7 @@ void TfrmMain::ConnectBoardEvents() {
         sysChessPromotion(s, o, n, p);
     };
     BuildBoardMenu();
+    BuildOpeningCommand();
 }
 
 void TfrmMain::LoadGame(const QString& FileName) {

@@ -23,6 +23,7 @@ class QToolButton;
 class QUrl;
 class QWindow;
 class TFrameBand;
+class TfrmOpening;
 class TPlacementStore;
 class TStatusLine;
 class QTimer;
@@ -41,6 +42,9 @@ public:
     // Builds the window from its design (the board with its design settings,
     // the frame, the toolbar) and runs FormCreate. The window starts hidden.
     explicit TfrmMain(QWidget* parent = nullptr);
+    // The program's name: the title of its message boxes; the window's own
+    // title adds the game's opening to it.
+    static QString AppTitle() { return QStringLiteral("Varnock"); }
     ~TfrmMain() override;
 
     // --- Messages and narration ---
@@ -222,6 +226,15 @@ private:
     void CopyFen();
     void PasteFen();
 
+    // --- A new game from a named opening (uMainOpening.cpp) ---
+
+    // On the board's menu and Ctrl+Shift+N: the opening search, then the game.
+    QAction* actNewFromOpening = nullptr;
+    // Called with the opening dialog just before it runs modally.
+    std::function<void(TfrmOpening& dialog)> OnOpeningDialogShowing;
+    void BuildOpeningCommand();
+    void NewGameFromOpening();
+
     // --- The move list and walking through the game (uMainMoveList.cpp) ---
 
     TMoveListPanel* pnlMoveList = nullptr;
@@ -243,7 +256,6 @@ private:
 
     // Reads the clocks every tenth of a second: faces, flag fall, a dialog's pause.
     QTimer* FClockTimer = nullptr;
-    bool FClockHeldByDialog = false;
     void BuildClock();
     void ClockTick();
     void RefreshClocks();

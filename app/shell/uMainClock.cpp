@@ -1,5 +1,6 @@
-// The clocks on the window: their faces every tenth of a second, flag fall
-// (app/game/GameTime.cpp), and a pause while a dialog is open.
+// The clocks on the window: their faces every tenth of a second, read from
+// the game model, which keeps the clocks' rules (app/game/ClockRules.cpp) and
+// finds the flag fall (app/game/FlagFall.cpp).
 #include "uMain.h"
 
 #include "GameClock.h"
@@ -26,14 +27,7 @@ void TfrmMain::ClockTick() {
     if (!FGame->Clock().On()) return;
     // Any modal window (a message, a question, the options, a file dialog)
     // stops the clock, which runs on once it has closed.
-    const bool dialog = QApplication::activeModalWidget() != nullptr;
-    if (dialog && FGame->Clock().Running()) {
-        FGame->PauseClock();
-        FClockHeldByDialog = true;
-    } else if (!dialog && FClockHeldByDialog) {
-        FClockHeldByDialog = false;
-        if (!FGame->LookingBack()) FGame->ResumeClock();
-    }
+    FGame->SetDialogOpen(QApplication::activeModalWidget() != nullptr);
     FGame->ClockTick();
     RefreshClocks();
 }

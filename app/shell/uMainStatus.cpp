@@ -36,5 +36,5 @@ void TfrmMain::ShowStatus() {
 void TfrmMain::ShowResult() {
     // The status line says it first, so it reads the same behind the box.
     ShowStatus();
-    ShowMsg(StatusText(FGame->Status()), windowTitle());
+    ShowMsg(StatusText(FGame->Status()), AppTitle());
 }

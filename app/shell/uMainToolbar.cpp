@@ -224,18 +224,14 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
-    // Not while an earlier position is shown: the game's own comes back first.
-    FGame->ShowLast();
-    FGame->ResumeClock();
+    FGame->MoveNow();
     if (FOpponent->MoveNow()) return;
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
     if (FOpponent->Stop()) return;
-    sysChess->StopThinking();
-    // A stop pauses the clocks until the next move or "Move".
-    FGame->PauseClock();
+    FGame->StopComputer();
 }
 
 void TfrmMain::btnCloseClick() {

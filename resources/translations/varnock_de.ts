@@ -579,6 +579,24 @@
     </message>
 </context>
 <context>
+    <name>TOpeningSearch</name>
+    <message>
+        <source>Name or ECO code, as najdorf or B90</source>
+        <translation>Name oder ECO-Code, etwa najdorf oder B90</translation>
+    </message>
+    <message>
+        <source>No opening has that name or code</source>
+        <translation>Keine Eröffnung hat diesen Namen oder Code</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n opening(s)</source>
+        <translation>
+            <numerusform>%n Eröffnung</numerusform>
+            <numerusform>%n Eröffnungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TOptionsBoardPage</name>
     <message>
         <source>Mark the Last Move</source>
@@ -633,6 +651,22 @@
     <message>
         <source>Before New Game, Open Game or closing Varnock throws away a game with moves made since it was last saved or opened.</source>
         <translation>Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
+    </message>
+    <message>
+        <source>Vary the openings</source>
+        <translation>Eröffnungen abwechseln</translation>
+    </message>
+    <message>
+        <source>At the strong level the computer&apos;s first moves come from the named openings, so that no two games are alike</source>
+        <translation>Auf der starken Stufe kommen die ersten Züge des Computers aus den benannten Eröffnungen, so dass keine zwei Partien gleich sind</translation>
+    </message>
+    <message>
+        <source>Also at the exact levels 1 to 8</source>
+        <translation>Auch auf den genauen Stufen 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Each move of the named lines is drawn by how many of them go through it; rare lines and lines a short search finds lost are left out.</source>
+        <translation>Jeder Zug der benannten Varianten wird danach gewählt, wie viele von ihnen durch ihn führen; seltene Varianten und solche, die eine kurze Suche als verloren findet, bleiben aus.</translation>
     </message>
 </context>
 <context>
@@ -890,6 +924,29 @@
             <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
             <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>New Game From Opening...</source>
+        <translation>Neue Partie aus Eröffnung...</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOpening</name>
+    <message>
+        <source>New Game From Opening</source>
+        <translation>Neue Partie aus Eröffnung</translation>
+    </message>
+    <message>
+        <source>The game starts from the start position with the opening&apos;s moves played, as if by the players.</source>
+        <translation>Die Partie beginnt in der Grundstellung, die Züge der Eröffnung gespielt, als hätten die Spieler sie gezogen.</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Partie beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

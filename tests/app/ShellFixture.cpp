@@ -88,15 +88,19 @@ void ShellTest::OpenQuietMainWindow() {
 void ShellTest::RunOptions(const std::function<void(TfrmOptions&)>& user) {
     w->OnOptionsShowing = [this, user](TfrmOptions& d) {
         Trace.push_back("dialog shown");
-        QTimer::singleShot(0, &d, [&d, user] {
-            user(d);
-            if (d.isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                d.reject();
-            }
-        });
+        RunOnceShown(d, user);
     };
     w->btnOptions->click();
+}
+
+void RunOnceShown(QDialog& dialog, const std::function<void(QDialog&)>& user) {
+    QTimer::singleShot(0, &dialog, [&dialog, user] {
+        user(dialog);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog was left open";
+            dialog.reject();
+        }
+    });
 }
 
 void ShellTest::OpenMainWindow(const QStringList& commandLine) {

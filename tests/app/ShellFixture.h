@@ -5,6 +5,7 @@
 #include "TfrmMainProbe.h"
 #include "uMSG.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -96,3 +97,12 @@ protected:
 // never less than 20 s: the ceiling only decides how long a failing test
 // waits, and what is quick at rest can take seconds on a loaded machine.
 bool WaitFor(const std::function<bool()>& done, int ms);
+
+// Runs the user's actions on a modal dialog once it is up (from its showing
+// hook); they must close it.
+void RunOnceShown(QDialog& dialog, const std::function<void(QDialog&)>& user);
+template <class TDialog>
+void RunOnceShown(TDialog& dialog, const std::function<void(TDialog&)>& user) {
+    RunOnceShown(static_cast<QDialog&>(dialog),
+                 [user](QDialog& d) { user(static_cast<TDialog&>(d)); });
+}

@@ -36,6 +36,7 @@ public:
     using TfrmMain::actForward;
     using TfrmMain::actLast;
     using TfrmMain::actNewGameSheet;
+    using TfrmMain::actNewFromOpening;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
@@ -55,6 +56,7 @@ public:
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
     using TfrmMain::mnuBoard;
+    using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
     using TfrmMain::sysChess;
