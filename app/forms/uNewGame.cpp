@@ -1,6 +1,8 @@
 #include "uNewGame.h"
 
 #include "GameModel.h"
+#include "OpeningTable.h"
+#include "uOpening.h"
 #include "uOptionsClockPage.h"
 
 #include <QButtonGroup>
@@ -46,7 +48,7 @@ TfrmNewGame::TfrmNewGame(QWidget* parent) : QDialog(parent) {
     cbOpponent = new QComboBox(this);
     cbOpponent->setObjectName("cbOpponent");
     for (int depth = 1; depth <= 8; ++depth)
-        cbOpponent->addItem(tr("Classic level %1 (searches %1 moves ahead)").arg(depth));
+        cbOpponent->addItem(tr("Classic level %1 (search depth %1)").arg(depth));
     cbOpponent->addItem(tr("Full strength"));
     form->addRow(tr("&Opponent:"), cbOpponent);
 
@@ -61,8 +63,19 @@ TfrmNewGame::TfrmNewGame(QWidget* parent) : QDialog(parent) {
     rbStandard->setObjectName("rbStandard");
     rbFen = new QRadioButton(tr("A position given as &FEN:"), this);
     rbFen->setObjectName("rbFen");
+    rbOpening = new QRadioButton(tr("A named &opening:"), this);
+    rbOpening->setObjectName("rbOpening");
+    lblOpening = new QLabel(this);
+    lblOpening->setObjectName("lblOpening");
+    btnChooseOpening = new QPushButton(tr("&Choose..."), this);
+    btnChooseOpening->setObjectName("btnChooseOpening");
+    auto* opening = new QHBoxLayout;
+    opening->addWidget(rbOpening);
+    opening->addWidget(lblOpening, 1);
+    opening->addWidget(btnChooseOpening);
     auto* startGroup = new QButtonGroup(this);
     startGroup->addButton(rbStandard);
+    startGroup->addButton(rbOpening);
     startGroup->addButton(rbFen);
     edFen = new QLineEdit(this);
     edFen->setObjectName("edFen");
@@ -73,6 +86,7 @@ TfrmNewGame::TfrmNewGame(QWidget* parent) : QDialog(parent) {
     lblFenError->setWordWrap(true);
     lblFenError->setStyleSheet("color: #b00000");
     start->addWidget(rbStandard);
+    start->addLayout(opening);
     start->addWidget(rbFen);
     start->addWidget(edFen);
     start->addWidget(lblFenError);
@@ -96,6 +110,12 @@ TfrmNewGame::TfrmNewGame(QWidget* parent) : QDialog(parent) {
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbStandard, &QRadioButton::toggled, this, [this] { CheckStart(); });
     connect(rbFen, &QRadioButton::toggled, this, [this] { CheckStart(); });
+    connect(rbOpening, &QRadioButton::toggled, this, [this] { CheckStart(); });
+    connect(btnChooseOpening, &QPushButton::clicked, this, [this] { ChooseOpening(); });
+    RunOpeningSearch = [this] {
+        TfrmOpening search(this);
+        return search.exec() == QDialog::Accepted ? search.Chosen() : -1;
+    };
     connect(edFen, &QLineEdit::textChanged, this, [this] {
         if (!edFen->text().isEmpty()) rbFen->setChecked(true);
         CheckStart();
@@ -113,7 +133,8 @@ void TfrmNewGame::Load(const TNewGameChoice& choice) {
     while (cbOpponent->count() > OutsideIndex)
         cbOpponent->removeItem(OutsideIndex);
     if (!FOutsideEngine.isEmpty())
-        cbOpponent->addItem(tr("%1 (the outside engine)").arg(QFileInfo(FOutsideEngine).fileName()));
+        cbOpponent->addItem(
+            tr("%1 (the outside engine)").arg(QFileInfo(FOutsideEngine).fileName()));
     switch (choice.Opponent) {
     case T::TOpponent::Classic:
         cbOpponent->setCurrentIndex(std::clamp(choice.ClassicDepth, 1, 8) - 1);
@@ -130,7 +151,11 @@ void TfrmNewGame::Load(const TNewGameChoice& choice) {
     clock.ClockIncrement = choice.ClockIncrement;
     pgClock->Load(clock);
     edFen->setText(choice.Fen);
-    (choice.Start == T::TStart::Fen ? rbFen : rbStandard)->setChecked(true);
+    ShowOpening(choice.Opening);
+    (choice.Start == T::TStart::Fen       ? rbFen
+     : choice.Start == T::TStart::Opening ? rbOpening
+                                          : rbStandard)
+        ->setChecked(true);
     CheckStart();
 }
 
@@ -154,8 +179,11 @@ TNewGameChoice TfrmNewGame::Choice() const {
     pgClock->Save(clock);
     c.ClockMinutes = clock.ClockMinutes;
     c.ClockIncrement = clock.ClockIncrement;
-    c.Start = rbFen->isChecked() ? T::TStart::Fen : T::TStart::Standard;
+    c.Start = rbFen->isChecked()       ? T::TStart::Fen
+              : rbOpening->isChecked() ? T::TStart::Opening
+                                       : T::TStart::Standard;
     c.Fen = edFen->text().trimmed();
+    c.Opening = FOpening;
     return c;
 }
 
@@ -169,7 +197,25 @@ void TfrmNewGame::CheckStart() {
             problem = tr("No game can start from this FEN: it is malformed or no position a "
                          "game reaches.");
     }
+    if (rbOpening->isChecked() && FOpening < 0)
+        problem = tr("Choose the opening the game starts with.");
     lblFenError->setText(problem);
     lblFenError->setVisible(!problem.isEmpty());
     btnStart->setEnabled(problem.isEmpty());
+}
+
+void TfrmNewGame::ShowOpening(int index) {
+    const TOpening opening = TOpeningTable::Builtin().At(index);
+    FOpening = opening.Moves.empty() ? -1 : index;
+    lblOpening->setText(FOpening < 0 ? tr("(none chosen)")
+                                     : QString::fromStdString(opening.Title()));
+    lblOpening->setToolTip(QString::fromStdString(std::string(opening.Moves)));
+}
+
+void TfrmNewGame::ChooseOpening() {
+    const int chosen = RunOpeningSearch ? RunOpeningSearch() : -1;
+    if (chosen < 0) return;
+    ShowOpening(chosen);
+    rbOpening->setChecked(true);
+    CheckStart();
 }

@@ -7,6 +7,7 @@
 #include "NewGameChoice.h"
 
 #include <QDialog>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -23,6 +24,9 @@ public:
 
     // Shows `choice`; the outside engine is offered while it names one.
     void Load(const TNewGameChoice& choice);
+    // Runs the opening search that "Choose..." opens; the index of the
+    // opening chosen, or -1. Replaceable so the sheet runs headless.
+    std::function<int()> RunOpeningSearch;
     // What the sheet shows now.
     TNewGameChoice Choice() const;
 
@@ -32,6 +36,9 @@ public:
     QComboBox* cbOpponent;
     TOptionsClockPage* pgClock;
     QRadioButton* rbStandard;
+    QRadioButton* rbOpening;
+    QLabel* lblOpening;
+    QPushButton* btnChooseOpening;
     QRadioButton* rbFen;
     QLineEdit* edFen;
     QLabel* lblFenError;
@@ -39,9 +46,13 @@ public:
     QPushButton* btnCancel;
 
 private:
-    // A FEN start is checked as it is typed; the game starts only from a
-    // position it can be played from.
+    // A FEN start is checked as it is typed, an opening start needs its
+    // opening: the game starts only from what it can be played from.
     void CheckStart();
+    // The opening search; its choice becomes the start.
+    void ChooseOpening();
+    void ShowOpening(int index);
 
     QString FOutsideEngine;
+    int FOpening = -1;
 };

@@ -71,17 +71,20 @@ TNewGameChoice TNewGameChoice::Load(QSettings& settings, const TNewGameChoice& f
     settings.beginGroup("NewGame");
     c.Side = ReadEnum(settings, "Side", fallback.Side, TSide::Random);
     c.Opponent = ReadEnum(settings, "Opponent", fallback.Opponent, TOpponent::Outside);
-    c.ClassicDepth = std::clamp(settings.value("ClassicDepth", fallback.ClassicDepth).toInt(), 1, 8);
+    c.ClassicDepth =
+        std::clamp(settings.value("ClassicDepth", fallback.ClassicDepth).toInt(), 1, 8);
     c.OutsideEngine = settings.value("OutsideEngine", fallback.OutsideEngine).toString();
     c.ClockMinutes = std::max(0, settings.value("ClockMinutes", fallback.ClockMinutes).toInt());
     c.ClockIncrement =
         std::max(0, settings.value("ClockIncrement", fallback.ClockIncrement).toInt());
-    c.Start = ReadEnum(settings, "Start", fallback.Start, TStart::Fen);
+    c.Start = ReadEnum(settings, "Start", fallback.Start, TStart::Opening);
     c.Fen = settings.value("Fen", fallback.Fen).toString();
+    c.Opening = settings.value("Opening", fallback.Opening).toInt();
     settings.endGroup();
     // An outside engine is offered only while one is named.
     if (c.Opponent == TOpponent::Outside && c.OutsideEngine.isEmpty())
-        c.Opponent = fallback.Opponent == TOpponent::Outside ? TOpponent::Classic : fallback.Opponent;
+        c.Opponent =
+            fallback.Opponent == TOpponent::Outside ? TOpponent::Classic : fallback.Opponent;
     return c;
 }
 
@@ -95,5 +98,6 @@ void TNewGameChoice::Save(QSettings& settings) const {
     settings.setValue("ClockIncrement", ClockIncrement);
     settings.setValue("Start", int(Start));
     settings.setValue("Fen", Fen);
+    settings.setValue("Opening", Opening);
     settings.endGroup();
 }

@@ -13,16 +13,17 @@ class QSettings;
 struct TNewGameChoice {
     enum class TSide { White, Black, Random };
     enum class TOpponent { Classic, FullStrength, Outside };
-    enum class TStart { Standard, Fen };
+    enum class TStart { Standard, Fen, Opening };
 
     TSide Side = TSide::White;
     TOpponent Opponent = TOpponent::Classic;
-    int ClassicDepth = 1;       // 1..8: the search depth of the classic levels
-    QString OutsideEngine;      // the outside engine's program for TOpponent::Outside
-    int ClockMinutes = 0;       // 0 with 0 increment: no clock
-    int ClockIncrement = 0;     // seconds added after each move
+    int ClassicDepth = 1;   // 1..8: the search depth of the classic levels
+    QString OutsideEngine;  // the outside engine's program for TOpponent::Outside
+    int ClockMinutes = 0;   // 0 with 0 increment: no clock
+    int ClockIncrement = 0; // seconds added after each move
     TStart Start = TStart::Standard;
-    QString Fen;                // the start position for TStart::Fen
+    QString Fen;      // the start position for TStart::Fen
+    int Opening = -1; // the named opening's index for TStart::Opening
 
     // The sheet as the options in force would fill it: the side the computer
     // leaves to the user, its level, the outside engine and the clock.

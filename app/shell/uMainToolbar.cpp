@@ -106,6 +106,7 @@ void TfrmMain::NewGameSheet() {
     const bool userWhite = choice.UserWhite(QRandomGenerator::global()->bounded(2) == 0);
     FGame->NewGame();
     if (choice.Start == TNewGameChoice::TStart::Fen) FGame->SetUpFen(choice.Fen);
+    if (choice.Start == TNewGameChoice::TStart::Opening) FGame->StartFromOpening(choice.Opening);
     // The sides set last: the computer moves at once when it has the move.
     FOptions = choice.ApplyTo(FOptions, userWhite);
     RunFileCommand([this] { ApplyOptions(); });

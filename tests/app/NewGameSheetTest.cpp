@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 
 #include "NewGameChoice.h"
+#include "OpeningTable.h"
 #include "uNewGame.h"
 #include "uOptionsClockPage.h"
 
@@ -48,11 +49,11 @@ TEST_F(NewGameSheetTest, ReachedByItsKeyAndTheBoardsMenu) {
 
 struct SheetCase {
     const char* Name;
-    const char* Side;  // the radio button's name
-    int Opponent;      // the opponent list's row
-    int Clock;         // the time control list's row
-    bool UserWhite;    // the colour the user plays
-    int Depth;         // the classic level's depth, 0 for full strength
+    const char* Side; // the radio button's name
+    int Opponent;     // the opponent list's row
+    int Clock;        // the time control list's row
+    bool UserWhite;   // the colour the user plays
+    int Depth;        // the classic level's depth, 0 for full strength
     int Minutes, Increment;
 };
 
@@ -92,14 +93,14 @@ TEST_P(NewGameChoicesTest, TheChoicesReachTheBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheet, NewGameChoicesTest,
-    ::testing::Values(SheetCase{"WhiteAgainstLevelThreeUntimed", "rbWhite", 2, 0, true, 3, 0, 0},
-                      SheetCase{"BlackAgainstLevelOneOnFivePlusNothing", "rbBlack", 0, 1, false,
-                                1, 5, 0},
-                      SheetCase{"WhiteAgainstFullStrengthOnTenPlusFive", "rbWhite", 8, 2, true, 0,
-                                10, 5}),
-    [](const auto& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Sheet, NewGameChoicesTest,
+                         ::testing::Values(SheetCase{"WhiteAgainstLevelThreeUntimed", "rbWhite", 2,
+                                                     0, true, 3, 0, 0},
+                                           SheetCase{"BlackAgainstLevelOneOnFivePlusNothing",
+                                                     "rbBlack", 0, 1, false, 1, 5, 0},
+                                           SheetCase{"WhiteAgainstFullStrengthOnTenPlusFive",
+                                                     "rbWhite", 8, 2, true, 0, 10, 5}),
+                         [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(NewGameSheetTest, ItStartsFromAFenAndRefusesOneNoGameStartsFrom) {
     OpenQuietMainWindow();
@@ -108,7 +109,8 @@ TEST_F(NewGameSheetTest, ItStartsFromAFenAndRefusesOneNoGameStartsFrom) {
         s.edFen->setText("8/8/8/8/8/8/8/8 w - - 0 1");
         EXPECT_TRUE(s.rbFen->isChecked()) << "typing a FEN chooses it";
         EXPECT_FALSE(s.btnStart->isEnabled());
-        EXPECT_TRUE(s.lblFenError->text().contains("No game can start")) << s.lblFenError->text().toStdString();
+        EXPECT_TRUE(s.lblFenError->text().contains("No game can start"))
+            << s.lblFenError->text().toStdString();
         s.edFen->setText("4k3/8/8/8/8/8/4P3/4K3 b - - 3 40");
         EXPECT_TRUE(s.btnStart->isEnabled());
         EXPECT_TRUE(s.lblFenError->text().isEmpty());
@@ -117,6 +119,32 @@ TEST_F(NewGameSheetTest, ItStartsFromAFenAndRefusesOneNoGameStartsFrom) {
     EXPECT_EQ(w->Game().Fen(), "4k3/8/8/8/8/8/4P3/4K3 b - - 3 40");
     // Black to move is the computer's: it answers.
     ASSERT_TRUE(WaitFor([&] { return w->sysChess->WhiteToMove(); }, 20000));
+}
+
+TEST_F(NewGameSheetTest, ItStartsFromANamedOpeningWithItsMovesInTheList) {
+    OpenQuietMainWindow();
+    RunSheet([&](TfrmNewGame& s) {
+        s.rbOpening->setChecked(true);
+        EXPECT_FALSE(s.btnStart->isEnabled()) << "no opening chosen yet";
+        // The search finds the Najdorf; the user picks it.
+        s.RunOpeningSearch = [] {
+            const TOpeningTable& table = TOpeningTable::Builtin();
+            for (int i = 0; i < table.Count(); ++i)
+                if (table.At(i).Title() == "B90 Sicilian Defense: Najdorf Variation") return i;
+            return -1;
+        };
+        s.btnChooseOpening->click();
+        EXPECT_TRUE(s.lblOpening->text().startsWith("B90 Sicilian Defense: Najdorf"))
+            << s.lblOpening->text().toStdString();
+        EXPECT_TRUE(s.btnStart->isEnabled());
+        s.rbWhite->setChecked(true);
+        s.btnStart->click();
+    });
+    // 1. e4 c5 2. Nf3 d6 3. d4 cxd4 4. Nxd4 Nf6 5. Nc3 a6: White to move.
+    EXPECT_EQ(w->Game().Plies(), 10);
+    EXPECT_TRUE(w->sysChess->WhiteToMove());
+    EXPECT_TRUE(w->Game().OpeningTitle().startsWith("B90"))
+        << w->Game().OpeningTitle().toStdString();
 }
 
 TEST_F(NewGameSheetTest, CancelChangesNothingAndTheLastChoiceComesBack) {

@@ -35,8 +35,8 @@ public:
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
     using TfrmMain::actLast;
-    using TfrmMain::actNewGameSheet;
     using TfrmMain::actNewFromOpening;
+    using TfrmMain::actNewGameSheet;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
