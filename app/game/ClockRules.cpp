@@ -1,15 +1,20 @@
-// The clocks' rules in the game: each move charged to its mover, the user's
-// stop pausing them and "Move" running them again, a dialog holding them
-// while it is open, and the board read-only once a clock has run out (the
-// flag fall itself is FlagFall.cpp).
+// The clocks' rules in the game: each move charged to its mover (a promotion
+// piece chosen on its clock), the user's stop pausing them and "Move"
+// running them again, a dialog holding them while it is open, and no move
+// once a clock has run out (the flag fall itself is FlagFall.cpp).
 #include "GameModel.h"
 
 void TGameModel::SetTimeControl(const TTimeControl& control) {
     FTimeControl = control;
     FTimeOut = 0;
-    FClock.Reset(control);
-    // The moves made keep their place; both clocks start from the control.
-    FClock.SetTimes(control.Base, control.Base, Plies());
+    // Both clocks start from the control; the moves made keep their place,
+    // and their times when a clock ran for them.
+    if (FClock.On() && FClock.Moves() == Plies()) {
+        FClock.ChangeControl(control);
+    } else {
+        FClock.Reset(control);
+        FClock.SetTimes(control.Base, control.Base, Plies());
+    }
     ResumeClock();
     if (OnMovesChanged) OnMovesChanged();
 }
@@ -19,8 +24,10 @@ void TGameModel::PauseClock() {
 }
 
 void TGameModel::ResumeClock() {
-    // The clocks start with the first move; none runs once the game is over.
+    // The clocks start with the first move; none runs once the game is over,
+    // nor the computer's while the user looks back.
     if (!FClock.On() || FTimeOut != 0 || FRecord.Empty() || FBoard.Rules().GameOver()) return;
+    if (LookingBack() && ComputerPlays(FBoard.Rules().WhiteToMove())) return;
     if (FRecord.Last().Ends & (geMate | geStaleMate | geRepetition)) return;
     FClock.Run(FBoard.Rules().WhiteToMove());
 }
@@ -42,8 +49,9 @@ void TGameModel::SetDialogOpen(bool open) {
         FClockHeldByDialog = true;
     } else if (!open && FClockHeldByDialog) {
         FClockHeldByDialog = false;
-        // A look back keeps the computer's clock still; the return runs it.
-        if (!LookingBack()) ResumeClock();
+        // Also while looking back: the user's clock runs on (the computer's
+        // waits for the game to be shown again).
+        ResumeClock();
     }
 }
 
@@ -57,4 +65,25 @@ void TGameModel::MoveNow() {
     // Not while an earlier position is shown: the game's own comes back first.
     ShowLast();
     ResumeClock();
+}
+
+bool TGameModel::MayMove() {
+    // A flag that has fallen since the last tick falls now, before the move.
+    if (FQuiet || FReplaying) return true;
+    ClockTick();
+    return FTimeOut == 0;
+}
+
+char TGameModel::ChooseOnMoversClock(const std::function<char()>& choose) {
+    const bool timed = FClock.Running() && !FRecord.Empty();
+    const bool mover = timed && FRecord.Last().Before.WhiteToMove;
+    if (timed) FClock.MoverGoesOn(mover);
+    FChoosing = true;
+    const char piece = choose();
+    FChoosing = false;
+    if (timed) {
+        FClock.MoverDone(mover);
+        if (FClock.Remaining(mover) <= 0) FlagFall(mover);
+    }
+    return piece;
 }

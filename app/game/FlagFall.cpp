@@ -5,7 +5,8 @@
 #include "NarrationTexts.h"
 
 void TGameModel::ClockTick() {
-    if (!FClock.Flagged() || FTimeOut != 0) return;
+    // A mover still choosing its promotion piece is judged once it has chosen.
+    if (FChoosing || !FClock.Flagged() || FTimeOut != 0) return;
     FlagFall(FClock.RunningSide() == 1);
 }
 

@@ -87,6 +87,8 @@ public:
     // Whether the game changed (a move played or taken back) since it was
     // last saved, opened, set up or started: what closing it would lose.
     bool GameChanged() const { return FChanged; }
+    // A game brought back from where it was kept is still unsaved.
+    void MarkChanged() { FChanged = true; }
     // The tags of the PGN game on the board, kept when it is saved again;
     // empty for a game not read from PGN.
     const std::vector<std::pair<std::string, std::string>>& PgnTags() const { return FPgnTags; }
@@ -157,7 +159,8 @@ public:
     // (moves made, not over, no computer held by a look back).
     void ResumeClock();
     // A modal dialog is open (true) or has closed: the clocks stop while it
-    // is open and run on after it (unless an earlier position is shown then).
+    // is open and run on after it (the computer's not while an earlier
+    // position is shown).
     void SetDialogOpen(bool open);
     // The user's "Stop Move": the computer stops, and the clocks with it
     // until the next move or "Move".
@@ -169,6 +172,13 @@ public:
     // Checks the running clock: a side without time loses, or draws when
     // the other cannot mate (FlagFall.cpp). Call often (the window's tick).
     void ClockTick();
+    // Whether a move may be played now: false once a clock has run out, also
+    // one that ran out since the last tick (its flag falls now).
+    bool MayMove();
+    // Runs `choose` (the user picking the piece a pawn becomes) on the
+    // mover's clock: the move is done once the piece is chosen. A clock that
+    // ran out meanwhile falls then.
+    char ChooseOnMoversClock(const std::function<char()>& choose);
     // Whether the side can still mate with what it has: more than a lone
     // king or a king with a single knight or bishop.
     static bool CanMate(const std::string& position, bool white);
@@ -281,6 +291,8 @@ private:
     TTimeControl FTimeControl;
     // 1: White's time ran out, -1: Black's, 0: neither.
     int FTimeOut = 0;
+    // Set while the user chooses a promotion piece on the mover's clock.
+    bool FChoosing = false;
     // The clocks were stopped by a dialog: they run on when it closes.
     bool FClockHeldByDialog = false;
 };

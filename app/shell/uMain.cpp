@@ -120,6 +120,7 @@ void TfrmMain::UseDesktopServices() {
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    UserDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void TfrmMain::BuildFrame() {
@@ -196,6 +197,8 @@ void TfrmMain::FormShow() {
     } catch (...) {
     }
     OpenCommandLineFile();
+    // Once the window is up: the offer is a window over it.
+    QTimer::singleShot(0, this, [this] { OfferRecovery(); });
 }
 
 QPoint TfrmMain::LogWindowBesideMain() const {

@@ -47,6 +47,11 @@ public:
     static QString AppTitle() { return QStringLiteral("Varnock"); }
     ~TfrmMain() override;
 
+    // The system asks the program to end (a signal): nobody may be there to
+    // answer, so nothing is asked. A changed game is kept in the recovery
+    // file (uMainRecovery.cpp) and the options are saved, as a close would.
+    void EndOnSignal();
+
     // --- Messages and narration ---
 
     // Shows `Text` in a modal message window in the skin's colours and
@@ -184,6 +189,10 @@ private:
     QString ExecutablePath;
     // The user's configuration folder, for a program that cannot write beside itself.
     QString UserConfigFolder;
+    // The user's data folder: where a game is kept when the program is made to end.
+    QString UserDataFolder;
+    // Called with the offer to bring a kept game back just before it runs modally.
+    std::function<void(QMessageBox& box)> OnRecoveryShowing;
     // How long an outside engine may take to finish its handshake, and to
     // answer a search beyond its time per move, in milliseconds.
     int OpponentHandshakeTimeout = 10000;
@@ -320,6 +329,12 @@ private:
     bool MayDiscardGame();
     // The question: Save… / Discard / Cancel, with "Don't ask again".
     TUnsavedAnswer AskUnsavedGame(bool& dontAskAgain);
+    // At the start, a game kept when the program was made to end is offered
+    // back: Bring Back (the game, still unsaved) or Discard; Esc asks again
+    // at the next start.
+    void OfferRecovery();
+    // The file a changed game is kept in when the program is made to end.
+    QString RecoveryFileName() const;
 
     // --- Skin ---
 

@@ -10,6 +10,9 @@
 #include <QTimer>
 
 void TfrmMain::BuildClock() {
+    // No move once a clock has run out, also one that ran out since the
+    // last tick.
+    sysChess->OnMayMove = [this](TObject*) { return FGame->MayMove(); };
     FClockTimer = new QTimer(this);
     FClockTimer->setInterval(100);
     connect(FClockTimer, &QTimer::timeout, this, [this] { ClockTick(); });

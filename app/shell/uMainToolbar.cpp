@@ -225,6 +225,8 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
+    // A game lost on time is over: nobody plays on under its result.
+    if (FGame->TimeOut()) return;
     FGame->MoveNow();
     if (FOpponent->MoveNow()) return;
     sysChess->StartThinking();

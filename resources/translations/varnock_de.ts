@@ -930,6 +930,22 @@
         <translation>Neue Partie aus Eröffnung...</translation>
     </message>
     <message>
+        <source>When Varnock was last ended by the system, the game on the board was kept.</source>
+        <translation>Als Varnock zuletzt vom System beendet wurde, wurde die Partie auf dem Brett aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Bring it back?</source>
+        <translation>Soll sie zurückgeholt werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
         <source>New Game...</source>
         <translation>Neue Partie…</translation>
     </message>
@@ -955,6 +971,10 @@
     <message>
         <source>Play as:</source>
         <translation>Spielen mit:</translation>
+    </message>
+    <message>
+        <source>Classic level %1 (search depth %1)</source>
+        <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
     </message>
     <message>
         <source>Full strength</source>
@@ -1015,10 +1035,6 @@
     <message>
         <source>(none chosen)</source>
         <translation>(keine gewählt)</translation>
-    </message>
-    <message>
-        <source>Classic level %1 (search depth %1)</source>
-        <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
     </message>
 </context>
 <context>

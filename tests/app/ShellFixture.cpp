@@ -22,6 +22,7 @@
 TRecordingMain::TRecordingMain() {
     ExecutablePath = FHome.filePath("varnock");
     UserConfigFolder = FHome.filePath("config");
+    UserDataFolder = FHome.filePath("data");
 }
 
 void TRecordingMain::Record(const std::string& call) {
@@ -68,6 +69,7 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 void ShellTest::SetUp() {
     ProgramPath = Home.filePath("varnock");
     UserConfigFolder = Home.filePath("config");
+    UserDataFolder = Home.filePath("data");
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Hollowfen", "Games").clear();
 }
 
@@ -109,6 +111,7 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
     w->CommandLine = commandLine;
     w->ExecutablePath = ProgramPath;
     w->UserConfigFolder = UserConfigFolder;
+    w->UserDataFolder = UserDataFolder;
     w->Beep = [this] { Trace.push_back("beep"); };
     w->OpenDocument = [this](const QUrl& url) {
         Opened.push_back(url);
@@ -142,6 +145,12 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         ++UnsavedPrompts;
         QTimer::singleShot(0, &box, [this, &box] {
             if (auto* b = box.findChild<QAbstractButton*>(UnsavedAnswer)) b->click();
+        });
+    };
+    w->OnRecoveryShowing = [this](QMessageBox& box) {
+        ++RecoveryOffers;
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (auto* b = box.findChild<QAbstractButton*>(RecoveryAnswer)) b->click();
         });
     };
     w->show();

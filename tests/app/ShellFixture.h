@@ -81,6 +81,7 @@ protected:
     QTemporaryDir Home;
     QString ProgramPath;
     QString UserConfigFolder;
+    QString UserDataFolder;
 
     std::unique_ptr<TRecordingMain> w;
     std::vector<std::string> Trace; // calls, messages and beeps, in order
@@ -91,6 +92,10 @@ protected:
     // answers it with UnsavedAnswer ("btnUnsavedDiscard" unless a test says).
     int UnsavedPrompts = 0;
     QString UnsavedAnswer = "btnUnsavedDiscard";
+    // Times a kept game was offered back at the start, answered with
+    // RecoveryAnswer ("btnRecoveryLater" unless a test says).
+    int RecoveryOffers = 0;
+    QString RecoveryAnswer = "btnRecoveryLater";
 };
 
 // Processes events until `done` holds or `ms` milliseconds have passed, but

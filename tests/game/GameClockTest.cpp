@@ -323,6 +323,26 @@ TEST_F(TimedGameTest, PgnKeepsTheTimeControlAndEachMovesClock) {
     EXPECT_EQ(game.Clock().Remaining(false), 303000);
 }
 
+TEST_F(TimedGameTest, ANewControlMidGameKeepsTheClocksOfTheMovesMade) {
+    game.SetTimeControl({300000, 0});
+    Play("e2e4", 0);
+    Play("e7e5 g1f3", 2000);
+    game.SetTimeControl({60000, 0});
+    EXPECT_EQ(game.Clock().Remaining(true), 60000);
+    EXPECT_EQ(game.Clock().Remaining(false), 60000);
+    Play("b8c6", 1000);
+    const QString file = Dir.filePath("changed.pgn");
+    game.SavePgn(file);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const std::string text = in.readAll().toStdString();
+    EXPECT_NE(text.find("[TimeControl \"60\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1. e4 {[%clk 0:05:00]} e5 {[%clk 0:04:58]} 2. Nf3 {[%clk 0:04:58]} Nc6\n"
+                        "{[%clk 0:00:59]} *"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(TimedGameTest, PgnClocksReadFromOtherProgramsText) {
     struct Case {
         const char* Name;

@@ -83,6 +83,7 @@ public:
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
@@ -93,4 +94,5 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::UserDataFolder;
 };
