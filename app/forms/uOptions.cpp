@@ -3,7 +3,7 @@
 #include "uOptionsGamesPage.h"
 
 #include "FilenameEdit.h"
-#include "uMain.h"
+#include "OptionsHost.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
 #include "uOptionsOpponentPage.h"
@@ -47,11 +47,11 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 
 // --- TfrmOptions ---
 
-TfrmOptions::TfrmOptions(TfrmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
-      FMain(main) {
+TfrmOptions::TfrmOptions(TOptionsHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      FMain(host) {
     setObjectName("frmOptions");
     setWindowTitle(tr("Options"));
     QFont f = font();

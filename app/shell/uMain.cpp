@@ -157,6 +157,18 @@ void TfrmMain::BuildFrame() {
     grid->addWidget(imgBottom, 2, 0, 1, 3);
 }
 
+// The top, left and right bands drag the window, the bottom band minimises it.
+void TfrmMain::imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoint GlobalPos) {
+    if (Button != Qt::LeftButton) return;
+    // The window system moves the window as it would by a caption bar; where
+    // it cannot, the band follows the mouse itself.
+    if (!StartSystemMove(windowHandle())) Sender->FollowMouse(GlobalPos);
+}
+
+void TfrmMain::imgBottomClick(TFrameBand*) {
+    showMinimized();
+}
+
 void TfrmMain::FormCreate() {
     FirstShow = true;
     FLogWindow = new TfrmLog(this);

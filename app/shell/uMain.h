@@ -6,6 +6,7 @@
 #include "ChessBrd.h"
 #include "GameBoard.h"
 #include "GameModel.h"
+#include "OptionsHost.h"
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
@@ -36,7 +37,7 @@ class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
 public:
     // Builds the window from its design (the board with its design settings,
@@ -76,7 +77,7 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board. A skin that
     // cannot be applied is thrown once every other option is in force.
-    virtual void ApplyOptions();
+    void ApplyOptions() override;
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
@@ -88,18 +89,18 @@ public:
     // --- What the options dialog reads and sets ---
 
     // The options in force.
-    const TOptionsRec& Options() const { return FOptions; }
+    const TOptionsRec& Options() const override { return FOptions; }
     // Replaces the options in force; ApplyOptions puts them on the board.
-    void SetOptions(const TOptionsRec& options) { FOptions = options; }
+    void SetOptions(const TOptionsRec& options) override { FOptions = options; }
     // The program's own file (an engine of the game's lies beside it).
-    QString ExecutableFile() const { return ExecutablePath; }
+    QString ExecutableFile() const override { return ExecutablePath; }
     // The folder of the shipped help and skins (see DataFolder).
-    QString ProgramDataFolder() const;
+    QString ProgramDataFolder() const override;
     // Runs a file command of the user's; a failure shows the error box.
     // True when it succeeded.
-    bool RunFileCommand(const std::function<void()>& command);
+    bool RunFileCommand(const std::function<void()>& command) override;
 
-    // --- The state on screen (app/uMainStatus.cpp) ---
+    // --- The state on screen (app/shell/uMainStatus.cpp) ---
 
     // Adds a detail to the thinking text of the status line (an outside
     // engine's name, depth and score); empty for none. It goes when the
@@ -225,7 +226,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainPlay.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -283,15 +284,15 @@ private:
     void BuildBoardMenu();
     // The menu opens on the board's context request where no drag started.
     void PopUpBoardMenuWithoutDrag();
-    // The status line, fed by the board's changes (app/uMainStatus.cpp).
+    // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
-    // The toolbar's shortcuts and its Tab order (app/uMainShortcuts.cpp).
+    // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainPlay.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
-    // the user had stopped it (app/uMainResume.cpp).
+    // the user had stopped it (app/shell/uMainToolbar.cpp).
     void HoldComputerWhile(const std::function<void()>& run);
     // Shrinks the board until the window fits the free area of its screen
     // (not below the board's minimum size) and moves it wholly onto it.
