@@ -31,10 +31,15 @@ class QTimer;
 class TMoveListPanel;
 class TfrmLog;
 class TfrmMSG;
+class TfrmNewGame;
 class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
+class TTypedMoveField;
+class TGameSounds;
+class TSoundPlayer;
+struct TRefusalReason;
 
 class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
@@ -150,6 +155,9 @@ private:
     QAction* actReplayMove;
     QAction* actCopyFen;
     QAction* actPasteFen;
+    // "New Game...": the sheet that chooses the colour, the opponent, the
+    // clock and the start before the game begins (Ctrl+Shift+N).
+    QAction* actNewGameSheet;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -161,6 +169,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the new-game sheet just before it runs modally.
+    std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -200,6 +210,9 @@ private:
     void FormClose();
 
     void btnNewClick();
+    // The new-game sheet; its choice becomes the options in force and a
+    // game starts from it (the changed game's question first).
+    void NewGameSheet();
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();
@@ -246,6 +259,8 @@ private:
     QAction* actLast;
     // Asks whether to drop the moves after the position shown.
     std::function<bool(int laterMoves)> ConfirmDrop;
+    // The question ConfirmDrop asks, for the half-moves it would take back.
+    static QString DropQuestion(int halfMoves);
     void BuildMoveList();
     void btnMovesClick();
     // The list, the clocks and the board's view follow the game model.
@@ -345,6 +360,30 @@ private:
     QString FThinkingDetail;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
+
+    // --- The keyboard, refused moves, flipping (uMainKeyboard.cpp) ---
+
+    // The field by the status line a move is typed into.
+    TTypedMoveField* edtTypedMove = nullptr;
+    QToolButton* btnFlip = nullptr;
+    QAction* actFlip = nullptr;
+    // Why the user's last move was refused, on the status line until the next move.
+    QString FRefusalText;
+    void BuildKeyboard();
+    // The text of the typed-move field: played, or why not on the status line.
+    void TypedMoveEntered(const QString& text);
+    // A refused move of the user's: the reason on the status line, the box
+    // too when the options ask for it.
+    void MoveRefused();
+    // White on top or at the bottom, kept in the configuration.
+    void FlipBoard();
+
+    // --- The game's sounds (uMainSound.cpp) ---
+
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TGameSounds> FSounds;
+    void BuildSounds();
+    void ApplySoundOptions();
 
     // --- The outside engine (uMainOpponent.cpp) ---
 
