@@ -37,6 +37,7 @@ public:
     using TfrmMain::actForward;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
+    using TfrmMain::actNewGameSheet;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
@@ -85,8 +86,10 @@ public:
     using TfrmMain::ClockTick;
     using TfrmMain::CommandLine;
     using TfrmMain::ConfirmDrop;
+    using TfrmMain::DropQuestion;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;
