@@ -143,8 +143,8 @@ void TfrmMain::LayOutContent() {
     const int border = sysChess->SizeOfBorder();
     const int most = std::min(room.width() - PanelAroundBoard.width(),
                               room.height() - PanelAroundBoard.height());
-    const int square = std::clamp((most - 2 * border) / 8, TChessBrd::MinSquareSize,
-                                  TChessBrd::MaxSquareSize);
+    const int square =
+        std::clamp((most - 2 * border) / 8, TChessBrd::MinSquareSize, TChessBrd::MaxSquareSize);
     const int side = 8 * square + 2 * border;
     // Centred across the room the toolbar leaves; the board below the toolbar.
     const int left = std::max(0, (room.width() - PanelAroundBoard.width() - side) / 2);
@@ -169,8 +169,7 @@ Qt::Edges TfrmMain::EdgesAt(QPoint global) const {
     // Corners are larger, so that a corner is easy to catch.
     const bool cornerX = p.x() < ResizeCorner || p.x() >= r.width() - ResizeCorner;
     const bool cornerY = p.y() < ResizeCorner || p.y() >= r.height() - ResizeCorner;
-    if (nearLeft || (cornerX && (nearTop || nearBottom) && p.x() < ResizeCorner))
-        e |= Qt::LeftEdge;
+    if (nearLeft || (cornerX && (nearTop || nearBottom) && p.x() < ResizeCorner)) e |= Qt::LeftEdge;
     if (nearRight || (cornerX && (nearTop || nearBottom) && p.x() >= r.width() - ResizeCorner))
         e |= Qt::RightEdge;
     if (nearTop || (cornerY && (nearLeft || nearRight) && p.y() < ResizeCorner)) e |= Qt::TopEdge;
@@ -189,9 +188,11 @@ void TfrmMain::FollowResize(QPoint global) {
     const QPoint d = global - FResizeStart;
     QRect g = FResizeGeometry;
     const QSize least = minimumSize();
-    if (FResizeEdges & Qt::LeftEdge) g.setLeft(std::min(g.left() + d.x(), g.right() - least.width()));
+    if (FResizeEdges & Qt::LeftEdge)
+        g.setLeft(std::min(g.left() + d.x(), g.right() - least.width()));
     if (FResizeEdges & Qt::RightEdge) g.setRight(g.right() + d.x());
-    if (FResizeEdges & Qt::TopEdge) g.setTop(std::min(g.top() + d.y(), g.bottom() - least.height()));
+    if (FResizeEdges & Qt::TopEdge)
+        g.setTop(std::min(g.top() + d.y(), g.bottom() - least.height()));
     if (FResizeEdges & Qt::BottomEdge) g.setBottom(g.bottom() + d.y());
     g.setSize(g.size().expandedTo(least));
     setGeometry(g);
