@@ -58,6 +58,15 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     auto* list = new QVBoxLayout(FListPart);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(3);
+    lblPlayers = new QLabel(FListPart);
+    lblPlayers->setObjectName("lblPlayers");
+    lblPlayers->setWordWrap(true);
+    lblPlayers->setAlignment(Qt::AlignCenter);
+    QFont bold = lblPlayers->font();
+    bold.setBold(true);
+    lblPlayers->setFont(bold);
+    lblPlayers->hide();
+    list->addWidget(lblPlayers);
     lbMoves = new QTableWidget(0, 3, FListPart);
     lbMoves->setObjectName("lbMoves");
     lbMoves->horizontalHeader()->hide();
@@ -113,6 +122,11 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     list->addLayout(buttons);
     column->addWidget(FListPart, 1);
     UpdateVisibility();
+}
+
+void TMoveListPanel::ShowPlayers(const QString& text) {
+    lblPlayers->setText(text);
+    lblPlayers->setVisible(!text.isEmpty());
 }
 
 void TMoveListPanel::SetColors(const QColor& back, const QColor& text) {

@@ -87,6 +87,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildShortcuts();
     ApplyBoardAids();
     BuildMoveList();
+    BuildCollection();
     BuildClock();
 
     // The window is exactly as large as the frame and its content.
@@ -288,8 +289,4 @@ void TfrmMain::LoadGame(const QString& FileName) {
 
 void TfrmMain::SaveGame(const QString& FileName) {
     FGame->SaveGame(FileName);
-}
-
-void TfrmMain::LoadPgn(const QString& FileName) {
-    FGame->LoadPgn(FileName);
 }

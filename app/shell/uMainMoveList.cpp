@@ -100,6 +100,7 @@ void TfrmMain::btnMovesClick() {
 void TfrmMain::RefreshMoveList() {
     const int shown = FGame->ShownPly();
     pnlMoveList->ShowList(FGame->MoveList(), shown, FGame->LookingBack());
+    ShowPlayers();
     RefreshClocks();
     // The board: the position shown, read-only, or the game, read-only once
     // a clock has run out.

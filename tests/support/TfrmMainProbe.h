@@ -13,6 +13,7 @@ public:
     using TfrmMain::TfrmMain;
 
     // --- State ---
+    using TfrmMain::FGameList;
     using TfrmMain::FirstShow;
     using TfrmMain::FOptions;
     using TfrmMain::FSkin;
@@ -33,8 +34,11 @@ public:
     using TfrmMain::actCopyFen;
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
+    using TfrmMain::actGameList;
     using TfrmMain::actLast;
+    using TfrmMain::actNextGame;
     using TfrmMain::actPasteFen;
+    using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
@@ -78,6 +82,7 @@ public:
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnSaveChoiceShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
