@@ -176,7 +176,7 @@ void TBoardInput::FinishDrag(QPoint pt, bool cancelled, bool leftRelease) {
         const End how = !active && leftRelease && !cancelled ? End::Clicked
                         : cancelled || !active               ? End::Escaped
                                                              : End::Refused;
-        FBoard.DragCanceled(how);
+        FBoard.DragCanceled(how, FBoard.SquareAt(pt.x(), pt.y()));
     }
     if (FBoard.OnEndDrag) FBoard.OnEndDrag(&FBoard, dropped ? &FBoard : nullptr, pt.x(), pt.y());
 }

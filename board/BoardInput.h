@@ -40,6 +40,8 @@ public:
     // --- For the control's input methods ---
     // Makes the drag pending: the control holds the mouse and the keyboard.
     void BeginDrag(QPoint pressPoint);
+    // A drag step is under way (its input waits).
+    bool Busy() const { return FInputBusy || FDragPhase != TDragPhase::Idle; }
     // Buttons held at the last mouse event.
     Qt::MouseButtons Buttons() const { return FMouseButtons; }
     // The moving piece of drags and slides.

@@ -45,11 +45,12 @@ enum TDragMode : uint8_t { dmManual, dmAutomatic };
 // Marks laid over a square's background, one bit each (several can meet on one
 // square). Translucent, so they show on plain colours and on textures alike.
 enum TSquareMark : uint8_t {
-    smLastMove = 1,      // the two squares of the last move
-    smCheck = 2,         // the king in check
-    smSelected = 4,      // the piece picked for a click-to-move
-    smTarget = 8,        // an empty square the picked piece may go to
-    smCaptureTarget = 16 // a piece the picked piece may take
+    smLastMove = 1,       // the two squares of the last move
+    smCheck = 2,          // the king in check
+    smSelected = 4,       // the piece picked for a click-to-move
+    smTarget = 8,         // an empty square the picked piece may go to
+    smCaptureTarget = 16, // a piece the picked piece may take
+    smCursor = 32         // the keyboard's cursor
 };
 
 // Where the computer stands, as the player sees it.

@@ -2,10 +2,13 @@
 
 #include "ChessBrd.h"
 
+#include "BoardAccessible.h"
 #include "BoardInput.h"
+#include "ChessSearch.h"
 #include "ChessThread.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -23,6 +26,9 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
         PaintChanges(record, first);
     };
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Tab or a click gives it the keyboard.
+    setFocusPolicy(Qt::StrongFocus);
+    InstallBoardAccessibility();
     FInput = std::make_unique<TBoardInput>(*this);
     FTimer = new QTimer(this);
     FLineStyle = QPen(QColor(0, 0, 0), 1, Qt::SolidLine);
@@ -172,6 +178,22 @@ void TChessBrd::EnsureSurface() {
 // --- Qt ------------------------------------------------------------------------
 
 bool TChessBrd::event(QEvent* e) {
+    // The keys the board plays with are its own while it has the focus, before
+    // the window's shortcuts (the move list's arrows, a plain letter).
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mods =
+            k->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        const int key = k->key();
+        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
+                           key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                           key == Qt::Key_Space;
+        const bool typed = k->text().size() == 1 && k->text()[0].isLetterOrNumber() && OnTypeMove;
+        if (mods == Qt::NoModifier && (arrow || typed)) {
+            e->accept();
+            return true;
+        }
+    }
     const bool handled = QWidget::event(e);
     if (!FClosing) CustomEngineCheck();
     return handled;

@@ -41,6 +41,7 @@ class QPainter;
 class QTimer;
 class TBoardInput;
 class TChessThread;
+class TChessSearch;
 struct TSearchJob;
 class TDragImage;
 
@@ -200,6 +201,14 @@ public:
     void SetStrongLevel(bool value) { FStrongLevel = value; }
     int MoveTime() const { return FMoveTime; }
     void SetMoveTime(int value);
+    // While the position is on the named openings' lines the computer plays
+    // one of their moves instead of searching (openings/BookChoice.h): two
+    // games that start alike soon differ. Off at creation.
+    bool OpeningBook() const { return FOpeningBook; }
+    void SetOpeningBook(bool value) { FOpeningBook = value; }
+    // The book's draws from this seed on: the same seed, the same moves
+    // (otherwise they follow a seed the system drew).
+    void SetBookSeed(uint64_t seed) { FBookState = seed; }
     // A search is under way. Writes are ignored.
     bool Thinking() const;
     void SetThinking(bool) {}
@@ -285,6 +294,41 @@ public:
     // Called with the chooser just before it runs (tests answer it there).
     std::function<void(QWidget& chooser)> OnPromotionChooserShowing;
 
+    // --- Refused moves (board/ChessBrdRefusal.cpp)
+    // Why the user's move from -> to is refused now: the rules' reason, or
+    // the computer choosing its move (Kind None: it would be played).
+    TRefusalReason WhyRefused(Square from, Square to) const;
+    // The reason of the latest refused move of the user's input.
+    const TRefusalReason& LastRefusal() const { return FLastRefusal; }
+    // The user's move was refused (a drop, a key): fired with the reason just
+    // before OnIllegalMove (a piece picked that may not move: this one only).
+    std::function<void(TObject* Sender, const TRefusalReason& why)> OnMoveRefused;
+
+    // --- The keyboard (board/ChessBrdKeyboard.cpp)
+    // A cursor square shown while the board has the focus by the keyboard
+    // (Tab, or a key of its own; a click hides it): the arrows walk it, Enter or Space pick the
+    // piece under it and drop it (the same marks, slide and promotion chooser as the mouse's
+    // clicks), Escape lets go.
+    Square KeyCursor() const { return FKeyCursor; }
+    void SetKeyCursor(Square sq);
+    bool KeyCursorShown() const {
+        return FKeyCursorVisible && FKeyCursor != Square::None && hasFocus();
+    }
+    // The user's move as a click would enter it; `promotion` names the piece
+    // a pawn becomes ('q', 'r', 'b', 'n'), 0 lets the player choose.
+    bool EnterUserMove(Square from, Square to, char promotion = 0);
+    // A letter or digit typed while the board has the focus: the start of a
+    // move the host lets the player type.
+    std::function<void(TObject* Sender, const QString& text)> OnTypeMove;
+
+    // --- What assistive technology hears (board/BoardAccessible.cpp)
+    // "e4, white pawn", "d5, empty".
+    QString SquareDescription(Square sq) const;
+    // "Black played knight f6", with a capture, castling, a promotion and a check.
+    QString MoveDescription(const TMoveRecord& move) const;
+    // The latest move told, or the square under the cursor when it moved since.
+    QString Announcement() const { return FAnnouncement; }
+
     // --- Loading: while set, nothing is painted and the computer is not started.
     bool Loading() const { return FLoading; }
     void SetLoading(bool value) { FLoading = value; }
@@ -363,8 +407,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    // Escape cancels a drag.
+    // Escape cancels a drag; the keyboard plays (board/ChessBrdKeyboard.cpp).
     void keyPressEvent(QKeyEvent* e) override;
+    // The cursor shows while the board has the focus.
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     // A window that loses the focus cancels a drag.
     void changeEvent(QEvent* e) override;
     // Hiding the control cancels a drag.
@@ -432,7 +479,15 @@ private:
     // let go before the drag began (a click), or Escape, the focus or the
     // control went away.
     enum class TDragEnd : uint8_t { Refused, Clicked, Escaped };
-    void DragCanceled(TDragEnd how = TDragEnd::Refused);
+    void DragCanceled(TDragEnd how = TDragEnd::Refused, Square at = Square::None);
+    // A refused move of the user's input: the reason, OnMoveRefused, OnIllegalMove.
+    void Refuse(Square from, Square to);
+    // The keyboard's keys: true when the key was the board's.
+    bool PlayKey(QKeyEvent* e);
+    // Enter or Space on the cursor's square.
+    void KeyPick();
+    // Tells assistive technology of a new announcement.
+    void Announce(const QString& text);
     void Click();
     // Click-to-move's press: plays the picked piece's move to sq, or picks
     // or lets go. True when the press is used up (no drag starts).
@@ -502,6 +557,11 @@ private:
     void ThinkIfDue();
     // The worker's move, queued to this control; dropped unless its generation is current.
     void DeliverEngineMove(unsigned generation, Square oldSq, Square newSq);
+    // The book's move for the position, queued to this control as the
+    // worker's are (board/ChessBrdBook.cpp); false when the book has none.
+    bool PlayFromBook();
+    // Plays it if the computer is still to move in that position.
+    void DeliverBookMove(unsigned ticket, Square oldSq, Square newSq);
     // After a move or a change of the castling rights: a search of the
     // position before is dropped, and the computer answers when it is its turn.
     void PositionChanged();
@@ -565,6 +625,13 @@ private:
     TThreadPriority FThinkingPriority = tpNormal;
     bool FStrongLevel = false;
     int FMoveTime = 2000;
+    bool FOpeningBook = false;
+    // The book's check of its moves, made by the first; the state of its
+    // draws; the ticket of the book move queued (0: none).
+    std::unique_ptr<TChessSearch> FBookChecker;
+    uint64_t FBookState = 0;
+    unsigned FBookTicket = 0;
+    unsigned FLastBookTicket = 0;
     bool FCustomEngine = false;
     bool FComputerPlaysWhite = false;
     bool FComputerPlaysBlack = false;
@@ -595,6 +662,12 @@ private:
     std::array<uint8_t, 65> FMarksShown{};
     // A move of the user's input is being entered.
     bool FUserMove = false;
+    // The piece a typed move named for its promotion (0: the player chooses).
+    char FPresetPromotion = 0;
+    Square FKeyCursor = Square::None;
+    bool FKeyCursorVisible = false;
+    TRefusalReason FLastRefusal;
+    QString FAnnouncement;
 
     // --- Fields: the read-only view ------------------------------------------------------
     bool FViewing = false;

@@ -19,7 +19,7 @@ bool TChessBrd::ComputersTurn() const {
 }
 
 bool TChessBrd::Thinking() const {
-    return FEngine && FEngine->Thinking();
+    return FBookTicket != 0 || (FEngine && FEngine->Thinking());
 }
 
 void TChessBrd::SetSearchDepth(int value) {
@@ -73,7 +73,7 @@ void TChessBrd::ThinkIfDue() {
     // position complete.
     if (!FComputerOn || FCustomEngine || FLoading || FClosing || MovePlaying() || FViewing) return;
     if (!ComputersTurn() || Thinking()) return;
-    FEngine->Start(SearchJob());
+    if (!FOpeningBook || !PlayFromBook()) FEngine->Start(SearchJob());
     // No move is taken while the computer thinks: the picked piece goes.
     if (FSelected != Square::None || FLifted != Square::None) {
         FSelected = Square::None;
@@ -154,6 +154,7 @@ void TChessBrd::DropCalculation() {
 
 void TChessBrd::StopThinking() {
     FComputerOn = false;
+    FBookTicket = 0;
     if (FEngine) FEngine->Stop();
     FStopRequested = true;
     DropCalculation();
@@ -162,7 +163,8 @@ void TChessBrd::StopThinking() {
 
 void TChessBrd::PositionChanged() {
     // A search of the position before is stale, and so is an answer awaited for it.
-    if (Thinking()) FEngine->Stop();
+    FBookTicket = 0;
+    if (FEngine->Thinking()) FEngine->Stop();
     DropCalculation();
     ThinkIfDue();
     ComputerMayHaveChanged();

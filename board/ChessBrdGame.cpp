@@ -79,6 +79,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
         }
     }
     if (!FRules.MakeMove(oldSq, newSq)) return false;
+    Announce(MoveDescription(LastMove()));
     PositionChanged();
     return true;
 }

@@ -23,6 +23,8 @@ const QColor SelectedColour(64, 168, 72, 120);
 const QColor TargetColour(24, 80, 32, 130);
 const QColor CheckCentre(230, 24, 24, 220);
 const QColor CheckEdge(230, 24, 24, 0);
+const QColor CursorOuter(16, 16, 16);
+const QColor CursorInner(255, 214, 0);
 
 } // namespace
 
@@ -56,6 +58,16 @@ void TChessBrd::PaintSquareMark(QPainter& p, const QRect& square, TSquareMark ma
         p.drawEllipse(r.center(), d / 2, d / 2);
         break;
     }
+    case smCursor: {
+        // Two frames, dark outside and light inside, plain on any skin.
+        const qreal w = std::max<qreal>(2.0, side * 0.07);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(CursorOuter, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        p.setPen(QPen(CursorInner, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(r.adjusted(w * 1.5, w * 1.5, -w * 1.5, -w * 1.5));
+        break;
+    }
     case smCaptureTarget: {
         // A ring around the piece that can be taken.
         const qreal w = std::max<qreal>(1.0, side * 0.09);
@@ -74,7 +86,7 @@ void TChessBrd::PaintMarks(QPainter& p, Square sq) {
     if (!marks) return;
     const QRect rect = SquareRect(sq);
     // Under the others: the last move; on top: where the picked piece may go.
-    for (TSquareMark m : {smLastMove, smSelected, smCheck, smTarget, smCaptureTarget})
+    for (TSquareMark m : {smLastMove, smSelected, smCheck, smTarget, smCaptureTarget, smCursor})
         if (marks & m) PaintSquareMark(p, rect, m);
 }
 
@@ -95,6 +107,7 @@ std::array<uint8_t, 65> TChessBrd::WantedMarks() const {
         if (sq != Square::None) marks[static_cast<size_t>(Ord(sq))] |= m;
     };
     // An earlier position looked at: only the move that led to it.
+    if (KeyCursorShown()) add(FKeyCursor, smCursor);
     if (FViewing) {
         add(FViewFrom, smLastMove);
         add(FViewTo, smLastMove);

@@ -72,8 +72,9 @@ void TChessBrd::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TChessBrd::keyPressEvent(QKeyEvent* e) {
-    // Escape cancels a drag or lets a picked piece go; other keys are the parent's.
-    if (!FInput->Key(e)) QWidget::keyPressEvent(e);
+    // Escape cancels a drag or lets a picked piece go; the keyboard's play
+    // next; other keys are the parent's.
+    if (!FInput->Key(e) && !PlayKey(e)) QWidget::keyPressEvent(e);
 }
 
 void TChessBrd::changeEvent(QEvent* e) {
@@ -112,6 +113,14 @@ void TChessBrd::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, i
     // engine does: the drop decides. No drag starts while a move is being played
     // (legality tests let input through then).
     const Square q = SquareAt(x, y);
+    // The keyboard's cursor waits, hidden, on the square pressed.
+    if (q != Square::None && button == Qt::LeftButton) {
+        FKeyCursor = q;
+        if (FKeyCursorVisible) {
+            FKeyCursorVisible = false;
+            RefreshMarks();
+        }
+    }
     if (MovePlaying()) return;
     // Click-to-move: a press on a picked piece's target plays the move.
     if (FClickToMove && SelectPress(button, q)) return;
@@ -204,11 +213,11 @@ void TChessBrd::DragDrop(TObject* source, int x, int y) {
         // must not stay invisible.
         DrawPiece(FDragFrom, PieceAt(FDragFrom));
         DrawGrid();
-        if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
+        Refuse(FDragFrom, t);
     }
 }
 
-void TChessBrd::DragCanceled(TDragEnd how) {
+void TChessBrd::DragCanceled(TDragEnd how, Square at) {
     EndDragImage();
     // The piece comes back on its square.
     DrawPiece(FDragFrom, PieceAt(FDragFrom));
@@ -220,6 +229,11 @@ void TChessBrd::DragCanceled(TDragEnd how) {
     }
     if (FClickToMove) Select(Square::None);
     RefreshMarks();
+    if (how == TDragEnd::Refused) {
+        Refuse(FDragFrom, at);
+        return;
+    }
+    FLastRefusal = TRefusalReason{};
     if (OnIllegalMove) OnIllegalMove(this, FDragFrom);
 }
 

@@ -64,6 +64,8 @@ bool TChessBrd::SelectKey(int key) {
 }
 
 char TChessBrd::ChoosePromotion(Square sq) {
+    // A typed move named its piece.
+    if (FPresetPromotion) return FPresetPromotion;
     TPromotionChooser chooser(*this, sq, SquareRect(sq));
     if (OnPromotionChooserShowing) OnPromotionChooserShowing(chooser);
     return chooser.Exec();

@@ -182,8 +182,8 @@ EngineMove TChessThread::Search() {
     if (!FSearch.StopRequested()) return FSearch.BestMove();
     if (!(FLastCompleted == EngineMove{})) return FLastCompleted;
     TMoveSet legal;
-    FSearch.LoadPosition();
-    FSearch.LegalMoves(legal);
+    FSearch.Board().LoadPosition();
+    FSearch.Board().LegalMoves(legal);
     return legal.Count > 0 ? legal.Moves[0] : EngineMove{};
 }
 

@@ -6,7 +6,7 @@
 // order, and attacks are tested outward from the attacked square. The lists
 // this produces are exactly those of 64-square scans over the mailbox.
 
-#include "ChessSearch.h"
+#include "EngineBoard.h"
 #include "EngineTables.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ constexpr uint64_t Bit(int sq) {
 
 // --- Loading ---
 
-int TChessSearch::LetterColor(int ordinal) const {
+int TEngineBoard::LetterColor(int ordinal) const {
     if (FBoardRef == nullptr || ordinal < 1 || ordinal > 64) return lcNone;
     unsigned char c = static_cast<unsigned char>(FBoardRef[ordinal]);
     if (c >= 'b' && c <= 'r') return lcBlack;
@@ -32,7 +32,7 @@ int TChessSearch::LetterColor(int ordinal) const {
 }
 
 // Square updates run for every move made and taken back: always inline them.
-[[gnu::always_inline]] inline void TChessSearch::PutPiece(int sq, int color, int piece) {
+[[gnu::always_inline]] inline void TEngineBoard::PutPiece(int sq, int color, int piece) {
     FValueSum[color] += FValueTable[color][piece][sq];
     FColor[sq] = color;
     FPiece[sq] = piece;
@@ -41,7 +41,7 @@ int TChessSearch::LetterColor(int ordinal) const {
     FOccupiedBB |= Bit(sq);
 }
 
-[[gnu::always_inline]] inline void TChessSearch::ClearSquare(int sq) {
+[[gnu::always_inline]] inline void TEngineBoard::ClearSquare(int sq) {
     int color = FColor[sq];
     if (color == ccEmpty) return;
     FValueSum[color] -= FValueTable[color][FPiece[sq]][sq];
@@ -52,7 +52,7 @@ int TChessSearch::LetterColor(int ordinal) const {
     FPiece[sq] = pcEmpty;
 }
 
-void TChessSearch::LoadPosition() {
+void TEngineBoard::LoadPosition() {
     for (auto& byColor : FPieceBB)
         byColor.fill(0);
     FColorBB.fill(0);
@@ -123,15 +123,14 @@ void TChessSearch::LoadPosition() {
     FPlyInfoValid.fill(false);
 }
 
-void TChessSearch::AttachPosition(const TPositionRefs& refs) {
+void TEngineBoard::AttachPosition(const TPositionRefs& refs) {
     FBoardRef = refs.Board;
     FWhiteToMoveRef = refs.WhiteToMove;
     FCastlingRef = refs.Castling;
     FEnPassantRef = refs.EnPassant;
-    FSearchDepthRef = refs.SearchDepth;
 }
 
-void TChessSearch::StorePosition(char* board, bool& whiteToMove, uint8_t& castling,
+void TEngineBoard::StorePosition(char* board, bool& whiteToMove, uint8_t& castling,
                                  uint8_t& enPassant) const {
     for (int s = 0; s < 64; ++s) {
         const int piece = FPiece[s];
@@ -144,7 +143,7 @@ void TChessSearch::StorePosition(char* board, bool& whiteToMove, uint8_t& castli
     enPassant = uint8_t(FEpSquare + 1);
 }
 
-void TChessSearch::LegalMoves(TMoveSet& out) {
+void TEngineBoard::LegalMoves(TMoveSet& out) {
     out.Count = 0;
     GenerateMoves();
     for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
@@ -157,7 +156,7 @@ void TChessSearch::LegalMoves(TMoveSet& out) {
 
 // --- Generation ---
 
-void TChessSearch::AddPromotions(int from, int to, int flags) {
+void TEngineBoard::AddPromotions(int from, int to, int flags) {
     int& end = FListEnd[FPly];
     for (int promote = pcKnight; promote <= pcQueen; ++promote) {
         if (end >= MaxMoveList) return;
@@ -168,7 +167,7 @@ void TChessSearch::AddPromotions(int from, int to, int flags) {
     }
 }
 
-void TChessSearch::AddMove(int from, int to, int flags) {
+void TEngineBoard::AddMove(int from, int to, int flags) {
     if ((flags & mfPawnMove) && (FSide == ccWhite ? to <= 7 : to >= 56)) {
         AddPromotions(from, to, flags);
         return;
@@ -187,7 +186,7 @@ void TChessSearch::AddMove(int from, int to, int flags) {
 // past the end.
 
 // Appends a move of a piece other than a pawn: no promotion to consider.
-[[gnu::always_inline]] inline void TChessSearch::AddPieceMove(MoveEntry*& out, int from, int to,
+[[gnu::always_inline]] inline void TEngineBoard::AddPieceMove(MoveEntry*& out, int from, int to,
                                                               bool capture) {
     out->Move = EngineMove{uint8_t(from), uint8_t(to), 0, capture ? mfCapture : uint8_t(0)};
     out->Score = capture ? CaptureOrderBase + 10 * FPiece[to] - FPiece[from] : FHistory[from][to];
@@ -197,7 +196,7 @@ void TChessSearch::AddMove(int from, int to, int flags) {
 // Knight and king: the targets in table order, which is the order of their
 // squares, so the set bits of the wanted targets give it. Empty squares too
 // unless captures only.
-[[gnu::always_inline]] inline void TChessSearch::GenerateSteps(MoveEntry*& out, int from,
+[[gnu::always_inline]] inline void TEngineBoard::GenerateSteps(MoveEntry*& out, int from,
                                                                uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
     const uint64_t wanted = capturesOnly ? enemy : ~FColorBB[FSide];
@@ -209,7 +208,7 @@ void TChessSearch::AddMove(int from, int to, int flags) {
 
 // Bishop, rook, queen: per direction the empty squares nearest first, then the
 // enemy piece that ends the ray.
-[[gnu::always_inline]] inline void TChessSearch::GenerateSlides(MoveEntry*& out, int from,
+[[gnu::always_inline]] inline void TEngineBoard::GenerateSlides(MoveEntry*& out, int from,
                                                                 const int* directions, int count,
                                                                 uint64_t mask, bool capturesOnly) {
     const uint64_t enemy = FColorBB[FXSide];
@@ -217,16 +216,16 @@ void TChessSearch::AddMove(int from, int to, int flags) {
     const int32_t* history = FHistory[from].data();
     for (int i = 0; i < count; ++i) {
         const int d = directions[i];
-        if (capturesOnly && (FRayMask[from][d] & enemy) == 0) continue;
-        const uint64_t blockers = FRayMask[from][d] & FOccupiedBB;
-        int free = FRayLength[from][d];
+        if (capturesOnly && (Tables.RayMask[from][d] & enemy) == 0) continue;
+        const uint64_t blockers = Tables.RayMask[from][d] & FOccupiedBB;
+        int free = Tables.RayLength[from][d];
         int blocker = -1;
         if (blockers) {
             blocker = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-            free = FRayDistance[from][blocker] - 1;
+            free = Tables.RayDistance[from][blocker] - 1;
         }
         if (!capturesOnly) {
-            const uint8_t* ray = FRay[from][d].data();
+            const uint8_t* ray = Tables.Ray[from][d].data();
             for (int k = 0; k < free; ++k) {
                 out[k].Move = EngineMove{uint8_t(from), ray[k], 0, 0};
                 out[k].Score = history[ray[k]];
@@ -239,7 +238,7 @@ void TChessSearch::AddMove(int from, int to, int flags) {
 
 // A pawn's moves; its promotions when it reaches the far rank.
 template <int Side>
-[[gnu::always_inline]] inline void TChessSearch::AddPawnMove(MoveEntry*& out, int from, int to,
+[[gnu::always_inline]] inline void TEngineBoard::AddPawnMove(MoveEntry*& out, int from, int to,
                                                              int flags) {
     if (Side == ccWhite ? to <= 7 : to >= 56) {
         for (int promote = pcKnight; promote <= pcQueen; ++promote) {
@@ -256,7 +255,7 @@ template <int Side>
 }
 
 template <int Side, bool CapturesOnly>
-[[gnu::always_inline]] inline void TChessSearch::GeneratePawn(MoveEntry*& out, int s) {
+[[gnu::always_inline]] inline void TEngineBoard::GeneratePawn(MoveEntry*& out, int s) {
     constexpr int Enemy = 1 - Side;
     constexpr int Forward = Side == ccWhite ? -8 : 8;
     // Left and right as seen from White: towards file a, towards file h.
@@ -281,7 +280,7 @@ template <int Side, bool CapturesOnly>
 // Every piece of the side to move in square order. For captures only, the
 // pawns that cannot capture or promote are left out before the walk, and the
 // other pieces give up at once when nothing of the enemy is in their reach.
-template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
+template <int Side, bool CapturesOnly> void TEngineBoard::GenerateSide() {
     using namespace EngineTables;
     constexpr uint64_t FileA = 0x0101010101010101ull;
     constexpr uint64_t FileH = FileA << 7;
@@ -309,20 +308,21 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
             GeneratePawn<Side, CapturesOnly>(out, s);
             break;
         case pcKnight:
-            GenerateSteps(out, s, FKnightMask[s], CapturesOnly);
+            GenerateSteps(out, s, Tables.KnightMask[s], CapturesOnly);
             break;
         case pcBishop:
-            GenerateSlides(out, s, BishopDirections.data(), 4, FDiagonalMask[s], CapturesOnly);
-            break;
-        case pcRook:
-            GenerateSlides(out, s, RookDirections.data(), 4, FStraightMask[s], CapturesOnly);
-            break;
-        case pcQueen:
-            GenerateSlides(out, s, QueenDirections.data(), 8, FDiagonalMask[s] | FStraightMask[s],
+            GenerateSlides(out, s, BishopDirections.data(), 4, Tables.DiagonalMask[s],
                            CapturesOnly);
             break;
+        case pcRook:
+            GenerateSlides(out, s, RookDirections.data(), 4, Tables.StraightMask[s], CapturesOnly);
+            break;
+        case pcQueen:
+            GenerateSlides(out, s, QueenDirections.data(), 8,
+                           Tables.DiagonalMask[s] | Tables.StraightMask[s], CapturesOnly);
+            break;
         case pcKing:
-            GenerateSteps(out, s, FKingMask[s], CapturesOnly);
+            GenerateSteps(out, s, Tables.KingMask[s], CapturesOnly);
             break;
         default:
             break;
@@ -333,14 +333,14 @@ template <int Side, bool CapturesOnly> void TChessSearch::GenerateSide() {
     FListEnd[FPly] = std::min(int32_t(out - FMoveList.data()), int32_t(MaxMoveList));
 }
 
-void TChessSearch::GeneratePieces(bool capturesOnly) {
+void TEngineBoard::GeneratePieces(bool capturesOnly) {
     if (FSide == ccWhite)
         capturesOnly ? GenerateSide<ccWhite, true>() : GenerateSide<ccWhite, false>();
     else
         capturesOnly ? GenerateSide<ccBlack, true>() : GenerateSide<ccBlack, false>();
 }
 
-void TChessSearch::GenerateEnPassant() {
+void TEngineBoard::GenerateEnPassant() {
     int e = FEpSquare;
     if (e == -1) return;
     int file = EngineFile(e);
@@ -357,7 +357,7 @@ void TChessSearch::GenerateEnPassant() {
     }
 }
 
-void TChessSearch::GenerateMoves() {
+void TEngineBoard::GenerateMoves() {
     const int p = FPly;
     assert(p >= 0 && p < MaxPly);
     FListEnd[p] = FListStart[p];
@@ -376,7 +376,7 @@ void TChessSearch::GenerateMoves() {
     FListStart[p + 1] = FListEnd[p];
 }
 
-void TChessSearch::GenerateCaptures() {
+void TEngineBoard::GenerateCaptures() {
     const int p = FPly;
     assert(p >= 0 && p < MaxPly);
     FListEnd[p] = FListStart[p];
@@ -387,27 +387,27 @@ void TChessSearch::GenerateCaptures() {
 
 // --- Attacks ---
 
-inline bool TChessSearch::SliderAttack(int sq, int direction, uint64_t attackers) const {
-    uint64_t blockers = FRayMask[sq][direction] & FOccupiedBB;
+inline bool TEngineBoard::SliderAttack(int sq, int direction, uint64_t attackers) const {
+    uint64_t blockers = Tables.RayMask[sq][direction] & FOccupiedBB;
     if (blockers == 0) return false;
     // Directions 0..3 step towards lower squares, 4..7 towards higher ones.
     int nearest = direction >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
     return (attackers & Bit(nearest)) != 0;
 }
 
-bool TChessSearch::Attacked(int sq, int c) const {
+bool TEngineBoard::Attacked(int sq, int c) const {
     const auto& pieces = FPieceBB[c];
-    if (FPawnAttackers[c][sq] & pieces[pcPawn]) return true;
-    if (FKnightMask[sq] & pieces[pcKnight]) return true;
-    if (FKingMask[sq] & pieces[pcKing]) return true;
+    if (Tables.PawnAttackers[c][sq] & pieces[pcPawn]) return true;
+    if (Tables.KnightMask[sq] & pieces[pcKnight]) return true;
+    if (Tables.KingMask[sq] & pieces[pcKing]) return true;
     uint64_t diagonal = pieces[pcBishop] | pieces[pcQueen];
-    if (diagonal & FDiagonalMask[sq]) {
+    if (diagonal & Tables.DiagonalMask[sq]) {
         if (SliderAttack(sq, 0, diagonal) || SliderAttack(sq, 2, diagonal) ||
             SliderAttack(sq, 5, diagonal) || SliderAttack(sq, 7, diagonal))
             return true;
     }
     uint64_t straight = pieces[pcRook] | pieces[pcQueen];
-    if (straight & FStraightMask[sq]) {
+    if (straight & Tables.StraightMask[sq]) {
         if (SliderAttack(sq, 1, straight) || SliderAttack(sq, 3, straight) ||
             SliderAttack(sq, 4, straight) || SliderAttack(sq, 6, straight))
             return true;
@@ -415,7 +415,7 @@ bool TChessSearch::Attacked(int sq, int c) const {
     return false;
 }
 
-bool TChessSearch::InCheck(int c) const {
+bool TEngineBoard::InCheck(int c) const {
     uint64_t kings = FPieceBB[c][pcKing];
     if (kings == 0) return false;
     return Attacked(std::countr_zero(kings), 1 - c);
@@ -423,27 +423,27 @@ bool TChessSearch::InCheck(int c) const {
 
 // --- Making and taking back moves ---
 
-bool TChessSearch::AttackedThrough(int sq, int c, uint64_t occupied) const {
+bool TEngineBoard::AttackedThrough(int sq, int c, uint64_t occupied) const {
     const auto& pieces = FPieceBB[c];
-    if (FPawnAttackers[c][sq] & pieces[pcPawn]) return true;
-    if (FKnightMask[sq] & pieces[pcKnight]) return true;
-    if (FKingMask[sq] & pieces[pcKing]) return true;
+    if (Tables.PawnAttackers[c][sq] & pieces[pcPawn]) return true;
+    if (Tables.KnightMask[sq] & pieces[pcKnight]) return true;
+    if (Tables.KingMask[sq] & pieces[pcKing]) return true;
     auto slider = [&](int d, uint64_t attackers) {
-        uint64_t blockers = FRayMask[sq][d] & occupied;
+        uint64_t blockers = Tables.RayMask[sq][d] & occupied;
         if (blockers == 0) return false;
         int nearest = d >= 4 ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
         return (attackers & Bit(nearest)) != 0;
     };
     const uint64_t diagonal = pieces[pcBishop] | pieces[pcQueen];
-    if ((diagonal & FDiagonalMask[sq]) &&
+    if ((diagonal & Tables.DiagonalMask[sq]) &&
         (slider(0, diagonal) || slider(2, diagonal) || slider(5, diagonal) || slider(7, diagonal)))
         return true;
     const uint64_t straight = pieces[pcRook] | pieces[pcQueen];
-    return (straight & FStraightMask[sq]) && (slider(1, straight) || slider(3, straight) ||
-                                              slider(4, straight) || slider(6, straight));
+    return (straight & Tables.StraightMask[sq]) && (slider(1, straight) || slider(3, straight) ||
+                                                    slider(4, straight) || slider(6, straight));
 }
 
-void TChessSearch::PreparePlyInfo() {
+void TEngineBoard::PreparePlyInfo() {
     PlyInfo& info = FPlyInfo[FPly];
     FPlyInfoValid[FPly] = true;
     const uint64_t kings = FPieceBB[FSide][pcKing];
@@ -459,21 +459,23 @@ void TChessSearch::PreparePlyInfo() {
     const auto& enemy = FPieceBB[FXSide];
     const uint64_t own = FColorBB[FSide];
 
-    uint64_t checkers = (FPawnAttackers[FXSide][king] & enemy[pcPawn]) |
-                        (FKnightMask[king] & enemy[pcKnight]) | (FKingMask[king] & enemy[pcKing]);
+    uint64_t checkers = (Tables.PawnAttackers[FXSide][king] & enemy[pcPawn]) |
+                        (Tables.KnightMask[king] & enemy[pcKnight]) |
+                        (Tables.KingMask[king] & enemy[pcKing]);
     uint64_t checkMask = checkers;
     // Each enemy slider on one of the king's lines: nothing between them is a
     // check, a single own piece between them is pinned.
     const uint64_t diagonal = enemy[pcBishop] | enemy[pcQueen];
     const uint64_t straight = enemy[pcRook] | enemy[pcQueen];
     uint64_t pinned = 0;
-    for (uint64_t lined = (diagonal & FDiagonalMask[king]) | (straight & FStraightMask[king]);
+    for (uint64_t lined =
+             (diagonal & Tables.DiagonalMask[king]) | (straight & Tables.StraightMask[king]);
          lined; lined &= lined - 1) {
         const int slider = std::countr_zero(lined);
-        const uint64_t between = FBetween[king][slider] & FOccupiedBB;
+        const uint64_t between = Tables.Between[king][slider] & FOccupiedBB;
         if (between == 0) {
             checkers |= Bit(slider);
-            checkMask |= Bit(slider) | FBetween[king][slider];
+            checkMask |= Bit(slider) | Tables.Between[king][slider];
         } else if ((between & (between - 1)) == 0 && (between & own) != 0) {
             pinned |= between;
         }
@@ -483,7 +485,7 @@ void TChessSearch::PreparePlyInfo() {
     info.CheckMask = info.Checkers ? checkMask : ~uint64_t(0);
 }
 
-bool TChessSearch::DoMove(EngineMove m) {
+bool TEngineBoard::DoMove(EngineMove m) {
     // Ordinary moves beside one king are refused, or made, from what the ply
     // knows about its king; the rest take the general road. Every call here
     // is the last step, so a refused move costs no more than its test.
@@ -498,13 +500,13 @@ bool TChessSearch::DoMove(EngineMove m) {
     return MakeOrdinary(m);
 }
 
-[[gnu::noinline]] bool TChessSearch::DoMoveAfterPlyInfo(EngineMove m) {
+[[gnu::noinline]] bool TEngineBoard::DoMoveAfterPlyInfo(EngineMove m) {
     PreparePlyInfo();
     return DoMove(m);
 }
 
 // The king steps onto a square no enemy piece attacks once it has left its own.
-[[gnu::noinline]] bool TChessSearch::DoKingMove(EngineMove m) {
+[[gnu::noinline]] bool TEngineBoard::DoKingMove(EngineMove m) {
     if (AttackedThrough(m.To, FXSide, FOccupiedBB ^ Bit(m.From))) return false;
     return MakeOrdinary(m);
 }
@@ -513,7 +515,7 @@ bool TChessSearch::DoMove(EngineMove m) {
 // the turn: the whole of a legal move that is neither castling nor en passant,
 // and the first part of those. Kept out of line so that a refused move costs
 // DoMove no more than its test.
-[[gnu::noinline]] bool TChessSearch::MakeOrdinary(EngineMove m) {
+[[gnu::noinline]] bool TEngineBoard::MakeOrdinary(EngineMove m) {
     const int from = m.From;
     const int to = m.To;
     const int flags = m.Flags;
@@ -525,25 +527,25 @@ bool TChessSearch::DoMove(EngineMove m) {
     const int piece = (flags & mfPromotion) ? m.Promote : moving;
     const int32_t castle = FCastle;
     FUndo[ply] = UndoRecord{m, victim, castle, FEpSquare};
-    FCastle = castle & FCastleMask[from] & FCastleMask[to];
+    FCastle = castle & Tables.CastleMask[from] & Tables.CastleMask[to];
     FEpSquare = (flags & mfDoublePush) ? (side == ccWhite ? to + 8 : to - 8) : -1;
 
     const uint64_t fromBit = Bit(from), toBit = Bit(to);
-    std::array<int32_t, 2> sums = FValueSum;
-    FSumStack[ply] = sums;
+    // The sums change one colour at a time: a copy of both, changed in its
+    // halves and stored whole, would be read back at a stall.
+    FSumStack[ply] = FValueSum;
     if (victim != pcEmpty) {
         const int xside = 1 - side;
         FPieceBB[xside][victim] ^= toBit;
         FColorBB[xside] ^= toBit;
-        sums[xside] -= FValueTable[xside][victim][to];
+        FValueSum[xside] -= FValueTable[xside][victim][to];
     }
     FPieceBB[side][moving] ^= fromBit;
     FPieceBB[side][piece] ^= toBit;
     const uint64_t own = FColorBB[side] ^ (fromBit | toBit);
     FColorBB[side] = own;
     FOccupiedBB = own | FColorBB[1 - side];
-    sums[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
-    FValueSum = sums;
+    FValueSum[side] += FValueTable[side][piece][to] - FValueTable[side][moving][from];
     FColor[to] = side;
     FPiece[to] = piece;
     FColor[from] = ccEmpty;
@@ -559,7 +561,7 @@ bool TChessSearch::DoMove(EngineMove m) {
 
 // Castling, en passant, and any move beside no king or several: made, then
 // refused when it leaves the own king attacked.
-[[gnu::noinline]] bool TChessSearch::DoOtherMove(EngineMove m) {
+[[gnu::noinline]] bool TEngineBoard::DoOtherMove(EngineMove m) {
     const int to = m.To;
 
     // Castling: the king may not be in check, and the squares between king
@@ -608,7 +610,7 @@ bool TChessSearch::DoMove(EngineMove m) {
     return true;
 }
 
-void TChessSearch::UndoMove() {
+void TEngineBoard::UndoMove() {
     const int ply = FPly - 1;
     const UndoRecord& u = FUndo[ply];
     const int side = FXSide; // the side that made the move
@@ -648,7 +650,7 @@ void TChessSearch::UndoMove() {
 
 // The castling rook goes home; the pawn taken en passant comes back. The
 // value sums were restored whole and are put back after the square updates.
-[[gnu::noinline]] void TChessSearch::UndoOtherPieces(int to, int flags) {
+[[gnu::noinline]] void TEngineBoard::UndoOtherPieces(int to, int flags) {
     const std::array<int32_t, 2> sums = FValueSum;
     if (flags & mfCastle) {
         int rookHome = to == sqG1 ? sqH1 : to == sqC1 ? sqA1 : to == sqG8 ? sqH8 : sqA8;
@@ -665,9 +667,22 @@ void TChessSearch::UndoMove() {
     FValueSum = sums;
 }
 
+void TEngineBoard::RecountValues() {
+    for (int c = ccWhite; c <= ccBlack; ++c) {
+        FValueSum[c] = 0;
+        for (int p = pcPawn; p <= pcKing; ++p) {
+            uint64_t bits = FPieceBB[c][p];
+            while (bits) {
+                FValueSum[c] += FValueTable[c][p][std::countr_zero(bits)];
+                bits &= bits - 1;
+            }
+        }
+    }
+}
+
 // --- Perft ---
 
-uint64_t TChessSearch::PerftNode(int depth) {
+uint64_t TEngineBoard::PerftNode(int depth) {
     if (depth == 0) return 1;
     GenerateMoves();
     uint64_t leaves = 0;
@@ -679,15 +694,15 @@ uint64_t TChessSearch::PerftNode(int depth) {
     return leaves;
 }
 
-uint64_t TChessSearch::Perft(int depth) {
-    FNodes = 0;
+uint64_t TEngineBoard::Perft(int depth) {
+    ClearNodes();
     if (depth < 0 || depth >= MaxPly) return 0;
     return PerftNode(depth);
 }
 
 // --- Null move (the strong search's) ---
 
-void TChessSearch::DoNullMove() {
+void TEngineBoard::DoNullMove() {
     const int ply = FPly;
     assert(ply < MaxPly);
     FUndo[ply] = UndoRecord{EngineMove{}, pcEmpty, FCastle, FEpSquare};
@@ -702,7 +717,7 @@ void TChessSearch::DoNullMove() {
     FPlyInfoValid[ply + 1] = false;
 }
 
-void TChessSearch::UndoNullMove() {
+void TEngineBoard::UndoNullMove() {
     const int ply = FPly - 1;
     FPly = ply;
     FSide = FXSide;

@@ -9,6 +9,7 @@
 
 void TChessSearch::PrepareEvaluation() {
     using namespace EngineTables;
+    TEngineBoard::TValueTable& values = FBoard.Values();
 
     // New tables make every remembered pawn score stale.
     if (++FPawnGeneration == 0) {
@@ -18,15 +19,15 @@ void TChessSearch::PrepareEvaluation() {
 
     // Material plus placement, read at the mirrored square for Black.
     for (int c = ccWhite; c <= ccBlack; ++c) {
-        for (auto& squares : FValueTable[c])
+        for (auto& squares : values[c])
             squares.fill(0);
         for (int s = 0; s < 64; ++s) {
             int sp = c == ccWhite ? s : Flip(s);
-            FValueTable[c][pcPawn][s] = PieceValue[pcPawn] + PawnTable[sp];
-            FValueTable[c][pcKnight][s] = PieceValue[pcKnight] + MinorTable[sp];
-            FValueTable[c][pcBishop][s] = PieceValue[pcBishop] + MinorTable[sp];
-            FValueTable[c][pcRook][s] = PieceValue[pcRook];
-            FValueTable[c][pcQueen][s] = PieceValue[pcQueen];
+            values[c][pcPawn][s] = PieceValue[pcPawn] + PawnTable[sp];
+            values[c][pcKnight][s] = PieceValue[pcKnight] + MinorTable[sp];
+            values[c][pcBishop][s] = PieceValue[pcBishop] + MinorTable[sp];
+            values[c][pcRook][s] = PieceValue[pcRook];
+            values[c][pcQueen][s] = PieceValue[pcQueen];
         }
     }
 
@@ -36,33 +37,24 @@ void TChessSearch::PrepareEvaluation() {
         int enemy = 1 - c;
         int32_t material = 0;
         for (int p = pcKnight; p <= pcQueen; ++p)
-            material += PieceValue[p] * std::popcount(FPieceBB[enemy][p]);
-        uint64_t kings = FPieceBB[c][pcKing];
+            material += PieceValue[p] * std::popcount(FBoard.Pieces(enemy, p));
+        uint64_t kings = FBoard.Pieces(c, pcKing);
         int kingFile = kings ? EngineFile(std::countr_zero(kings)) : -1;
         for (int s = 0; s < 64; ++s) {
             int sp = c == ccWhite ? s : Flip(s);
             if (material <= EndGameMaterial) {
-                FValueTable[c][pcKing][s] = KingEndTable[sp];
+                values[c][pcKing][s] = KingEndTable[sp];
                 continue;
             }
-            FValueTable[c][pcKing][s] = KingMiddleTable[sp];
+            values[c][pcKing][s] = KingMiddleTable[sp];
             if (kingFile >= 5)
-                FValueTable[c][pcPawn][s] += KingSideShelter[sp];
+                values[c][pcPawn][s] += KingSideShelter[sp];
             else if (kingFile >= 0 && kingFile <= 2)
-                FValueTable[c][pcPawn][s] += QueenSideShelter[sp];
+                values[c][pcPawn][s] += QueenSideShelter[sp];
         }
     }
 
-    for (int c = ccWhite; c <= ccBlack; ++c) {
-        FValueSum[c] = 0;
-        for (int p = pcPawn; p <= pcKing; ++p) {
-            uint64_t bits = FPieceBB[c][p];
-            while (bits) {
-                FValueSum[c] += FValueTable[c][p][std::countr_zero(bits)];
-                bits &= bits - 1;
-            }
-        }
-    }
+    FBoard.RecountValues();
 }
 
 TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t blackPawns) const {
@@ -108,7 +100,7 @@ TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t b
         // Pawns with no enemy pawn on their file or a neighbouring one.
         const unsigned blocked = (enemyFiles | (enemyFiles << 1) | (enemyFiles >> 1)) & 0xFF;
         for (uint64_t passed = pawns & ~(blocked * FileA); passed; passed &= passed - 1)
-            score[c] += 2 * FValueTable[c][pcPawn][std::countr_zero(passed)];
+            score[c] += 2 * FBoard.Values()[c][pcPawn][std::countr_zero(passed)];
     }
     entry.Score = score[ccWhite] - score[ccBlack];
     return entry;
@@ -117,8 +109,8 @@ TChessSearch::PawnEntry TChessSearch::ScorePawns(uint64_t whitePawns, uint64_t b
 int32_t TChessSearch::Evaluate() const {
     // Pawn terms depend only on where the pawns stand (and on the tables of
     // this search), so they are remembered per pawn placement.
-    const uint64_t whitePawns = FPieceBB[ccWhite][pcPawn];
-    const uint64_t blackPawns = FPieceBB[ccBlack][pcPawn];
+    const uint64_t whitePawns = FBoard.Pieces(ccWhite, pcPawn);
+    const uint64_t blackPawns = FBoard.Pieces(ccBlack, pcPawn);
     const uint64_t key =
         (whitePawns * 0x9E3779B97F4A7C15ull) ^ (blackPawns * 0xC2B2AE3D27D4EB4Full);
     PawnEntry& entry = FPawnCache[key >> (64 - PawnCacheBits)];
@@ -127,17 +119,17 @@ int32_t TChessSearch::Evaluate() const {
         entry = ScorePawns(whitePawns, blackPawns);
 
     // Prepared values of every piece, summed as the pieces move.
-    int32_t score = FValueSum[ccWhite] - FValueSum[ccBlack] + entry.Score;
+    int32_t score = FBoard.ValueSum(ccWhite) - FBoard.ValueSum(ccBlack) + entry.Score;
 
     // Rooks on files without own pawns, more without any pawn: a set of files
     // times the A file gives the squares of those files.
     constexpr uint64_t FileA = 0x0101010101010101ull;
     const uint64_t white = ~(entry.Files[ccWhite] * FileA);
     const uint64_t black = ~(entry.Files[ccBlack] * FileA);
-    for (uint64_t rooks = FPieceBB[ccWhite][pcRook] & white; rooks; rooks &= rooks - 1)
+    for (uint64_t rooks = FBoard.Pieces(ccWhite, pcRook) & white; rooks; rooks &= rooks - 1)
         score += (black >> std::countr_zero(rooks) & 1) ? 15 : 10;
-    for (uint64_t rooks = FPieceBB[ccBlack][pcRook] & black; rooks; rooks &= rooks - 1)
+    for (uint64_t rooks = FBoard.Pieces(ccBlack, pcRook) & black; rooks; rooks &= rooks - 1)
         score -= (white >> std::countr_zero(rooks) & 1) ? 15 : 10;
     score = std::clamp(score, -EvalLimit, EvalLimit);
-    return FSide == ccWhite ? score : -score;
+    return FBoard.SideToMove() == ccWhite ? score : -score;
 }

@@ -19,21 +19,26 @@ void TChessSearch::ClearPV() {
 }
 
 inline void TChessSearch::SavePV(EngineMove m) {
-    FPV[FPly][FPly] = m;
-    for (int j = FPly + 1; j < FPVLength[FPly + 1]; ++j)
-        FPV[FPly][j] = FPV[FPly + 1][j];
-    FPVLength[FPly] = FPVLength[FPly + 1];
+    const int ply = FBoard.Ply();
+    FPV[ply][ply] = m;
+    for (int j = ply + 1; j < FPVLength[ply + 1]; ++j)
+        FPV[ply][j] = FPV[ply + 1][j];
+    FPVLength[ply] = FPVLength[ply + 1];
+}
+
+void TChessSearch::AttachPosition(const TPositionRefs& refs) {
+    FBoard.AttachPosition(refs);
+    FSearchDepthRef = refs.SearchDepth;
 }
 
 void TChessSearch::RunSearch() {
     // A fresh position, evaluation and history; the lines are kept.
-    LoadPosition();
-    FPly = 0;
+    FBoard.LoadPosition();
     PrepareEvaluation();
-    for (auto& row : FHistory)
+    for (auto& row : FBoard.History())
         row.fill(0);
     FFollowPV = true;
-    FNodes = 0;
+    FBoard.ClearNodes();
 
     // Iterations 1 to SearchDepth, each starting along the previous line.
     const int depth = FSearchDepthRef ? *FSearchDepthRef : 1;
@@ -43,18 +48,20 @@ void TChessSearch::RunSearch() {
         int32_t score = AlphaBeta(-MateScore, MateScore, d);
         if (Stopped()) continue;
         FLastScore = score;
-        if (OnIteration) OnIteration(SearchReport{d, score, FNodes, FPV[0].data(), FPVLength[0]});
+        if (OnIteration)
+            OnIteration(SearchReport{d, score, FBoard.Nodes(), FPV[0].data(), FPVLength[0]});
     }
 }
 
 void TChessSearch::OrderPVMove() {
     FFollowPV = false;
-    const EngineMove pv = FPV[0][FPly];
-    for (int i = FListStart[FPly]; i < FListEnd[FPly]; ++i) {
-        const EngineMove m = FMoveList[i].Move;
+    const EngineMove pv = FPV[0][FBoard.Ply()];
+    MoveEntry* list = FBoard.MoveList();
+    for (int i = FBoard.ListStart(); i < FBoard.ListEnd(); ++i) {
+        const EngineMove m = list[i].Move;
         if (m.From == pv.From && m.To == pv.To) {
             FFollowPV = true;
-            FMoveList[i].Score += PVOrderBonus;
+            list[i].Score += PVOrderBonus;
             return;
         }
     }
@@ -66,8 +73,8 @@ void TChessSearch::PickMove(int i) {
 
 bool TChessSearch::PickBest(int i) {
     // The first entry holding the highest score wins (a score must beat -1).
-    const int end = FListEnd[FPly];
-    MoveEntry* list = FMoveList.data();
+    const int end = FBoard.ListEnd();
+    MoveEntry* list = FBoard.MoveList();
     int32_t best = -1;
     int bestIndex = i;
     // One pass, the first strictly higher score replacing the best. The
@@ -91,7 +98,7 @@ bool TChessSearch::PickBest(int i) {
 [[gnu::always_inline]] inline TChessSearch::ScoredMarks TChessSearch::MarkScored(int start,
                                                                                  int end) const {
     constexpr int32_t HighScore = CaptureOrderBase - 10; // below every capture's score
-    const MoveEntry* list = FMoveList.data() + start;
+    const MoveEntry* list = FBoard.MoveList() + start;
     const int count = end - start;
     uint64_t scored = 0, high = 0;
     int j = 0;
@@ -122,7 +129,7 @@ bool TChessSearch::PickBest(int i) {
 bool TChessSearch::PickScored(int i, int start, ScoredMarks& marks) {
     uint64_t& group = marks.High ? marks.High : marks.Low;
     if (group == 0) return true;
-    MoveEntry* list = FMoveList.data() + start;
+    MoveEntry* list = FBoard.MoveList() + start;
     int32_t best = 0;
     int bestIndex = 0;
     for (uint64_t bits = group; bits; bits &= bits - 1) {
@@ -145,48 +152,43 @@ bool TChessSearch::PickScored(int i, int start, ScoredMarks& marks) {
     return false;
 }
 
-// Kept here, beside its two callers, so that it is inlined into them.
-inline bool TChessSearch::SideToMoveInCheck() {
-    if (!FPlyInfoValid[FPly]) PreparePlyInfo();
-    const PlyInfo& info = FPlyInfo[FPly];
-    if (info.Mode == PlyInfo::OneKing) return info.Checkers > 0;
-    return InCheck(FSide);
-}
-
 int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     // A stop unwinds the whole search.
     if (Stopped()) return 0;
+    const int ply = FBoard.Ply();
     // The tables end here: score the node as it stands.
-    if (FPly >= MaxPly - 1) {
-        FPVLength[FPly] = FPly;
+    if (ply >= MaxPly - 1) {
+        FPVLength[ply] = ply;
         return Evaluate();
     }
     // At the horizon, the quiescence search.
     if (depth == 0) return Quiescence(alpha, beta);
-    FPVLength[FPly] = FPly;
+    FPVLength[ply] = ply;
 
     // A side in check looks one ply further.
-    const bool inCheck = SideToMoveInCheck();
+    const bool inCheck = FBoard.SideToMoveInCheck();
     if (inCheck) ++depth;
-    GenerateMoves();
+    FBoard.GenerateMoves();
     if (FFollowPV) OrderPVMove();
 
     // Best remaining move first, each move searched with a negated window.
     bool legal = false;
     bool inOrder = false;
-    const int start = FListStart[FPly];
-    const bool marked = FListEnd[FPly] - start <= 64;
-    ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
-    for (int i = start; i < FListEnd[FPly]; ++i) {
+    MoveEntry* const list = FBoard.MoveList();
+    const int start = FBoard.ListStart();
+    const int end = FBoard.ListEnd();
+    const bool marked = end - start <= 64;
+    ScoredMarks scored = marked ? MarkScored(start, end) : ScoredMarks{};
+    for (int i = start; i < end; ++i) {
         if (Stopped()) break;
         if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
-        const EngineMove m = FMoveList[i].Move;
-        if (!DoMove(m)) continue;
+        const EngineMove m = list[i].Move;
+        if (!FBoard.DoMove(m)) continue;
         legal = true;
         int32_t x = -AlphaBeta(-beta, -alpha, depth - 1);
-        UndoMove();
+        FBoard.UndoMove();
         if (x <= alpha) continue;
-        int32_t& history = FHistory[m.From][m.To];
+        int32_t& history = FBoard.History()[m.From][m.To];
         history = std::min(history + depth, HistoryLimit);
         if (x >= beta) return beta;
         alpha = x;
@@ -194,7 +196,7 @@ int32_t TChessSearch::AlphaBeta(int32_t alpha, int32_t beta, int depth) {
     }
 
     // No legal move: mated or stalemated.
-    if (!legal) return inCheck ? FPly - MateScore : 0;
+    if (!legal) return inCheck ? ply - MateScore : 0;
     return alpha;
 }
 
@@ -202,49 +204,53 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     // Capture chains among many queens can run to millions of nodes below a
     // single full-width node: a stop and the node bound are heard here too.
     if (Stopped()) return 0;
-    FPVLength[FPly] = FPly;
-    if (FPly >= MaxPly - 1) return Evaluate();
+    const int ply = FBoard.Ply();
+    FPVLength[ply] = ply;
+    if (ply >= MaxPly - 1) return Evaluate();
 
     // In check every move is tried; otherwise the side may stand pat.
-    const bool inCheck = SideToMoveInCheck();
+    const bool inCheck = FBoard.SideToMoveInCheck();
     if (inCheck) {
-        GenerateMoves();
+        FBoard.GenerateMoves();
     } else {
         int32_t x = Evaluate();
         if (x >= beta) return beta;
         if (x > alpha) alpha = x;
-        GenerateCaptures();
+        FBoard.GenerateCaptures();
     }
     if (FFollowPV) OrderPVMove();
 
     // Captures (or evasions) in order.
     bool legal = false;
-    const int start = FListStart[FPly];
+    MoveEntry* const list = FBoard.MoveList();
+    const int start = FBoard.ListStart();
+    const int end = FBoard.ListEnd();
     // One or two entries: PickBest swaps two only for a second entry scoring
     // above 0 and above the first.
-    bool inOrder = FListEnd[FPly] - start <= 2;
-    if (FListEnd[FPly] - start == 2) {
-        const int32_t second = FMoveList[start + 1].Score;
-        if (second > FMoveList[start].Score && second > 0)
-            std::swap(FMoveList[start], FMoveList[start + 1]);
+    bool inOrder = end - start <= 2;
+    if (end - start == 2) {
+        const int32_t second = list[start + 1].Score;
+        if (second > list[start].Score && second > 0) std::swap(list[start], list[start + 1]);
     }
-    const bool marked = !inOrder && FListEnd[FPly] - start <= 64;
-    ScoredMarks scored = marked ? MarkScored(start, FListEnd[FPly]) : ScoredMarks{};
+    const bool marked = !inOrder && end - start <= 64;
+    ScoredMarks scored = marked ? MarkScored(start, end) : ScoredMarks{};
     // In check beside one king most entries are refused by DoMove's first
     // tests; those tests are repeated here to spare it the call.
-    const PlyInfo* evading =
-        inCheck && FPlyInfo[FPly].Mode == PlyInfo::OneKing ? &FPlyInfo[FPly] : nullptr;
-    for (int i = start; i < FListEnd[FPly]; ++i) {
+    using PlyInfo = TEngineBoard::PlyInfo;
+    const PlyInfo* evading = inCheck && FBoard.CurrentPlyInfo().Mode == PlyInfo::OneKing
+                                 ? &FBoard.CurrentPlyInfo()
+                                 : nullptr;
+    for (int i = start; i < end; ++i) {
         if (Stopped()) break;
         if (!inOrder) inOrder = marked ? PickScored(i, start, scored) : PickBest(i);
-        const EngineMove m = FMoveList[i].Move;
+        const EngineMove m = list[i].Move;
         if (evading && !(m.Flags & (mfCastle | mfEnPassant)) && m.From != evading->King &&
-            PlyInfoRefuses(*evading, m.From, m.To))
+            FBoard.PlyInfoRefuses(*evading, m.From, m.To))
             continue;
-        if (!DoMove(m)) continue;
+        if (!FBoard.DoMove(m)) continue;
         legal = true;
         int32_t x = -Quiescence(-beta, -alpha);
-        UndoMove();
+        FBoard.UndoMove();
         if (x <= alpha) continue;
         if (x >= beta) return beta;
         alpha = x;
@@ -252,10 +258,6 @@ int32_t TChessSearch::Quiescence(int32_t alpha, int32_t beta) {
     }
 
     // Mated in the quiescence search.
-    if (!legal && inCheck) return FPly - MateScore;
+    if (!legal && inCheck) return ply - MateScore;
     return alpha;
-}
-
-bool TChessSearch::SideInCheck() {
-    return SideToMoveInCheck();
 }

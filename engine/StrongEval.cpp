@@ -144,7 +144,7 @@ uint64_t PawnAttacks(int color, uint64_t pawns) {
 }
 
 // One side's terms (from that side's point of view).
-TEvalScore EvaluateSide(const TChessSearch& b, const TStrongEvalTerms& t, int c, int& phase,
+TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c, int& phase,
                         int32_t& material) {
     const TStrongWeights& w = t.W;
     const int o = 1 - c;
@@ -248,7 +248,7 @@ TEvalScore EvaluateSide(const TChessSearch& b, const TStrongEvalTerms& t, int c,
 
 } // namespace
 
-int32_t StrongEvaluateWith(const TChessSearch& b, const TStrongEvalTerms& t) {
+int32_t StrongEvaluateWith(const TEngineBoard& b, const TStrongEvalTerms& t) {
     int phase = 0;
     int32_t material[2] = {0, 0};
     TEvalScore s = EvaluateSide(b, t, ccWhite, phase, material[ccWhite]);
@@ -280,6 +280,6 @@ namespace {
 const TStrongEvalTerms PlayedTerms{TStrongWeights{}};
 } // namespace
 
-int32_t StrongEvaluate(const TChessSearch& b) {
+int32_t StrongEvaluate(const TEngineBoard& b) {
     return StrongEvaluateWith(b, PlayedTerms);
 }

@@ -7,7 +7,7 @@
 // to the results of self-play games lowered the error on unseen positions
 // but played worse than these, so these stay (docs/matches/README.md).
 
-#include "ChessSearch.h"
+#include "EngineBoard.h"
 
 #include <array>
 #include <cstdint>
@@ -144,4 +144,4 @@ struct TStrongEvalTerms {
 };
 
 // The strong evaluation with other numbers, for the tuner and its tests.
-int32_t StrongEvaluateWith(const TChessSearch& board, const TStrongEvalTerms& terms);
+int32_t StrongEvaluateWith(const TEngineBoard& board, const TStrongEvalTerms& terms);

@@ -121,7 +121,7 @@ int32_t TStrongSearch::EvaluatePosition() {
 
 namespace {
 
-uint64_t EnPassantKey(const TChessSearch& b) {
+uint64_t EnPassantKey(const TEngineBoard& b) {
     const int e = b.EnPassantSquare();
     if (e < 0) return 0;
     const int side = b.SideToMove();
@@ -238,7 +238,7 @@ void TStrongSearch::ScoreMoves(EngineMove ttMove, bool quiescence) {
             // defended square goes behind the killers.
             if (!quiescence && (m.Flags & mfCapture) && !(m.Flags & mfEnPassant) &&
                 OrderValue[FBoard.PieceAt(m.From)] > OrderValue[FBoard.PieceAt(m.To)] &&
-                FBoard.IsAttacked(m.To, 1 - side))
+                FBoard.Attacked(m.To, 1 - side))
                 e->Score = LosingCaptureOrder + e->Score - CaptureOrderBase;
         } else if (m == FKillers[ply][0]) {
             e->Score = KillerOrder;
@@ -334,7 +334,7 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
         }
     }
 
-    FBoard.GenerateAllMoves();
+    FBoard.GenerateMoves();
     ScoreMoves(tableMove, false);
     MoveEntry* const begin = FBoard.PlyMoves();
     MoveEntry* const end = FBoard.PlyMovesEnd();
@@ -400,14 +400,14 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     int32_t best = -Infinite;
     int32_t standing = -Infinite;
     if (inCheck) {
-        FBoard.GenerateAllMoves();
+        FBoard.GenerateMoves();
         ScoreMoves(EngineMove{}, true);
     } else {
         standing = Evaluate();
         if (standing >= beta) return standing;
         alpha = std::max(alpha, standing);
         best = standing;
-        FBoard.GenerateCaptureMoves();
+        FBoard.GenerateCaptures();
     }
     const int xside = 1 - FBoard.SideToMove();
     MoveEntry* const end = FBoard.PlyMovesEnd();
@@ -420,7 +420,7 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
             // Even winning the piece outright would not reach alpha.
             if (standing + victim + 200 <= alpha) continue;
             // A greater piece taking a lesser one on a defended square.
-            if (OrderValue[FBoard.PieceAt(m.From)] > victim && FBoard.IsAttacked(m.To, xside))
+            if (OrderValue[FBoard.PieceAt(m.From)] > victim && FBoard.Attacked(m.To, xside))
                 continue;
         }
         if (!Make(m)) continue;

@@ -1,8 +1,8 @@
 #pragma once
 // The strong search: the engine's full strength beside the exact levels. It
-// plays on the exact engine's board and move generator (a TChessSearch it
-// owns, used only for its board) and adds its own position keys, table,
-// ordering, pruning and evaluation:
+// plays on an engine board of its own (the move generator the exact levels
+// use too) and adds its own position keys, table, ordering, pruning and
+// evaluation:
 //  - iterative deepening with aspiration windows around the last score;
 //  - principal-variation search with a transposition table;
 //  - null-move pruning, late-move reductions, futility pruning near the leaves;
@@ -15,7 +15,7 @@
 // latest completed iteration (or a better root move of the stopped one,
 // searched in full before the stop) is the answer.
 
-#include "ChessSearch.h"
+#include "EngineBoard.h"
 #include "TranspositionTable.h"
 
 #include <array>
@@ -81,7 +81,7 @@ public:
     int32_t EvaluatePosition();
 
 private:
-    TChessSearch FBoard;
+    TEngineBoard FBoard;
     TTranspositionTable FTable;
     TStrengthLimit FStrength;
     std::atomic<bool> FStop{false};
@@ -130,4 +130,4 @@ private:
 // The strong evaluation of the board's position, for the side to move:
 // tapered piece-square tables, mobility, king safety, passed pawns, pawn
 // structure, bishop pair, rook files.
-int32_t StrongEvaluate(const TChessSearch& board);
+int32_t StrongEvaluate(const TEngineBoard& board);

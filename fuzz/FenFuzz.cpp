@@ -54,17 +54,18 @@ void EngineReader(const std::string& text) {
     // honour dropped) is what the reference plays from.
     const int depth = 1;
     engine->AttachPosition(position.Refs(&depth));
-    engine->LoadPosition();
+    TEngineBoard& b = engine->Board();
+    b.LoadPosition();
     char board[66] = {};
     bool white = true;
     uint8_t castling = 0, ep = 0;
-    engine->StorePosition(board, white, castling, ep);
+    b.StorePosition(board, white, castling, ep);
     const RefPosition ref = fuzz::RefOfBoard(std::string_view(board + 1, 64), white, castling, ep);
     FUZZ_CHECK(std::string_view(board + 1, 64) == std::string_view(position.Board.data() + 1, 64),
                "%s", text.c_str());
 
     TMoveSet legal;
-    engine->LegalMoves(legal);
+    b.LegalMoves(legal);
     std::vector<std::string> mine;
     for (const EngineMove& m : legal)
         mine.push_back(MoveText(m));
@@ -75,8 +76,7 @@ void EngineReader(const std::string& text) {
     std::sort(mine.begin(), mine.end());
     std::sort(theirs.begin(), theirs.end());
     FUZZ_CHECK(mine == theirs, "legal moves differ in %s", position.Fen().c_str());
-    FUZZ_CHECK(engine->Perft(2) == RefPerft(ref, 2), "perft 2 differs in %s",
-               position.Fen().c_str());
+    FUZZ_CHECK(b.Perft(2) == RefPerft(ref, 2), "perft 2 differs in %s", position.Fen().c_str());
 
     // A one-ply search names a legal move whenever there is one, with a score
     // inside the mate bounds.

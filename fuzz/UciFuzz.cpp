@@ -94,7 +94,7 @@ struct Expected {
     std::vector<std::string> Legal;
 };
 
-Expected ExpectedAnswers(TUciEngine& engine, std::ostringstream& out, TChessSearch& checker) {
+Expected ExpectedAnswers(TUciEngine& engine, std::ostringstream& out, TEngineBoard& checker) {
     const size_t before = out.str().size();
     engine.Command("d");
     const std::string reply = out.str().substr(before);
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         lines.push_back(line);
     }
 
-    static const auto checker = std::make_unique<TChessSearch>();
+    static const auto checker = std::make_unique<TEngineBoard>();
     // Read only while no job runs: the front end writes from its worker.
     std::ostringstream out;
     TUciEngine engine(out);

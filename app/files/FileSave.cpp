@@ -1,6 +1,7 @@
 #include "FileSave.h"
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -167,4 +168,26 @@ bool SaveFileWhole(const std::string& fileName, std::string_view text, std::stri
 #endif
     error.clear();
     return true;
+}
+
+bool CopyFileWhole(const std::string& source, const std::string& target, std::string& error,
+                   const TSaveWriter& writer) {
+    auto fail = [&](const std::string& reason) {
+        error = "Cannot read \"" + source + "\": " + reason;
+        return false;
+    };
+    std::error_code ec;
+    if (fs::is_directory(source, ec)) return fail(std::strerror(EISDIR));
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    if (in == nullptr) return fail(std::strerror(errno));
+    std::string bytes;
+    char block[64 * 1024];
+    size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, in)) > 0)
+        bytes.append(block, got);
+    const bool failed = std::ferror(in) != 0;
+    const int why = errno;
+    std::fclose(in);
+    if (failed) return fail(std::strerror(why));
+    return SaveFileWhole(target, bytes, error, writer);
 }

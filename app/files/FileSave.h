@@ -28,6 +28,12 @@ using TSaveWriter = std::function<size_t(const char* data, size_t size, std::FIL
 bool SaveFileWhole(const std::string& fileName, std::string_view text, std::string& error,
                    const TSaveWriter& writer = nullptr);
 
+// Copies the bytes of source over target by SaveFileWhole: the target is
+// whole or as it was. On failure returns false and sets error to "Cannot read
+// \"source\": <reason>" or SaveFileWhole's error.
+bool CopyFileWhole(const std::string& source, const std::string& target, std::string& error,
+                   const TSaveWriter& writer = nullptr);
+
 // Whether name (a name in the target's folder) is a temporary file a save of
 // the target named targetName would make.
 bool IsSaveTempName(std::string_view targetName, std::string_view name);

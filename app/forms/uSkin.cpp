@@ -3,6 +3,8 @@
 #include "BigIni.h"
 #include "ChessBrd.h"
 #include "CommandError.h"
+#include "ErrorTranslation.h"
+#include "FileSave.h"
 #include "FilenameEdit.h"
 #include "SkinFile.h"
 #include "ToolbarIcons.h"
@@ -380,6 +382,12 @@ void TfrmSkin::ClearSkin() {
     btnMainFontColor->SetColor(NewMainFontColor);
     deOutput->SetFileName(QString());
     chkCopyFiles->setChecked(true);
+    FOpenedFolder.clear();
+}
+
+QString TfrmSkin::BitmapSource(const QString& value) const {
+    if (value.isEmpty() || FOpenedFolder.isEmpty() || QFileInfo(value).isAbsolute()) return value;
+    return QDir(FOpenedFolder).filePath(value);
 }
 
 void TfrmSkin::OpenSkin(const QString& FileName) {
@@ -388,10 +396,12 @@ void TfrmSkin::OpenSkin(const QString& FileName) {
     // The whole file is read before anything is taken from it.
     const TBigIniFile ini(NativeName(FileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
-    auto field = [&ini](TFilenameEdit* edit, const char* key) {
+    FOpenedFolder = QFileInfo(FileName).absolutePath();
+    // The fields as stored; the pictures from where the names lead.
+    auto field = [this, &ini](TFilenameEdit* edit, const char* key) {
         const QString value = QString::fromStdString(ini.ReadString("Skin", key, ""));
         edit->SetFileName(value);
-        return value;
+        return BitmapSource(value);
     };
     auto load = [](const QString& file, QImage& into) {
         QImage image = ReadBitmapIfThere(file);
@@ -444,26 +454,30 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
     // What the file holds already is read first: keys not written below stay.
     TBigIniFile ini(NativeName(FileName));
     if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
-    // The bitmaps copied, replacing older copies. A copy that
-    // cannot be made (no file named, a missing source) is skipped, and so is
-    // a file that already is its own copy: replacing it would destroy it.
+    // The bitmaps copied, replacing older copies, each whole or not at all.
+    // A file that already is its own copy is skipped: replacing it would
+    // destroy it. Every copy that cannot be made is reported once the skin
+    // file is written.
+    QStringList failed;
     if (chkCopyFiles->isChecked()) {
         const std::string folder = Utf8(OutputFolder(FileName));
-        for (TFilenameEdit* edit : {feWhiteBMP, feBlackBMP, feSetBMP, feCoOrdBMP, feLeftBMP,
-                                    feRightBMP, feTopBMP, feBottomBMP}) {
-            const std::string source = Utf8(edit->FileName());
+        for (TFilenameEdit* edit : BitmapEdits()) {
+            const std::string source = Utf8(BitmapSource(edit->FileName()));
             const std::string name = FileNamePart(source);
+            if (name.empty()) continue;
             std::error_code ec;
-            if (name.empty() || !fs::is_regular_file(source, ec)) continue;
             const fs::path target = fs::path(folder.empty() ? "." : folder) / name;
             if (fs::equivalent(source, target, ec)) continue;
             // Another file of that name (a shipped skin's bitmap) is never
             // replaced without the user's word; the same bytes need none.
-            if (fs::exists(target, ec) && !SameBytes(source, target.string())) {
+            if (fs::is_regular_file(source, ec) && fs::exists(target, ec) &&
+                !SameBytes(source, target.string())) {
                 const QString shown = QString::fromStdString(target.string());
                 if (!ConfirmReplace || !ConfirmReplace(shown)) continue;
             }
-            fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
+            std::string error;
+            if (!CopyFileWhole(source, target.string(), error))
+                failed << TranslatedError(QString::fromLocal8Bit(error.c_str()));
         }
     }
     // The bitmap fields as typed or picked, not the copies' paths.
@@ -482,6 +496,13 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
     ini.WriteBool("Options", "CopyFiles", chkCopyFiles->isChecked());
     // The write-back, reported: a failure leaves the old file as it was.
     if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+    if (!failed.isEmpty())
+        throw std::runtime_error((tr("The skin is saved, but %n of its pictures could not be "
+                                     "copied:",
+                                     nullptr, int(failed.size())) +
+                                  "\n" + failed.join("\n"))
+                                     .toLocal8Bit()
+                                     .toStdString());
 }
 
 void TfrmSkin::RunCommand(const std::function<void()>& command) {

@@ -41,10 +41,12 @@ public:
     // after the failure are skipped.
     void OpenSkin(const QString& FileName);
     // Copies the bitmaps into the output folder when copying is on (the skin
-    // file's own folder when the output folder is empty; failed copies are
-    // skipped), then writes the skin file, keeping its other keys. Throws
+    // file's own folder when the output folder is empty; a name without a
+    // folder is the opened skin's file beside it), each whole or not at all,
+    // then writes the skin file, keeping its other keys. Throws
     // std::runtime_error, naming the file and the reason, when the skin file
-    // cannot be read or written; the old file is left as it was.
+    // cannot be read or written (the old file is left as it was), and after
+    // writing it when a copy failed, naming each.
     void SaveSkin(const QString& FileName);
 
     // Where the bitmaps are copied for a skin saved as `FileName`: the
@@ -140,6 +142,11 @@ private:
     static void SetFramePicture(QLabel* img, QImage&& image);
     // "Varnock Skin Files (*.vksf)", the filter of both dialogs.
     static QString SkinFileFilter();
+    // The file a bitmap field names: a relative name lies beside the skin
+    // file opened, as the main window reads it.
+    QString BitmapSource(const QString& value) const;
     // Labels of the bitmap fields and the output folder, with their fields.
     std::vector<std::pair<QLabel*, QWidget*>> FFieldLabels;
+    // The folder of the skin file opened; empty for a new skin.
+    QString FOpenedFolder;
 };

@@ -32,10 +32,12 @@ std::runtime_error FileError(const QString& fileName, const QString& reason) {
 void PlayPgnText(const QString& fileName, std::string_view text, bool cut, TGameState& start,
                  std::vector<TMove>& moves, TPgnGame& game) {
     std::string error;
-    if (!ReadPgn(text, game, error))
-        throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
-    if (cut && !game.Terminated)
+    const bool read = ReadPgn(text, game, error);
+    // Cut at the limit, the game's text may break off anywhere (inside a
+    // comment above all): the size is the reason then, not what it cut.
+    if (cut && (!read || !game.Terminated))
         throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
+    if (!read) throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
     if (!PlayPgn(game, start, moves, error))
         throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
 }

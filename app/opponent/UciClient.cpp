@@ -1,5 +1,7 @@
 #include "UciClient.h"
 
+#include "ProcessGroup.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -26,7 +28,11 @@ TUciClient::~TUciClient() {
 }
 
 QString TUciClient::EngineName() const {
-    return FName.isEmpty() ? QFileInfo(FProgram).fileName() : FName;
+    QString name = FName.isEmpty() ? QFileInfo(FProgram).fileName() : FName;
+    if (name.size() <= MaxNameLength) return name;
+    qsizetype keep = MaxNameLength - 1;
+    if (name[keep - 1].isHighSurrogate()) --keep; // never half a character
+    return name.left(keep) + QChar(0x2026);
 }
 
 const TUciOption* TUciClient::FindOption(const QString& name) const {
@@ -40,7 +46,10 @@ void TUciClient::Start(const QString& program, const QStringList& arguments) {
     FProgram = program;
     FState = TState::Handshake;
     FDeadline.start(HandshakeTimeout);
+    StartOwnGroup(FProcess);
     FProcess.start(program, arguments);
+    FGroup = FProcess.processId();
+    ConfirmOwnGroup(FGroup);
     Send("uci");
 }
 
@@ -139,23 +148,46 @@ void TUciClient::Send(const QString& command) {
 }
 
 void TUciClient::ReadLines() {
-    FBuffer += FProcess.readAllStandardOutput();
-    qsizetype end;
-    while ((end = FBuffer.indexOf('\n')) >= 0) {
-        QString line = QString::fromUtf8(FBuffer.left(end)).trimmed();
-        FBuffer.remove(0, end + 1);
-        if (line.isEmpty()) continue;
-        if (OnTraffic) OnTraffic("< " + line);
-        HandleLine(line);
-        // A handler may have ended the client's game (a fault reported).
-        if (FState == TState::Failed || FState == TState::Quit) return;
+    // Read in pieces, so that what is held never passes a line's bound by much.
+    constexpr qint64 Piece = 64 * 1024;
+    while (FProcess.bytesAvailable() > 0) {
+        if (FState == TState::Failed || FState == TState::Quit) {
+            FProcess.readAllStandardOutput(); // nobody listens any more
+            return;
+        }
+        const qsizetype scanned = FBuffer.size();
+        FBuffer += FProcess.read(Piece);
+        qsizetype start = 0;
+        qsizetype end = FBuffer.indexOf('\n', scanned);
+        for (; end >= 0; end = FBuffer.indexOf('\n', start)) {
+            if (end - start > MaxLineBytes) break;
+            const QString line =
+                QString::fromUtf8(FBuffer.constData() + start, end - start).trimmed();
+            start = end + 1;
+            if (line.isEmpty()) continue;
+            if (OnTraffic) OnTraffic("< " + line);
+            HandleLine(line);
+            // A handler may have ended the client's game (a fault reported).
+            if (FState == TState::Failed || FState == TState::Quit) {
+                FBuffer.clear();
+                return;
+            }
+        }
+        FBuffer.remove(0, start);
+        if (FBuffer.size() > MaxLineBytes) {
+            Fail(TFault::LongLine);
+            return;
+        }
     }
 }
 
 void TUciClient::HandleLine(const QString& line) {
     if (FState == TState::Handshake) {
         if (line.startsWith("id name ")) {
-            FName = line.mid(8).trimmed();
+            // Enough to cut it from, not the whole of a name without end.
+            FName = line.mid(8, 4 * MaxNameLength).trimmed();
+        } else if (FOptions.size() >= MaxOptions || line.size() > MaxOptionLineBytes) {
+            // A flood of options, or one no engine writes: not kept.
         } else if (auto option = ParseUciOption(line)) {
             FOptions.push_back(*option);
         } else if (line == "uciok" && !FAwaitReadyOk) {
@@ -211,12 +243,19 @@ void TUciClient::Fail(TFault fault) {
     FQueued = false;
     FAwaited = 0;
     FWanted = false;
+    FBuffer.clear();
     EndProcess(1000);
     if (OnFault) OnFault(fault);
 }
 
 void TUciClient::EndProcess(int waitMs) {
-    if (FProcess.state() == QProcess::NotRunning) return;
-    FProcess.kill();
-    FProcess.waitForFinished(waitMs);
+    // The whole group, the engine and whatever it started, even when the
+    // first process has already gone.
+    EndGroup(FGroup, TermGrace);
+    if (FProcess.state() != QProcess::NotRunning) {
+        FProcess.kill();
+        FProcess.waitForFinished(waitMs);
+    }
+    // Once nothing of it is left its id may be given to another group.
+    if (FProcess.state() == QProcess::NotRunning && !GroupRuns(FGroup)) FGroup = 0;
 }

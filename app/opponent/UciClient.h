@@ -23,12 +23,16 @@ public:
         NoHandshake, // no "uciok" or "readyok" within the handshake time
         Exited,      // the process ended while it was playing
         Hung,        // no "bestmove" within the move time plus the grace time
+        LongLine,    // a line longer than MaxLineBytes (or no end to it)
     };
     enum class TState { NotStarted, Handshake, Ready, Searching, Failed, Quit };
 
     explicit TUciClient(QObject* parent = nullptr);
-    // Tells a running engine to quit, waits briefly for it and kills it if it
-    // does not: no process is left behind.
+    // Tells a running engine to quit, waits briefly for it and ends its
+    // process group if it does not: no process is left behind.
+    // The engine runs in a process group of its own, so that ending it ends
+    // whatever it started too (the real engine behind a wrapper script, its
+    // helpers): first SIGTERM, then SIGKILL for what still runs after TermGrace.
     ~TUciClient() override;
 
     // Runs the program and starts the handshake ("uci", the options set
@@ -47,7 +51,7 @@ public:
     void Stop();
     // Drops the search under way: its answer is ignored.
     void Cancel();
-    // "quit"; the process is killed if it has not ended a second later.
+    // "quit"; the process group is ended if the engine has not ended a second later.
     void Quit();
     // Quit, without any further event, and the client deletes itself once
     // its process has ended; `owner` deletes it (ending the process) if it
@@ -56,7 +60,8 @@ public:
 
     TState State() const { return FState; }
     bool Searching() const { return FState == TState::Searching && FAwaited > 0; }
-    // The name the engine gave ("id name"), or the program's file name.
+    // The name the engine gave ("id name"), or the program's file name; cut
+    // to MaxNameLength characters (the last one an ellipsis) for a window.
     QString EngineName() const;
     const std::vector<TUciOption>& Options() const { return FOptions; }
     const TUciOption* FindOption(const QString& name) const;
@@ -65,6 +70,16 @@ public:
     // Deadlines, in milliseconds.
     int HandshakeTimeout = 10000;
     int Grace = 3000;
+    int TermGrace = 500;
+
+    // The longest line read from the engine: a longer one (or one that goes
+    // on without end) is a fault, so that a flood cannot fill the memory.
+    static constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
+    static constexpr qsizetype MaxNameLength = 60;
+    // The options kept from the handshake: the first MaxOptions, each from a
+    // line of at most MaxOptionLineBytes (a real one is far shorter).
+    static constexpr size_t MaxOptions = 512;
+    static constexpr qsizetype MaxOptionLineBytes = 4096;
 
     std::function<void()> OnReady;
     std::function<void(const TUciInfo& info)> OnInfo;
@@ -87,6 +102,8 @@ private:
     void EndProcess(int waitMs);
 
     QProcess FProcess;
+    // The engine's process group (the id of its first process; 0: none left).
+    qint64 FGroup = 0;
     QTimer FDeadline;
     TState FState = TState::NotStarted;
     QString FProgram;

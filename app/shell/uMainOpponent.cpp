@@ -77,6 +77,11 @@ void TfrmMain::ApplyOpponent() {
                            .arg(name)
                            .arg(FOptions.OpponentMoveTime / 1000.0 + grace);
                 break;
+            case TUciClient::TFault::LongLine:
+                what = tr("%1 wrote a line of more than %2 MB: that is no UCI engine's answer.")
+                           .arg(name)
+                           .arg(TUciClient::MaxLineBytes >> 20);
+                break;
             }
             // Told outside the engine's own call, which is still on the stack.
             QMetaObject::invokeMethod(

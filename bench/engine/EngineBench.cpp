@@ -213,7 +213,7 @@ void BM_StrongTimeToDepth(benchmark::State& state) {
     state.counters["worst_s"] = seconds.back();
 }
 
-BENCHMARK_TEMPLATE(BM_Perft, TChessSearch)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Perft, TEngineBoard)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Perft, reference::TChessSearch)
     ->Name("Perft/reference")
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 // returns a record of what it changed (TMoveRecord), from which a view paints.
 
 #include "ChessTypes.h"
+#include "MoveRefusal.h"
 
 #include <array>
 #include <string>
@@ -115,6 +116,9 @@ public:
     // Whether oldSq -> newSq is legal for the side to move. Never legal once the
     // position is a threefold repetition, while a repetition ends the game.
     bool IsLegal(Square oldSq, Square newSq) const;
+    // Why oldSq -> newSq is refused (Kind None when it is legal): the first
+    // rule it breaks, in the order a player would look for it.
+    TRefusalReason WhyIllegal(Square oldSq, Square newSq) const;
     // Whether that king would be attacked after the piece on oldSq is put on
     // newSq (oldSq == newSq asks about the current board). A pawn taken en
     // passant by that move is off the board for the test.
@@ -203,6 +207,9 @@ private:
     // The square of the pawn that oldSq -> newSq takes en passant, None when the
     // move is not such a capture on the current board.
     Square EnPassantVictim(Square oldSq, Square newSq) const;
+    // What keeps a castling king's move of two files from being played
+    // (None: nothing; NotLikeThat: it is no castling move at all).
+    TRefusal CastlingRefusal(Square oldSq, Square newSq) const;
     // Whether the king `king` ('K' or 'k') would be attacked after oldSq -> newSq.
     bool KingAttacked(char king, Square oldSq, Square newSq) const;
     // Steps of MakeMove after the re-entry guard.

@@ -85,7 +85,7 @@ bool ReadPlayableFen(std::string_view fen, TEnginePosition& out, std::string& er
         return false;
     }
     const TEnginePosition p = EnginePositionOf(state);
-    auto probe = std::make_unique<TChessSearch>();
+    auto probe = std::make_unique<TEngineBoard>();
     probe->AttachPosition(p.Refs(nullptr));
     probe->LoadPosition();
     if (probe->InCheck(probe->SideToMove() == ccWhite ? ccBlack : ccWhite)) {
@@ -107,7 +107,7 @@ std::string MoveText(EngineMove move) {
     return MoveText(SqOf(move.From + 1), SqOf(move.To + 1), promotion);
 }
 
-bool PlayMove(TChessSearch& engine, TEnginePosition& position, EngineMove m) {
+bool PlayMove(TEngineBoard& engine, TEnginePosition& position, EngineMove m) {
     engine.AttachPosition(position.Refs(nullptr));
     engine.LoadPosition();
     if (!engine.DoMove(m)) return false;
@@ -116,7 +116,7 @@ bool PlayMove(TChessSearch& engine, TEnginePosition& position, EngineMove m) {
     return true;
 }
 
-std::vector<EngineMove> LegalMoves(TChessSearch& engine, const TEnginePosition& position,
+std::vector<EngineMove> LegalMoves(TEngineBoard& engine, const TEnginePosition& position,
                                    bool* inCheck) {
     engine.AttachPosition(position.Refs(nullptr));
     engine.LoadPosition();
@@ -126,7 +126,7 @@ std::vector<EngineMove> LegalMoves(TChessSearch& engine, const TEnginePosition& 
     return std::vector<EngineMove>(legal.begin(), legal.end());
 }
 
-bool ApplyMove(TChessSearch& engine, TEnginePosition& position, std::string_view text,
+bool ApplyMove(TEngineBoard& engine, TEnginePosition& position, std::string_view text,
                std::string& error) {
     if (!IsMoveText(text)) {
         error = "'" + std::string(text) + "' is not a move";

@@ -5,7 +5,7 @@
 // neither of them depends on the other; the UCI front end, the tests and the
 // benchmarks share it.
 
-#include "ChessSearch.h"
+#include "EngineBoard.h"
 #include "Fen.h"
 
 #include <array>
@@ -49,13 +49,13 @@ std::string EngineSquareName(int sq);
 std::string MoveText(EngineMove move);
 
 // Plays m on the position through the engine's make; false when it is illegal.
-bool PlayMove(TChessSearch& engine, TEnginePosition& position, EngineMove m);
+bool PlayMove(TEngineBoard& engine, TEnginePosition& position, EngineMove m);
 // The legal moves of the position in the engine's generation order, found
-// with the given engine; inCheck, when given, tells whether the side to move
+// with the given engine board; inCheck, when given, tells whether the side to move
 // is in check.
-std::vector<EngineMove> LegalMoves(TChessSearch& engine, const TEnginePosition& position,
+std::vector<EngineMove> LegalMoves(TEngineBoard& engine, const TEnginePosition& position,
                                    bool* inCheck = nullptr);
 // Plays a move in coordinate notation ("e2e4", "e7e8q") when it is legal in
 // the position; false with the reason in error otherwise.
-bool ApplyMove(TChessSearch& engine, TEnginePosition& position, std::string_view text,
+bool ApplyMove(TEngineBoard& engine, TEnginePosition& position, std::string_view text,
                std::string& error);

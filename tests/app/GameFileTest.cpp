@@ -511,7 +511,10 @@ TEST_F(GameFileTest, MalformedPgnIsReportedAndChangesNothing) {
     WriteFile(Path("illegal.pgn"), "[Event \"x\"]\n\n1. e4 e5 2. Nf3 Nc6 3. Nf6 *\n");
     WriteFile(Path("comment.pgn"), "1. e4 {never closed\n");
     WriteFile(Path("fen.pgn"), "[SetUp \"1\"]\n[FEN \"8/8/8/8/8/8/8/K7 w - - 0 1\"]\n\n*\n");
+    // Closed, but only after the first 4 MB.
+    WriteFile(Path("long.pgn"), "1. e4 {" + QByteArray(5 * 1024 * 1024, 'x') + "} e5 *\n");
     const std::vector<std::pair<QString, QString>> cases = {
+        {"long.pgn", "is not a PGN game: its first game is longer than 4 MB"},
         {"illegal.pgn", "cannot be played: move 3. Nf6 is not a legal move"},
         {"comment.pgn", "is not a PGN game: a comment \"{\" is not closed"},
         {"fen.pgn", "cannot be played: its FEN tag is refused: Black has no king"},

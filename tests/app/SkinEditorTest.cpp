@@ -5,6 +5,8 @@
 
 #include "ChessBrd.h"
 #include "FilenameEdit.h"
+#include "SkinFile.h"
+#include "SmallDisk.h"
 #include "TempFiles.h"
 #include "uSkin.h"
 
@@ -119,7 +121,12 @@ TEST_F(SkinEditorTest, SaveThenOpenRestoresEveryFieldColourAndSwitch) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const QString file = Path(QString("skin%1.vksf").arg(i));
         Fill(*editor, cases[i]);
-        editor->SaveSkin(file);
+        // With copying on, the pictures that are not there are reported once
+        // the file is written.
+        if (cases[i].CopyFiles)
+            EXPECT_THROW(editor->SaveSkin(file), std::runtime_error) << i;
+        else
+            editor->SaveSkin(file);
         TfrmSkin reader;
         reader.OpenSkin(file);
         EXPECT_EQ(FieldsOf(reader), cases[i]) << i;
@@ -192,11 +199,18 @@ TEST_F(SkinEditorTest, MissingKeysReadAsZeroAndCopyingOn) {
 TEST_F(SkinEditorTest, CopyingPutsEachNamedBitmapInTheOutputFolder) {
     QStringList names = EightBitmaps();
     names[2].clear();                   // an empty field copies nothing
-    names[5] = Path("art/missing.bmp"); // a missing source is skipped
+    names[5] = Path("art/missing.bmp"); // a missing source is reported
     QDir().mkpath(Path("skins"));
     Text("out/light.bmp", "an older copy");
     Fill(*editor, {names, 0, 0, 0, Path("out"), true});
-    editor->SaveSkin(Path("skins/Mine.vksf"));
+    try {
+        editor->SaveSkin(Path("skins/Mine.vksf"));
+        ADD_FAILURE() << "the missing bitmap went unreported";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString::fromLocal8Bit(e.what()),
+                  "The skin is saved, but 1 of its pictures could not be copied:\nCannot read \"" +
+                      names[5] + "\": No such file or directory");
+    }
 
     // The older copy was replaced only after the user said so.
     EXPECT_EQ(Replacing, QStringList{QDir(Path("out")).filePath("light.bmp")});
@@ -209,6 +223,75 @@ TEST_F(SkinEditorTest, CopyingPutsEachNamedBitmapInTheOutputFolder) {
     TfrmSkin reader;
     reader.OpenSkin(Path("skins/Mine.vksf"));
     EXPECT_EQ(FieldsOf(reader).Bitmaps, names);
+}
+
+// A skin that names its pictures without a folder (as the shipped ones do),
+// opened, changed and saved as a new skin: the pictures come along from the
+// skin's folder, and the main window reads the new skin whole.
+TEST_F(SkinEditorTest, ASkinOpenedFromItsFolderIsSavedWithItsPictures) {
+    const auto& keys = SkinBitmapKeys; // WhiteBMP first
+    QByteArray skin = "[Skin]\n";
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QString("pic%1.bmp").arg(i);
+        Bitmap("Stone/" + name, Plain({12, 8}, qRgb(30 * i, 9, 9)));
+        skin += QByteArray(keys[i]) + "=" + name.toUtf8() + "\n";
+    }
+    Text("Stone/Stone.vksf", skin);
+    editor->OpenSkin(Path("Stone/Stone.vksf"));
+    EXPECT_TRUE(SameImage(editor->sysPreview->SquareLight(), QImage(Path("Stone/pic0.bmp"))));
+    // The background changed, then saved as a new skin in a new folder.
+    const QString background = Bitmap("art/new-light.bmp", Plain({12, 8}, qRgb(0, 200, 0)));
+    editor->feWhiteBMP->SetFileName(background);
+    ASSERT_TRUE(editor->chkCopyFiles->isChecked());
+    QDir().mkpath(Path("mine"));
+    Chosen = Path("mine/Green.vksf");
+    editor->btnSave->click();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join("\n").toStdString();
+    const QString saved = Path("mine/Green/Green.vksf");
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    const TSkinFile read = ReadSkinFile(saved.toStdString());
+    for (int i = 0; i < 8; ++i) {
+        const std::string found = FindSkinBitmap(read.Bitmaps[size_t(i)]);
+        ASSERT_FALSE(found.empty()) << keys[i];
+        const QString from = i == 0 ? background : Path(QString("Stone/pic%1.bmp").arg(i));
+        EXPECT_EQ(ReadAll(QString::fromStdString(found)), ReadAll(from)) << keys[i];
+    }
+}
+
+// Copies that cannot be made are each named, after the skin file is
+// written; a file a copy was to replace keeps every byte.
+TEST_F(SkinEditorTest, FailedCopiesAreReportedAndLeaveNothingHalfWritten) {
+    const QStringList names = EightBitmaps();
+    Fill(*editor, {names.mid(0, 2), 0, 0, 0, Path("no such folder"), true});
+    Chosen = Path("Mine.vksf");
+    editor->btnSave->click();
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(
+        Errors[0].startsWith("The skin is saved, but 2 of its pictures could not be copied:"));
+    EXPECT_TRUE(Errors[0].contains("Cannot write \"" + Path("no such folder") + "/light.bmp\""))
+        << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[0].contains("/dark.bmp\""));
+    EXPECT_TRUE(QFileInfo::exists(Path("Mine.vksf")));
+
+    SmallDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs: " << disk.Why();
+    // A large picture over an older one the user agreed to replace, on a full disk.
+    const QString big = Bitmap("art/big.bmp", Plain({200, 200}, qRgb(1, 2, 3)));
+    const QString old = QString::fromStdString(disk.Path("big.bmp"));
+    const QByteArray before = "the older picture";
+    {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+    disk.Fill(1024);
+    Errors.clear();
+    Fill(*editor, {{big}, 0, 0, 0, QString::fromStdString(disk.Path("")), true});
+    editor->btnSave->click();
+    EXPECT_EQ(Replacing.size(), 1);
+    ASSERT_EQ(Errors.size(), 1);
+    EXPECT_TRUE(Errors[0].contains("No space left on device")) << Errors[0].toStdString();
+    EXPECT_EQ(ReadAll(old), before);
 }
 
 TEST_F(SkinEditorTest, WithoutAnOutputFolderTheCopiesGoBesideTheSkinFile) {

@@ -312,12 +312,49 @@ class EnginePerft : public ::testing::TestWithParam<PerftCase> {};
 
 TEST_P(EnginePerft, MatchesPublishedCount) {
     const PerftCase& c = GetParam();
-    auto engine = std::make_unique<TEngineProbe>();
+    // A board of its own, without a search around it.
+    auto board = std::make_unique<TEngineBoard>();
     TestPosition position = TestPosition::FromFen(c.Fen);
-    position.Load(*engine);
-    EXPECT_EQ(engine->Perft(c.Depth), c.Leaves);
+    position.Load(*board);
+    EXPECT_EQ(board->Perft(c.Depth), c.Leaves);
     // The walk leaves the board as loaded.
-    EXPECT_EQ(engine->FPly, 0);
+    EXPECT_EQ(board->Ply(), 0);
+}
+
+TEST(EngineBoardAlone, WithoutItsOwnersTablesScoresQuietMovesZeroAndSumsNothing) {
+    // What the strong search plays on: no history, no values.
+    auto board = std::make_unique<TEngineBoard>();
+    TestPosition position = TestPosition::FromFen(
+        "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1");
+    position.Load(*board);
+    board->GenerateMoves();
+    int quiet = 0, captures = 0;
+    for (const MoveEntry* e = board->PlyMoves(); e < board->PlyMovesEnd(); ++e) {
+        if (e->Move.Flags & (mfCapture | mfPromotion)) {
+            EXPECT_GE(e->Score, CaptureOrderBase - 10) << MoveText(e->Move);
+            ++captures;
+        } else {
+            EXPECT_EQ(e->Score, 0) << MoveText(e->Move);
+            ++quiet;
+        }
+    }
+    EXPECT_EQ(quiet + captures, 48);
+    EXPECT_GT(captures, 0);
+    EXPECT_EQ(board->ValueSum(ccWhite), 0);
+    EXPECT_EQ(board->ValueSum(ccBlack), 0);
+
+    // Once the owner fills the values, they are summed and kept in step.
+    board->Values()[ccWhite][pcPawn].fill(1);
+    board->RecountValues();
+    EXPECT_EQ(board->ValueSum(ccWhite), 8);
+    TMoveSet legal;
+    board->LegalMoves(legal);
+    for (EngineMove m : legal) {
+        ASSERT_TRUE(board->DoMove(m));
+        EXPECT_EQ(board->ValueSum(ccWhite), 8) << MoveText(m);
+        board->UndoMove();
+    }
+    EXPECT_EQ(board->ValueSum(ccWhite), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

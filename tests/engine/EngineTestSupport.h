@@ -47,7 +47,7 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
                                                 int maxPlies) {
     std::vector<std::string> out;
     std::mt19937 random(seed);
-    auto engine = std::make_unique<TChessSearch>();
+    auto engine = std::make_unique<TEngineBoard>();
     TMoveSet legal;
     while (int(out.size()) < count) {
         TEnginePosition position;

@@ -26,7 +26,7 @@ TEnginePosition Read(const std::string& fen) {
 }
 
 EngineMove MoveOf(const TEnginePosition& p, const std::string& text) {
-    TChessSearch board;
+    TEngineBoard board;
     for (EngineMove m : LegalMoves(board, p))
         if (MoveText(m) == text) return m;
     ADD_FAILURE() << text << " is not legal";
@@ -34,7 +34,7 @@ EngineMove MoveOf(const TEnginePosition& p, const std::string& text) {
 }
 
 TEnginePosition After(TEnginePosition p, const std::string& text) {
-    TChessSearch board;
+    TEngineBoard board;
     EXPECT_TRUE(PlayMove(board, p, MoveOf(p, text)));
     return p;
 }
@@ -170,7 +170,7 @@ TEST(StrongSearch, AStoppedSearchStillAnswersALegalMoveAndARootWithoutMovesNone)
     TStrongSearch s;
     s.RequestStop();
     Search(s, p, 10);
-    EXPECT_EQ(s.BestMove(), LegalMoves(*std::make_unique<TChessSearch>(), p).front());
+    EXPECT_EQ(s.BestMove(), LegalMoves(*std::make_unique<TEngineBoard>(), p).front());
     s.ClearStop();
     for (const char* fen : {"rnbqkbnr/ppppp2p/5p2/6pQ/4P3/8/PPPP1PPP/RNB1KBNR b KQkq - 1 3",
                             "7k/5Q2/6K1/8/8/8/8/8 b - - 0 1"}) {
@@ -182,7 +182,7 @@ TEST(StrongSearch, AStoppedSearchStillAnswersALegalMoveAndARootWithoutMovesNone)
 TEST(StrongSearch, ANullMoveLeavesTheBoardAsItWas) {
     for (const char* fen : {BenchPositions[1], BenchPositions[3], BenchPositions[12]}) {
         const TEnginePosition p = Read(fen);
-        auto board = std::make_unique<TChessSearch>();
+        auto board = std::make_unique<TEngineBoard>();
         board->AttachPosition(p.Refs(nullptr));
         board->LoadPosition();
         const uint64_t leaves = board->Perft(3);

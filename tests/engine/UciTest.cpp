@@ -391,7 +391,7 @@ TEST_F(Uci, IgnoredGoWordsAreSaid) {
 
 // The legal moves of a position as "bestmove" lines.
 std::vector<std::string> LegalAnswers(const std::string& fen) {
-    TChessSearch checker;
+    TEngineBoard checker;
     TEnginePosition position;
     std::string error;
     EXPECT_TRUE(ReadPlayableFen(fen, position, error)) << error;
@@ -556,7 +556,7 @@ TEST_F(Uci, BackToBackPerftsEndWithTheirTotals) {
 }
 
 TEST_F(Uci, StopStraightAfterGoStillAnswersALegalMove) {
-    TChessSearch checker;
+    TEngineBoard checker;
     for (const char* fen : {BenchPositions[0], BenchPositions[3], BenchPositions[11]}) {
         TEnginePosition position;
         std::string error;

@@ -113,6 +113,29 @@ TEST(Pgn, FirstGameReadSkippingCommentsVariationsAndGlyphs) {
     EXPECT_EQ(g.Result, "1/2-1/2");
 }
 
+// The same game with each kind of line end: a ";" comment and a "%" line end
+// at the line's end whichever it is.
+TEST(Pgn, CommentsEndAtEveryKindOfLineEnd) {
+    const std::string lines[] = {"[Event \"x\"]",
+                                 "",
+                                 "1. e4 e5 ; the open game",
+                                 "% an escape line 2. a4",
+                                 "2. Nf3 Nc6 3. Bb5 a6 ; the Spanish",
+                                 "4. Ba4 Nf6 5. O-O Be7 6. Re1 b5",
+                                 "7. Bb3 d6 8. c3 O-O *"};
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + end;
+        TPgnGame g;
+        std::string error;
+        ASSERT_TRUE(ReadPgn(text, g, error)) << error;
+        EXPECT_EQ(g.Moves.size(), 16u) << "line end " << int(end[0]) << " " << int(end[1]);
+        EXPECT_EQ(g.Moves.back(), "O-O");
+        EXPECT_TRUE(g.Terminated);
+    }
+}
+
 TEST(Pgn, RandomGamesRoundTripToTheSameFinalPosition) {
     int games = 0;
     std::string marks;

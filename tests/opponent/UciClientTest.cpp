@@ -10,8 +10,15 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <vector>
 
 namespace {
 
@@ -200,6 +207,145 @@ TEST(UciClient, DestroyingAClientEndsItsProcess) {
         run.Client.Go("position startpos", 60000);
     }
     EXPECT_TRUE(ProcessGone(pid));
+}
+
+// Every process below `pid`, from the parents /proc names.
+std::set<qint64> Descendants(qint64 pid) {
+    std::multimap<qint64, qint64> children;
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number) continue;
+        std::ifstream stat(QString("/proc/%1/stat").arg(child).toStdString());
+        std::string line;
+        std::getline(stat, line);
+        const auto close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 2));
+        std::string state;
+        qint64 parent = 0;
+        rest >> state >> parent;
+        children.emplace(parent, child);
+    }
+    std::set<qint64> found;
+    std::vector<qint64> open{pid};
+    while (!open.empty()) {
+        const qint64 p = open.back();
+        open.pop_back();
+        for (auto [it, end] = children.equal_range(p); it != end; ++it)
+            if (found.insert(it->second).second) open.push_back(it->second);
+    }
+    return found;
+}
+
+// The process of `pid` no longer runs: gone, or ended and waiting for a
+// parent to collect it.
+bool ProcessEnded(qint64 pid) {
+    std::ifstream stat(QString("/proc/%1/stat").arg(pid).toStdString());
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() &&
+           (line[close + 2] == 'Z' || line[close + 2] == 'X');
+}
+
+TEST(UciClient, NoProcessOfTheEngineOutlivesIt) {
+    enum class TEnd { Fault, Destroyed, Retired };
+    struct Case {
+        const char* What;
+        QString Program;
+        QStringList Arguments;
+        TEnd End;
+    };
+    const Case cases[] = {
+        {"a wrapper's deaf engine, hung",
+         Fake("wrapper.sh"),
+         {Fake("deaf-search.sh")},
+         TEnd::Fault},
+        {"a wrapper's engine, destroyed", Fake("wrapper.sh"), {VARNOCK_UCI_PATH}, TEnd::Destroyed},
+        {"an engine's helper, retired", Fake("forking.sh"), {}, TEnd::Retired},
+        {"an engine's helper, destroyed", Fake("forking.sh"), {}, TEnd::Destroyed},
+        {"a wrapper's engine's helper, hung",
+         Fake("wrapper.sh"),
+         {Fake("forking.sh")},
+         TEnd::Fault},
+    };
+    for (const Case& c : cases) {
+        auto client = std::make_unique<TUciClient>();
+        client->Grace = 300;
+        bool ready = false;
+        std::optional<TUciClient::TFault> fault;
+        client->OnReady = [&] { ready = true; };
+        client->OnFault = [&](TUciClient::TFault f) { fault = f; };
+        client->Start(c.Program, c.Arguments);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ready || fault; }, 20000) && ready) << c.What;
+        client->Go("position startpos", c.End == TEnd::Fault ? 100 : 60000);
+        const qint64 pid = client->ProcessId();
+        // Whatever the engine started is there by now: it answered.
+        std::set<qint64> all = Descendants(pid);
+        ASSERT_FALSE(all.empty()) << c.What << ": the engine started no process";
+        all.insert(pid);
+        QObject owner;
+        switch (c.End) {
+        case TEnd::Fault:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fault.has_value(); }, 10000)) << c.What;
+            EXPECT_EQ(*fault, TUciClient::TFault::Hung) << c.What;
+            break;
+        case TEnd::Destroyed:
+            client.reset();
+            break;
+        case TEnd::Retired:
+            TUciClient::Retire(std::move(client), &owner);
+            break;
+        }
+        for (qint64 p : all)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return ProcessEnded(p); }, 5000))
+                << c.What << ": process " << p << " still runs";
+    }
+}
+
+// A field of /proc/self/status in kB ("VmRSS", "VmHWM").
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+// An engine that writes one line without end, or one of 10 MB: the client
+// holds at most a line's bound of it, ends the engine and says why.
+TEST(UciClient, AFloodOfOneLineKeepsTheMemoryBounded) {
+    for (const char* mode : {"name", "search"}) {
+        // The peak is counted from here (writing 5 resets it).
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long before = StatusKb("VmRSS");
+        TClientRun run;
+        run.Client.Grace = 1000;
+        run.Client.Start(Fake("floods.sh"), {mode});
+        if (std::string(mode) == "search") {
+            ASSERT_TRUE(run.WaitReady());
+            // Seconds of flood if nothing bounds it.
+            run.Client.Go("position startpos", 3000);
+        }
+        const bool failed = QTest::qWaitFor([&] { return run.Fault.has_value(); }, 10000);
+        const long grown = StatusKb("VmHWM") - before;
+        std::cout << "flood '" << mode << "': peak memory " << grown << " kB above the start\n";
+        RecordProperty(std::string("peak_kb_") + mode, int(grown));
+        EXPECT_LT(grown, 8 * 1024) << mode;
+        ASSERT_TRUE(failed) << mode;
+        EXPECT_EQ(*run.Fault, TUciClient::TFault::LongLine) << mode;
+        EXPECT_EQ(run.Client.EngineName(), std::string(mode) == "name" ? "floods.sh" : "Flood");
+    }
+}
+
+TEST(UciClient, ALongNameIsCutForTheWindows) {
+    TClientRun run;
+    run.Client.Start(Fake("floods.sh"), {"long-name"});
+    ASSERT_TRUE(run.WaitReady());
+    const QString name = run.Client.EngineName();
+    EXPECT_EQ(name.size(), TUciClient::MaxNameLength);
+    EXPECT_TRUE(name.startsWith("Longggg")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(QChar(0x2026))) << name.toStdString();
 }
 
 } // namespace

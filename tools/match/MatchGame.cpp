@@ -34,7 +34,7 @@ std::string ResultText(TGameResult r) {
 TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeControl& tc,
                      const std::vector<std::string>& opening, int maxPlies) {
     TGameRecord game;
-    auto board = std::make_unique<TChessSearch>();
+    auto board = std::make_unique<TEngineBoard>();
     TEnginePosition position;
     std::string error;
     ReadPlayableFen(StartFen, position, error);

@@ -74,7 +74,7 @@ bool IsLoud(const TEnginePosition& p, const std::string& move) {
 
 int ReadLabelledGames(std::istream& pgn, const TGameFilter& filter,
                       std::vector<TLabelledPosition>& out, int& skipped) {
-    auto engine = std::make_unique<TChessSearch>();
+    auto engine = std::make_unique<TEngineBoard>();
     int used = 0;
     for (TGameText game; NextGame(pgn, game);) {
         const double result = game.Result == "1-0"       ? 1.0

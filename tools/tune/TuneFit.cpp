@@ -35,7 +35,7 @@ double TEvaluationFit::Error(const TStrongWeights& weights, double k) const {
     if (n == 0) return 0;
     std::vector<double> sums(FThreads, 0.0);
     auto part = [&](int t) {
-        auto engine = std::make_unique<TChessSearch>();
+        auto engine = std::make_unique<TEngineBoard>();
         double sum = 0;
         for (size_t i = t; i < n; i += FThreads) {
             const TLabelledPosition& p = FPositions[i];

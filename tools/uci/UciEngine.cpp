@@ -3,11 +3,13 @@
 #include "UciEngine.h"
 
 #include "BenchPositions.h"
+#include "BookChoice.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <iostream>
+#include <random>
 
 namespace {
 
@@ -40,7 +42,7 @@ constexpr int32_t RepetitionKeep = 25;
 constexpr int RepetitionProbeDepth = 2;
 
 // Adds the leaves below the engine's current node; false once stop was raised.
-bool CountLeaves(TChessSearch& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
+bool CountLeaves(TEngineBoard& e, int depth, const std::atomic<bool>& stop, uint64_t& leaves) {
     if (depth <= PerftChunkDepth) {
         leaves += e.Perft(depth);
         return !stop;
@@ -106,8 +108,10 @@ TBenchResult RunStrongBench(TStrongSearch& engine, int depth, const std::atomic<
 
 TUciEngine::TUciEngine(std::ostream& out)
     : FOut(out), FEngine(std::make_unique<TChessSearch>()),
-      FChecker(std::make_unique<TChessSearch>()), FProbe(std::make_unique<TChessSearch>()),
-      FStrong(std::make_unique<TStrongSearch>()) {
+      FChecker(std::make_unique<TEngineBoard>()), FBookCheck(std::make_unique<TChessSearch>()),
+      FProbe(std::make_unique<TChessSearch>()), FStrong(std::make_unique<TStrongSearch>()) {
+    std::random_device random;
+    FBookSeed = uint64_t(random()) << 32 | random();
     std::string error;
     ReadPlayableFen(StartFen, FPosition, error);
     FGame = {FPosition.Fen()};
@@ -205,6 +209,8 @@ void TUciEngine::Uci() {
     Send("option name UCI_LimitStrength type check default false");
     Send("option name UCI_Elo type spin default " + std::to_string(StrongEloMax) + " min " +
          std::to_string(StrongEloMin) + " max " + std::to_string(StrongEloMax));
+    // Off by default: a client plays from its own book, or wants the engine's moves.
+    Send("option name OwnBook type check default false");
     Send("uciok");
 }
 
@@ -254,6 +260,11 @@ void TUciEngine::SetOption(const std::string& args) {
             FLimitStrength = lower(value) == "true";
         else
             Error("UCI_LimitStrength must be true or false");
+    } else if (name == "OwnBook") {
+        if (lower(value) == "true" || lower(value) == "false")
+            FOwnBook = lower(value) == "true";
+        else
+            Error("OwnBook must be true or false");
     } else if (name == "UCI_Elo") {
         if (!ParseNumber(value, StrongEloMin, StrongEloMax, FElo))
             Error("UCI_Elo needs a number from " + std::to_string(StrongEloMin) + " to " +
@@ -373,6 +384,10 @@ void TUciEngine::WorkerLoop() {
             Error(FJob.Why);
             last = "bestmove 0000";
             break;
+        case TJob::Book:
+            Send("info string book move");
+            last = "bestmove " + MoveText(FJob.Answer);
+            break;
         case TJob::Perft:
             last = PerftJob(FJob.Depth);
             break;
@@ -427,6 +442,16 @@ void TUciEngine::Go(const std::string& args) {
     if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
     job.Overhead = FOverhead;
     job.RootMoves = LegalMoves(*FChecker, FPosition, &job.RootInCheck);
+    // A search without end waits for "stop", whatever the book says.
+    if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
+        const auto book =
+            ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
+                           FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
+        if (book) {
+            job.Kind = TJob::Book;
+            job.Answer = *book;
+        }
+    }
     Submit(std::move(job));
 }
 
@@ -556,7 +581,7 @@ EngineMove TUciEngine::AvoidRepetition(EngineMove best) {
     if (FLastCompleted == EngineMove{} || FLastCompletedScore < RepetitionAhead) return best;
     auto play = [&](EngineMove m) {
         TEnginePosition after = FSearchPosition;
-        PlayMove(*FProbe, after, m);
+        PlayMove(FProbe->Board(), after, m);
         return after;
     };
     // How often a position was on the board already.
@@ -642,7 +667,7 @@ void TUciEngine::WaitForSearch() {
 
 std::string TUciEngine::PerftJob(int depth) {
     const auto start = Clock::now();
-    TChessSearch& e = *FEngine;
+    TEngineBoard& e = FEngine->Board();
     FSearchPosition = FJob.Position;
     e.AttachPosition(FSearchPosition.Refs(nullptr));
     e.LoadPosition();

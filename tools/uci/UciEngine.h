@@ -16,6 +16,10 @@
 // search by a node budget, a depth limit and a random evaluation margin
 // (StrengthForElo).
 //
+// With "OwnBook" (off by default) a position on the named openings' lines is
+// answered from the book (openings/BookChoice.h) without a search, in either
+// style; "go infinite" and "go ponder" still search.
+//
 // An exact search is the engine's iterative deepening, unchanged: the front end
 // decides when it ends by raising the engine's stop flag from a clock thread
 // (the hard time limit) or after an iteration (depth, nodes, mate, and the
@@ -88,15 +92,16 @@ private:
 
     std::ostream& FOut;
     std::mutex FOutLock;
-    std::unique_ptr<TChessSearch> FEngine;  // used by the worker only while it runs
-    std::unique_ptr<TChessSearch> FChecker; // command thread: moves and legal lists
-    std::unique_ptr<TChessSearch> FProbe;   // worker: the repetition check's searches
-    std::unique_ptr<TStrongSearch> FStrong; // used by the worker only while it runs
-    bool FStrongStyle = true;               // "Style": Strong or Exact
-    bool FLimitStrength = false;            // "UCI_LimitStrength"
-    int64_t FElo = StrongEloMax;            // "UCI_Elo"
-    uint64_t FNodeCeiling = 0;              // SetNodeCeiling's, for the strong search
-    TEnginePosition FPosition;              // what "position" set
+    std::unique_ptr<TChessSearch> FEngine;    // used by the worker only while it runs
+    std::unique_ptr<TEngineBoard> FChecker;   // command thread: moves and legal lists
+    std::unique_ptr<TChessSearch> FBookCheck; // command thread: the book's short searches
+    std::unique_ptr<TChessSearch> FProbe;     // worker: the repetition check's searches
+    std::unique_ptr<TStrongSearch> FStrong;   // used by the worker only while it runs
+    bool FStrongStyle = true;                 // "Style": Strong or Exact
+    bool FLimitStrength = false;              // "UCI_LimitStrength"
+    int64_t FElo = StrongEloMax;              // "UCI_Elo"
+    uint64_t FNodeCeiling = 0;                // SetNodeCeiling's, for the strong search
+    TEnginePosition FPosition;                // what "position" set
     // The positions of the game up to FPosition (its own last), as FEN.
     std::vector<std::string> FGame;
     // The same positions, and the half-moves since the last capture or pawn
@@ -105,14 +110,17 @@ private:
     int FHalfmoves = 0;
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
+    bool FOwnBook = false;    // "OwnBook": first moves from the named openings
+    uint64_t FBookSeed = 0;   // the book's draws differ from one run to the next
 
     // One command's job, with what it runs on, taken when the command came.
     struct TJob {
-        enum TKind { Search, Refused, Perft, Bench } Kind = Search;
+        enum TKind { Search, Refused, Perft, Bench, Book } Kind = Search;
         uint64_t Id = 0;          // commands are numbered from 1
         int Depth = 0;            // perft and bench
         bool StrongBench = false; // bench: the strong search's
         std::string Why;          // Refused: the error line's text
+        EngineMove Answer;        // Book: the move of the named lines
         TEnginePosition Position; // Search, Perft
         std::vector<std::string> Game;
         std::vector<TEnginePosition> GamePositions; // Search: the strong search's

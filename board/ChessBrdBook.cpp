@@ -1,0 +1,51 @@
+// TChessBrd: the computer's moves from the named openings. The book decides
+// on the main thread at once (a table look-up and a short check of the move),
+// and its move is queued to the control like the worker's: it is played only
+// if the computer is still to move in the position it was chosen for.
+
+#include "ChessBrd.h"
+
+#include "BookChoice.h"
+
+#include <cstring>
+#include <random>
+
+bool TChessBrd::PlayFromBook() {
+    const std::string board = Position();
+    char cells[66] = {};
+    std::memcpy(cells + 1, board.data(), std::min<size_t>(board.size(), 64));
+    const bool white = WhiteToMove();
+    const uint8_t castling = CastlingAllowed().Bits;
+    const uint8_t enPassant = static_cast<uint8_t>(Ord(EnPassant()));
+    const TPositionRefs refs{cells, &white, &castling, &enPassant, nullptr};
+    if (!TOpeningTable::Builtin().Contains(OpeningKeyOf(refs))) return false;
+
+    if (!FBookChecker) FBookChecker = std::make_unique<TChessSearch>();
+    if (FBookState == 0) {
+        std::random_device random;
+        FBookState = uint64_t(random()) << 32 | random() | 1;
+    }
+    FBookState = FBookState * 6364136223846793005ull + 1442695040888963407ull;
+    const auto move = ChooseBookMove(*FBookChecker, TOpeningTable::Builtin(), refs, FBookState);
+    if (!move) return false;
+    FLastBookTicket = FLastBookTicket + 1 == 0 ? 1 : FLastBookTicket + 1;
+    FBookTicket = FLastBookTicket;
+    const unsigned ticket = FBookTicket;
+    const Square from = SqOf(move->From + 1);
+    const Square to = SqOf(move->To + 1);
+    QMetaObject::invokeMethod(
+        this, [this, ticket, from, to] { DeliverBookMove(ticket, from, to); },
+        Qt::QueuedConnection);
+    return true;
+}
+
+void TChessBrd::DeliverBookMove(unsigned ticket, Square oldSq, Square newSq) {
+    // StopThinking and every move played since make the ticket stale.
+    if (FClosing || ticket == 0 || ticket != FBookTicket) return;
+    FBookTicket = 0;
+    if (!FComputerOn || !ComputersTurn() || MovePlaying() || FViewing || FLoading) {
+        ComputerMayHaveChanged();
+        return;
+    }
+    if (!MakeMove(oldSq, newSq)) ComputerMayHaveChanged();
+}
