@@ -4,8 +4,8 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+#include "OpponentSession.h"
 #include "PlacementStore.h"
-#include "UciClient.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -106,7 +106,8 @@ TfrmMain::~TfrmMain() {
     DisconnectGameEvents(*sysChess);
     sysChess->OnCalculationDropped = nullptr;
     sysChess->OnCalculationFailed = nullptr;
-    EndOpponent();
+    FOpponent->OnDetail = nullptr;
+    FOpponent.reset();
 }
 
 void TfrmMain::UseDesktopServices() {
@@ -272,7 +273,7 @@ void TfrmMain::BuildBoard() {
 
 void TfrmMain::ConnectBoardEvents() {
     ConnectGameEvents(*sysChess, *FGame);
-    ConnectOpponentEvents();
+    BuildOpponent();
     sysChess->OnLegalMove = [this](TObject* s, Square o, Square n) { sysChessLegalMove(s, o, n); };
     sysChess->OnCalculateMove = [this](TObject* s, Square& o, Square& n) {
         sysChessCalculateMove(s, o, n);

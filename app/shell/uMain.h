@@ -32,7 +32,8 @@ class TfrmLog;
 class TfrmMSG;
 class TfrmOptions;
 class TfrmSkin;
-class TUciClient;
+class TOpponentBoard;
+class TOpponentSession;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -322,40 +323,15 @@ private:
 
     // --- The outside engine (uMainOpponent.cpp) ---
 
-    // Starts, restarts or ends the outside engine as FOptions say and puts
-    // the board in the matching mode; with an engine the computer moves at
-    // once when it has the move.
+    // The session wired to the board; ApplyOpponent starts, restarts or ends
+    // the engine as FOptions say.
+    void BuildOpponent();
     void ApplyOpponent();
-    void ConnectOpponentEvents();
-    // The board asks for the computer's move: the engine searches.
-    void OpponentCalculateMove();
-    void OpponentBestMove(const QString& move);
-    // "Move" and "Stop Move" with an outside engine; false without one.
-    bool OpponentMoveNow();
-    bool OpponentStop();
-    // A fault of the engine: it is ended, the built-in engine takes over and
-    // the user is told what happened.
-    void OpponentFailed(const QString& what);
-    // Ends the engine's process without waiting for it.
-    void EndOpponent();
     // The engine's name, depth and score while it thinks; empty: nothing to show.
     void ShowOpponentDetail(const QString& text);
 
-    std::unique_ptr<TUciClient> FOpponent;
-    // The settings the engine was started with: a change starts it again.
-    struct TOpponentSetup {
-        QString Program;
-        int Elo = 0;
-        int Skill = -1;
-        friend bool operator==(const TOpponentSetup&, const TOpponentSetup&) = default;
-    } FOpponentSetup;
-    // The board's ticket for the move awaited (0: none) and the side it is for.
-    unsigned FOpponentTicket = 0;
-    bool FOpponentIsWhite = false;
-    // The engine's last answer, for the message when the board refuses it.
-    QString FOpponentMove;
-    // The position the engine was last asked about.
-    QString FOpponentPosition;
+    std::unique_ptr<TOpponentBoard> FOpponentBoard;
+    std::unique_ptr<TOpponentSession> FOpponent;
     // What ShowOpponentDetail shows.
     QString FOpponentDetail;
 

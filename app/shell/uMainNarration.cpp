@@ -4,6 +4,7 @@
 #include "uMain.h"
 
 #include "NarrationShown.h"
+#include "OpponentSession.h"
 #include "uLog.h"
 #include "uMSG.h"
 
@@ -68,5 +69,5 @@ void TfrmMain::sysChessCalculateMove(TObject*, Square&, Square&) {
     // The hourglass shows that a move is awaited; an outside engine, when one
     // plays, is asked for it.
     AwaitCursor.Show();
-    OpponentCalculateMove();
+    FOpponent->CalculateMove();
 }

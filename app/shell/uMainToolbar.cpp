@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include "CommandError.h"
+#include "OpponentSession.h"
 #include "PlacementStore.h"
 #include "ToolbarIcons.h"
 #include "uGameList.h"
@@ -206,12 +207,12 @@ void TfrmMain::btnThinkClick() {
     // Not while an earlier position is shown: the game's own comes back first.
     FGame->ShowLast();
     FGame->ResumeClock();
-    if (OpponentMoveNow()) return;
+    if (FOpponent->MoveNow()) return;
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
-    if (OpponentStop()) return;
+    if (FOpponent->Stop()) return;
     sysChess->StopThinking();
     // A stop pauses the clocks until the next move or "Move".
     FGame->PauseClock();

@@ -373,12 +373,171 @@
         <source>, score %1</source>
         <translation>, Bewertung %1</translation>
     </message>
+    <message>
+        <source>%1 could not be started.</source>
+        <translation>%1 konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
+        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
+    </message>
+    <message>
+        <source>%1 stopped running during the game.</source>
+        <translation>%1 hat sich während der Partie beendet.</translation>
+    </message>
+    <message>
+        <source>%1 gave no move within %2 seconds.</source>
+        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
+    </message>
+    <message>
+        <source>%1 answered a move that is not legal here (%2).</source>
+        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
+    </message>
+    <message>
+        <source>The game goes on against the built-in engine.</source>
+        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
+    </message>
+    <message>
+        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
+        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Cannot read the bitmap &quot;%1&quot;: %2</source>
         <translation>Die Bitmap „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TChessBrd</name>
+    <message>
+        <source>pawn</source>
+        <translation>Bauer</translation>
+    </message>
+    <message>
+        <source>knight</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>bishop</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>rook</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>king</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>white pawn</source>
+        <translation>weißer Bauer</translation>
+    </message>
+    <message>
+        <source>white knight</source>
+        <translation>weißer Springer</translation>
+    </message>
+    <message>
+        <source>white bishop</source>
+        <translation>weißer Läufer</translation>
+    </message>
+    <message>
+        <source>white rook</source>
+        <translation>weißer Turm</translation>
+    </message>
+    <message>
+        <source>white queen</source>
+        <translation>weiße Dame</translation>
+    </message>
+    <message>
+        <source>white king</source>
+        <translation>weißer König</translation>
+    </message>
+    <message>
+        <source>black pawn</source>
+        <translation>schwarzer Bauer</translation>
+    </message>
+    <message>
+        <source>black knight</source>
+        <translation>schwarzer Springer</translation>
+    </message>
+    <message>
+        <source>black bishop</source>
+        <translation>schwarzer Läufer</translation>
+    </message>
+    <message>
+        <source>black rook</source>
+        <translation>schwarzer Turm</translation>
+    </message>
+    <message>
+        <source>black queen</source>
+        <translation>schwarze Dame</translation>
+    </message>
+    <message>
+        <source>black king</source>
+        <translation>schwarzer König</translation>
+    </message>
+    <message>
+        <source>%1, empty</source>
+        <translation>%1, leer</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>White castled king side</source>
+        <translation>Weiß rochierte kurz</translation>
+    </message>
+    <message>
+        <source>White castled queen side</source>
+        <translation>Weiß rochierte lang</translation>
+    </message>
+    <message>
+        <source>Black castled king side</source>
+        <translation>Schwarz rochierte kurz</translation>
+    </message>
+    <message>
+        <source>Black castled queen side</source>
+        <translation>Schwarz rochierte lang</translation>
+    </message>
+    <message>
+        <source>White played %1 %2</source>
+        <translation>Weiß spielte %1 %2</translation>
+    </message>
+    <message>
+        <source>Black played %1 %2</source>
+        <translation>Schwarz spielte %1 %2</translation>
+    </message>
+    <message>
+        <source>, takes %1</source>
+        <translation>, schlägt %1</translation>
+    </message>
+    <message>
+        <source>, becomes %1</source>
+        <translation>, wird %1</translation>
+    </message>
+    <message>
+        <source>, checkmate</source>
+        <translation>, Schachmatt</translation>
+    </message>
+    <message>
+        <source>, check</source>
+        <translation>, Schach</translation>
+    </message>
+    <message>
+        <source>, stalemate</source>
+        <translation>, Patt</translation>
+    </message>
+    <message>
+        <source>Chess board</source>
+        <translation>Schachbrett</translation>
     </message>
 </context>
 <context>
@@ -706,30 +865,6 @@
         <translation>&amp;Nicht mehr fragen</translation>
     </message>
     <message>
-        <source>%1 answered a move that is not legal here (%2).</source>
-        <translation>%1 hat einen Zug geantwortet, der hier nicht erlaubt ist (%2).</translation>
-    </message>
-    <message>
-        <source>%1 could not be started.</source>
-        <translation>%1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
-        <source>%1 did not answer as a UCI engine within %2 seconds.</source>
-        <translation>%1 hat nicht binnen %2 Sekunden als UCI-Engine geantwortet.</translation>
-    </message>
-    <message>
-        <source>%1 stopped running during the game.</source>
-        <translation>%1 hat sich während der Partie beendet.</translation>
-    </message>
-    <message>
-        <source>%1 gave no move within %2 seconds.</source>
-        <translation>%1 hat binnen %2 Sekunden keinen Zug geliefert.</translation>
-    </message>
-    <message>
-        <source>The game goes on against the built-in engine.</source>
-        <translation>Die Partie geht gegen die eingebaute Engine weiter.</translation>
-    </message>
-    <message>
         <source>First Position</source>
         <translation>Ausgangsstellung</translation>
     </message>
@@ -755,10 +890,6 @@
             <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
             <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>%1 wrote a line of more than %2 MB: that is no UCI engine&apos;s answer.</source>
-        <translation>%1 hat eine Zeile von mehr als %2 MB geschrieben: So antwortet keine UCI-Engine.</translation>
     </message>
 </context>
 <context>
@@ -980,137 +1111,6 @@
             <numerusform>Der Skin ist gespeichert, aber eines seiner Bilder konnte nicht kopiert werden:</numerusform>
             <numerusform>Der Skin ist gespeichert, aber %n seiner Bilder konnten nicht kopiert werden:</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TChessBrd</name>
-    <message>
-        <source>pawn</source>
-        <translation>Bauer</translation>
-    </message>
-    <message>
-        <source>knight</source>
-        <translation>Springer</translation>
-    </message>
-    <message>
-        <source>bishop</source>
-        <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>rook</source>
-        <translation>Turm</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>king</source>
-        <translation>König</translation>
-    </message>
-    <message>
-        <source>white pawn</source>
-        <translation>weißer Bauer</translation>
-    </message>
-    <message>
-        <source>white knight</source>
-        <translation>weißer Springer</translation>
-    </message>
-    <message>
-        <source>white bishop</source>
-        <translation>weißer Läufer</translation>
-    </message>
-    <message>
-        <source>white rook</source>
-        <translation>weißer Turm</translation>
-    </message>
-    <message>
-        <source>white queen</source>
-        <translation>weiße Dame</translation>
-    </message>
-    <message>
-        <source>white king</source>
-        <translation>weißer König</translation>
-    </message>
-    <message>
-        <source>black pawn</source>
-        <translation>schwarzer Bauer</translation>
-    </message>
-    <message>
-        <source>black knight</source>
-        <translation>schwarzer Springer</translation>
-    </message>
-    <message>
-        <source>black bishop</source>
-        <translation>schwarzer Läufer</translation>
-    </message>
-    <message>
-        <source>black rook</source>
-        <translation>schwarzer Turm</translation>
-    </message>
-    <message>
-        <source>black queen</source>
-        <translation>schwarze Dame</translation>
-    </message>
-    <message>
-        <source>black king</source>
-        <translation>schwarzer König</translation>
-    </message>
-    <message>
-        <source>%1, empty</source>
-        <translation>%1, leer</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>White castled king side</source>
-        <translation>Weiß rochierte kurz</translation>
-    </message>
-    <message>
-        <source>White castled queen side</source>
-        <translation>Weiß rochierte lang</translation>
-    </message>
-    <message>
-        <source>Black castled king side</source>
-        <translation>Schwarz rochierte kurz</translation>
-    </message>
-    <message>
-        <source>Black castled queen side</source>
-        <translation>Schwarz rochierte lang</translation>
-    </message>
-    <message>
-        <source>White played %1 %2</source>
-        <translation>Weiß spielte %1 %2</translation>
-    </message>
-    <message>
-        <source>Black played %1 %2</source>
-        <translation>Schwarz spielte %1 %2</translation>
-    </message>
-    <message>
-        <source>, takes %1</source>
-        <translation>, schlägt %1</translation>
-    </message>
-    <message>
-        <source>, becomes %1</source>
-        <translation>, wird %1</translation>
-    </message>
-    <message>
-        <source>, checkmate</source>
-        <translation>, Schachmatt</translation>
-    </message>
-    <message>
-        <source>, check</source>
-        <translation>, Schach</translation>
-    </message>
-    <message>
-        <source>, stalemate</source>
-        <translation>, Patt</translation>
-    </message>
-    <message>
-        <source>Chess board</source>
-        <translation>Schachbrett</translation>
     </message>
 </context>
 </TS>
