@@ -16,9 +16,9 @@
 
 namespace {
 
-// Files up to this size are indexed at once (some milliseconds); larger ones
+// Files up to this size are indexed at once (under a tenth of a second); larger ones
 // on a thread, the list showing the progress.
-constexpr qint64 IndexAtOnce = 4 * 1024 * 1024;
+constexpr qint64 IndexAtOnce = 16 * 1024 * 1024;
 
 std::string FileNameOf(const QString& fileName) {
     return QFile::encodeName(fileName).toStdString();

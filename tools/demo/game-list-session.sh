@@ -26,7 +26,16 @@ if [ ! -s "$games.done" ]; then
 fi
 games=$(realpath "$games")
 
+# The program keeps its options beside itself when it may: the session's
+# choices (the move list shown) must not stay for the tests.
+config=build/app/varnock.cfg
+[ -e "$config" ] && cp "$config" "$config.session-backup"
+restore_config() {
+    if [ -e "$config.session-backup" ]; then mv "$config.session-backup" "$config"; else rm -f "$config"; fi
+}
+
 start_screen
+trap 'rc=$?; restore_config; (exit $rc); stop_screen' EXIT
 (cd "$home" && exec "$OLDPWD/build/app/varnock") >"$home/play.log" 2>&1 &
 pids+=($!)
 find_main_window
