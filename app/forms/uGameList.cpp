@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -178,7 +179,8 @@ void TfrmGameList::Finished(TPgnIndexResult result, std::shared_ptr<TPgnIndex> i
     FModel.SetIndex(std::move(*index));
     ShowCounts();
     if (result == TPgnIndexResult::Cancelled)
-        lblCount->setText(tr("Cancelled: %1 games read").arg(FModel.rowCount()));
+        lblCount->setText(
+            tr("Cancelled: %1 games read").arg(QLocale().toString(FModel.rowCount())));
     if (OnIndexed) OnIndexed(result, QString::fromLocal8Bit(error.c_str()));
 }
 
@@ -204,9 +206,10 @@ void TfrmGameList::ShowCounts() {
     if (FJob)
         lblCount->setText(tr("Reading games…"));
     else if (FModel.rowCount() == all)
-        lblCount->setText(tr("Games: %1").arg(all));
+        lblCount->setText(tr("Games: %1").arg(QLocale().toString(all)));
     else
-        lblCount->setText(tr("%1 of %2 games shown").arg(FModel.rowCount()).arg(all));
+        lblCount->setText(tr("%1 of %2 games shown")
+                              .arg(QLocale().toString(FModel.rowCount()), QLocale().toString(all)));
     const std::vector<TPgnSkipped>& skipped = FModel.Index().Skipped;
     if (skipped.empty()) {
         lblSkipped->clear();

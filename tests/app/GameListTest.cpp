@@ -211,7 +211,8 @@ TEST(PgnIndexJob, TheIndexArrivesOnTheContextsThreadAndNeverAfterTheJob) {
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back(), uint64_t(f.size()));
 
-    // A job that is gone calls nothing, whatever it had found by then.
+    // A job that is gone calls nothing, whatever it had found by then; one
+    // that ends itself from its end's callback is fine.
     bool called = false;
     {
         TPgnIndexJob job(
@@ -221,9 +222,17 @@ TEST(PgnIndexJob, TheIndexArrivesOnTheContextsThreadAndNeverAfterTheJob) {
                 called = true;
             });
     }
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    QTest::qWait(100);
     EXPECT_FALSE(called);
+    std::unique_ptr<TPgnIndexJob> job;
+    job = std::make_unique<TPgnIndexJob>(
+        &context, QFile::encodeName(f.fileName()).toStdString(), nullptr,
+        [&](TPgnIndexResult result, std::shared_ptr<TPgnIndex>, const std::string&) {
+            called = result == TPgnIndexResult::Done;
+            job.reset();
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return called; }, 10000));
+    EXPECT_EQ(job, nullptr);
 }
 
 } // namespace

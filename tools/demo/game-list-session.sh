@@ -35,14 +35,16 @@ restore_config() {
 }
 
 start_screen
-trap 'rc=$?; restore_config; (exit $rc); stop_screen' EXIT
+# The program writes its options as it ends: it is ended before they are put back.
+trap 'rc=$?; for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+      restore_config; (exit $rc); stop_screen' EXIT
 (cd "$home" && exec "$OLDPWD/build/app/varnock") >"$home/play.log" 2>&1 &
 pids+=($!)
 find_main_window
 
 # "Open Game", the file's name typed into the dialog.
 xdotool mousemove $((X + 15 + 26 + 13)) $((Y + 15 + 12)) click 1
-dialog=$(xdotool search --sync --onlyvisible --name '^Open Game$' | head -1)
+dialog=$(xdotool search --sync --onlyvisible --name '^(Open Game|Partie .*ffnen)$' | head -1)
 sleep 0.5
 xdotool windowactivate --sync "$dialog" 2>/dev/null || true
 xdotool key --clearmodifiers ctrl+a
@@ -50,24 +52,22 @@ xdotool type --delay 10 "$games"
 xdotool key Return
 
 # The list comes at once; its progress bar after half a second, then the games.
-list=$(xdotool search --sync --onlyvisible --name '^Game List' | head -1)
+list=$(xdotool search --sync --onlyvisible --name '^(Game List|Partieliste)' | head -1)
 sleep 3
-xdotool windowmove "$list" 10 "$((Y + 600))"
-sleep 0.5
-xdotool windowsize "$list" 1000 300 2>/dev/null || true
+xdotool windowsize "$list" 1060 400
+xdotool windowmove "$list" 40 60
 sleep 1
 xdotool windowactivate --sync "$list" 2>/dev/null || true
-# The filter box has the keys' focus first (Alt+F reaches it too).
+# The filter box, reached with Alt+F as its label says.
 xdotool key --clearmodifiers alt+f
 xdotool type --delay 30 "$player"
 sleep 1.5
-import -window root "$list_out.full.png"
-import -window root -crop "1020x330+0+$((Y + 575))" +repage "$list_out"
+import -frame -window "$list" "$list_out"
 echo "Screenshot: $list_out"
 
 xdotool key Return   # the first game shown opens on the board
 sleep 2
 xdotool key --window "$main" Next   # Page Down: the next game of the list
 sleep 2
-import -window root -crop "$((536 + 190 + 40))x$((559 + 40))+$((X - 10))+$((Y - 30))" +repage "$board_out"
+import -frame -window "$main" "$board_out"
 echo "Screenshot: $board_out"
