@@ -293,6 +293,10 @@ public:
     char ChoosePromotion(Square sq);
     // Called with the chooser just before it runs (tests answer it there).
     std::function<void(QWidget& chooser)> OnPromotionChooserShowing;
+    // Asked before any move is played on the board, the user's, the
+    // computer's or the host's: false refuses it (the host's game is over, a
+    // clock has run out).
+    std::function<bool(TObject* Sender)> OnMayMove;
 
     // --- Refused moves (board/ChessBrdRefusal.cpp)
     // Why the user's move from -> to is refused now: the rules' reason, or
@@ -380,6 +384,8 @@ public:
     TNotifyEvent& OnPaint = FRules.OnPaint;
 
     // --- Events of the control
+    // After a move played, its events included, with what it did.
+    std::function<void(TObject* Sender, const TMoveRecord& move)> OnMovePlayed;
     TOneSquareEvent OnIllegalMove;     // a drag ended without a drop; its start square
     TThinkEvent OnCalculateMove;       // custom engine: the host names the move
     TMoveEvent OnCalculationFailed;    // custom engine: the host's move was refused

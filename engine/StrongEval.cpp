@@ -3,6 +3,7 @@
 // White's side; the result is for the side to move. The numbers live in
 // StrongEvalWeights.h; the piece-square tables are built from their shapes.
 
+#include "StrongAttacks.h"
 #include "StrongEvalWeights.h"
 #include "StrongSearch.h"
 
@@ -20,13 +21,6 @@ constexpr std::array<int, 6> MobilityUsual = {0, 4, 6, 7, 13, 0};
 // Weight of an enemy piece that reaches the zone round a king.
 constexpr std::array<int, 6> KingAttackWeight = {0, 2, 2, 3, 5, 0};
 
-constexpr uint64_t FileA = 0x0101010101010101ull;
-constexpr uint64_t FileH = FileA << 7;
-
-constexpr uint64_t Bit(int sq) {
-    return uint64_t(1) << sq;
-}
-
 int CentreDistance(int sq) {
     // 0 on the four centre squares, 3 on the edge.
     const int f = EngineFile(sq), r = EngineRank(sq) - 1;
@@ -37,64 +31,6 @@ int Distance(int a, int b) {
     return std::max(std::abs(EngineFile(a) - EngineFile(b)),
                     std::abs(EngineRank(a) - EngineRank(b)));
 }
-
-// The board's geometry, the same for every set of weights.
-struct TTables {
-    std::array<uint64_t, 64> Knight{}, King{};
-    // Rays in the directions N, S, W, E, NW, NE, SW, SE (engine square steps
-    // -8, 8, -1, 1, -9, -7, 7, 9): S, E, SW and SE run towards higher squares.
-    std::array<std::array<uint64_t, 8>, 64> Ray{};
-    // Squares in front of a pawn on its file and on both neighbouring files.
-    std::array<std::array<uint64_t, 64>, 2> PassedSpan{};
-    std::array<std::array<uint64_t, 64>, 2> FrontSpan{};
-
-    TTables() {
-        const int df[8] = {0, 0, -1, 1, -1, 1, -1, 1};
-        const int dr[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-        for (int s = 0; s < 64; ++s) {
-            const int f = EngineFile(s), r = EngineRank(s);
-            auto at = [](int file, int rank) { return (8 - rank) * 8 + file; };
-            auto on = [](int file, int rank) {
-                return file >= 0 && file < 8 && rank >= 1 && rank <= 8;
-            };
-            const int kn[8][2] = {{1, 2},   {2, 1},   {2, -1}, {1, -2},
-                                  {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}};
-            for (auto& d : kn)
-                if (on(f + d[0], r + d[1])) Knight[s] |= Bit(at(f + d[0], r + d[1]));
-            for (int d = 0; d < 8; ++d) {
-                if (on(f + df[d], r + dr[d])) King[s] |= Bit(at(f + df[d], r + dr[d]));
-                for (int k = 1; on(f + k * df[d], r + k * dr[d]); ++k)
-                    Ray[s][d] |= Bit(at(f + k * df[d], r + k * dr[d]));
-            }
-            for (int c = 0; c < 2; ++c) {
-                const int step = c == ccWhite ? 1 : -1;
-                for (int rr = r + step; rr >= 1 && rr <= 8; rr += step) {
-                    FrontSpan[c][s] |= Bit(at(f, rr));
-                    for (int ff = f - 1; ff <= f + 1; ++ff)
-                        if (on(ff, rr)) PassedSpan[c][s] |= Bit(at(ff, rr));
-                }
-            }
-        }
-    }
-
-    uint64_t Slide(int sq, int direction, uint64_t occupied) const {
-        const uint64_t ray = Ray[sq][direction];
-        const uint64_t blockers = ray & occupied;
-        if (!blockers) return ray;
-        const bool rising = direction == 1 || direction == 3 || direction >= 6;
-        const int first = rising ? std::countr_zero(blockers) : 63 - std::countl_zero(blockers);
-        return ray & ~Ray[first][direction];
-    }
-    uint64_t Bishop(int sq, uint64_t occupied) const {
-        return Slide(sq, 4, occupied) | Slide(sq, 5, occupied) | Slide(sq, 6, occupied) |
-               Slide(sq, 7, occupied);
-    }
-    uint64_t Rook(int sq, uint64_t occupied) const {
-        return Slide(sq, 0, occupied) | Slide(sq, 1, occupied) | Slide(sq, 2, occupied) |
-               Slide(sq, 3, occupied);
-    }
-};
-const TTables Tables;
 
 } // namespace
 
@@ -138,11 +74,6 @@ TStrongEvalTerms::TStrongEvalTerms(const TStrongWeights& weights) : W(weights) {
 
 namespace {
 
-uint64_t PawnAttacks(int color, uint64_t pawns) {
-    return color == ccWhite ? ((pawns & ~FileA) >> 9) | ((pawns & ~FileH) >> 7)
-                            : ((pawns & ~FileA) << 7) | ((pawns & ~FileH) << 9);
-}
-
 // One side's terms (from that side's point of view).
 TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c, int& phase,
                         int32_t& material) {
@@ -154,9 +85,9 @@ TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c,
     const uint64_t enemyPawns = b.Pieces(o, pcPawn);
     const uint64_t enemyPawnAttacks = PawnAttacks(o, enemyPawns);
     const uint64_t mobilityArea = ~(own | enemyPawnAttacks);
-    const int enemyKing = std::countr_zero(b.Pieces(o, pcKing) | Bit(63));
-    const int ownKing = std::countr_zero(b.Pieces(c, pcKing) | Bit(63));
-    uint64_t enemyZone = Tables.King[enemyKing] | Bit(enemyKing);
+    const int enemyKing = std::countr_zero(b.Pieces(o, pcKing) | SquareBit(63));
+    const int ownKing = std::countr_zero(b.Pieces(c, pcKing) | SquareBit(63));
+    uint64_t enemyZone = StrongAttacks.King[enemyKing] | SquareBit(enemyKing);
     enemyZone |= o == ccWhite ? enemyZone >> 8 : enemyZone << 8;
 
     TEvalScore s;
@@ -173,16 +104,16 @@ TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c,
             uint64_t reach = 0;
             switch (p) {
             case pcKnight:
-                reach = Tables.Knight[sq];
+                reach = StrongAttacks.Knight[sq];
                 break;
             case pcBishop:
-                reach = Tables.Bishop(sq, occupied);
+                reach = StrongAttacks.Bishop(sq, occupied);
                 break;
             case pcRook:
-                reach = Tables.Rook(sq, occupied);
+                reach = StrongAttacks.Rook(sq, occupied);
                 break;
             case pcQueen:
-                reach = Tables.Bishop(sq, occupied) | Tables.Rook(sq, occupied);
+                reach = StrongAttacks.Bishop(sq, occupied) | StrongAttacks.Rook(sq, occupied);
                 break;
             default:
                 continue;
@@ -193,7 +124,7 @@ TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c,
                 attackUnits += KingAttackWeight[p] + std::popcount(reach & enemyZone);
             }
             if (p == pcRook) {
-                const uint64_t file = FileA << EngineFile(sq);
+                const uint64_t file = StrongFileA << EngineFile(sq);
                 if (!(file & ownPawns))
                     s += (file & enemyPawns) ? w.RookHalfOpenFile : w.RookOpenFile;
             }
@@ -208,9 +139,10 @@ TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c,
     // The own king's pawn shield, in the middlegame.
     const int kingFile = EngineFile(ownKing);
     for (int f = std::max(0, kingFile - 1); f <= std::min(7, kingFile + 1); ++f) {
-        const uint64_t front = Tables.FrontSpan[c][ownKing] | Tables.FrontSpan[c][ownKing] >> 1 |
-                               Tables.FrontSpan[c][ownKing] << 1;
-        const uint64_t file = (FileA << f) & front;
+        const uint64_t front = StrongAttacks.FrontSpan[c][ownKing] |
+                               StrongAttacks.FrontSpan[c][ownKing] >> 1 |
+                               StrongAttacks.FrontSpan[c][ownKing] << 1;
+        const uint64_t file = (StrongFileA << f) & front;
         const uint64_t shield = file & ownPawns;
         if (!shield) {
             s.Mg += (file & enemyPawns) ? w.ShieldMissingFacingPawn : w.ShieldMissing;
@@ -225,15 +157,15 @@ TEvalScore EvaluateSide(const TEngineBoard& b, const TStrongEvalTerms& t, int c,
     for (uint64_t bits = ownPawns; bits; bits &= bits - 1) {
         const int sq = std::countr_zero(bits);
         const int f = EngineFile(sq);
-        const uint64_t file = FileA << f;
-        const uint64_t neighbours = ((file & ~FileA) >> 1) | ((file & ~FileH) << 1);
-        if (Tables.FrontSpan[c][sq] & ownPawns) s += w.Doubled;
+        const uint64_t file = StrongFileA << f;
+        const uint64_t neighbours = ((file & ~StrongFileA) >> 1) | ((file & ~StrongFileH) << 1);
+        if (StrongAttacks.FrontSpan[c][sq] & ownPawns) s += w.Doubled;
         if (!(neighbours & ownPawns)) s += w.Isolated;
-        if (Tables.PassedSpan[c][sq] & enemyPawns) continue;
+        if (StrongAttacks.PassedSpan[c][sq] & enemyPawns) continue;
         const int rank = c == ccWhite ? EngineRank(sq) : 9 - EngineRank(sq);
         TEvalScore bonus = w.Passed[rank - 1];
         const int ahead = c == ccWhite ? sq - 8 : sq + 8;
-        if (occupied & Bit(ahead)) {
+        if (occupied & SquareBit(ahead)) {
             bonus.Mg /= 2;
             bonus.Eg /= 2;
         }
@@ -268,8 +200,8 @@ int32_t StrongEvaluateWith(const TEngineBoard& b, const TStrongEvalTerms& t) {
             continue;
         }
         if (b.ColorPieces(o) == b.Pieces(o, pcKing)) {
-            const int ek = std::countr_zero(b.Pieces(o, pcKing) | Bit(63));
-            const int ok = std::countr_zero(b.Pieces(c, pcKing) | Bit(63));
+            const int ek = std::countr_zero(b.Pieces(o, pcKing) | SquareBit(63));
+            const int ok = std::countr_zero(b.Pieces(c, pcKing) | SquareBit(63));
             score += sign * (CentreDistance(ek) * 20 + (7 - Distance(ek, ok)) * 10);
         }
     }

@@ -5,6 +5,8 @@
 
 #include "StrongSearch.h"
 
+#include "StrongExchange.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -41,9 +43,6 @@ struct TKeys {
 };
 const TKeys Keys;
 
-// Rough material for ordering and pruning by captures.
-constexpr std::array<int32_t, 7> OrderValue = {100, 320, 330, 500, 900, 20000, 0};
-
 constexpr int32_t Infinite = MateScore;
 // Scores beyond this are mates.
 constexpr int32_t MateBound = MateScore - 2 * MaxPly;
@@ -51,8 +50,16 @@ constexpr int32_t MateBound = MateScore - 2 * MaxPly;
 // Ordering tiers; quiet moves score their history value (+-HistoryMax).
 constexpr int32_t TableMoveOrder = 1 << 30;
 constexpr int32_t KillerOrder = 900000;
-constexpr int32_t LosingCaptureOrder = 200000;
 constexpr int32_t HistoryMax = 16384;
+// Captures that lose material by exchange come after every quiet move.
+constexpr int32_t LosingCaptureOrder = -4 * HistoryMax;
+
+// Late quiet moves not tried near the leaves: how many are, by depth and by
+// whether the position improved on the side's previous turn.
+constexpr int LateMoveDepth = 5;
+constexpr int LateMoveCount(int depth, bool improving) {
+    return (3 + depth * depth) / (improving ? 1 : 2);
+}
 
 // Late-move reductions by depth and by the number of the move.
 struct TReductions {
@@ -67,6 +74,12 @@ const TReductions Reductions;
 
 bool IsQuiet(EngineMove m) {
     return (m.Flags & (mfCapture | mfPromotion)) == 0;
+}
+
+// A capture by a piece worth no more than its victim cannot lose by exchange.
+bool SurelyGains(const TEngineBoard& b, EngineMove m) {
+    const int victim = m.Flags & mfEnPassant ? pcPawn : b.PieceAt(m.To);
+    return ExchangeValue[b.PieceAt(m.From)] <= ExchangeValue[victim];
 }
 
 } // namespace
@@ -226,19 +239,17 @@ int32_t TStrongSearch::Evaluate() const {
 
 void TStrongSearch::ScoreMoves(EngineMove ttMove, bool quiescence) {
     const int ply = FBoard.Ply();
-    const int side = FBoard.SideToMove();
-    const auto& history = FHistory[side];
+    const auto& history = FHistory[FBoard.SideToMove()];
     for (MoveEntry* e = FBoard.PlyMoves(); e < FBoard.PlyMovesEnd(); ++e) {
         const EngineMove m = e->Move;
         if (m == ttMove) {
             e->Score = TableMoveOrder;
         } else if (!IsQuiet(m)) {
             // The generator's score: most valuable victim, then least valuable
-            // attacker, promotions by piece. A capture of a lesser piece on a
-            // defended square goes behind the killers.
-            if (!quiescence && (m.Flags & mfCapture) && !(m.Flags & mfEnPassant) &&
-                OrderValue[FBoard.PieceAt(m.From)] > OrderValue[FBoard.PieceAt(m.To)] &&
-                FBoard.Attacked(m.To, 1 - side))
+            // attacker, promotions by piece. A capture that loses material by
+            // exchange goes behind the quiet moves.
+            if (!quiescence && (m.Flags & mfCapture) && !SurelyGains(FBoard, m) &&
+                StaticExchange(FBoard, m) < 0)
                 e->Score = LosingCaptureOrder + e->Score - CaptureOrderBase;
         } else if (m == FKillers[ply][0]) {
             e->Score = KillerOrder;
@@ -317,9 +328,18 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
 
     const int side = FBoard.SideToMove();
     const int32_t eval = inCheck ? -Infinite : Evaluate();
+    FEvalStack[ply] = eval;
+    // Better than at the side's previous turn: fewer of its moves are pruned.
+    const bool improving = !inCheck && (ply < 2 || eval > FEvalStack[ply - 2]);
     if (!pvNode && !inCheck && std::abs(beta) < MateBound) {
         // Far above beta near the leaves: the opponent will not allow this.
-        if (depth <= 6 && eval - 90 * depth >= beta) return eval;
+        if (depth <= 7 && eval - 80 * (depth - improving) >= beta) return eval;
+        // Far below alpha near the leaves: only a capture could help.
+        if (depth <= 2 && eval + 200 + 150 * depth <= alpha) {
+            const int32_t score = Quiescence(alpha, alpha + 1);
+            if (FStopped) return 0;
+            if (score <= alpha) return score;
+        }
         // Passing the turn still holds beta: a real move will too. Not with
         // pawns alone, where passing may be the only good move.
         const uint64_t pieces = FBoard.Pieces(side, pcKnight) | FBoard.Pieces(side, pcBishop) |
@@ -334,6 +354,10 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
         }
     }
 
+    // No move from the table to try first: a shallower search finds one
+    // sooner than a full one would.
+    if (depth >= 5 && tableMove == EngineMove{}) --depth;
+
     FBoard.GenerateMoves();
     ScoreMoves(tableMove, false);
     MoveEntry* const begin = FBoard.PlyMoves();
@@ -345,11 +369,20 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
     for (MoveEntry* cur = begin; cur < end; ++cur) {
         const EngineMove m = PickNext(cur, end);
         const bool quiet = IsQuiet(m);
-        // Late quiet moves near the leaves, far below alpha: not tried.
-        if (!pvNode && !inCheck && quiet && legal > 0 && best > -MateBound) {
-            if (depth <= 3 && legal >= 4 + 3 * depth * depth) continue;
-            if (depth <= 2 && eval + 100 + 120 * depth <= alpha) continue;
+        // Near the leaves, once a move has kept the side from being mated:
+        // late quiet moves, quiet moves far below alpha, and moves that lose
+        // material by exchange are not tried.
+        if (!pvNode && !inCheck && legal > 0 && best > -MateBound) {
+            if (quiet) {
+                if (depth <= LateMoveDepth && legal >= LateMoveCount(depth, improving)) continue;
+                if (depth <= 3 && eval + 100 + 100 * depth <= alpha) continue;
+                if (depth <= 3 && StaticExchange(FBoard, m) < -60 * depth) continue;
+            } else if (depth <= 4 && !SurelyGains(FBoard, m) &&
+                       StaticExchange(FBoard, m) < -100 * depth) {
+                continue;
+            }
         }
+        if (ply == 0 && IsExcludedAtRoot(m)) continue;
         if (!Make(m)) continue;
         ++legal;
         const bool givesCheck = FBoard.SideInCheck();
@@ -362,7 +395,10 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
             if (depth >= 3 && quiet && !inCheck && !givesCheck && legal > (pvNode ? 3 : 2)) {
                 reduction = Reductions.R[std::min(depth, 63)][std::min(legal, 63)];
                 if (pvNode) --reduction;
+                if (!improving) ++reduction;
                 if (m == FKillers[ply][0] || m == FKillers[ply][1]) --reduction;
+                // Moves that cut often elsewhere are reduced less, the others more.
+                reduction -= FHistory[side][m.From][m.To] / (HistoryMax / 2);
                 reduction = std::clamp(reduction, 0, next - 1);
             }
             score = -Search(-alpha - 1, -alpha, next - reduction, false, true);
@@ -409,19 +445,17 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
         best = standing;
         FBoard.GenerateCaptures();
     }
-    const int xside = 1 - FBoard.SideToMove();
     MoveEntry* const end = FBoard.PlyMovesEnd();
     int legal = 0;
     for (MoveEntry* cur = FBoard.PlyMoves(); cur < end; ++cur) {
         const EngineMove m = PickNext(cur, end);
         if (!inCheck && !(m.Flags & mfPromotion)) {
             const int32_t victim =
-                OrderValue[m.Flags & mfEnPassant ? pcPawn : FBoard.PieceAt(m.To)];
+                ExchangeValue[m.Flags & mfEnPassant ? pcPawn : FBoard.PieceAt(m.To)];
             // Even winning the piece outright would not reach alpha.
             if (standing + victim + 200 <= alpha) continue;
-            // A greater piece taking a lesser one on a defended square.
-            if (OrderValue[FBoard.PieceAt(m.From)] > victim && FBoard.Attacked(m.To, xside))
-                continue;
+            // A capture that loses material by exchange.
+            if (!SurelyGains(FBoard, m) && StaticExchange(FBoard, m) < 0) continue;
         }
         if (!Make(m)) continue;
         ++legal;
@@ -437,6 +471,11 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     }
     if (inCheck && legal == 0) return ply - MateScore;
     return best;
+}
+
+bool TStrongSearch::IsExcludedAtRoot(EngineMove m) const {
+    return !FExcluded.empty() &&
+           std::find(FExcluded.begin(), FExcluded.end(), m) != FExcluded.end();
 }
 
 void TStrongSearch::RunSearch() {
@@ -464,12 +503,14 @@ void TStrongSearch::RunSearch() {
     // answer until an iteration finds better.
     TMoveSet legal;
     FBoard.LegalMoves(legal);
-    if (legal.Count == 0) return;
-    FBestMove = legal.Moves[0];
+    const EngineMove* first = std::find_if(legal.begin(), legal.end(),
+                                           [this](EngineMove m) { return !IsExcludedAtRoot(m); });
+    if (first == legal.end()) return;
+    FBestMove = *first;
 
-    int deepest = FDepthRef ? *FDepthRef : MaxPly - 4;
+    int deepest = FDepthRef ? *FDepthRef : StrongDeepest;
     if (FStrength.Depth > 0) deepest = std::min(deepest, FStrength.Depth);
-    deepest = std::clamp(deepest, 1, MaxPly - 4);
+    deepest = std::clamp(deepest, 1, StrongDeepest);
     int32_t previous = 0;
     for (int depth = 1; depth <= deepest && !FStopped; ++depth) {
         FIterationBest = EngineMove{};

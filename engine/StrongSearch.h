@@ -5,12 +5,15 @@
 // evaluation:
 //  - iterative deepening with aspiration windows around the last score;
 //  - principal-variation search with a transposition table;
-//  - null-move pruning, late-move reductions, futility pruning near the leaves;
-//  - killer and history ordering, a check extension;
+//  - null-move pruning, reverse futility and razoring, late-move reductions
+//    (by history and by whether the side's position improved), futility and
+//    late-move pruning near the leaves, a shallower search where the table
+//    has no move;
+//  - killer and history ordering, captures ordered and pruned by their static
+//    exchange (StrongExchange.h), a check extension;
 //  - repetitions (against the game and the line searched) and the fifty-move
 //    rule scored as draws inside the search; mates scored by their distance;
-//  - a quiescence search over captures that skips those losing material to a
-//    defended square.
+//  - a quiescence search over the captures that do not lose by exchange.
 // A stop is answered within a few thousand nodes; the best move of the
 // latest completed iteration (or a better root move of the stopped one,
 // searched in full before the stop) is the answer.
@@ -32,6 +35,10 @@ struct TStrengthLimit {
     int32_t Margin = 0; // evaluation noise, +-Margin centipawns
     uint64_t Seed = 0;  // varies the noise from search to search
 };
+
+// The deepest iteration of the strong search: the line's plies leave room
+// for the check extensions and the quiescence search below it.
+inline constexpr int StrongDeepest = MaxPly - 4;
 
 // The range of "UCI_Elo"; at the top the search is not limited.
 inline constexpr int StrongEloMin = 1000;
@@ -69,6 +76,10 @@ public:
     void RequestStop() { FStop.store(true); }
     void ClearStop() { FStop.store(false); }
     void SetOnIteration(TIterationEvent event) { FOnIteration = std::move(event); }
+    // Root moves later searches leave out (the lines already found of a
+    // search for several); none by default. With every legal move left out
+    // the search answers no move, as without one.
+    void SetExcludedRootMoves(std::vector<EngineMove> moves) { FExcluded = std::move(moves); }
 
     // --- Search ---
     void RunSearch();
@@ -88,6 +99,8 @@ private:
     bool FStopped = false; // the running search was stopped (flag or budget)
     TIterationEvent FOnIteration;
     const int* FDepthRef = nullptr;
+    std::vector<EngineMove> FExcluded;
+    bool IsExcludedAtRoot(EngineMove m) const;
 
     // Keys of the game's positions, then one per ply of the line searched.
     std::vector<uint64_t> FGameKeys;
@@ -103,6 +116,8 @@ private:
     std::array<std::array<std::array<int32_t, 64>, 64>, 2> FHistory{};
     std::array<std::array<EngineMove, MaxPly + 1>, MaxPly + 1> FPV{};
     std::array<int, MaxPly + 1> FPVLength{};
+    // The static evaluation at each ply of the line searched (-MateScore in check).
+    std::array<int32_t, MaxPly + 1> FEvalStack{};
 
     EngineMove FBestMove;
     int32_t FBestScore = 0;

@@ -58,12 +58,18 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     auto* list = new QVBoxLayout(FListPart);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(3);
+    lblOpening = new QLabel(FListPart);
+    lblOpening->setObjectName("lblOpening");
+    lblOpening->setWordWrap(true);
+    QFont bold = lblOpening->font();
+    bold.setBold(true);
+    lblOpening->setFont(bold);
+    lblOpening->hide();
+    list->addWidget(lblOpening);
     lblPlayers = new QLabel(FListPart);
     lblPlayers->setObjectName("lblPlayers");
     lblPlayers->setWordWrap(true);
     lblPlayers->setAlignment(Qt::AlignCenter);
-    QFont bold = lblPlayers->font();
-    bold.setBold(true);
     lblPlayers->setFont(bold);
     lblPlayers->hide();
     list->addWidget(lblPlayers);
@@ -224,4 +230,11 @@ void TMoveListPanel::UpdateVisibility() {
 
 QWidget* TMoveListPanel::ClockBox(bool white) const {
     return white ? FWhiteBox : FBlackBox;
+}
+
+void TMoveListPanel::ShowOpening(const QString& title) {
+    if (title == lblOpening->text() && lblOpening->isVisible() == !title.isEmpty()) return;
+    lblOpening->setText(title);
+    lblOpening->setToolTip(title);
+    lblOpening->setVisible(!title.isEmpty());
 }

@@ -29,6 +29,9 @@ public:
     // Shows or hides the moves and the walk (the clocks stay while timed).
     void SetListVisible(bool visible);
     bool ListVisible() const { return FListVisible; }
+    // The game's opening above the moves ("C50 Italian Game: Giuoco Piano");
+    // empty: none named yet.
+    void ShowOpening(const QString& title);
     // The clocks' faces; the running one (1 White, 0 Black, -1 none) marked.
     void ShowClocks(bool on, const QString& white, const QString& black, int running);
     bool ClocksVisible() const { return FClocksVisible; }
@@ -49,6 +52,7 @@ public:
     QLabel* lblWhiteClock;
     QLabel* lblBlackClock;
     QLabel* lblPlayers;
+    QLabel* lblOpening;
     QTableWidget* lbMoves;
     QLabel* lblResult;
     QLabel* lblLookingBack;

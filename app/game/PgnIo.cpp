@@ -83,6 +83,17 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     // A game read from PGN keeps its players, event, site and date, and its
     // other tags follow the roster.
     std::vector<std::pair<std::string, std::string>> more;
+    // The opening's ECO code and name follow the roster, unless the game was
+    // read with its own.
+    const auto has = [this](const char* tag) {
+        return std::any_of(FPgnTags.begin(), FPgnTags.end(),
+                           [tag](const auto& t) { return t.first == tag; });
+    };
+    if (!has("ECO") && !has("Opening")) {
+        const auto [eco, name] = OpeningTags(Plies());
+        if (!eco.empty()) more.emplace_back("ECO", eco);
+        if (!name.empty()) more.emplace_back("Opening", name);
+    }
     for (const auto& [name, value] : FPgnTags) {
         if (WrittenFromTheRecord(name)) continue;
         auto own = std::find_if(roster.begin(), roster.end(),

@@ -4,8 +4,10 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "PlacementStore.h"
+#include "SoundPlayer.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -68,7 +70,7 @@ void SetBoardDesign(TChessBrd& board) {
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     InitAppResources();
     setObjectName("frmMain");
-    setWindowTitle("Varnock");
+    setWindowTitle(AppTitle());
     QIcon icon;
     for (const char* name :
          {":/icons/varnock16.png", ":/icons/varnock32.png", ":/icons/varnock.png"})
@@ -85,6 +87,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildBoard();
     BuildStatusLine();
     BuildShortcuts();
+    BuildKeyboard();
+    BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
     BuildCollection();
@@ -117,10 +121,11 @@ void TfrmMain::UseDesktopServices() {
     RunFileDialog = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowError = [this](const QString& text) { ShowErrorBox(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { ShowErrorBox(this, AppTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    UserDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void TfrmMain::BuildFrame() {
@@ -155,6 +160,18 @@ void TfrmMain::BuildFrame() {
     grid->addWidget(pnlContent, 1, 1);
     grid->addWidget(imgRight, 1, 2);
     grid->addWidget(imgBottom, 2, 0, 1, 3);
+}
+
+// The top, left and right bands drag the window, the bottom band minimises it.
+void TfrmMain::imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoint GlobalPos) {
+    if (Button != Qt::LeftButton) return;
+    // The window system moves the window as it would by a caption bar; where
+    // it cannot, the band follows the mouse itself.
+    if (!StartSystemMove(windowHandle())) Sender->FollowMouse(GlobalPos);
+}
+
+void TfrmMain::imgBottomClick(TFrameBand*) {
+    showMinimized();
 }
 
 void TfrmMain::FormCreate() {
@@ -197,6 +214,8 @@ void TfrmMain::FormShow() {
     } catch (...) {
     }
     OpenCommandLineFile();
+    // Once the window is up: the offer is a window over it.
+    QTimer::singleShot(0, this, [this] { OfferRecovery(); });
 }
 
 QPoint TfrmMain::LogWindowBesideMain() const {
@@ -266,7 +285,10 @@ void TfrmMain::BuildBoard() {
     FGame = std::make_unique<TGameModel>(*FGameBoard);
     FGame->OnLogChanged = [this] { RefreshLog(); };
     FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
-    FGame->OnGameOver = [this] { ShowResult(); };
+    FGame->OnGameOver = [this] {
+        if (FSounds) FSounds->GameEnded();
+        ShowResult();
+    };
     FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }
@@ -282,6 +304,7 @@ void TfrmMain::ConnectBoardEvents() {
         sysChessPromotion(s, o, n, p);
     };
     BuildBoardMenu();
+    BuildOpeningCommand();
 }
 
 void TfrmMain::LoadGame(const QString& FileName) {

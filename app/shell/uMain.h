@@ -6,6 +6,7 @@
 #include "ChessBrd.h"
 #include "GameBoard.h"
 #include "GameModel.h"
+#include "OptionsHost.h"
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
@@ -23,6 +24,7 @@ class QToolButton;
 class QUrl;
 class QWindow;
 class TFrameBand;
+class TfrmOpening;
 class TPlacementStore;
 class TStatusLine;
 class QTimer;
@@ -34,14 +36,26 @@ class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
+class TTypedMoveField;
+class TGameSounds;
+class TSoundPlayer;
+struct TRefusalReason;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
 public:
     // Builds the window from its design (the board with its design settings,
     // the frame, the toolbar) and runs FormCreate. The window starts hidden.
     explicit TfrmMain(QWidget* parent = nullptr);
+    // The program's name: the title of its message boxes; the window's own
+    // title adds the game's opening to it.
+    static QString AppTitle() { return QStringLiteral("Varnock"); }
     ~TfrmMain() override;
+
+    // The system asks the program to end (a signal): nobody may be there to
+    // answer, so nothing is asked. A changed game is kept in the recovery
+    // file (uMainRecovery.cpp) and the options are saved, as a close would.
+    void EndOnSignal();
 
     // --- Messages and narration ---
 
@@ -67,7 +81,7 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board. A skin that
     // cannot be applied is thrown once every other option is in force.
-    virtual void ApplyOptions();
+    void ApplyOptions() override;
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
@@ -81,18 +95,18 @@ public:
     // --- What the options dialog reads and sets ---
 
     // The options in force.
-    const TOptionsRec& Options() const { return FOptions; }
+    const TOptionsRec& Options() const override { return FOptions; }
     // Replaces the options in force; ApplyOptions puts them on the board.
-    void SetOptions(const TOptionsRec& options) { FOptions = options; }
+    void SetOptions(const TOptionsRec& options) override { FOptions = options; }
     // The program's own file (an engine of the game's lies beside it).
-    QString ExecutableFile() const { return ExecutablePath; }
+    QString ExecutableFile() const override { return ExecutablePath; }
     // The folder of the shipped help and skins (see DataFolder).
-    QString ProgramDataFolder() const;
+    QString ProgramDataFolder() const override;
     // Runs a file command of the user's; a failure shows the error box.
     // True when it succeeded.
-    bool RunFileCommand(const std::function<void()>& command);
+    bool RunFileCommand(const std::function<void()>& command) override;
 
-    // --- The state on screen (app/uMainStatus.cpp) ---
+    // --- The state on screen (app/shell/uMainStatus.cpp) ---
 
     // Adds a detail to the thinking text of the status line (an outside
     // engine's name, depth and score); empty for none. It goes when the
@@ -177,6 +191,10 @@ private:
     QString ExecutablePath;
     // The user's configuration folder, for a program that cannot write beside itself.
     QString UserConfigFolder;
+    // The user's data folder: where a game is kept when the program is made to end.
+    QString UserDataFolder;
+    // Called with the offer to bring a kept game back just before it runs modally.
+    std::function<void(QMessageBox& box)> OnRecoveryShowing;
     // How long an outside engine may take to finish its handshake, and to
     // answer a search beyond its time per move, in milliseconds.
     int OpponentHandshakeTimeout = 10000;
@@ -206,7 +224,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainPlay.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -215,6 +233,15 @@ private:
     void ReplayMove();
     void CopyFen();
     void PasteFen();
+
+    // --- A new game from a named opening (uMainOpening.cpp) ---
+
+    // On the board's menu and Ctrl+Shift+N: the opening search, then the game.
+    QAction* actNewFromOpening = nullptr;
+    // Called with the opening dialog just before it runs modally.
+    std::function<void(TfrmOpening& dialog)> OnOpeningDialogShowing;
+    void BuildOpeningCommand();
+    void NewGameFromOpening();
 
     // --- The move list and walking through the game (uMainMoveList.cpp) ---
 
@@ -237,7 +264,6 @@ private:
 
     // Reads the clocks every tenth of a second: faces, flag fall, a dialog's pause.
     QTimer* FClockTimer = nullptr;
-    bool FClockHeldByDialog = false;
     void BuildClock();
     void ClockTick();
     void RefreshClocks();
@@ -256,15 +282,15 @@ private:
     void BuildBoardMenu();
     // The menu opens on the board's context request where no drag started.
     void PopUpBoardMenuWithoutDrag();
-    // The status line, fed by the board's changes (app/uMainStatus.cpp).
+    // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
-    // The toolbar's shortcuts and its Tab order (app/uMainShortcuts.cpp).
+    // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainPlay.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
-    // the user had stopped it (app/uMainResume.cpp).
+    // the user had stopped it (app/shell/uMainToolbar.cpp).
     void HoldComputerWhile(const std::function<void()>& run);
     // Shrinks the board until the window fits the free area of its screen
     // (not below the board's minimum size) and moves it wholly onto it.
@@ -302,6 +328,12 @@ private:
     bool MayDiscardGame();
     // The question: Save… / Discard / Cancel, with "Don't ask again".
     TUnsavedAnswer AskUnsavedGame(bool& dontAskAgain);
+    // At the start, a game kept when the program was made to end is offered
+    // back: Bring Back (the game, still unsaved) or Discard; Esc asks again
+    // at the next start.
+    void OfferRecovery();
+    // The file a changed game is kept in when the program is made to end.
+    QString RecoveryFileName() const;
 
     // --- Skin ---
 
@@ -320,6 +352,30 @@ private:
     QString FThinkingDetail;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
+
+    // --- The keyboard, refused moves, flipping (uMainKeyboard.cpp) ---
+
+    // The field by the status line a move is typed into.
+    TTypedMoveField* edtTypedMove = nullptr;
+    QToolButton* btnFlip = nullptr;
+    QAction* actFlip = nullptr;
+    // Why the user's last move was refused, on the status line until the next move.
+    QString FRefusalText;
+    void BuildKeyboard();
+    // The text of the typed-move field: played, or why not on the status line.
+    void TypedMoveEntered(const QString& text);
+    // A refused move of the user's: the reason on the status line, the box
+    // too when the options ask for it.
+    void MoveRefused();
+    // White on top or at the bottom, kept in the configuration.
+    void FlipBoard();
+
+    // --- The game's sounds (uMainSound.cpp) ---
+
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TGameSounds> FSounds;
+    void BuildSounds();
+    void ApplySoundOptions();
 
     // --- The outside engine (uMainOpponent.cpp) ---
 

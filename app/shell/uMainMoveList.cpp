@@ -72,7 +72,7 @@ void TfrmMain::BuildMoveList() {
 
     ConfirmDrop = [this](int laterMoves) {
         return QMessageBox::question(
-                   this, windowTitle(),
+                   this, AppTitle(),
                    tr("Play from this position? The %n move(s) after it will be taken back "
                       "(Replay Move brings them back).",
                       "", laterMoves),
@@ -100,11 +100,16 @@ void TfrmMain::btnMovesClick() {
 void TfrmMain::RefreshMoveList() {
     const int shown = FGame->ShownPly();
     pnlMoveList->ShowList(FGame->MoveList(), shown, FGame->LookingBack());
+    // The opening above the moves and in the window's title (the task bar's).
+    const QString opening = FGame->OpeningTitle();
+    pnlMoveList->ShowOpening(opening);
+    setWindowTitle(opening.isEmpty() ? AppTitle()
+                                     : AppTitle() + QStringLiteral(" \u2014 ") + opening);
     ShowPlayers();
     RefreshClocks();
     // The board: the position shown, read-only, or the game, read-only once
     // a clock has run out.
-    if (FGame->LookingBack() || FGame->TimeOut()) {
+    if (FGame->BoardReadOnly()) {
         const TMove move = FGame->ShownMove();
         sysChess->ShowPosition(FGame->ShownPosition(), move.From, move.To);
     } else {

@@ -12,6 +12,10 @@ void TfrmMain::ApplyBoardAids() {
 void TfrmMain::sysChessPromotion(TObject*, Square oldSq, Square newSq, char& NewPiece) {
     // Only the user's own move asks: the computer's and a loaded game's moves
     // keep the piece they come with.
-    const char chosen = sysChess->UserMovePlaying() ? sysChess->ChoosePromotion(newSq) : 0;
+    // The choice is part of the move: made on the mover's clock.
+    const char chosen =
+        sysChess->UserMovePlaying()
+            ? FGame->ChooseOnMoversClock([&] { return sysChess->ChoosePromotion(newSq); })
+            : 0;
     FGame->Promotion(oldSq, newSq, NewPiece, chosen);
 }

@@ -70,7 +70,7 @@ void TfrmMain::BuildToolbar() {
     row->addWidget(NewSeparator(tbMain));
     add(btnHelp, "btnHelp", tr("Help / About"), "help", &TfrmMain::btnHelpClick);
     add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
-    // Room for the status line (app/uMainStatus.cpp), which fills it.
+    // Room for the status line (app/shell/uMainStatus.cpp), which fills it.
     row->addSpacing(6);
 
     tbMain->setGeometry(0, 0, pnlContent->width(), ButtonSize.height());
@@ -194,7 +194,7 @@ void TfrmMain::btnSkinClick() {
 void TfrmMain::btnOptionsClick() {
     // The engine holds while the options change and goes on afterwards.
     HoldComputerWhile([this] {
-        TfrmOptions frmOptions(*this);
+        TfrmOptions frmOptions(*this, this);
         frmOptions.LoadFromMain();
         if (OnOptionsShowing) OnOptionsShowing(frmOptions);
         frmOptions.exec();
@@ -204,20 +204,31 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
-    // Not while an earlier position is shown: the game's own comes back first.
-    FGame->ShowLast();
-    FGame->ResumeClock();
+    // A game lost on time is over: nobody plays on under its result.
+    if (FGame->TimeOut()) return;
+    FGame->MoveNow();
     if (FOpponent->MoveNow()) return;
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
     if (FOpponent->Stop()) return;
-    sysChess->StopThinking();
-    // A stop pauses the clocks until the next move or "Move".
-    FGame->PauseClock();
+    FGame->StopComputer();
 }
 
 void TfrmMain::btnCloseClick() {
     close();
+}
+
+// A dialog that holds the game (the options, the skin editor) stops the
+// computer while it is open; when it closes, the computer goes on if it was
+// going before, whichever way the dialog closed.
+void TfrmMain::HoldComputerWhile(const std::function<void()>& run) {
+    // A computer the user stopped with "Stop Move" stays stopped.
+    const bool userHeld = sysChess->ComputerState() == TComputerState::Held;
+    sysChess->StopThinking();
+    run();
+    // OK and Apply restart it through the side setters already; Cancel, the
+    // close box and the skin editor leave it to be started here.
+    if (!userHeld && sysChess->ComputerState() == TComputerState::Held) sysChess->StartThinking();
 }

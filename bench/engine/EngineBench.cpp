@@ -8,7 +8,8 @@
 //
 // The strong search has its own entries: nodes per second over the bench
 // positions, and the time to reach each depth over the middlegames
-// (--benchmark_filter=Strong runs them alone).
+// (--benchmark_filter=Strong runs them alone), and its time to depth 10 and
+// 14 over the bench positions (--benchmark_filter=Strong/BenchDepth).
 //
 // The time to move takes a minute or two; --benchmark_filter=-TimeToMove
 // leaves it out, --benchmark_filter=TimeToMove runs it alone.
@@ -213,6 +214,39 @@ void BM_StrongTimeToDepth(benchmark::State& state) {
     state.counters["worst_s"] = seconds.back();
 }
 
+// The strong search's time to reach a depth over the bench positions, each
+// a new game: the total, the median and the worst, and the nodes per second.
+void BM_StrongBenchDepth(benchmark::State& state) {
+    auto engine = std::make_unique<TStrongSearch>();
+    const std::vector<TEnginePosition> ps =
+        Positions(std::vector<const char*>(BenchPositions.begin(), BenchPositions.end()));
+    const int depth = int(state.range(0));
+    std::vector<double> seconds;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        seconds.clear();
+        nodes = 0;
+        for (const TEnginePosition& p : ps) {
+            engine->Clear();
+            engine->AttachPosition(p.Refs(&depth));
+            const double start = CpuSeconds();
+            engine->RunSearch();
+            seconds.push_back(CpuSeconds() - start);
+            nodes += engine->Nodes();
+        }
+    }
+    double total = 0;
+    for (double s : seconds)
+        total += s;
+    std::sort(seconds.begin(), seconds.end());
+    const size_t n = seconds.size();
+    state.counters["total_s"] = total;
+    state.counters["median_s"] = n % 2 ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+    state.counters["worst_s"] = seconds.back();
+    state.counters["nodes"] = double(nodes);
+    state.counters["nps"] = total > 0 ? double(nodes) / total : 0;
+}
+
 BENCHMARK_TEMPLATE(BM_Perft, TEngineBoard)->Name("Perft/fast")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Perft, reference::TChessSearch)
     ->Name("Perft/reference")
@@ -230,6 +264,12 @@ BENCHMARK(BM_StrongSearch)->Name("Strong/search")->Arg(8)->Unit(benchmark::kMill
 BENCHMARK(BM_StrongTimeToDepth)
     ->Name("Strong/TimeToDepth")
     ->DenseRange(6, 12, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_StrongBenchDepth)
+    ->Name("Strong/BenchDepth")
+    ->Arg(10)
+    ->Arg(14)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK(BM_TimeToMove)

@@ -152,8 +152,9 @@ TEST_F(GameRecordTest, ContextMenuWhereNoDragStartsAndRightDragsStillPlay) {
     // A right press on an empty square opens the menu.
     QTest::mousePress(window, Qt::RightButton, {}, at("e4"));
     ASSERT_TRUE(WaitFor([&] { return w->mnuBoard->isVisible(); }, 2000));
-    // Four commands and a separator, then Previous and Next Game and the list.
-    EXPECT_EQ(w->mnuBoard->actions().size(), 9);
+    // New Game From Opening and a separator, four commands and a separator;
+    // a separator, Previous and Next Game and the game list.
+    EXPECT_EQ(w->mnuBoard->actions().size(), 11);
     w->mnuBoard->hide();
     QTest::mouseRelease(window, Qt::RightButton, {}, at("e4"));
     // A right press on a piece starts a drag instead, and the drop plays.

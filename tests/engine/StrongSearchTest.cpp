@@ -1,11 +1,12 @@
 // The strong search: mates by distance, draws by repetition and by the
 // fifty-move rule scored inside, the position table, stopping, a null move
 // that leaves the board as it was, and an evaluation that sees both colours
-// alike.
+// alike, and the exchanges on a square.
 
 #include "StrongSearch.h"
 #include "BenchPositions.h"
 #include "EnginePosition.h"
+#include "StrongExchange.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,42 @@ TEST(StrongEval, PassedPawnsCountByRankAndMaterialRules) {
     // The bishop pair outweighs bishop and knight.
     EXPECT_GT(eval("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KB2 w - - 0 1"),
               eval("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KN2 w - - 0 1"));
+}
+
+struct TExchangeCase {
+    const char* Fen;
+    const char* Move;
+    int32_t Balance;
+};
+
+TEST(StrongExchange, TheSwapOnASquareIsCountedToItsEnd) {
+    const TExchangeCase cases[] = {
+        // An undefended pawn.
+        {"4k3/8/8/3p4/8/8/8/3RK3 w - - 0 1", "d1d5", 100},
+        // A defended pawn taken by a rook: the rook is lost for it.
+        {"4k3/8/4p3/3p4/8/8/8/3RK3 w - - 0 1", "d1d5", 100 - 500},
+        // The rook doubled behind the first: a rook for two pawns.
+        {"4k3/8/4p3/3p4/8/8/3R4/3RK3 w - - 0 1", "d2d5", 200 - 500},
+        // A knight taking a defended knight, the bishop behind it x-raying.
+        {"4k3/8/2n5/3n4/8/4N3/8/B3K3 w - - 0 1", "e3d5", 320},
+        // Pawn takes a defended knight: the knight for a pawn.
+        {"4k3/8/2p5/3n4/4P3/8/8/4K3 w - - 0 1", "e4d5", 320 - 100},
+        // A quiet move to a square a pawn attacks loses the piece.
+        {"4k3/8/2p5/8/8/8/8/3QK3 w - - 0 1", "d1d5", -900},
+        // A king takes back a piece nothing defends, and not one the
+        // bishop behind it does.
+        {"8/8/4k3/3p4/8/8/8/3RK3 w - - 0 1", "d1d5", 100 - 500},
+        {"8/8/4k3/3p4/8/1B6/8/3RK3 w - - 0 1", "d1d5", 100},
+        // En passant wins the pawn.
+        {"4k3/8/8/3pP3/8/8/8/4K3 w - d6 0 1", "e5d6", 100},
+    };
+    for (const TExchangeCase& c : cases) {
+        const TEnginePosition p = Read(c.Fen);
+        TEngineBoard board;
+        board.AttachPosition(p.Refs(nullptr));
+        board.LoadPosition();
+        EXPECT_EQ(StaticExchange(board, MoveOf(p, c.Move)), c.Balance) << c.Fen << " " << c.Move;
+    }
 }
 
 } // namespace

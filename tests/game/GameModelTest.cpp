@@ -579,7 +579,8 @@ TEST_F(GameModelTest, PgnSavedWithTheTagsItCameWith) {
     EXPECT_EQ(out.readAll().toStdString(),
               "[Event \"Club Championship\"]\n[Site \"Hollowfen\"]\n[Date \"1999.05.04\"]\n"
               "[Round \"3\"]\n[White \"Ann Example\"]\n[Black \"Bo Sample\"]\n"
-              "[Result \"*\"]\n[WhiteElo \"1850\"]\n\n1. e4 e5 2. Nf3 *\n\n");
+              "[Result \"*\"]\n[ECO \"C40\"]\n[Opening \"King's Knight Opening\"]\n"
+              "[WhiteElo \"1850\"]\n\n1. e4 e5 2. Nf3 *\n\n");
     game.NewGame();
     game.SavePgn(File("new.pgn"));
     QFile fresh(File("new.pgn"));

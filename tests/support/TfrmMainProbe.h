@@ -2,6 +2,7 @@
 // The tests' one way into the main window's internals: its state, controls,
 // handlers and the outside services it calls, all opened. Built for tests only.
 
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "TGameModelProbe.h"
 #include "UciClient.h"
@@ -38,11 +39,13 @@ public:
     using TfrmMain::actGameList;
     using TfrmMain::actLast;
     using TfrmMain::actNextGame;
+    using TfrmMain::actNewFromOpening;
     using TfrmMain::actPasteFen;
     using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
+    using TfrmMain::btnFlip;
     using TfrmMain::btnHelp;
     using TfrmMain::btnLog;
     using TfrmMain::btnMoves;
@@ -53,15 +56,20 @@ public:
     using TfrmMain::btnSkin;
     using TfrmMain::btnStopThinking;
     using TfrmMain::btnThink;
+    using TfrmMain::edtTypedMove;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
+    using TfrmMain::lblStatus;
     using TfrmMain::mnuBoard;
+    using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
+    // The sounds asked for go to `player` from now on.
+    void UseSoundPlayer(TSoundPlayer& player) { FSounds->SetPlayer(player); }
 
     // --- Handlers ---
     using TfrmMain::btnHelpClick;
@@ -84,6 +92,7 @@ public:
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnSaveChoiceShowing;
+    using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
@@ -94,4 +103,5 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::UserDataFolder;
 };

@@ -15,9 +15,11 @@ TEngineProcess::~TEngineProcess() {
 }
 
 bool TEngineProcess::Start(const std::string& program, const std::vector<std::string>& args) {
+    // Close-on-exec: a program started beside this one by another game's
+    // thread must not inherit these pipes, or this one never sees its input end.
     int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0) return false;
-    if (pipe(fromChild) != 0) {
+    if (pipe2(toChild, O_CLOEXEC) != 0) return false;
+    if (pipe2(fromChild, O_CLOEXEC) != 0) {
         close(toChild[0]);
         close(toChild[1]);
         return false;

@@ -4,6 +4,7 @@
 
 #include "EnginePosition.h"
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -122,8 +123,11 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
         }
         if (tc.MoveTimeMs <= 0) {
             clock[side] += tc.IncMs - used;
+            int64_t& lowest = game.LowestClockMs[side];
+            lowest = lowest < 0 ? clock[side] : std::min(lowest, clock[side]);
             ++movesMade[side];
             if (tc.Moves > 0 && movesMade[side] % tc.Moves == 0) clock[side] += tc.BaseMs;
         }
+        game.ClockAfter.push_back(tc.MoveTimeMs > 0 ? -1 : clock[side]);
     }
 }

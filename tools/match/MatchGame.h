@@ -7,6 +7,7 @@
 
 #include "MatchPlayer.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ struct TGameRecord {
     std::string Reason;       // "checkmate", "white lost on time", ...
     bool LostOnTime = false;  // the loser's flag fell
     bool IllegalMove = false; // the loser played an illegal move or none
+    // The mover's clock after each move played after the opening, in ms
+    // (-1 without a clock), for the PGN's %clk comments.
+    std::vector<int64_t> ClockAfter;
+    // The least each side had left after a move of its own before its
+    // clock was topped up at a control (-1: no clock or no move).
+    int64_t LowestClockMs[2] = {-1, -1};
 };
 
 // Plays from the opening's moves (coordinate notation). Plies beyond maxPlies

@@ -2,6 +2,7 @@
 
 #include "MatchPlayer.h"
 
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -147,8 +148,14 @@ public:
             const std::string base =
                 seconds % 60 ? std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60)
                              : std::to_string(seconds / 60);
-            FProcess.Send("level " + std::to_string(FControl.Moves) + " " + base + " " +
-                          std::to_string(FControl.IncMs / 1000));
+            // A part of a second as a decimal: most programs read it.
+            std::string inc = std::to_string(FControl.IncMs / 1000);
+            if (FControl.IncMs % 1000) {
+                char text[16];
+                std::snprintf(text, sizeof text, "%.3g", double(FControl.IncMs) / 1000);
+                inc = text;
+            }
+            FProcess.Send("level " + std::to_string(FControl.Moves) + " " + base + " " + inc);
         }
         FSent = 0;
     }

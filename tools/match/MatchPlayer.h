@@ -43,6 +43,8 @@ public:
     // (or the program resigned: then resigned is set).
     virtual bool Move(const TTurn& turn, int64_t timeoutMs, std::string& move, bool& resigned) = 0;
     const std::string& Name() const { return FName; }
+    // Tells two copies of one program apart in the games' records.
+    void SetName(std::string name) { FName = std::move(name); }
 
     // A player from its description, or null.
     static std::unique_ptr<TMatchPlayer> FromDescription(const std::string& description,

@@ -23,3 +23,25 @@ struct TMatchScore {
 
 // The Elo difference of a score per game.
 double EloOfScore(double score);
+// The score per game of an Elo difference.
+double ScoreOfElo(double elo);
+
+// A sequential test of two hypotheses on the Elo difference, Elo0 (the
+// change does not gain) against Elo1 (it gains that much), with the error
+// rates Alpha (accepting Elo1 when Elo0 holds) and Beta (the other way).
+// The log-likelihood ratio is the normal approximation on the mean score
+// per game, from the games' own spread of results, so draws count as they
+// fall.
+struct TSprt {
+    double Elo0 = 0, Elo1 = 5;
+    double Alpha = 0.05, Beta = 0.05;
+
+    enum class TVerdict { Running, AcceptElo0, AcceptElo1 };
+
+    double Llr(const TMatchScore& m) const;
+    double LowerBound() const; // at or below: Elo0 holds
+    double UpperBound() const; // at or above: Elo1 holds
+    TVerdict Verdict(const TMatchScore& m) const;
+    // "LLR 1.23 (-2.94, 2.94) [0, 5]".
+    std::string Text(const TMatchScore& m) const;
+};
