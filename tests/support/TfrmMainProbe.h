@@ -38,8 +38,8 @@ public:
     using TfrmMain::actForward;
     using TfrmMain::actGameList;
     using TfrmMain::actLast;
-    using TfrmMain::actNextGame;
     using TfrmMain::actNewFromOpening;
+    using TfrmMain::actNextGame;
     using TfrmMain::actPasteFen;
     using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
@@ -91,8 +91,8 @@ public:
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnOptionsShowing;
-    using TfrmMain::OnSaveChoiceShowing;
     using TfrmMain::OnRecoveryShowing;
+    using TfrmMain::OnSaveChoiceShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
