@@ -32,6 +32,7 @@ class TMoveListPanel;
 class TfrmGameList;
 class TfrmLog;
 class TfrmMSG;
+class TfrmNewGame;
 class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
@@ -157,6 +158,9 @@ private:
     QAction* actReplayMove;
     QAction* actCopyFen;
     QAction* actPasteFen;
+    // "New Game...": the sheet that chooses the colour, the opponent, the
+    // clock and the start before the game begins (Ctrl+Shift+N).
+    QAction* actNewGameSheet;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -168,6 +172,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the new-game sheet just before it runs modally.
+    std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -207,6 +213,9 @@ private:
     void FormClose();
 
     void btnNewClick();
+    // The new-game sheet; its choice becomes the options in force and a
+    // game starts from it (the changed game's question first).
+    void NewGameSheet();
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();
@@ -253,6 +262,8 @@ private:
     QAction* actLast;
     // Asks whether to drop the moves after the position shown.
     std::function<bool(int laterMoves)> ConfirmDrop;
+    // The question ConfirmDrop asks, for the half-moves it would take back.
+    static QString DropQuestion(int halfMoves);
     void BuildMoveList();
     void btnMovesClick();
     // The list, the clocks and the board's view follow the game model.

@@ -835,16 +835,16 @@
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Minutes Per Game</source>
-        <translation>Minuten pro Partie</translation>
-    </message>
-    <message>
-        <source>Seconds Added Per Move</source>
-        <translation>Sekunden Zuschlag pro Zug</translation>
-    </message>
-    <message>
         <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
         <translation>Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+    </message>
+    <message>
+        <source>Minutes Per Game (1 to 600)</source>
+        <translation>Minuten pro Partie (1 bis 600)</translation>
+    </message>
+    <message>
+        <source>Seconds Added Per Move (0 to 600)</source>
+        <translation>Sekunden Zuschlag pro Zug (0 bis 600)</translation>
     </message>
 </context>
 <context>
@@ -1229,16 +1229,17 @@
         <source>View/Hide Move List</source>
         <translation>Zugliste ein-/ausblenden</translation>
     </message>
-    <message numerus="yes">
-        <source>Play from this position? The %n move(s) after it will be taken back (Replay Move brings them back).</source>
-        <translation>
-            <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
-            <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
-        </translation>
-    </message>
     <message>
         <source>New Game From Opening...</source>
         <translation>Neue Partie aus Eröffnung...</translation>
+    </message>
+    <message>
+        <source>Play from this position? The half-move after it will be taken back (Replay Move brings it back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Der folgende Halbzug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</translation>
+    </message>
+    <message>
+        <source>Play from this position? The %1 half-moves after it will be taken back (Replay Move brings them back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Die %1 folgenden Halbzüge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</translation>
     </message>
     <message>
         <source>When Varnock was last ended by the system, the game on the board was kept.</source>
@@ -1263,6 +1264,10 @@
     <message>
         <source>Illegal: an earlier position is shown; press End to return to the game</source>
         <translation>Illegal: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
+    </message>
+    <message>
+        <source>New Game...</source>
+        <translation>Neue Partie…</translation>
     </message>
     <message>
         <source>Previous Game</source>
@@ -1295,6 +1300,93 @@
     <message>
         <source>&amp;Replace the File</source>
         <translation>Datei &amp;ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewGame</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;Either, by lot</source>
+        <translation>&amp;Egal, ausgelost</translation>
+    </message>
+    <message>
+        <source>Play as:</source>
+        <translation>Spielen mit:</translation>
+    </message>
+    <message>
+        <source>Classic level %1 (search depth %1)</source>
+        <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
+    </message>
+    <message>
+        <source>Full strength</source>
+        <translation>Volle Stärke</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>&amp;Gegner:</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Uhr:</translation>
+    </message>
+    <message>
+        <source>The &amp;standard position</source>
+        <translation>Die &amp;Grundstellung</translation>
+    </message>
+    <message>
+        <source>A position given as &amp;FEN:</source>
+        <translation>Eine Stellung als &amp;FEN:</translation>
+    </message>
+    <message>
+        <source>A named &amp;opening:</source>
+        <translation>Eine benannte &amp;Eröffnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Start from:</source>
+        <translation>Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Start &amp;Game</source>
+        <translation>Partie &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (the outside engine)</source>
+        <translation>%1 (die externe Engine)</translation>
+    </message>
+    <message>
+        <source>Type or paste the position&apos;s FEN.</source>
+        <translation>Geben Sie die FEN der Stellung ein oder fügen Sie sie ein.</translation>
+    </message>
+    <message>
+        <source>No game can start from this FEN: it is malformed or no position a game reaches.</source>
+        <translation>Mit dieser FEN kann keine Partie beginnen: Sie ist fehlerhaft oder keine Stellung, die eine Partie erreicht.</translation>
+    </message>
+    <message>
+        <source>Choose the opening the game starts with.</source>
+        <translation>Wählen Sie die Eröffnung, mit der die Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(keine gewählt)</translation>
     </message>
 </context>
 <context>

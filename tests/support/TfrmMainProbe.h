@@ -40,6 +40,7 @@ public:
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
     using TfrmMain::actNextGame;
+    using TfrmMain::actNewGameSheet;
     using TfrmMain::actPasteFen;
     using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
@@ -88,8 +89,10 @@ public:
     using TfrmMain::ClockTick;
     using TfrmMain::CommandLine;
     using TfrmMain::ConfirmDrop;
+    using TfrmMain::DropQuestion;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSaveChoiceShowing;
