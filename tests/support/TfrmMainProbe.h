@@ -39,8 +39,8 @@ public:
     using TfrmMain::actGameList;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
-    using TfrmMain::actNextGame;
     using TfrmMain::actNewGameSheet;
+    using TfrmMain::actNextGame;
     using TfrmMain::actPasteFen;
     using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
