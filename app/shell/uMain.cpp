@@ -89,6 +89,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
+    BuildCollection();
     BuildClock();
 
     // The design's size at first; then any size down to the minimum.
@@ -313,8 +314,4 @@ void TfrmMain::LoadGame(const QString& FileName) {
 
 void TfrmMain::SaveGame(const QString& FileName) {
     FGame->SaveGame(FileName);
-}
-
-void TfrmMain::LoadPgn(const QString& FileName) {
-    FGame->LoadPgn(FileName);
 }
