@@ -12,6 +12,8 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
+    FPgnResult.clear();
+    FPgnPlies = -1;
     FTakenBack.clear();
     // The clocks start again with the record.
     FTimeOut = 0;

@@ -92,6 +92,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
+    BuildCollection();
     BuildClock();
 
     // The window is exactly as large as the frame and its content.
@@ -324,8 +325,4 @@ void TfrmMain::LoadGame(const QString& FileName) {
 
 void TfrmMain::SaveGame(const QString& FileName) {
     FGame->SaveGame(FileName);
-}
-
-void TfrmMain::LoadPgn(const QString& FileName) {
-    FGame->LoadPgn(FileName);
 }
