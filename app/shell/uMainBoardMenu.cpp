@@ -49,6 +49,8 @@ void TfrmMain::BuildBoardMenu() {
         {QKeySequence(Qt::CTRL | Qt::Key_V)}, &TfrmMain::PasteFen);
     add(actNewGameSheet, "actNewGameSheet", tr("New Game..."),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, &TfrmMain::NewGameSheet);
+    add(actAbout, "actAbout", tr("About Varnock..."), {QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        &TfrmMain::ShowAbout);
 
     mnuBoard = new QMenu(this);
     mnuBoard->setObjectName("mnuBoard");
@@ -59,6 +61,8 @@ void TfrmMain::BuildBoardMenu() {
     mnuBoard->addSeparator();
     mnuBoard->addAction(actCopyFen);
     mnuBoard->addAction(actPasteFen);
+    mnuBoard->addSeparator();
+    mnuBoard->addAction(actAbout);
     PopUpBoardMenuWithoutDrag();
 }
 
