@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Opening names: the chess opening names of the lichess.org project (lichess-org/chess-openings), dedicated to the public domain (CC0 1.0).</source>
+        <translation>Eröffnungsnamen: die Namen der Schacheröffnungen des Projekts lichess.org (lichess-org/chess-openings), als gemeinfrei gewidmet (CC0 1.0).</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>Cannot read the bitmap &quot;%1&quot;</source>
