@@ -4,8 +4,10 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "PlacementStore.h"
+#include "SoundPlayer.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -85,6 +87,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildBoard();
     BuildStatusLine();
     BuildShortcuts();
+    BuildKeyboard();
+    BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
     BuildClock();
@@ -280,7 +284,10 @@ void TfrmMain::BuildBoard() {
     FGame = std::make_unique<TGameModel>(*FGameBoard);
     FGame->OnLogChanged = [this] { RefreshLog(); };
     FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
-    FGame->OnGameOver = [this] { ShowResult(); };
+    FGame->OnGameOver = [this] {
+        if (FSounds) FSounds->GameEnded();
+        ShowResult();
+    };
     FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }

@@ -35,6 +35,10 @@ class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
+class TTypedMoveField;
+class TGameSounds;
+class TSoundPlayer;
+struct TRefusalReason;
 
 class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
@@ -345,6 +349,30 @@ private:
     QString FThinkingDetail;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
+
+    // --- The keyboard, refused moves, flipping (uMainKeyboard.cpp) ---
+
+    // The field by the status line a move is typed into.
+    TTypedMoveField* edtTypedMove = nullptr;
+    QToolButton* btnFlip = nullptr;
+    QAction* actFlip = nullptr;
+    // Why the user's last move was refused, on the status line until the next move.
+    QString FRefusalText;
+    void BuildKeyboard();
+    // The text of the typed-move field: played, or why not on the status line.
+    void TypedMoveEntered(const QString& text);
+    // A refused move of the user's: the reason on the status line, the box
+    // too when the options ask for it.
+    void MoveRefused();
+    // White on top or at the bottom, kept in the configuration.
+    void FlipBoard();
+
+    // --- The game's sounds (uMainSound.cpp) ---
+
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TGameSounds> FSounds;
+    void BuildSounds();
+    void ApplySoundOptions();
 
     // --- The outside engine (uMainOpponent.cpp) ---
 
