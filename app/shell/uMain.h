@@ -31,6 +31,7 @@ class QTimer;
 class TMoveListPanel;
 class TfrmLog;
 class TfrmMSG;
+class TfrmNewGame;
 class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
@@ -154,6 +155,9 @@ private:
     QAction* actReplayMove;
     QAction* actCopyFen;
     QAction* actPasteFen;
+    // "New Game...": the sheet that chooses the colour, the opponent, the
+    // clock and the start before the game begins (Ctrl+Shift+N).
+    QAction* actNewGameSheet;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -165,6 +169,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the new-game sheet just before it runs modally.
+    std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -204,6 +210,9 @@ private:
     void FormClose();
 
     void btnNewClick();
+    // The new-game sheet; its choice becomes the options in force and a
+    // game starts from it (the changed game's question first).
+    void NewGameSheet();
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();

@@ -7,6 +7,7 @@
 #include "PlacementStore.h"
 #include "ToolbarIcons.h"
 #include "uLog.h"
+#include "uNewGame.h"
 #include "uOptions.h"
 #include "uSkin.h"
 
@@ -16,8 +17,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -78,6 +82,35 @@ void TfrmMain::BuildToolbar() {
 void TfrmMain::btnNewClick() {
     if (!MayDiscardGame()) return;
     FGame->NewGame();
+}
+
+void TfrmMain::NewGameSheet() {
+    std::unique_ptr<QSettings> settings(NewPlacementSettings());
+    TNewGameChoice choice = TNewGameChoice::Load(*settings, TNewGameChoice::FromOptions(FOptions));
+    // The engine the Opponent page names is the one offered.
+    if (!FOptions.Opponent.isEmpty()) choice.OutsideEngine = FOptions.Opponent;
+    // The computer holds while the sheet is open; it goes on when nothing starts.
+    const bool userHeld = sysChess->ComputerState() == TComputerState::Held;
+    sysChess->StopThinking();
+    TfrmNewGame sheet(this);
+    sheet.Load(choice);
+    if (OnNewGameShowing) OnNewGameShowing(sheet);
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (!accepted || !MayDiscardGame()) {
+        if (!userHeld && sysChess->ComputerState() == TComputerState::Held)
+            sysChess->StartThinking();
+        return;
+    }
+    choice = sheet.Choice();
+    choice.Save(*settings);
+    const bool userWhite = choice.UserWhite(QRandomGenerator::global()->bounded(2) == 0);
+    FGame->NewGame();
+    if (choice.Start == TNewGameChoice::TStart::Fen) FGame->SetUpFen(choice.Fen);
+    if (choice.Start == TNewGameChoice::TStart::Opening) FGame->StartFromOpening(choice.Opening);
+    // The sides set last: the computer moves at once when it has the move.
+    FOptions = choice.ApplyTo(FOptions, userWhite);
+    RunFileCommand([this] { ApplyOptions(); });
+    RunFileCommand([this] { SaveConfig(); });
 }
 
 void TfrmMain::btnOpenClick() {

@@ -1130,6 +1130,97 @@
         <source>Illegal: an earlier position is shown; press End to return to the game</source>
         <translation>Illegal: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
     </message>
+    <message>
+        <source>New Game...</source>
+        <translation>Neue Partie…</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewGame</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;Either, by lot</source>
+        <translation>&amp;Egal, ausgelost</translation>
+    </message>
+    <message>
+        <source>Play as:</source>
+        <translation>Spielen mit:</translation>
+    </message>
+    <message>
+        <source>Classic level %1 (search depth %1)</source>
+        <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
+    </message>
+    <message>
+        <source>Full strength</source>
+        <translation>Volle Stärke</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>&amp;Gegner:</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Uhr:</translation>
+    </message>
+    <message>
+        <source>The &amp;standard position</source>
+        <translation>Die &amp;Grundstellung</translation>
+    </message>
+    <message>
+        <source>A position given as &amp;FEN:</source>
+        <translation>Eine Stellung als &amp;FEN:</translation>
+    </message>
+    <message>
+        <source>A named &amp;opening:</source>
+        <translation>Eine benannte &amp;Eröffnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Start from:</source>
+        <translation>Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Start &amp;Game</source>
+        <translation>Partie &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (the outside engine)</source>
+        <translation>%1 (die externe Engine)</translation>
+    </message>
+    <message>
+        <source>Type or paste the position&apos;s FEN.</source>
+        <translation>Geben Sie die FEN der Stellung ein oder fügen Sie sie ein.</translation>
+    </message>
+    <message>
+        <source>No game can start from this FEN: it is malformed or no position a game reaches.</source>
+        <translation>Mit dieser FEN kann keine Partie beginnen: Sie ist fehlerhaft oder keine Stellung, die eine Partie erreicht.</translation>
+    </message>
+    <message>
+        <source>Choose the opening the game starts with.</source>
+        <translation>Wählen Sie die Eröffnung, mit der die Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(keine gewählt)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmOpening</name>

@@ -37,6 +37,7 @@ public:
     using TfrmMain::actForward;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
+    using TfrmMain::actNewGameSheet;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
@@ -86,6 +87,7 @@ public:
     using TfrmMain::ConfirmDrop;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;
