@@ -694,6 +694,49 @@
     </message>
 </context>
 <context>
+    <name>TGameListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Eröffnung</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+</context>
+<context>
     <name>TMoveListPanel</name>
     <message>
         <source>Earlier position: the board is read-only</source>
@@ -792,16 +835,16 @@
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Minutes Per Game</source>
-        <translation>Minuten pro Partie</translation>
-    </message>
-    <message>
-        <source>Seconds Added Per Move</source>
-        <translation>Sekunden Zuschlag pro Zug</translation>
-    </message>
-    <message>
         <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
         <translation>Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+    </message>
+    <message>
+        <source>Minutes Per Game (1 to 600)</source>
+        <translation>Minuten pro Partie (1 bis 600)</translation>
+    </message>
+    <message>
+        <source>Seconds Added Per Move (0 to 600)</source>
+        <translation>Sekunden Zuschlag pro Zug (0 bis 600)</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1011,97 @@
     </message>
 </context>
 <context>
+    <name>TfrmGameList</name>
+    <message>
+        <source>a tag is malformed</source>
+        <translation>ein Tag ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>das Tag %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no closing &quot;]&quot;</source>
+        <translation>dem Tag %1 fehlt die schließende „]“</translation>
+    </message>
+    <message>
+        <source>a comment &quot;{&quot; is not closed</source>
+        <translation>ein Kommentar „{“ ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a variation &quot;(&quot; is not closed</source>
+        <translation>eine Variante „(“ ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; closes nothing</source>
+        <translation>ein „%1“ schließt nichts</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 half-moves</source>
+        <translation>die Partie hat mehr als %1 Halbzüge</translation>
+    </message>
+    <message>
+        <source>the game is longer than %1 bytes</source>
+        <translation>die Partie ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Game List</source>
+        <translation>Partieliste</translation>
+    </message>
+    <message>
+        <source>Filter: player, event, opening or result</source>
+        <translation>Filter: Spieler, Turnier, Eröffnung oder Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Reading games… %p%</source>
+        <translation>Partien werden gelesen … %p %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game</source>
+        <translation>Partie ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Game List – %1</source>
+        <translation>Partieliste – %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 games read</source>
+        <translation>Abgebrochen: %1 Partien gelesen</translation>
+    </message>
+    <message>
+        <source>Reading games…</source>
+        <translation>Partien werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Partien: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games shown</source>
+        <translation>%1 von %2 Partien gezeigt</translation>
+    </message>
+    <message>
+        <source>Game %1 skipped: %2</source>
+        <translation>Partie %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>%1 damaged games skipped (%2, …)</source>
+        <translation>%1 beschädigte Partien übersprungen (%2, …)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLog</name>
     <message>
         <source>Log</source>
@@ -1095,16 +1229,17 @@
         <source>View/Hide Move List</source>
         <translation>Zugliste ein-/ausblenden</translation>
     </message>
-    <message numerus="yes">
-        <source>Play from this position? The %n move(s) after it will be taken back (Replay Move brings them back).</source>
-        <translation>
-            <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
-            <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
-        </translation>
-    </message>
     <message>
         <source>New Game From Opening...</source>
         <translation>Neue Partie aus Eröffnung...</translation>
+    </message>
+    <message>
+        <source>Play from this position? The half-move after it will be taken back (Replay Move brings it back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Der folgende Halbzug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</translation>
+    </message>
+    <message>
+        <source>Play from this position? The %1 half-moves after it will be taken back (Replay Move brings them back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Die %1 folgenden Halbzüge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</translation>
     </message>
     <message>
         <source>When Varnock was last ended by the system, the game on the board was kept.</source>
@@ -1133,6 +1268,38 @@
     <message>
         <source>New Game...</source>
         <translation>Neue Partie…</translation>
+    </message>
+    <message>
+        <source>Previous Game</source>
+        <translation>Vorige Partie</translation>
+    </message>
+    <message>
+        <source>Next Game</source>
+        <translation>Nächste Partie</translation>
+    </message>
+    <message>
+        <source>Game List</source>
+        <translation>Partieliste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partie %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds games already. Add this game at its end, or replace the file with this game alone?</source>
+        <translation>„%1“ enthält schon Partien. Diese Partie am Ende anfügen oder die Datei durch diese Partie allein ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the File</source>
+        <translation>An die Datei &amp;anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the File</source>
+        <translation>Datei &amp;ersetzen</translation>
     </message>
 </context>
 <context>
