@@ -63,9 +63,6 @@ public:
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
     void ShowMsg(const QString& Text, const QString& Title = {});
-    // The result of the game just ended, in a message window titled with the
-    // program's name (app/shell/uMainStatus.cpp).
-    void ShowResult();
     // Rebuilds the log window's list from the game's narration and selects
     // its last line.
     void RefreshLog();
@@ -296,6 +293,9 @@ private:
     // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
+    // The result of the game just ended, in a message window titled with the
+    // program's name.
+    void ShowResult();
     // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
     // Click-to-move and the marks the options switch (app/shell/uMainBoardMenu.cpp).
