@@ -45,7 +45,9 @@ public:
     // StopThinking.
     void TurnOff() { FPhase = TComputerPhase::Off; }
     // A search (or the book, or the host) took the position.
-    void Began(bool host) { FPhase = host ? TComputerPhase::WaitingForHost : TComputerPhase::Searching; }
+    void Began(bool host) {
+        FPhase = host ? TComputerPhase::WaitingForHost : TComputerPhase::Searching;
+    }
     // Its move arrived and is played now.
     void Arrived() { FPhase = TComputerPhase::Posted; }
     // The board refused its move.

@@ -36,12 +36,16 @@ TEST(ComputerPlayer, EachEventLeadsToOnePhase) {
          {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Refused(); },
           [](auto& c) { c.PositionChanged(); }},
          P::Due},
-        {"held, then started", {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Refused(); }, [](auto& c) { c.TurnOn(); }}, P::Due},
+        {"held, then started",
+         {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Refused(); }, [](auto& c) { c.TurnOn(); }},
+         P::Due},
         {"started again while searching",
-         {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Began(false); }, [](auto& c) { c.TurnOn(); }},
+         {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Began(false); },
+          [](auto& c) { c.TurnOn(); }},
          P::Searching},
         {"stopped while searching",
-         {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Began(false); }, [](auto& c) { c.TurnOff(); }},
+         {[](auto& c) { c.TurnOn(); }, [](auto& c) { c.Began(false); },
+          [](auto& c) { c.TurnOff(); }},
          P::Off},
         {"off: a move starts nothing", {[](auto& c) { c.PositionChanged(); }}, P::Off},
         {"off: a refusal holds nothing", {[](auto& c) { c.Refused(); }}, P::Off},
@@ -55,8 +59,8 @@ TEST(ComputerPlayer, EachEventLeadsToOnePhase) {
         for (const auto& event : c.Events)
             event(player);
         EXPECT_EQ(player.Phase(), c.Phase) << c.Name;
-        EXPECT_EQ(player.Busy(), c.Phase == P::Searching || c.Phase == P::Posted ||
-                                     c.Phase == P::WaitingForHost)
+        EXPECT_EQ(player.Busy(),
+                  c.Phase == P::Searching || c.Phase == P::Posted || c.Phase == P::WaitingForHost)
             << c.Name;
     }
 }
