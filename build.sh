@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           fontconfig fonts-dejavu-core

@@ -84,6 +84,12 @@ public:
     // creation: a set's pieces keep their size and overlap small squares).
     // Takes effect when the piece images are next cut (the first paint).
     bool FitPiecesToSquares() const { return FFitPiecesToSquares; }
+    // Pieces grow and shrink with the squares: at a square of `designSquare`
+    // pixels they have the set's own size (0, at creation: they keep it).
+    // The built-in set is cut from its copy drawn nearest the size in force,
+    // a skin's set scaled smoothly.
+    int PieceDesignSquare() const { return FPieceDesignSquare; }
+    void SetPieceDesignSquare(int designSquare);
     void SetFitPiecesToSquares(bool value) { FFitPiecesToSquares = value; }
     QImage& CustomPieceSet() { return FCustomPieceSet; }
     void SetCustomPieceSet(const QImage* value);
@@ -385,6 +391,8 @@ public:
     TNotifyEvent& OnPaint = FRules.OnPaint;
 
     // --- Events of the control
+    // After a move played, its events included, with what it did.
+    std::function<void(TObject* Sender, const TMoveRecord& move)> OnMovePlayed;
     TOneSquareEvent OnIllegalMove;     // a drag ended without a drop; its start square
     TThinkEvent OnCalculateMove;       // custom engine: the host names the move
     TMoveEvent OnCalculationFailed;    // custom engine: the host's move was refused
@@ -608,6 +616,9 @@ private:
     // ratio they were cut for: a screen of another ratio has them cut again.
     bool FBuiltInPieces = true;
     qreal FPiecesRatio = 1;
+    int FPieceDesignSquare = 0;
+    // The square size the images were cut for, when they follow it.
+    int FPiecesSquare = 0;
 
     // --- Fields: painting and input -------------------------------------------------------
     bool FInPaint = false;

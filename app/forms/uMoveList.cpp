@@ -66,6 +66,13 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     lblOpening->setFont(bold);
     lblOpening->hide();
     list->addWidget(lblOpening);
+    lblPlayers = new QLabel(FListPart);
+    lblPlayers->setObjectName("lblPlayers");
+    lblPlayers->setWordWrap(true);
+    lblPlayers->setFont(bold);
+    lblPlayers->hide();
+    // The players first, then the opening.
+    list->insertWidget(list->indexOf(lblOpening), lblPlayers);
     lbMoves = new QTableWidget(0, 3, FListPart);
     lbMoves->setObjectName("lbMoves");
     lbMoves->horizontalHeader()->hide();
@@ -121,6 +128,11 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     list->addLayout(buttons);
     column->addWidget(FListPart, 1);
     UpdateVisibility();
+}
+
+void TMoveListPanel::ShowPlayers(const QString& text) {
+    lblPlayers->setText(text);
+    lblPlayers->setVisible(!text.isEmpty());
 }
 
 void TMoveListPanel::SetColors(const QColor& back, const QColor& text) {

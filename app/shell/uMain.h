@@ -10,6 +10,7 @@
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -29,12 +30,18 @@ class TPlacementStore;
 class TStatusLine;
 class QTimer;
 class TMoveListPanel;
+class TfrmGameList;
 class TfrmLog;
 class TfrmMSG;
+class TfrmNewGame;
 class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
+class TTypedMoveField;
+class TGameSounds;
+class TSoundPlayer;
+struct TRefusalReason;
 
 class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
@@ -57,9 +64,6 @@ public:
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
     void ShowMsg(const QString& Text, const QString& Title = {});
-    // The result of the game just ended, in a message window titled with the
-    // program's name (app/shell/uMainStatus.cpp).
-    void ShowResult();
     // Rebuilds the log window's list from the game's narration and selects
     // its last line.
     void RefreshLog();
@@ -80,7 +84,9 @@ public:
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
-    // The game model's LoadPgn (app/game/PgnIo.cpp).
+    // A PGN file: its one game on the board (the game model's LoadPgn,
+    // app/game/PgnIo.cpp), or for a file of many the game list, with the
+    // first game on the board (app/shell/uMainCollection.cpp).
     virtual void LoadPgn(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
@@ -108,6 +114,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A window grown into the log window beside it (the move list shown)
+    // puts the log window beside it again.
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -150,6 +159,9 @@ private:
     QAction* actReplayMove;
     QAction* actCopyFen;
     QAction* actPasteFen;
+    // "New Game...": the sheet that chooses the colour, the opponent, the
+    // clock and the start before the game begins (Ctrl+Shift+N).
+    QAction* actNewGameSheet;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -161,6 +173,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the new-game sheet just before it runs modally.
+    std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -200,6 +214,9 @@ private:
     void FormClose();
 
     void btnNewClick();
+    // The new-game sheet; its choice becomes the options in force and a
+    // game starts from it (the changed game's question first).
+    void NewGameSheet();
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();
@@ -217,7 +234,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/shell/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainBoardMenu.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -246,6 +263,8 @@ private:
     QAction* actLast;
     // Asks whether to drop the moves after the position shown.
     std::function<bool(int laterMoves)> ConfirmDrop;
+    // The question ConfirmDrop asks, for the half-moves it would take back.
+    static QString DropQuestion(int halfMoves);
     void BuildMoveList();
     void btnMovesClick();
     // The list, the clocks and the board's view follow the game model.
@@ -278,9 +297,12 @@ private:
     // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
+    // The result of the game just ended, in a message window titled with the
+    // program's name.
+    void ShowResult();
     // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/shell/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainBoardMenu.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
     // the user had stopped it (app/shell/uMainToolbar.cpp).
@@ -346,6 +368,56 @@ private:
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
 
+    // --- The keyboard, refused moves, flipping (uMainKeyboard.cpp) ---
+
+    // The field by the status line a move is typed into.
+    TTypedMoveField* edtTypedMove = nullptr;
+    QToolButton* btnFlip = nullptr;
+    QAction* actFlip = nullptr;
+    // Why the user's last move was refused, on the status line until the next move.
+    QString FRefusalText;
+    void BuildKeyboard();
+    // The text of the typed-move field: played, or why not on the status line.
+    void TypedMoveEntered(const QString& text);
+    // A refused move of the user's: the reason on the status line, the box
+    // too when the options ask for it.
+    void MoveRefused();
+    // White on top or at the bottom, kept in the configuration.
+    void FlipBoard();
+
+    // --- The window at any size (uMainSize.cpp) ---
+
+    class TSizeFilter;
+    TSizeFilter* FSizeFilter = nullptr;
+    QAction* actFullScreen = nullptr;
+    // The content's size at the design's square (504-pixel board).
+    static constexpr QSize ContentDesignSize{506, 529};
+    // Starts the window system's resize from the edges; false when it cannot.
+    std::function<bool(QWindow* window, Qt::Edges edges)> StartSystemResize;
+    Qt::Edges FResizeEdges;
+    QPoint FResizeStart;
+    QRect FResizeGeometry;
+    void BuildResizing();
+    // The toolbar across the top, the largest board the room below holds.
+    void LayOutContent();
+    // The content panel's size for a square size.
+    QSize ContentSizeFor(int square) const;
+    // The window edges a press at a global point would resize (none: it moves the window).
+    Qt::Edges EdgesAt(QPoint global) const;
+    void BeginResize(Qt::Edges edges, QPoint global);
+    void FollowResize(QPoint global);
+    void ToggleFullScreen();
+    // Runs a change of the frame or of what lies beside the board, the
+    // window then grown or shrunk so that the board keeps its room.
+    void KeepContentSize(const std::function<void()>& change);
+
+    // --- The game's sounds (uMainSound.cpp) ---
+
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TGameSounds> FSounds;
+    void BuildSounds();
+    void ApplySoundOptions();
+
     // --- The outside engine (uMainOpponent.cpp) ---
 
     // The session wired to the board; ApplyOpponent starts, restarts or ends
@@ -365,4 +437,34 @@ private:
     TPlacementStore* FLogPlacement = nullptr;
     // Where the log window opens when no place is stored: beside this window.
     QPoint LogWindowBesideMain() const;
+
+    // --- PGN files of many games (uMainCollection.cpp) ---
+
+    // The game list of the PGN file last opened with more than one game.
+    TfrmGameList* FGameList = nullptr;
+    QAction* actGameList;
+    QAction* actPreviousGame;
+    QAction* actNextGame;
+    // Called with the question "add to the file or replace it" before it runs modally.
+    std::function<void(QMessageBox& box)> OnSaveChoiceShowing;
+    void BuildCollection();
+    TfrmGameList* GameList();
+    // A file of many games: the list shows them and the first goes on the board.
+    void ShowCollection(const QString& fileName, TPgnIndex index);
+    void CollectionIndexed(TPgnIndexResult result, const QString& error);
+    // The game with this number on the board (after the question about a
+    // changed game when `ask`).
+    void OpenCollectionGame(int number, bool ask);
+    // The game before or after the one on the board, in the list's order.
+    void StepCollectionGame(int step);
+    void UpdateCollectionActions();
+    // The list read again after a save into its file; the game saved (the
+    // file's last) is the one on the board.
+    void LoadCollectionAgain();
+    // The players of a game read from PGN above the move list.
+    void ShowPlayers();
+    // "Save Game" into a PGN file that holds games already: whether to add
+    // the game to them, replace the file, or not save.
+    enum class TPgnSaveChoice { Add, Replace, Cancel };
+    TPgnSaveChoice AskPgnSave(const QString& fileName);
 };

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -253,12 +254,17 @@ TEST_F(OptionsTest, DialogDesign) {
     OpenMainWindow();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_EQ(d.windowTitle(), "Options");
-        EXPECT_EQ(d.size(), QSize(253, 303));
+        // The design's height; as wide as the design or as its tabs need,
+        // every tab whole and none behind scroll arrows.
+        EXPECT_EQ(d.height(), 303);
+        EXPECT_GE(d.width(), 253);
+        EXPECT_LE(d.pcMain->tabBar()->sizeHint().width(), d.pcMain->width());
+        EXPECT_EQ(d.width(), d.pcMain->width() + 8);
         EXPECT_TRUE(d.isModal());
         EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
-        EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
+        EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, d.pcMain->width(), 263));
         ASSERT_GE(d.pcMain->count(), 5); // the first of the pages, then others
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");
