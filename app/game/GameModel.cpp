@@ -12,6 +12,7 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
+    CutMoveNotes();
     FTakenBack.clear();
     // The clocks start again with the record.
     FTimeOut = 0;

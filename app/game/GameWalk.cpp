@@ -8,7 +8,12 @@
 #include <algorithm>
 
 TMoveList TGameModel::MoveList() const {
-    return TMoveList(FRecord, Result());
+    // Each move's notation is worked out once, when the list first shows it:
+    // a long game's moves are not written again at every move.
+    const std::vector<TRecordedMove>& moves = FRecord.Moves();
+    while (FSan.size() < moves.size())
+        FSan.push_back(TMoveList::SanOf(moves[FSan.size()]));
+    return TMoveList(FSan, FRecord, Result());
 }
 
 std::string TGameModel::Result() const {
@@ -17,7 +22,7 @@ std::string TGameModel::Result() const {
         if (!CanMate(FBoard.Rules().Position(), !white)) return "1/2-1/2";
         return white ? "0-1" : "1-0";
     }
-    return PgnOfRecord(FRecord, {}).Result;
+    return PgnResultOfRecord(FRecord);
 }
 
 void TGameModel::MovesChanged() {
