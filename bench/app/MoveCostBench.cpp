@@ -41,7 +41,8 @@ void BM_MoveCost(benchmark::State& state) {
     w->UserConfigFolder = home.filePath("config");
     w->UserDataFolder = home.filePath("data");
     w->OnMessageShowing = [](TfrmMSG& m) {
-        QMetaObject::invokeMethod(&m, [&m] { m.accept(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &m, [&m] { m.accept(); }, Qt::QueuedConnection);
     };
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get())) {
@@ -56,8 +57,8 @@ void BM_MoveCost(benchmark::State& state) {
 
     std::vector<TMove> moves;
     for (const std::string& m : MakeLongGame(11, plies))
-        moves.push_back({SquareOf(m.substr(0, 2)), SquareOf(m.substr(2, 2)),
-                         m.size() > 4 ? m[4] : char(0)});
+        moves.push_back(
+            {SquareOf(m.substr(0, 2)), SquareOf(m.substr(2, 2)), m.size() > 4 ? m[4] : char(0)});
     // The long game on the board, with its narration, the computer resting;
     // again whenever the game has ended.
     const auto setUp = [&] {
