@@ -384,6 +384,8 @@ public:
     TNotifyEvent& OnPaint = FRules.OnPaint;
 
     // --- Events of the control
+    // After a move played, its events included, with what it did.
+    std::function<void(TObject* Sender, const TMoveRecord& move)> OnMovePlayed;
     TOneSquareEvent OnIllegalMove;     // a drag ended without a drop; its start square
     TThinkEvent OnCalculateMove;       // custom engine: the host names the move
     TMoveEvent OnCalculationFailed;    // custom engine: the host's move was refused

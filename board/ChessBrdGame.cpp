@@ -81,6 +81,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     }
     if (!FRules.MakeMove(oldSq, newSq)) return false;
     Announce(MoveDescription(LastMove()));
+    if (OnMovePlayed) OnMovePlayed(this, LastMove());
     PositionChanged();
     return true;
 }

@@ -27,8 +27,7 @@ TJobPosition JobPosition(const std::string& board, bool whiteToMove, CastleSet c
 
 TSearchJob TChessBrd::SearchJob() {
     TSearchJob job;
-    static_cast<TJobPosition&>(job) =
-        JobPosition(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
+    job.Position = JobPosition(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
     job.Depth = FSearchDepth;
     job.Priority = FThinkingPriority;
     job.Strong = FStrongLevel;

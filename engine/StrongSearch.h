@@ -76,6 +76,10 @@ public:
     void RequestStop() { FStop.store(true); }
     void ClearStop() { FStop.store(false); }
     void SetOnIteration(TIterationEvent event) { FOnIteration = std::move(event); }
+    // Root moves later searches leave out (the lines already found of a
+    // search for several); none by default. With every legal move left out
+    // the search answers no move, as without one.
+    void SetExcludedRootMoves(std::vector<EngineMove> moves) { FExcluded = std::move(moves); }
 
     // --- Search ---
     void RunSearch();
@@ -95,6 +99,8 @@ private:
     bool FStopped = false; // the running search was stopped (flag or budget)
     TIterationEvent FOnIteration;
     const int* FDepthRef = nullptr;
+    std::vector<EngineMove> FExcluded;
+    bool IsExcludedAtRoot(EngineMove m) const;
 
     // Keys of the game's positions, then one per ply of the line searched.
     std::vector<uint64_t> FGameKeys;

@@ -8,7 +8,7 @@
 //              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
 //              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList,
-//              VaryOpenings, VaryOpeningsExact
+//              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume
 //                                              (written once they differ from their
 //                                               default or the file holds them)
 
@@ -46,6 +46,9 @@ struct TConfigFileRec {
     // level, and at the exact levels only when asked for.
     bool VaryOpenings = true;
     bool VaryOpeningsExact = false;
+    bool IllegalMoveBox = false; // a refused move also opens a box (the status line says why)
+    bool Sound = true;           // the game's sounds
+    int32_t SoundVolume = 80;    // their volume, 0 .. 100 as entered
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

@@ -1,5 +1,6 @@
 #include "uOpening.h"
 
+#include "Credits.h"
 #include "OpeningSearch.h"
 
 #include <QHBoxLayout>
@@ -19,6 +20,13 @@ TfrmOpening::TfrmOpening(QWidget* parent) : QDialog(parent) {
     column->addWidget(note);
     sysSearch = new TOpeningSearch(this);
     column->addWidget(sysSearch, 1);
+    auto* credit = new QLabel(OpeningNamesCredit(), this);
+    credit->setObjectName("lblCredit");
+    credit->setWordWrap(true);
+    QFont small = credit->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    credit->setFont(small);
+    column->addWidget(credit);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     btnStart = new QPushButton(tr("&Start Game"), this);
@@ -33,7 +41,7 @@ TfrmOpening::TfrmOpening(QWidget* parent) : QDialog(parent) {
     sysSearch->OnActivated = [this](int) { accept(); };
     sysSearch->OnChosenChanged = [this](int opening) { btnStart->setEnabled(opening >= 0); };
     btnStart->setEnabled(Chosen() >= 0);
-    resize(460, 420);
+    resize(600, 440);
     sysSearch->edtSearch->setFocus();
 }
 

@@ -69,6 +69,9 @@ public:
     // A move the user dropped where it may not go.
     void IllegalMove();
 
+    // A game read from a file is being played in: nothing is announced.
+    bool Quiet() const { return FQuiet; }
+
     // --- Narration (Narration.cpp) ---
 
     // The narration of the current game, oldest line first.

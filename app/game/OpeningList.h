@@ -1,6 +1,7 @@
 #pragma once
 // The named openings a search finds, as a list model: one row an opening,
-// "B90 Sicilian Defense: Najdorf Variation", its moves as the tooltip. No
+// "B90 Sicilian Defense: Najdorf Variation" (with its last moves where
+// another opening has the same code and name), its moves as the tooltip. No
 // widgets: the search box of a dialog or of a new-game sheet shows it.
 
 #include <QAbstractListModel>

@@ -32,6 +32,9 @@ struct TOptionsRec {
     bool ShowMoveList = false;      // the move list beside the board
     bool VaryOpenings = false;      // the strong level's first moves from the named openings
     bool VaryOpeningsExact = false; // ... and the exact levels' too
+    bool IllegalMoveBox = false;    // a refused move also opens a box
+    bool Sound = false;             // the game's sounds
+    int32_t SoundVolume = 0;        // their volume, 0 .. 100
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -62,6 +65,9 @@ struct TOptionsRec {
         o.ShowMoveList = c.ShowMoveList;
         o.VaryOpenings = c.VaryOpenings;
         o.VaryOpeningsExact = c.VaryOpeningsExact;
+        o.IllegalMoveBox = c.IllegalMoveBox;
+        o.Sound = c.Sound;
+        o.SoundVolume = c.SoundVolume;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -90,6 +96,9 @@ struct TOptionsRec {
         c.ShowMoveList = ShowMoveList;
         c.VaryOpenings = VaryOpenings;
         c.VaryOpeningsExact = VaryOpeningsExact;
+        c.IllegalMoveBox = IllegalMoveBox;
+        c.Sound = Sound;
+        c.SoundVolume = SoundVolume;
         return c;
     }
 

@@ -4,8 +4,10 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "PlacementStore.h"
+#include "SoundPlayer.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -85,6 +87,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildBoard();
     BuildStatusLine();
     BuildShortcuts();
+    BuildKeyboard();
+    BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
     BuildClock();
@@ -155,6 +159,18 @@ void TfrmMain::BuildFrame() {
     grid->addWidget(pnlContent, 1, 1);
     grid->addWidget(imgRight, 1, 2);
     grid->addWidget(imgBottom, 2, 0, 1, 3);
+}
+
+// The top, left and right bands drag the window, the bottom band minimises it.
+void TfrmMain::imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoint GlobalPos) {
+    if (Button != Qt::LeftButton) return;
+    // The window system moves the window as it would by a caption bar; where
+    // it cannot, the band follows the mouse itself.
+    if (!StartSystemMove(windowHandle())) Sender->FollowMouse(GlobalPos);
+}
+
+void TfrmMain::imgBottomClick(TFrameBand*) {
+    showMinimized();
 }
 
 void TfrmMain::FormCreate() {
@@ -268,7 +284,10 @@ void TfrmMain::BuildBoard() {
     FGame = std::make_unique<TGameModel>(*FGameBoard);
     FGame->OnLogChanged = [this] { RefreshLog(); };
     FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
-    FGame->OnGameOver = [this] { ShowResult(); };
+    FGame->OnGameOver = [this] {
+        if (FSounds) FSounds->GameEnded();
+        ShowResult();
+    };
     FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }

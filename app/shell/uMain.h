@@ -6,6 +6,7 @@
 #include "ChessBrd.h"
 #include "GameBoard.h"
 #include "GameModel.h"
+#include "OptionsHost.h"
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
@@ -30,12 +31,17 @@ class QTimer;
 class TMoveListPanel;
 class TfrmLog;
 class TfrmMSG;
+class TfrmNewGame;
 class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
+class TTypedMoveField;
+class TGameSounds;
+class TSoundPlayer;
+struct TRefusalReason;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
 public:
     // Builds the window from its design (the board with its design settings,
@@ -75,7 +81,7 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board. A skin that
     // cannot be applied is thrown once every other option is in force.
-    virtual void ApplyOptions();
+    void ApplyOptions() override;
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
@@ -87,18 +93,18 @@ public:
     // --- What the options dialog reads and sets ---
 
     // The options in force.
-    const TOptionsRec& Options() const { return FOptions; }
+    const TOptionsRec& Options() const override { return FOptions; }
     // Replaces the options in force; ApplyOptions puts them on the board.
-    void SetOptions(const TOptionsRec& options) { FOptions = options; }
+    void SetOptions(const TOptionsRec& options) override { FOptions = options; }
     // The program's own file (an engine of the game's lies beside it).
-    QString ExecutableFile() const { return ExecutablePath; }
+    QString ExecutableFile() const override { return ExecutablePath; }
     // The folder of the shipped help and skins (see DataFolder).
-    QString ProgramDataFolder() const;
+    QString ProgramDataFolder() const override;
     // Runs a file command of the user's; a failure shows the error box.
     // True when it succeeded.
-    bool RunFileCommand(const std::function<void()>& command);
+    bool RunFileCommand(const std::function<void()>& command) override;
 
-    // --- The state on screen (app/uMainStatus.cpp) ---
+    // --- The state on screen (app/shell/uMainStatus.cpp) ---
 
     // Adds a detail to the thinking text of the status line (an outside
     // engine's name, depth and score); empty for none. It goes when the
@@ -149,6 +155,9 @@ private:
     QAction* actReplayMove;
     QAction* actCopyFen;
     QAction* actPasteFen;
+    // "New Game...": the sheet that chooses the colour, the opponent, the
+    // clock and the start before the game begins (Ctrl+Shift+N).
+    QAction* actNewGameSheet;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -160,6 +169,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the new-game sheet just before it runs modally.
+    std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -199,6 +210,9 @@ private:
     void FormClose();
 
     void btnNewClick();
+    // The new-game sheet; its choice becomes the options in force and a
+    // game starts from it (the changed game's question first).
+    void NewGameSheet();
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();
@@ -216,7 +230,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainPlay.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -274,15 +288,15 @@ private:
     void BuildBoardMenu();
     // The menu opens on the board's context request where no drag started.
     void PopUpBoardMenuWithoutDrag();
-    // The status line, fed by the board's changes (app/uMainStatus.cpp).
+    // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
-    // The toolbar's shortcuts and its Tab order (app/uMainShortcuts.cpp).
+    // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainPlay.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
-    // the user had stopped it (app/uMainResume.cpp).
+    // the user had stopped it (app/shell/uMainToolbar.cpp).
     void HoldComputerWhile(const std::function<void()>& run);
     // Shrinks the board until the window fits the free area of its screen
     // (not below the board's minimum size) and moves it wholly onto it.
@@ -344,6 +358,30 @@ private:
     QString FThinkingDetail;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
+
+    // --- The keyboard, refused moves, flipping (uMainKeyboard.cpp) ---
+
+    // The field by the status line a move is typed into.
+    TTypedMoveField* edtTypedMove = nullptr;
+    QToolButton* btnFlip = nullptr;
+    QAction* actFlip = nullptr;
+    // Why the user's last move was refused, on the status line until the next move.
+    QString FRefusalText;
+    void BuildKeyboard();
+    // The text of the typed-move field: played, or why not on the status line.
+    void TypedMoveEntered(const QString& text);
+    // A refused move of the user's: the reason on the status line, the box
+    // too when the options ask for it.
+    void MoveRefused();
+    // White on top or at the bottom, kept in the configuration.
+    void FlipBoard();
+
+    // --- The game's sounds (uMainSound.cpp) ---
+
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TGameSounds> FSounds;
+    void BuildSounds();
+    void ApplySoundOptions();
 
     // --- The outside engine (uMainOpponent.cpp) ---
 

@@ -47,9 +47,13 @@ void TfrmMain::BuildBoardMenu() {
         &TfrmMain::CopyFen);
     add(actPasteFen, "actPasteFen", tr("Paste Position (FEN)"),
         {QKeySequence(Qt::CTRL | Qt::Key_V)}, &TfrmMain::PasteFen);
+    add(actNewGameSheet, "actNewGameSheet", tr("New Game..."),
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, &TfrmMain::NewGameSheet);
 
     mnuBoard = new QMenu(this);
     mnuBoard->setObjectName("mnuBoard");
+    mnuBoard->addAction(actNewGameSheet);
+    mnuBoard->addSeparator();
     mnuBoard->addAction(actTakeBack);
     mnuBoard->addAction(actReplayMove);
     mnuBoard->addSeparator();

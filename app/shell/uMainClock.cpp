@@ -3,6 +3,8 @@
 // finds the flag fall (app/game/FlagFall.cpp).
 #include "uMain.h"
 
+#include "GameSounds.h"
+
 #include "GameClock.h"
 #include "uMoveList.h"
 
@@ -33,6 +35,12 @@ void TfrmMain::ClockTick() {
     FGame->SetDialogOpen(QApplication::activeModalWidget() != nullptr);
     FGame->ClockTick();
     RefreshClocks();
+    // The last seconds of a clock the user plays tick.
+    const TGameClock& clock = FGame->Clock();
+    for (bool white : {true, false})
+        if (!(white ? sysChess->ComputerPlaysWhite() : sysChess->ComputerPlaysBlack()))
+            FSounds->PlayerClock(white, clock.Remaining(white),
+                                 clock.RunningSide() == (white ? 1 : 0));
 }
 
 void TfrmMain::RefreshClocks() {

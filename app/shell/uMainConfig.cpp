@@ -50,6 +50,7 @@ void TfrmMain::ApplyOptions() {
     // Moves come from the built-in engine or from the outside one chosen.
     ApplyOpponent();
     ApplyBoardAids();
+    ApplySoundOptions();
     // The time control and the move list.
     ApplyTimeControl();
     // The whole board drawn afresh with the options in force.

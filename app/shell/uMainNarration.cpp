@@ -61,6 +61,8 @@ void TfrmMain::ShowMsg(const QString& Text, const QString& Title) {
 }
 
 void TfrmMain::sysChessLegalMove(TObject*, Square oldSq, Square newSq) {
+    // The reason of a refused move stands until a move is played.
+    FRefusalText.clear();
     FGame->LegalMove(oldSq, newSq);
     AwaitCursor.Hide();
 }

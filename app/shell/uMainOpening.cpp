@@ -11,14 +11,15 @@
 void TfrmMain::BuildOpeningCommand() {
     actNewFromOpening = new QAction(tr("New Game From Opening..."), this);
     actNewFromOpening->setObjectName("actNewFromOpening");
-    actNewFromOpening->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N));
     actNewFromOpening->setShortcutContext(Qt::WindowShortcut);
     connect(actNewFromOpening, &QAction::triggered, this, [this] { NewGameFromOpening(); });
     addAction(actNewFromOpening);
-    // First on the board's menu: a game, then what to do within it.
+    // On the board's menu after "New Game...": the games first, then what
+    // to do within one.
     const QList<QAction*> actions = mnuBoard->actions();
-    mnuBoard->insertAction(actions.isEmpty() ? nullptr : actions.front(), actNewFromOpening);
-    mnuBoard->insertSeparator(actions.isEmpty() ? nullptr : actions.front());
+    const qsizetype sheet = actions.indexOf(actNewGameSheet);
+    mnuBoard->insertAction(sheet >= 0 && sheet + 1 < actions.size() ? actions[sheet + 1] : nullptr,
+                           actNewFromOpening);
 }
 
 void TfrmMain::NewGameFromOpening() {

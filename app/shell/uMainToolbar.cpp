@@ -7,6 +7,7 @@
 #include "PlacementStore.h"
 #include "ToolbarIcons.h"
 #include "uLog.h"
+#include "uNewGame.h"
 #include "uOptions.h"
 #include "uSkin.h"
 
@@ -16,8 +17,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -69,7 +73,7 @@ void TfrmMain::BuildToolbar() {
     row->addWidget(NewSeparator(tbMain));
     add(btnHelp, "btnHelp", tr("Help / About"), "help", &TfrmMain::btnHelpClick);
     add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
-    // Room for the status line (app/uMainStatus.cpp), which fills it.
+    // Room for the status line (app/shell/uMainStatus.cpp), which fills it.
     row->addSpacing(6);
 
     tbMain->setGeometry(0, 0, pnlContent->width(), ButtonSize.height());
@@ -78,6 +82,35 @@ void TfrmMain::BuildToolbar() {
 void TfrmMain::btnNewClick() {
     if (!MayDiscardGame()) return;
     FGame->NewGame();
+}
+
+void TfrmMain::NewGameSheet() {
+    std::unique_ptr<QSettings> settings(NewPlacementSettings());
+    TNewGameChoice choice = TNewGameChoice::Load(*settings, TNewGameChoice::FromOptions(FOptions));
+    // The engine the Opponent page names is the one offered.
+    if (!FOptions.Opponent.isEmpty()) choice.OutsideEngine = FOptions.Opponent;
+    // The computer holds while the sheet is open; it goes on when nothing starts.
+    const bool userHeld = sysChess->ComputerState() == TComputerState::Held;
+    sysChess->StopThinking();
+    TfrmNewGame sheet(this);
+    sheet.Load(choice);
+    if (OnNewGameShowing) OnNewGameShowing(sheet);
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (!accepted || !MayDiscardGame()) {
+        if (!userHeld && sysChess->ComputerState() == TComputerState::Held)
+            sysChess->StartThinking();
+        return;
+    }
+    choice = sheet.Choice();
+    choice.Save(*settings);
+    const bool userWhite = choice.UserWhite(QRandomGenerator::global()->bounded(2) == 0);
+    FGame->NewGame();
+    if (choice.Start == TNewGameChoice::TStart::Fen) FGame->SetUpFen(choice.Fen);
+    if (choice.Start == TNewGameChoice::TStart::Opening) FGame->StartFromOpening(choice.Opening);
+    // The sides set last: the computer moves at once when it has the move.
+    FOptions = choice.ApplyTo(FOptions, userWhite);
+    RunFileCommand([this] { ApplyOptions(); });
+    RunFileCommand([this] { SaveConfig(); });
 }
 
 void TfrmMain::btnOpenClick() {
@@ -182,7 +215,7 @@ void TfrmMain::btnSkinClick() {
 void TfrmMain::btnOptionsClick() {
     // The engine holds while the options change and goes on afterwards.
     HoldComputerWhile([this] {
-        TfrmOptions frmOptions(*this);
+        TfrmOptions frmOptions(*this, this);
         frmOptions.LoadFromMain();
         if (OnOptionsShowing) OnOptionsShowing(frmOptions);
         frmOptions.exec();
@@ -206,4 +239,17 @@ void TfrmMain::btnStopThinkingClick() {
 
 void TfrmMain::btnCloseClick() {
     close();
+}
+
+// A dialog that holds the game (the options, the skin editor) stops the
+// computer while it is open; when it closes, the computer goes on if it was
+// going before, whichever way the dialog closed.
+void TfrmMain::HoldComputerWhile(const std::function<void()>& run) {
+    // A computer the user stopped with "Stop Move" stays stopped.
+    const bool userHeld = sysChess->ComputerState() == TComputerState::Held;
+    sysChess->StopThinking();
+    run();
+    // OK and Apply restart it through the side setters already; Cancel, the
+    // close box and the skin editor leave it to be started here.
+    if (!userHeld && sysChess->ComputerState() == TComputerState::Held) sysChess->StartThinking();
 }

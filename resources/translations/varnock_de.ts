@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Opening names: the chess opening names of the lichess.org project (lichess-org/chess-openings), dedicated to the public domain (CC0 1.0).</source>
+        <translation>Eröffnungsnamen: die Namen der Schacheröffnungen des Projekts lichess.org (lichess-org/chess-openings), als gemeinfrei gewidmet (CC0 1.0).</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>Cannot read the bitmap &quot;%1&quot;</source>
@@ -410,6 +417,145 @@
     </message>
 </context>
 <context>
+    <name>RefusalText</name>
+    <message>
+        <source>Illegal: the pawn does not move like that</source>
+        <translation>Illegal: Der Bauer zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the knight does not move like that</source>
+        <translation>Illegal: Der Springer zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the bishop does not move like that</source>
+        <translation>Illegal: Der Läufer zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the rook does not move like that</source>
+        <translation>Illegal: Der Turm zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the queen does not move like that</source>
+        <translation>Illegal: Die Dame zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the king does not move like that</source>
+        <translation>Illegal: Der König zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the bishop&apos;s way</source>
+        <translation>Illegal: Eine Figur steht dem Läufer im Weg</translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the rook&apos;s way</source>
+        <translation>Illegal: Eine Figur steht dem Turm im Weg</translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the queen&apos;s way</source>
+        <translation>Illegal: Eine Figur steht der Dame im Weg</translation>
+    </message>
+    <message>
+        <source>Illegal: to castle, the squares between king and rook must be empty</source>
+        <translation>Illegal: Zum Rochieren müssen die Felder zwischen König und Turm frei sein</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>Bauern</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>That Move Is Illegal</source>
+        <translation>Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Put back: the piece was dropped off the board</source>
+        <translation>Zurückgestellt: Die Figur wurde neben dem Brett abgelegt</translation>
+    </message>
+    <message>
+        <source>Illegal: the game is over</source>
+        <translation>Illegal: Die Partie ist beendet</translation>
+    </message>
+    <message>
+        <source>Illegal: there is no piece on %1</source>
+        <translation>Illegal: Auf %1 steht keine Figur</translation>
+    </message>
+    <message>
+        <source>Illegal: it is White&apos;s turn</source>
+        <translation>Illegal: Weiß ist am Zug</translation>
+    </message>
+    <message>
+        <source>Illegal: it is Black&apos;s turn</source>
+        <translation>Illegal: Schwarz ist am Zug</translation>
+    </message>
+    <message>
+        <source>Illegal: one of your own pieces stands on %1</source>
+        <translation>Illegal: Auf %1 steht eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>Illegal: a pawn moves diagonally only to take</source>
+        <translation>Illegal: Ein Bauer zieht nur schräg, wenn er schlägt</translation>
+    </message>
+    <message>
+        <source>Illegal: a pawn cannot move onto or over a piece in front of it</source>
+        <translation>Illegal: Ein Bauer kann nicht auf oder über eine Figur vor ihm ziehen</translation>
+    </message>
+    <message>
+        <source>Illegal: no castling on that side any more (the king or that rook has moved)</source>
+        <translation>Illegal: Auf dieser Seite ist keine Rochade mehr möglich (König oder Turm hat gezogen)</translation>
+    </message>
+    <message>
+        <source>Illegal: you cannot castle out of check</source>
+        <translation>Illegal: Im Schach darf nicht rochiert werden</translation>
+    </message>
+    <message>
+        <source>Illegal: the king would cross or land on an attacked square</source>
+        <translation>Illegal: Der König würde ein angegriffenes Feld überqueren oder betreten</translation>
+    </message>
+    <message>
+        <source>Illegal: your king is in check</source>
+        <translation>Illegal: Ihr König steht im Schach</translation>
+    </message>
+    <message>
+        <source>Illegal: your king would be in check</source>
+        <translation>Illegal: Ihr König stünde im Schach</translation>
+    </message>
+    <message>
+        <source>Wait: the computer is choosing its move</source>
+        <translation>Bitte warten: Der Computer wählt seinen Zug</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move: type it as Nf3, exd5, O-O, e8=Q or g1f3</source>
+        <translation>„%1“ ist kein Zug: Geben Sie ihn ein wie Nf3, exd5, O-O, e8=Q oder g1f3</translation>
+    </message>
+    <message>
+        <source>Ambiguous: %1 on %2 can go to %3; add the file or rank of the one you mean</source>
+        <translation>Mehrdeutig: %1 auf %2 können nach %3 ziehen; geben Sie Linie oder Reihe der gemeinten Figur an</translation>
+    </message>
+    <message>
+        <source>Illegal: none of your %1 can go to %2</source>
+        <translation>Illegal: Keiner Ihrer %1 kann nach %2 ziehen</translation>
+    </message>
+</context>
+<context>
     <name>TChessBrd</name>
     <message>
         <source>pawn</source>
@@ -610,6 +756,22 @@
         <source>Show Where a Piece Can Go</source>
         <translation>Zielfelder einer Figur zeigen</translation>
     </message>
+    <message>
+        <source>Also Open a Box for a Refused Move</source>
+        <translation>Bei abgewiesenem Zug auch ein Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsClockPage</name>
@@ -784,6 +946,21 @@
     </message>
 </context>
 <context>
+    <name>TTypedMoveField</name>
+    <message>
+        <source>Nf3, e2e4</source>
+        <translation>Nf3, e2e4</translation>
+    </message>
+    <message>
+        <source>Type a move (Nf3, exd5, O-O, e8=Q or g1f3); Enter plays it, Esc closes</source>
+        <translation>Zug eingeben (Nf3, exd5, O-O, e8=Q oder g1f3); Eingabe spielt ihn, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Typed move</source>
+        <translation>Eingegebener Zug</translation>
+    </message>
+</context>
+<context>
     <name>TdfsColorButton</name>
     <message>
         <source>&amp;Other</source>
@@ -944,6 +1121,105 @@
     <message>
         <source>&amp;Later</source>
         <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>Flip the Board</source>
+        <translation>Brett drehen</translation>
+    </message>
+    <message>
+        <source>Illegal: an earlier position is shown; press End to return to the game</source>
+        <translation>Illegal: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
+    </message>
+    <message>
+        <source>New Game...</source>
+        <translation>Neue Partie…</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewGame</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;Either, by lot</source>
+        <translation>&amp;Egal, ausgelost</translation>
+    </message>
+    <message>
+        <source>Play as:</source>
+        <translation>Spielen mit:</translation>
+    </message>
+    <message>
+        <source>Classic level %1 (search depth %1)</source>
+        <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
+    </message>
+    <message>
+        <source>Full strength</source>
+        <translation>Volle Stärke</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>&amp;Gegner:</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Uhr:</translation>
+    </message>
+    <message>
+        <source>The &amp;standard position</source>
+        <translation>Die &amp;Grundstellung</translation>
+    </message>
+    <message>
+        <source>A position given as &amp;FEN:</source>
+        <translation>Eine Stellung als &amp;FEN:</translation>
+    </message>
+    <message>
+        <source>A named &amp;opening:</source>
+        <translation>Eine benannte &amp;Eröffnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Start from:</source>
+        <translation>Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Start &amp;Game</source>
+        <translation>Partie &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (the outside engine)</source>
+        <translation>%1 (die externe Engine)</translation>
+    </message>
+    <message>
+        <source>Type or paste the position&apos;s FEN.</source>
+        <translation>Geben Sie die FEN der Stellung ein oder fügen Sie sie ein.</translation>
+    </message>
+    <message>
+        <source>No game can start from this FEN: it is malformed or no position a game reaches.</source>
+        <translation>Mit dieser FEN kann keine Partie beginnen: Sie ist fehlerhaft oder keine Stellung, die eine Partie erreicht.</translation>
+    </message>
+    <message>
+        <source>Choose the opening the game starts with.</source>
+        <translation>Wählen Sie die Eröffnung, mit der die Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(keine gewählt)</translation>
     </message>
 </context>
 <context>

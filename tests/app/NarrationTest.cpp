@@ -1,6 +1,8 @@
 // Every board event narrated: the lines, their order, the messages and beeps.
 #include "ShellFixture.h"
 
+#include "StatusLine.h"
+
 #include "uLog.h"
 
 #include <QApplication>
@@ -168,10 +170,17 @@ TEST_F(NarrationTest, EveryNarratedLineReachesTheLogWindowWithTheLastSelected) {
 
 TEST_F(NarrationTest, IllegalMoveIsAnnouncedThenBeepsAndAddsNoLine) {
     Play("e2e4");
-    Trace.clear();
-    w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
-    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
-    EXPECT_EQ(w->GameLog, QStringList{"White E2 to E4"});
+    // The box only when the options ask for it; the beep either way.
+    for (bool box : {true, false}) {
+        w->FOptions.IllegalMoveBox = box;
+        Trace.clear();
+        w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
+        const std::vector<std::string> expected =
+            box ? std::vector<std::string>{"msg That Move Is Illegal", "beep"}
+                : std::vector<std::string>{"beep"};
+        EXPECT_EQ(Trace, expected);
+        EXPECT_EQ(w->GameLog, QStringList{"White E2 to E4"});
+    }
 }
 
 TEST_F(NarrationTest, ComputerAwaitedShowsTheHourglassUntilTheNextMove) {
@@ -250,6 +259,14 @@ TEST_F(UserPlayTest, PieceClickedWithoutDraggingIsPickedSilently) {
 }
 
 TEST_F(UserPlayTest, PieceDroppedWhereItMayNotGoAddsNoLine) {
+    // Without a box to close: the status line says why.
+    Drag("e2", "e5");
+    EXPECT_EQ(Trace, (std::vector<std::string>{"beep"}));
+    EXPECT_EQ(w->lblStatus->Text(), "Illegal: the pawn does not move like that");
+    EXPECT_TRUE(w->GameLog.isEmpty());
+    // With the box the options offer, the box as well.
+    w->FOptions.IllegalMoveBox = true;
+    Trace.clear();
     Drag("e2", "e5");
     EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
     EXPECT_TRUE(w->GameLog.isEmpty());

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,19 @@ TEST_F(OpeningWindowTest, ANewGameFromAnOpeningFoundByNameOrCode) {
         d.btnStart->click();
     });
     EXPECT_EQ(Shown(), "C50 Italian Game");
+    // Lines of the same code and name are told apart by their last moves.
+    RunOpeningDialog([](TfrmOpening& d) {
+        d.sysSearch->SetQuery("najdorf english attack");
+        QAbstractItemModel* rows = d.sysSearch->lvOpenings->model();
+        ASSERT_GT(rows->rowCount(), 2);
+        QSet<QString> texts;
+        for (int r = 0; r < rows->rowCount(); ++r)
+            texts.insert(rows->index(r, 0).data().toString());
+        EXPECT_EQ(texts.size(), rows->rowCount());
+        EXPECT_TRUE(texts.contains(
+            "B90 Sicilian Defense: Najdorf Variation, English Attack (5. Nc3 a6 6. Be3)"));
+        d.btnCancel->click();
+    });
     // Nothing found: Start is off; Cancel changes nothing.
     RunOpeningDialog([](TfrmOpening& d) {
         d.sysSearch->SetQuery("zzz");

@@ -2,6 +2,7 @@
 // The tests' one way into the main window's internals: its state, controls,
 // handlers and the outside services it calls, all opened. Built for tests only.
 
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "TGameModelProbe.h"
 #include "UciClient.h"
@@ -36,10 +37,12 @@ public:
     using TfrmMain::actForward;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
+    using TfrmMain::actNewGameSheet;
     using TfrmMain::actPasteFen;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
+    using TfrmMain::btnFlip;
     using TfrmMain::btnHelp;
     using TfrmMain::btnLog;
     using TfrmMain::btnMoves;
@@ -50,16 +53,20 @@ public:
     using TfrmMain::btnSkin;
     using TfrmMain::btnStopThinking;
     using TfrmMain::btnThink;
+    using TfrmMain::edtTypedMove;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
+    using TfrmMain::lblStatus;
     using TfrmMain::mnuBoard;
     using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
+    // The sounds asked for go to `player` from now on.
+    void UseSoundPlayer(TSoundPlayer& player) { FSounds->SetPlayer(player); }
 
     // --- Handlers ---
     using TfrmMain::btnHelpClick;
@@ -80,6 +87,7 @@ public:
     using TfrmMain::ConfirmDrop;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSkinEditorShowing;

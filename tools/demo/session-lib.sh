@@ -33,7 +33,7 @@ stop_screen() {
 }
 
 find_main_window() {
-    main=$(xdotool search --sync --onlyvisible --name '^Varnock$' | head -1)
+    main=$(xdotool search --sync --onlyvisible --name '^Varnock( .*)?$' | head -1)
     sleep 2  # the first paint, and the engine's first idle pass
     # Window origin; inside it: the 15-pixel frame, the board at (0, 24) in the
     # panel, its 24-pixel border and 57-pixel squares.
