@@ -86,12 +86,13 @@ void TGameModel::Check(Square oldSq, Square newSq) {
 
 void TGameModel::Mate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geMate;
-    // The mate line reaches the log window at its next refresh; the message
-    // comes first.
+    // The message comes first, then the mate line reaches the log window,
+    // as it does for a mate read from a file.
     FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
     FClock.Pause();
     MovesChanged();
     GameOver();
+    LogChanged();
     FBoard.StopThinking();
 }
 
@@ -101,6 +102,7 @@ void TGameModel::StaleMate(Square oldSq, Square newSq) {
     FClock.Pause();
     MovesChanged();
     GameOver();
+    LogChanged();
     FBoard.StopThinking();
 }
 

@@ -259,6 +259,8 @@ private:
     QAction* actLast;
     // Asks whether to drop the moves after the position shown.
     std::function<bool(int laterMoves)> ConfirmDrop;
+    // The question ConfirmDrop asks, for the half-moves it would take back.
+    static QString DropQuestion(int halfMoves);
     void BuildMoveList();
     void btnMovesClick();
     // The list, the clocks and the board's view follow the game model.

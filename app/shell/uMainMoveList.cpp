@@ -71,12 +71,9 @@ void TfrmMain::BuildMoveList() {
         row->insertWidget(row->indexOf(btnLog) + 1, btnMoves);
 
     ConfirmDrop = [this](int laterMoves) {
-        return QMessageBox::question(
-                   this, AppTitle(),
-                   tr("Play from this position? The %n move(s) after it will be taken back "
-                      "(Replay Move brings them back).",
-                      "", laterMoves),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(this, AppTitle(), DropQuestion(laterMoves),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     FGame->OnConfirmDrop = [this](int laterMoves) { return ConfirmDrop(laterMoves); };
     FGame->OnMovesChanged = [this] {
@@ -120,4 +117,15 @@ void TfrmMain::sysChessViewPress() {
     // Play goes on from an earlier position only once its later moves may go;
     // then the user's next drag plays there.
     if (FGame->LookingBack()) FGame->PlayFromShown();
+}
+
+QString TfrmMain::DropQuestion(int halfMoves) {
+    // Counted in half-moves: "21 moves" would read as White's and Black's
+    // moves together, 21 each.
+    if (halfMoves == 1)
+        return tr("Play from this position? The half-move after it will be taken back "
+                  "(Replay Move brings it back).");
+    return tr("Play from this position? The %1 half-moves after it will be taken back "
+              "(Replay Move brings them back).")
+        .arg(halfMoves);
 }

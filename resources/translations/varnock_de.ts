@@ -792,16 +792,16 @@
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Minutes Per Game</source>
-        <translation>Minuten pro Partie</translation>
-    </message>
-    <message>
-        <source>Seconds Added Per Move</source>
-        <translation>Sekunden Zuschlag pro Zug</translation>
-    </message>
-    <message>
         <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
         <translation>Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+    </message>
+    <message>
+        <source>Minutes Per Game (1 to 600)</source>
+        <translation>Minuten pro Partie (1 bis 600)</translation>
+    </message>
+    <message>
+        <source>Seconds Added Per Move (0 to 600)</source>
+        <translation>Sekunden Zuschlag pro Zug (0 bis 600)</translation>
     </message>
 </context>
 <context>
@@ -1095,16 +1095,17 @@
         <source>View/Hide Move List</source>
         <translation>Zugliste ein-/ausblenden</translation>
     </message>
-    <message numerus="yes">
-        <source>Play from this position? The %n move(s) after it will be taken back (Replay Move brings them back).</source>
-        <translation>
-            <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
-            <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
-        </translation>
-    </message>
     <message>
         <source>New Game From Opening...</source>
         <translation>Neue Partie aus Eröffnung...</translation>
+    </message>
+    <message>
+        <source>Play from this position? The half-move after it will be taken back (Replay Move brings it back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Der folgende Halbzug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</translation>
+    </message>
+    <message>
+        <source>Play from this position? The %1 half-moves after it will be taken back (Replay Move brings them back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Die %1 folgenden Halbzüge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</translation>
     </message>
     <message>
         <source>When Varnock was last ended by the system, the game on the board was kept.</source>

@@ -5,11 +5,13 @@
 
 #include "Fen.h"
 #include "PositionCheck.h"
+#include "StatusLine.h"
 #include "uLog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -257,6 +259,22 @@ TEST_F(GameRecordTest, PasteOverAChangedGameAsksFirst) {
     w->PasteFen();
     EXPECT_EQ(UnsavedPrompts, 2);
     EXPECT_EQ(w->Game().Fen(), fen.toStdString());
+}
+
+TEST_F(GameRecordTest, APastedPositionWithTheComputerToMoveSaysItWaits) {
+    w->sysChess->SetComputerPlaysBlack(true);
+    QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/8/R3K3 b - - 0 30");
+    w->PasteFen();
+    EXPECT_EQ(w->findChild<TStatusLine*>("lblStatus")->Text(), "Computer paused \u2014 press Move");
+    // The same for a game read from PGN that leaves the computer to move.
+    const QString file = Home.filePath("e4.pgn");
+    QFile pgn(file);
+    ASSERT_TRUE(pgn.open(QIODevice::WriteOnly));
+    pgn.write("1. e4 *\n");
+    pgn.close();
+    w->Game().LoadPgn(file);
+    EXPECT_EQ(w->Game().Plies(), 1);
+    EXPECT_EQ(w->findChild<TStatusLine*>("lblStatus")->Text(), "Computer paused \u2014 press Move");
 }
 
 TEST_F(GameRecordTest, CopyTakesThePositionShown) {

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"msg Stale mate: a draw"}}),
     [](const ::testing::TestParamInfo<GameCase>& row) { return std::string(row.param.name); });
 
-TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
+TEST_F(NarrationTest, MateIsAnnouncedThenItsLineReachesTheLogWindow) {
     Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
     ASSERT_EQ(Messages.size(), 1u);
     const ShownMessage& m = Messages[0];
@@ -142,22 +142,26 @@ TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
     EXPECT_EQ(m.Text, "Check mate: White wins");
     EXPECT_EQ(m.Title, "Varnock");
     EXPECT_EQ(m.StatusLine, "Check mate: White wins");
-    // The check line is in the window, the mate line only in the narration.
+    // While the box is up the check line is in the window; once it is read,
+    // the mate line too, as when the same game is read from PGN.
     EXPECT_EQ(m.LogLines.last(), "White H5 to F7 Check");
     EXPECT_EQ(m.LogLines.size() + 1, m.GameLogSize);
     EXPECT_EQ(w->GameLog.last(), "White H5 to F7 Check Mate");
-    EXPECT_EQ(w->LogWindow()->Lines().last(), "White H5 to F7 Check");
-    // The next refresh brings it.
-    w->RefreshLog();
     EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    const QStringList played = w->LogWindow()->Lines();
+    const QString file = Home.filePath("mate.pgn");
+    w->Game().SavePgn(file);
+    w->Game().LoadPgn(file);
+    EXPECT_EQ(w->LogWindow()->Lines(), played);
 }
 
-TEST_F(NarrationTest, StaleMateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
+TEST_F(NarrationTest, StaleMateIsAnnouncedThenItsLineReachesTheLogWindow) {
     SetPosition("Kf7 Qg5 kh8", true);
     Play("g5g6");
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].LogLines, QStringList{"White G5 to G6"});
-    EXPECT_EQ(w->LogWindow()->Lines(), QStringList{"White G5 to G6"});
+    EXPECT_EQ(w->LogWindow()->Lines(),
+              (QStringList{"White G5 to G6", "White G5 to G6 Stale Mate"}));
 }
 
 TEST_F(NarrationTest, EveryNarratedLineReachesTheLogWindowWithTheLastSelected) {

@@ -306,9 +306,8 @@ TEST_F(GermanDesktop, TheLogWindowShowsTheNarrationInGermanAndTheGameFileKeepsIt
     const QString german = "Weiß F2 nach F3|Schwarz E7 nach E5|Weiß G2 nach G4|Schwarz D8 nach H4|"
                            "Schwarz D8 nach H4 Schach|Schwarz D8 nach H4 Schachmatt";
     EXPECT_EQ(w->GameLog.join('|').toStdString(), english.toStdString());
-    // The mate line reaches the window at its next refresh.
-    EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(),
-              german.section('|', 0, -2).toStdString());
+    // The mate line reaches the window once its message is read.
+    EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(), german.toStdString());
     EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt: Schwarz gewinnt"}));
 
     Chosen = Path("mate.vkgame");

@@ -85,6 +85,7 @@ public:
     using TfrmMain::ClockTick;
     using TfrmMain::CommandLine;
     using TfrmMain::ConfirmDrop;
+    using TfrmMain::DropQuestion;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnNewGameShowing;
