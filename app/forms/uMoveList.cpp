@@ -68,6 +68,13 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     lblOpening->setFont(bold);
     lblOpening->hide();
     list->addWidget(lblOpening);
+    lblPlayers = new QLabel(FListPart);
+    lblPlayers->setObjectName("lblPlayers");
+    lblPlayers->setWordWrap(true);
+    lblPlayers->setAlignment(Qt::AlignCenter);
+    lblPlayers->setFont(bold);
+    lblPlayers->hide();
+    list->addWidget(lblPlayers);
     lbMoves = new QTableWidget(0, 3, FListPart);
     lbMoves->setObjectName("lbMoves");
     lbMoves->horizontalHeader()->hide();
@@ -123,6 +130,11 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     list->addLayout(buttons);
     column->addWidget(FListPart, 1);
     UpdateVisibility();
+}
+
+void TMoveListPanel::ShowPlayers(const QString& text) {
+    lblPlayers->setText(text);
+    lblPlayers->setVisible(!text.isEmpty());
 }
 
 void TMoveListPanel::SetColors(const QColor& back, const QColor& text) {

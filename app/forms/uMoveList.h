@@ -24,6 +24,8 @@ public:
     // Shows the moves; the move that led to the position shown is selected
     // (none before the first move).
     void ShowList(const TMoveList& list, int shownPly, bool lookingBack);
+    // The players of a game read from a file, above the moves; empty: none.
+    void ShowPlayers(const QString& text);
     // Shows or hides the moves and the walk (the clocks stay while timed).
     void SetListVisible(bool visible);
     bool ListVisible() const { return FListVisible; }
@@ -49,6 +51,7 @@ public:
     // Controls, named for what they are.
     QLabel* lblWhiteClock;
     QLabel* lblBlackClock;
+    QLabel* lblPlayers;
     QLabel* lblOpening;
     QTableWidget* lbMoves;
     QLabel* lblResult;

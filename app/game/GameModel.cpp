@@ -13,6 +13,8 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
     CutMoveNotes();
+    FPgnResult.clear();
+    FPgnPlies = -1;
     FTakenBack.clear();
     // The clocks start again with the record.
     FTimeOut = 0;

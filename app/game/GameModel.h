@@ -17,6 +17,7 @@
 #include "GameRecord.h"
 #include "GameStatus.h"
 #include "MoveList.h"
+#include "PgnIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -117,6 +118,10 @@ public:
     TMoveList MoveList() const;
     // "1-0", "0-1", "1/2-1/2" or "*", as the board or the clock ended the game.
     std::string Result() const;
+    // The result the move list shows and a saved PGN keeps: Result(), or for
+    // a game read from PGN that the rules did not end, the file's result (a
+    // resignation, a draw agreed) while its moves stand as they were read.
+    std::string RecordedResult() const;
     // Whose turn, what the computer does, the result and how it came
     // (GameStatus.cpp). It changes with the moves (OnMovesChanged), a flag
     // fall and the board's computer.
@@ -237,6 +242,8 @@ public:
     // is not legal), when the file cannot be read or holds no playable game;
     // nothing has changed then.
     void LoadPgn(const QString& fileName);
+    // The same for a game of a file of many, found by the file's index.
+    void LoadPgn(const QString& fileName, const TPgnIndex& index, const TPgnIndexEntry& entry);
     // Writes the game's record as PGN, with the tags it was read with (the
     // program's own roster for a game played here): the file's whole text
     // (Replace), or the game added at the end of a file of games whose bytes
@@ -250,6 +257,9 @@ private:
 
     // The record started afresh from the board's state.
     void ResetRecord();
+    // A PGN game read and played through aside goes on the board.
+    void PutPgnOnBoard(const QString& fileName, const TGameState& start,
+                       const std::vector<TMove>& moves, const TPgnGame& game);
     bool ComputerPlays(bool white) const;
     // Exactly one side is the computer's.
     bool OneComputerSide() const;
@@ -298,6 +308,9 @@ private:
     // See GameChanged; saving (a const operation on the game) clears it.
     mutable bool FChanged = false;
     std::vector<std::pair<std::string, std::string>> FPgnTags;
+    // The result a PGN game was read with, and its half-moves (-1: none read).
+    std::string FPgnResult;
+    int FPgnPlies = -1;
     // The half-moves of the position shown; -1: the game's own.
     int FShown = -1;
     // The computer was thinking when the look back began: it goes on after.

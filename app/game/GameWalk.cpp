@@ -4,6 +4,7 @@
 #include "GameModel.h"
 
 #include "Pgn.h"
+#include "PgnTokens.h"
 
 #include <algorithm>
 
@@ -13,7 +14,13 @@ TMoveList TGameModel::MoveList() const {
     const std::vector<TRecordedMove>& moves = FRecord.Moves();
     while (FSan.size() < moves.size())
         FSan.push_back(TMoveList::SanOf(moves[FSan.size()]));
-    return TMoveList(FSan, FRecord, Result());
+    return TMoveList(FSan, FRecord, RecordedResult());
+}
+
+std::string TGameModel::RecordedResult() const {
+    const std::string result = Result();
+    if (result == "*" && Plies() == FPgnPlies && IsPgnResult(FPgnResult)) return FPgnResult;
+    return result;
 }
 
 std::string TGameModel::Result() const {

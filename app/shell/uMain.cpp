@@ -91,6 +91,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
+    BuildCollection();
     BuildClock();
 
     // The window is exactly as large as the frame and its content.
@@ -312,8 +313,4 @@ void TfrmMain::LoadGame(const QString& FileName) {
 
 void TfrmMain::SaveGame(const QString& FileName) {
     FGame->SaveGame(FileName);
-}
-
-void TfrmMain::LoadPgn(const QString& FileName) {
-    FGame->LoadPgn(FileName);
 }

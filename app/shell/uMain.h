@@ -29,6 +29,7 @@ class TPlacementStore;
 class TStatusLine;
 class QTimer;
 class TMoveListPanel;
+class TfrmGameList;
 class TfrmLog;
 class TfrmMSG;
 class TfrmNewGame;
@@ -85,7 +86,9 @@ public:
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
-    // The game model's LoadPgn (app/game/PgnIo.cpp).
+    // A PGN file: its one game on the board (the game model's LoadPgn,
+    // app/game/PgnIo.cpp), or for a file of many the game list, with the
+    // first game on the board (app/shell/uMainCollection.cpp).
     virtual void LoadPgn(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
@@ -404,4 +407,34 @@ private:
     TPlacementStore* FLogPlacement = nullptr;
     // Where the log window opens when no place is stored: beside this window.
     QPoint LogWindowBesideMain() const;
+
+    // --- PGN files of many games (uMainCollection.cpp) ---
+
+    // The game list of the PGN file last opened with more than one game.
+    TfrmGameList* FGameList = nullptr;
+    QAction* actGameList;
+    QAction* actPreviousGame;
+    QAction* actNextGame;
+    // Called with the question "add to the file or replace it" before it runs modally.
+    std::function<void(QMessageBox& box)> OnSaveChoiceShowing;
+    void BuildCollection();
+    TfrmGameList* GameList();
+    // A file of many games: the list shows them and the first goes on the board.
+    void ShowCollection(const QString& fileName, TPgnIndex index);
+    void CollectionIndexed(TPgnIndexResult result, const QString& error);
+    // The game with this number on the board (after the question about a
+    // changed game when `ask`).
+    void OpenCollectionGame(int number, bool ask);
+    // The game before or after the one on the board, in the list's order.
+    void StepCollectionGame(int step);
+    void UpdateCollectionActions();
+    // The list read again after a save into its file; the game saved (the
+    // file's last) is the one on the board.
+    void LoadCollectionAgain();
+    // The players of a game read from PGN above the move list.
+    void ShowPlayers();
+    // "Save Game" into a PGN file that holds games already: whether to add
+    // the game to them, replace the file, or not save.
+    enum class TPgnSaveChoice { Add, Replace, Cancel };
+    TPgnSaveChoice AskPgnSave(const QString& fileName);
 };

@@ -102,6 +102,7 @@ void TfrmMain::RefreshMoveList() {
     pnlMoveList->ShowOpening(opening);
     setWindowTitle(opening.isEmpty() ? AppTitle()
                                      : AppTitle() + QStringLiteral(" \u2014 ") + opening);
+    ShowPlayers();
     RefreshClocks();
     // The board: the position shown, read-only, or the game, read-only once
     // a clock has run out.

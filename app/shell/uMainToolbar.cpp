@@ -6,6 +6,7 @@
 #include "OpponentSession.h"
 #include "PlacementStore.h"
 #include "ToolbarIcons.h"
+#include "uGameList.h"
 #include "uLog.h"
 #include "uNewGame.h"
 #include "uOptions.h"
@@ -143,9 +144,11 @@ bool TfrmMain::SaveGameAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("vkgame");
     dialog.setDirectory(GameDialogFolder());
-    // The extension follows the filter chosen.
+    // The extension follows the filter chosen. Over a PGN file of games the
+    // question is whether to add the game or replace the file, asked below.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter == PgnFileFilter() ? "pgn" : "vkgame");
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, filter == PgnFileFilter());
     });
     QString fileName = RunFileDialog(dialog);
     if (fileName.isEmpty()) return false;
@@ -153,7 +156,16 @@ bool TfrmMain::SaveGameAs() {
     // A name typed with ".pgn" is saved as PGN whichever filter was chosen.
     if (IsPgnChoice(fileName, dialog.selectedNameFilter())) {
         if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".pgn";
-        return RunFileCommand([&] { FGame->SavePgn(fileName); });
+        const TPgnSaveChoice choice = AskPgnSave(fileName);
+        if (choice == TPgnSaveChoice::Cancel) return false;
+        const bool saved = RunFileCommand([&] {
+            FGame->SavePgn(fileName, choice == TPgnSaveChoice::Add ? TGameModel::TPgnSave::Add
+                                                                   : TGameModel::TPgnSave::Replace);
+        });
+        // The game list of that file shows the game added.
+        if (saved && FGameList && QFileInfo(FGameList->FileName()) == QFileInfo(fileName))
+            LoadCollectionAgain();
+        return saved;
     }
     return RunFileCommand([&] { SaveGame(fileName); });
 }

@@ -694,6 +694,49 @@
     </message>
 </context>
 <context>
+    <name>TGameListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Eröffnung</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+</context>
+<context>
     <name>TMoveListPanel</name>
     <message>
         <source>Earlier position: the board is read-only</source>
@@ -968,6 +1011,97 @@
     </message>
 </context>
 <context>
+    <name>TfrmGameList</name>
+    <message>
+        <source>a tag is malformed</source>
+        <translation>ein Tag ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>das Tag %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no closing &quot;]&quot;</source>
+        <translation>dem Tag %1 fehlt die schließende „]“</translation>
+    </message>
+    <message>
+        <source>a comment &quot;{&quot; is not closed</source>
+        <translation>ein Kommentar „{“ ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a variation &quot;(&quot; is not closed</source>
+        <translation>eine Variante „(“ ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; closes nothing</source>
+        <translation>ein „%1“ schließt nichts</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 half-moves</source>
+        <translation>die Partie hat mehr als %1 Halbzüge</translation>
+    </message>
+    <message>
+        <source>the game is longer than %1 bytes</source>
+        <translation>die Partie ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Game List</source>
+        <translation>Partieliste</translation>
+    </message>
+    <message>
+        <source>Filter: player, event, opening or result</source>
+        <translation>Filter: Spieler, Turnier, Eröffnung oder Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Reading games… %p%</source>
+        <translation>Partien werden gelesen … %p %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game</source>
+        <translation>Partie ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Game List – %1</source>
+        <translation>Partieliste – %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 games read</source>
+        <translation>Abgebrochen: %1 Partien gelesen</translation>
+    </message>
+    <message>
+        <source>Reading games…</source>
+        <translation>Partien werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Partien: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games shown</source>
+        <translation>%1 von %2 Partien gezeigt</translation>
+    </message>
+    <message>
+        <source>Game %1 skipped: %2</source>
+        <translation>Partie %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>%1 damaged games skipped (%2, …)</source>
+        <translation>%1 beschädigte Partien übersprungen (%2, …)</translation>
+    </message>
+</context>
+<context>
     <name>TfrmLog</name>
     <message>
         <source>Log</source>
@@ -1134,6 +1268,38 @@
     <message>
         <source>New Game...</source>
         <translation>Neue Partie…</translation>
+    </message>
+    <message>
+        <source>Previous Game</source>
+        <translation>Vorige Partie</translation>
+    </message>
+    <message>
+        <source>Next Game</source>
+        <translation>Nächste Partie</translation>
+    </message>
+    <message>
+        <source>Game List</source>
+        <translation>Partieliste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partie %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds games already. Add this game at its end, or replace the file with this game alone?</source>
+        <translation>„%1“ enthält schon Partien. Diese Partie am Ende anfügen oder die Datei durch diese Partie allein ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the File</source>
+        <translation>An die Datei &amp;anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the File</source>
+        <translation>Datei &amp;ersetzen</translation>
     </message>
 </context>
 <context>

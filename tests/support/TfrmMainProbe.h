@@ -15,6 +15,7 @@ public:
     using TfrmMain::TfrmMain;
 
     // --- State ---
+    using TfrmMain::FGameList;
     using TfrmMain::FirstShow;
     using TfrmMain::FOptions;
     using TfrmMain::FSkin;
@@ -35,10 +36,13 @@ public:
     using TfrmMain::actCopyFen;
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
+    using TfrmMain::actGameList;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
     using TfrmMain::actNewGameSheet;
+    using TfrmMain::actNextGame;
     using TfrmMain::actPasteFen;
+    using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
@@ -91,6 +95,7 @@ public:
     using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
     using TfrmMain::OnRecoveryShowing;
+    using TfrmMain::OnSaveChoiceShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
