@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -216,6 +217,17 @@ void TfrmMain::FormShow() {
     OpenCommandLineFile();
     // Once the window is up: the offer is a window over it.
     QTimer::singleShot(0, this, [this] { OfferRecovery(); });
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!FLogWindow || !FLogWindow->isVisible() || !e->oldSize().isValid()) return;
+    const QRect now = frameGeometry();
+    const QRect before(now.topLeft(), now.size() - e->size() + e->oldSize());
+    const QRect log = FLogWindow->frameGeometry();
+    // Only a log window the growth reached: one the user put over the
+    // window stays where it is.
+    if (now.intersects(log) && !before.intersects(log)) FLogWindow->move(LogWindowBesideMain());
 }
 
 QPoint TfrmMain::LogWindowBesideMain() const {

@@ -116,6 +116,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A window grown into the log window beside it (the move list shown)
+    // puts the log window beside it again.
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
