@@ -10,6 +10,7 @@
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -63,9 +64,6 @@ public:
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
     void ShowMsg(const QString& Text, const QString& Title = {});
-    // The result of the game just ended, in a message window titled with the
-    // program's name (app/shell/uMainStatus.cpp).
-    void ShowResult();
     // Rebuilds the log window's list from the game's narration and selects
     // its last line.
     void RefreshLog();
@@ -236,7 +234,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/shell/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainBoardMenu.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -299,9 +297,12 @@ private:
     // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
+    // The result of the game just ended, in a message window titled with the
+    // program's name.
+    void ShowResult();
     // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/shell/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainBoardMenu.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
     // the user had stopped it (app/shell/uMainToolbar.cpp).
@@ -383,6 +384,32 @@ private:
     void MoveRefused();
     // White on top or at the bottom, kept in the configuration.
     void FlipBoard();
+
+    // --- The window at any size (uMainSize.cpp) ---
+
+    class TSizeFilter;
+    TSizeFilter* FSizeFilter = nullptr;
+    QAction* actFullScreen = nullptr;
+    // The content's size at the design's square (504-pixel board).
+    static constexpr QSize ContentDesignSize{506, 529};
+    // Starts the window system's resize from the edges; false when it cannot.
+    std::function<bool(QWindow* window, Qt::Edges edges)> StartSystemResize;
+    Qt::Edges FResizeEdges;
+    QPoint FResizeStart;
+    QRect FResizeGeometry;
+    void BuildResizing();
+    // The toolbar across the top, the largest board the room below holds.
+    void LayOutContent();
+    // The content panel's size for a square size.
+    QSize ContentSizeFor(int square) const;
+    // The window edges a press at a global point would resize (none: it moves the window).
+    Qt::Edges EdgesAt(QPoint global) const;
+    void BeginResize(Qt::Edges edges, QPoint global);
+    void FollowResize(QPoint global);
+    void ToggleFullScreen();
+    // Runs a change of the frame or of what lies beside the board, the
+    // window then grown or shrunk so that the board keeps its room.
+    void KeepContentSize(const std::function<void()>& change);
 
     // --- The game's sounds (uMainSound.cpp) ---
 
