@@ -16,9 +16,8 @@ protected:
     void Answer(const char* button) {
         w->OnQuestionShowing = [this, button](QMessageBox& box) {
             Questions.push_back(box.text());
-            QTimer::singleShot(0, &box, [&box, button] {
-                box.findChild<QPushButton*>(button)->click();
-            });
+            QTimer::singleShot(0, &box,
+                               [&box, button] { box.findChild<QPushButton*>(button)->click(); });
         };
     }
     QStringList Questions;
