@@ -14,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-multimedia-dev
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           googletest libgtest-dev libgmock-dev libbenchmark-dev
           fontconfig fonts-dejavu-core
@@ -71,7 +71,8 @@ sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBI
 # UCI front end) under ThreadSanitizer. Qt is not instrumented: what it needs
 # suppressed is in tests/board/tsan.supp.
 tsan_targets=(board_view_tests board_control_tests board_engine_tests app_tests
-              engine_thread_test engine_search_test engine_uci_test varnock-uci opponent_tests)
+              engine_thread_test engine_search_test engine_runner_test engine_uci_test varnock-uci
+              engine_uci_book_test opponent_tests)
 sanitize_thread() {
     # die_after_fork=0: the outside engine is started by fork and exec, and Qt
     # has threads running by then; the child only execs.

@@ -13,7 +13,12 @@ int main(int argc, char** argv) {
     InstallTranslations(app);
 
     TfrmMain mainWindow;
-    CloseOnTerminationSignals(&mainWindow);
+    // Asked to end: no question, the changed game kept for the next start.
+    // Quitting leaves every event loop, a modal window's too.
+    OnTerminationSignals([&mainWindow] {
+        mainWindow.EndOnSignal();
+        QCoreApplication::quit();
+    });
     mainWindow.show();
     return app.exec();
 }

@@ -70,6 +70,7 @@ bool TChessBrd::RestoreGameState(const TGameState& state) {
 bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     // Refused at once while another move is being played.
     if (MovePlaying()) return FRules.MakeMove(oldSq, newSq);
+    if (OnMayMove && !OnMayMove(this)) return false;
     if (FRules.IsLegal(oldSq, newSq)) {
         // Lift the piece; slide it unless the user has just dragged this move.
         DrawSquare(oldSq);
@@ -80,6 +81,7 @@ bool TChessBrd::MakeMove(Square oldSq, Square newSq) {
     }
     if (!FRules.MakeMove(oldSq, newSq)) return false;
     Announce(MoveDescription(LastMove()));
+    if (OnMovePlayed) OnMovePlayed(this, LastMove());
     PositionChanged();
     return true;
 }
@@ -88,7 +90,7 @@ bool TChessBrd::EnterMove(Square oldSq, Square newSq) {
     if (MovePlaying()) return false;
     StopThinking();
     const bool played = MakeMove(oldSq, newSq);
-    FStopRequested = false;
+    FComputer.StopRequested = false;
     StartThinking();
     return played;
 }

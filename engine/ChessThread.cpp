@@ -28,16 +28,7 @@ TChessThread::TChessThread() {
 #if defined(__linux__)
     FBaseNice = getpriority(PRIO_PROCESS, 0);
 #endif
-    // The search reads only the worker's own copy, written by the worker
-    // itself when it takes a job.
-    FSearch.AttachPosition({.Board = FWork.Board,
-                            .WhiteToMove = &FWork.WhiteToMove,
-                            .Castling = &FWork.Castling,
-                            .EnPassant = &FWork.EnPassant,
-                            .SearchDepth = &FWork.Depth});
-    FSearch.SetOnIteration([this](const SearchReport& r) { IterationDone(r); });
     FThread = std::thread([this] { Execute(); });
-    FWatch = std::thread([this] { Watch(); });
 }
 
 TChessThread::~TChessThread() {
@@ -47,9 +38,7 @@ TChessThread::~TChessThread() {
         RequestStops();
     }
     FWakeCv.notify_all();
-    FWatchCv.notify_all();
     if (FThread.joinable()) FThread.join();
-    if (FWatch.joinable()) FWatch.join();
 }
 
 void TChessThread::Attach(TPostCall postCall, TMoveFoundEvent onMoveFound) {
@@ -64,6 +53,9 @@ unsigned TChessThread::Start(const TSearchJob& job) {
         std::lock_guard lock(FMutex);
         FJob = job;
         FJob.Depth = std::clamp(job.Depth, 1, 8);
+        // On a plan the strong search deepens until the plan ends it.
+        if (FJob.Strong && FJob.Plan.Limited) FJob.Depth = 0;
+        FJob.PaceIterations = FJob.Strong;
         generation = ++FGeneration;
         FJobPending = true;
         FState = TState::Searching;
@@ -84,8 +76,7 @@ void TChessThread::Stop() {
 }
 
 void TChessThread::RequestStops() {
-    FSearch.RequestStop();
-    if (FStrong) FStrong->RequestStop();
+    FRunner.Stop();
 }
 
 bool TChessThread::TakeResult(unsigned generation) {
@@ -139,21 +130,15 @@ void TChessThread::Execute() {
             // Counted as it is taken: once Stop returns, every search the
             // worker took is in the count.
             ++FSearches;
-            if (FWork.Strong && !FStrong) FStrong = std::make_unique<TStrongSearch>();
-            FSearch.ClearStop();
-            if (FStrong) FStrong->ClearStop();
+            FRunner.ClearStop();
+            FRunner.StartClock(Clock::now(), false);
             post = FPostCall;
             found = FOnMoveFound;
-            FStarted = Clock::now();
-            FArmed = FWork.Plan.Limited;
-            FDeadline = FStarted + std::chrono::milliseconds(FWork.Plan.Hard);
         }
-        FWatchCv.notify_all();
         ApplyPriority(FWork.Priority);
-        const EngineMove move = Search();
+        const EngineMove move = FRunner.Run(FWork, {}).Move;
         {
             std::lock_guard lock(FMutex);
-            FArmed = false;
             // Stopped, superseded or closing: nothing to tell. (A stop by the
             // time plan keeps the generation: its move is the answer.)
             if (FTerminated || generation != FGeneration) continue;
@@ -163,71 +148,5 @@ void TChessThread::Execute() {
             post([found = std::move(found), generation, move] {
                 found(generation, move.From + 1, move.To + 1);
             });
-    }
-}
-
-EngineMove TChessThread::Search() {
-    FLastCompleted = EngineMove{};
-    FPacer = TIterationPacer(FWork.Plan);
-    if (FWork.Strong) {
-        // Without a plan the strong search stops at the job's depth.
-        FStrongDepth = FWork.Plan.Limited ? 0 : FWork.Depth;
-        PrepareStrongSearch();
-        FStrong->RunSearch();
-        return FStrong->BestMove();
-    }
-    FSearch.RunSearch();
-    // A search cut inside an iteration has a partial line: the move of the
-    // iteration before stands, or the first legal move if none completed.
-    if (!FSearch.StopRequested()) return FSearch.BestMove();
-    if (!(FLastCompleted == EngineMove{})) return FLastCompleted;
-    TMoveSet legal;
-    FSearch.Board().LoadPosition();
-    FSearch.Board().LegalMoves(legal);
-    return legal.Count > 0 ? legal.Moves[0] : EngineMove{};
-}
-
-void TChessThread::PrepareStrongSearch() {
-    std::vector<uint64_t> keys;
-    keys.reserve(FWork.Earlier.size());
-    for (TJobPosition& p : FWork.Earlier) {
-        FStrong->AttachPosition({.Board = p.Board,
-                                 .WhiteToMove = &p.WhiteToMove,
-                                 .Castling = &p.Castling,
-                                 .EnPassant = &p.EnPassant,
-                                 .SearchDepth = nullptr});
-        keys.push_back(FStrong->PositionKey());
-    }
-    const int halfmoves = std::max(FWork.Halfmoves, static_cast<int>(keys.size()));
-    FStrong->SetGame(std::move(keys), halfmoves);
-    FStrong->AttachPosition({.Board = FWork.Board,
-                             .WhiteToMove = &FWork.WhiteToMove,
-                             .Castling = &FWork.Castling,
-                             .EnPassant = &FWork.EnPassant,
-                             .SearchDepth = FStrongDepth > 0 ? &FStrongDepth : nullptr});
-    FStrong->SetOnIteration([this](const SearchReport& r) { IterationDone(r); });
-}
-
-void TChessThread::IterationDone(const SearchReport& r) {
-    if (r.PVLength > 0) FLastCompleted = r.PV[0];
-    if (!FWork.Plan.Limited) return;
-    const int64_t soft =
-        FWork.Strong && r.PVLength > 0 ? FPacer.SoftAfter(r.Depth, r.PV[0]) : FWork.Plan.Soft;
-    if (Clock::now() - FStarted < std::chrono::milliseconds(soft)) return;
-    std::lock_guard lock(FMutex);
-    RequestStops();
-}
-
-void TChessThread::Watch() {
-    std::unique_lock lock(FMutex);
-    while (!FTerminated) {
-        if (!FArmed) {
-            FWatchCv.wait(lock);
-        } else if (Clock::now() >= FDeadline) {
-            FArmed = false;
-            RequestStops();
-        } else {
-            FWatchCv.wait_until(lock, FDeadline);
-        }
     }
 }

@@ -15,14 +15,12 @@
 // Thinking() is true in Searching and Posted. The thread is joined only in
 // the destructor.
 //
-// A job with a time plan is watched by a second thread, which stops the
-// search at the plan's hard limit; the worker stops it itself at the soft
-// limit between iterations. Either way the move found so far is posted.
+// A search runs on the worker through its search runner, whose watch stops
+// it at the plan's hard limit and which stops it itself at the soft limit
+// between iterations. Either way the move found so far is posted.
 
-#include "ChessSearch.h"
-#include "StrongSearch.h"
+#include "SearchRunner.h"
 #include "ThreadPriority.h"
-#include "TimePlan.h"
 
 #include <atomic>
 #include <chrono>
@@ -34,36 +32,13 @@
 #include <thread>
 #include <vector>
 
-// A position as a search job carries it.
-struct TJobPosition {
-    // Cells 1..64 the squares a8..h1 as piece letters and blanks; cell 0 and
-    // cell 65 as the board keeps them.
-    char Board[66] = {};
-    bool WhiteToMove = true;
-    uint8_t Castling = 0;
-    // The en-passant square's ordinal (0 none, 1 = a8 ... 64 = h1).
-    uint8_t EnPassant = 0;
-};
-
-// The position a search works on, copied from the owner when it starts, and
-// how it is to be searched.
-struct TSearchJob : TJobPosition {
-    // Iterations of the exact search, clamped to 1..8.
-    int Depth = 1;
+// The search the worker runs, copied from the owner when it starts. Of the
+// request: Depth, the iterations of the exact search, is clamped to 1..8; the
+// strong search deepens until its time plan ends it (without a plan, to
+// Depth iterations) and thinks longer while its best move changes. Stopped
+// by the plan, the search answers with its best move so far.
+struct TSearchJob : TSearchRequest {
     TThreadPriority Priority = tpNormal;
-    // The strong search instead of the exact one: it deepens until its time
-    // plan ends it (without a plan, to Depth iterations).
-    bool Strong = false;
-    // How long the search may take, from the moment the worker begins it;
-    // unlimited: the exact search runs all its iterations. Stopped by the
-    // plan, the search answers with its best move so far.
-    TTimePlan Plan;
-    // The strong search's game: the positions since the last capture or pawn
-    // move, before this one, oldest first. It scores their repetition as a draw.
-    std::vector<TJobPosition> Earlier;
-    // Half-moves since the last capture or pawn move (at least Earlier's
-    // count; more for a position set up with its clock).
-    int Halfmoves = 0;
 };
 
 class TChessThread {
@@ -116,30 +91,14 @@ private:
 
     // The worker's loop.
     void Execute();
-    // The watch's loop: stops a planned search at its hard limit.
-    void Watch();
-    // Runs the search of FWork and gives its move.
-    EngineMove Search();
-    // Loads the game and the position into the strong search.
-    void PrepareStrongSearch();
-    // After each completed iteration (worker's thread): the soft limit.
-    void IterationDone(const SearchReport& report);
-    // Stops whichever search runs. FMutex held.
+    // Stops the running search. FMutex held.
     void RequestStops();
     // Sets the OS priority of the worker to the level (where the process may).
     void ApplyPriority(TThreadPriority priority);
 
-    // The searches and the worker's own copy of the position they read. The
-    // strong search is made by its first job (its table is large).
-    TChessSearch FSearch;
-    std::unique_ptr<TStrongSearch> FStrong;
+    // The searches and the worker's own copy of the job they run.
+    TSearchRunner FRunner;
     TSearchJob FWork;
-    int FStrongDepth = 0; // the strong search's deepest iteration (0: none)
-    // The running search (worker's thread): its start, the first move of its
-    // latest completed iteration and the pacing of its soft limit.
-    Clock::time_point FStarted;
-    EngineMove FLastCompleted;
-    TIterationPacer FPacer;
 
     TPostCall FPostCall;
     TMoveFoundEvent FOnMoveFound;
@@ -152,17 +111,12 @@ private:
     TSearchJob FJob;
     bool FJobPending = false;
     bool FTerminated = false;
-    // The hard limit of the running search, while it has one.
-    bool FArmed = false;
-    Clock::time_point FDeadline;
-    std::condition_variable FWatchCv;
 
     // OS thread id of the worker (0 until it has started) and its base nice value.
     std::atomic<long> FOsThreadId{0};
     int FBaseNice = 0;
     std::atomic<unsigned long> FSearches{0};
 
-    // Last, so the threads start once everything above is built.
+    // Last, so the thread starts once everything above is built.
     std::thread FThread;
-    std::thread FWatch;
 };

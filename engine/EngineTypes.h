@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 // Piece codes. Their numeric order feeds the capture ordering score.
 inline constexpr int32_t pcPawn = 0;
@@ -125,6 +126,29 @@ struct TPositionRefs {
     const uint8_t* EnPassant = nullptr;
     // Number of iterations of a search; null reads as 1.
     const int* SearchDepth = nullptr;
+};
+
+// A position as the engine's front ends carry it: a value, copied into a
+// search request and into the game's earlier positions.
+struct TJobPosition {
+    // Cells 1..64 the squares a8..h1 as piece letters and blanks; cell 0 and
+    // cell 65 as the board keeps them.
+    char Board[66] = {};
+    bool WhiteToMove = true;
+    uint8_t Castling = 0;
+    // The en-passant square's ordinal (0 none, 1 = a8 ... 64 = h1).
+    uint8_t EnPassant = 0;
+
+    // Where a search reads this position (and the depth, which may be null).
+    TPositionRefs Refs(const int* depth) const {
+        return {Board, &WhiteToMove, &Castling, &EnPassant, depth};
+    }
+    // The same squares, side, castling rights and en-passant square.
+    bool SamePosition(const TJobPosition& other) const {
+        return std::memcmp(Board + 1, other.Board + 1, 64) == 0 &&
+               WhiteToMove == other.WhiteToMove && Castling == other.Castling &&
+               EnPassant == other.EnPassant;
+    }
 };
 
 // Handed to the iteration callback after every completed iteration.

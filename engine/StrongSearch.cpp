@@ -382,6 +382,7 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
                 continue;
             }
         }
+        if (ply == 0 && IsExcludedAtRoot(m)) continue;
         if (!Make(m)) continue;
         ++legal;
         const bool givesCheck = FBoard.SideInCheck();
@@ -472,6 +473,11 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     return best;
 }
 
+bool TStrongSearch::IsExcludedAtRoot(EngineMove m) const {
+    return !FExcluded.empty() &&
+           std::find(FExcluded.begin(), FExcluded.end(), m) != FExcluded.end();
+}
+
 void TStrongSearch::RunSearch() {
     FBoard.LoadPosition();
     FKeyBase = int(FGameKeys.size());
@@ -497,8 +503,10 @@ void TStrongSearch::RunSearch() {
     // answer until an iteration finds better.
     TMoveSet legal;
     FBoard.LegalMoves(legal);
-    if (legal.Count == 0) return;
-    FBestMove = legal.Moves[0];
+    const EngineMove* first = std::find_if(legal.begin(), legal.end(),
+                                           [this](EngineMove m) { return !IsExcludedAtRoot(m); });
+    if (first == legal.end()) return;
+    FBestMove = *first;
 
     int deepest = FDepthRef ? *FDepthRef : StrongDeepest;
     if (FStrength.Depth > 0) deepest = std::min(deepest, FStrength.Depth);

@@ -72,10 +72,17 @@ public:
     size_t HashSize() const { return FTable.Megabytes(); }
     // Forgets the table, the killers and the history: a new game.
     void Clear();
+    // Takes the table's memory now rather than at the first search, whose
+    // time it would eat.
+    void AllocateTable() { FTable.Allocate(); }
     void SetStrength(const TStrengthLimit& limit) { FStrength = limit; }
     void RequestStop() { FStop.store(true); }
     void ClearStop() { FStop.store(false); }
     void SetOnIteration(TIterationEvent event) { FOnIteration = std::move(event); }
+    // Root moves later searches leave out (the lines already found of a
+    // search for several); none by default. With every legal move left out
+    // the search answers no move, as without one.
+    void SetExcludedRootMoves(std::vector<EngineMove> moves) { FExcluded = std::move(moves); }
 
     // --- Search ---
     void RunSearch();
@@ -95,6 +102,8 @@ private:
     bool FStopped = false; // the running search was stopped (flag or budget)
     TIterationEvent FOnIteration;
     const int* FDepthRef = nullptr;
+    std::vector<EngineMove> FExcluded;
+    bool IsExcludedAtRoot(EngineMove m) const;
 
     // Keys of the game's positions, then one per ply of the line searched.
     std::vector<uint64_t> FGameKeys;

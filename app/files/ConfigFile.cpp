@@ -31,6 +31,11 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.ClockMinutes = ini.ReadInteger(Section, "ClockMinutes", absent.ClockMinutes);
     r.ClockIncrement = ini.ReadInteger(Section, "ClockIncrement", absent.ClockIncrement);
     r.ShowMoveList = ini.ReadBool(Section, "ShowMoveList", absent.ShowMoveList);
+    r.VaryOpenings = ini.ReadBool(Section, "VaryOpenings", absent.VaryOpenings);
+    r.VaryOpeningsExact = ini.ReadBool(Section, "VaryOpeningsExact", absent.VaryOpeningsExact);
+    r.IllegalMoveBox = ini.ReadBool(Section, "IllegalMoveBox", absent.IllegalMoveBox);
+    r.Sound = ini.ReadBool(Section, "Sound", absent.Sound);
+    r.SoundVolume = ini.ReadInteger(Section, "SoundVolume", absent.SoundVolume);
     return r;
 }
 
@@ -78,4 +83,13 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteInteger(Section, "ClockIncrement", ClockIncrement);
     if (wanted("ShowMoveList", ShowMoveList != absent.ShowMoveList))
         ini.WriteBool(Section, "ShowMoveList", ShowMoveList);
+    if (wanted("VaryOpenings", VaryOpenings != absent.VaryOpenings))
+        ini.WriteBool(Section, "VaryOpenings", VaryOpenings);
+    if (wanted("VaryOpeningsExact", VaryOpeningsExact != absent.VaryOpeningsExact))
+        ini.WriteBool(Section, "VaryOpeningsExact", VaryOpeningsExact);
+    if (wanted("IllegalMoveBox", IllegalMoveBox != absent.IllegalMoveBox))
+        ini.WriteBool(Section, "IllegalMoveBox", IllegalMoveBox);
+    if (wanted("Sound", Sound != absent.Sound)) ini.WriteBool(Section, "Sound", Sound);
+    if (wanted("SoundVolume", SoundVolume != absent.SoundVolume))
+        ini.WriteInteger(Section, "SoundVolume", SoundVolume);
 }

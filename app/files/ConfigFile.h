@@ -7,7 +7,8 @@
 //              ShowBorderLines, UseEasy        (always written, in this order)
 //              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
-//              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList
+//              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList,
+//              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume
 //                                              (written once they differ from their
 //                                               default or the file holds them)
 
@@ -41,6 +42,13 @@ struct TConfigFileRec {
     int32_t ClockMinutes = 0;   // each side's time for a game; 0: no clock
     int32_t ClockIncrement = 0; // seconds added after each move
     bool ShowMoveList = false;  // the move list beside the board
+    // The computer's first moves from the named openings: at the strong
+    // level, and at the exact levels only when asked for.
+    bool VaryOpenings = true;
+    bool VaryOpeningsExact = false;
+    bool IllegalMoveBox = false; // a refused move also opens a box (the status line says why)
+    bool Sound = true;           // the game's sounds
+    int32_t SoundVolume = 80;    // their volume, 0 .. 100 as entered
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

@@ -111,7 +111,6 @@ void TPgnIndexer::Drain(bool atEnd) {
         }
     }
     // What is read is dropped; the game still open moves to the front.
-    if (FPos > 0) FAfterLineEnd = IsPgnLineEnd(FBuffer[FPos - 1]);
     FBuffer.erase(0, FPos);
     FBufferStart += FPos;
     FPos = 0;
@@ -207,7 +206,9 @@ TPgnIndexer::TStep TPgnIndexer::Scan(bool atEnd) {
     size_t i = begin, end = std::string_view::npos;
     while (i < n) {
         const char c = t[i];
-        const bool lineStart = i == 0 ? FAfterLineEnd : IsPgnLineEnd(t[i - 1]);
+        // A game's first character starts a line, as it does for ReadPgn
+        // given the game's text alone.
+        const bool lineStart = i == begin || IsPgnLineEnd(t[i - 1]);
         if (IsPgnSpace(c)) {
             ++i;
         } else if (c == ';' || (c == '%' && lineStart)) {
@@ -344,8 +345,8 @@ TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std:
     return TPgnIndexResult::Done;
 }
 
-bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
-                     const TPgnIndexEntry& entry, TPgnGame& game, std::string& error) {
+bool ReadIndexedText(const std::string& fileName, const TPgnIndex& index,
+                     const TPgnIndexEntry& entry, std::string& text, std::string& error) {
     const TReadFile file = OpenRegularFile(fileName, error);
     if (!file) return false;
     std::error_code ec;
@@ -354,11 +355,18 @@ bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
         error = "the file has changed since it was read";
         return false;
     }
-    std::string text(size_t(entry.Length), '\0');
+    std::string bytes(size_t(entry.Length), '\0');
     if (::fseeko(file.get(), off_t(entry.Offset), SEEK_SET) != 0 ||
-        std::fread(text.data(), 1, text.size(), file.get()) != text.size()) {
+        std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
         error = SystemReason(errno);
         return false;
     }
-    return ReadPgn(text, game, error);
+    text = std::move(bytes);
+    return true;
+}
+
+bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
+                     const TPgnIndexEntry& entry, TPgnGame& game, std::string& error) {
+    std::string text;
+    return ReadIndexedText(fileName, index, entry, text, error) && ReadPgn(text, game, error);
 }

@@ -84,7 +84,6 @@ private:
     uint64_t FBufferStart = 0; // the file offset of FBuffer[0]
     size_t FPos = 0;           // where the next game (or the search for one) starts
     bool FFirst = true;        // a byte-order mark may still come
-    bool FAfterLineEnd = true; // the byte before FBuffer[0] ended a line
     // After a damaged game: looking for the next game's tags, a line at a
     // time; the line under way (its start dropped already) and the one before.
     bool FResync = false;
@@ -110,8 +109,11 @@ enum class TPgnIndexResult { Done, Cancelled, Failed };
 TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std::string& error,
                              const TPgnIndexProgress& progress = nullptr);
 
-// Reads the text of an indexed game from its file and takes it apart with
-// ReadPgn. False with the reason when the file cannot be read, has changed
-// size since it was indexed, or the text is no game.
+// Reads the text of an indexed game from its file. False with the reason
+// when the file cannot be read or has changed size since it was indexed.
+bool ReadIndexedText(const std::string& fileName, const TPgnIndex& index,
+                     const TPgnIndexEntry& entry, std::string& text, std::string& error);
+
+// The same, taken apart with ReadPgn; false too when the text is no game.
 bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
                      const TPgnIndexEntry& entry, TPgnGame& game, std::string& error);

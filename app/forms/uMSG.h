@@ -15,16 +15,23 @@ public:
 
     // Background of the window and colour of the message text.
     void SetColors(const QColor& windowColor, const QColor& fontColor);
-    // The message shown.
+    // The message shown. The window keeps its design size while the text
+    // fits it; a longer text widens it, up to three quarters of the screen,
+    // and then makes it taller. A word too long for the widest window (a
+    // long path) is broken where it must be.
     void SetText(const QString& text);
     QString Text() const;
+    // The design's client size: the smallest the window is.
+    static constexpr int DesignWidth = 257;
+    static constexpr int DesignHeight = 129;
 
     // Named for what they are; the form design's names are their objectName.
     QFrame* bvlMessage;
     QLabel* lblMsg;
     QPushButton* btnOk; // "&OK": closes the window with the OK result
 
-    // Centres the window, frame included, over its parent's window.
+    // Centres the window, frame included, over its parent's window, kept on
+    // the parent's screen.
     void CentreOverParent();
 
 protected:
@@ -35,5 +42,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Sizes the bevel, the label, the button and the window to the text.
+    void FitToText();
+
+    QString FText;
     bool FPlacedFramed = false;
 };

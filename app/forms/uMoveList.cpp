@@ -58,6 +58,21 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     auto* list = new QVBoxLayout(FListPart);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(3);
+    lblOpening = new QLabel(FListPart);
+    lblOpening->setObjectName("lblOpening");
+    lblOpening->setWordWrap(true);
+    QFont bold = lblOpening->font();
+    bold.setBold(true);
+    lblOpening->setFont(bold);
+    lblOpening->hide();
+    list->addWidget(lblOpening);
+    lblPlayers = new QLabel(FListPart);
+    lblPlayers->setObjectName("lblPlayers");
+    lblPlayers->setWordWrap(true);
+    lblPlayers->setFont(bold);
+    lblPlayers->hide();
+    // The players first, then the opening.
+    list->insertWidget(list->indexOf(lblOpening), lblPlayers);
     lbMoves = new QTableWidget(0, 3, FListPart);
     lbMoves->setObjectName("lbMoves");
     lbMoves->horizontalHeader()->hide();
@@ -113,6 +128,11 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     list->addLayout(buttons);
     column->addWidget(FListPart, 1);
     UpdateVisibility();
+}
+
+void TMoveListPanel::ShowPlayers(const QString& text) {
+    lblPlayers->setText(text);
+    lblPlayers->setVisible(!text.isEmpty());
 }
 
 void TMoveListPanel::SetColors(const QColor& back, const QColor& text) {
@@ -210,4 +230,11 @@ void TMoveListPanel::UpdateVisibility() {
 
 QWidget* TMoveListPanel::ClockBox(bool white) const {
     return white ? FWhiteBox : FBlackBox;
+}
+
+void TMoveListPanel::ShowOpening(const QString& title) {
+    if (title == lblOpening->text() && lblOpening->isVisible() == !title.isEmpty()) return;
+    lblOpening->setText(title);
+    lblOpening->setToolTip(title);
+    lblOpening->setVisible(!title.isEmpty());
 }

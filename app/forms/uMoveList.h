@@ -24,9 +24,14 @@ public:
     // Shows the moves; the move that led to the position shown is selected
     // (none before the first move).
     void ShowList(const TMoveList& list, int shownPly, bool lookingBack);
+    // The players of a game read from a file, above the moves; empty: none.
+    void ShowPlayers(const QString& text);
     // Shows or hides the moves and the walk (the clocks stay while timed).
     void SetListVisible(bool visible);
     bool ListVisible() const { return FListVisible; }
+    // The game's opening above the moves ("C50 Italian Game: Giuoco Piano");
+    // empty: none named yet.
+    void ShowOpening(const QString& title);
     // The clocks' faces; the running one (1 White, 0 Black, -1 none) marked.
     void ShowClocks(bool on, const QString& white, const QString& black, int running);
     bool ClocksVisible() const { return FClocksVisible; }
@@ -46,6 +51,8 @@ public:
     // Controls, named for what they are.
     QLabel* lblWhiteClock;
     QLabel* lblBlackClock;
+    QLabel* lblPlayers;
+    QLabel* lblOpening;
     QTableWidget* lbMoves;
     QLabel* lblResult;
     QLabel* lblLookingBack;

@@ -3,7 +3,7 @@
 #include "uOptionsGamesPage.h"
 
 #include "FilenameEdit.h"
-#include "uMain.h"
+#include "OptionsHost.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
 #include "uOptionsOpponentPage.h"
@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <climits>
@@ -47,11 +48,11 @@ QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
 
 // --- TfrmOptions ---
 
-TfrmOptions::TfrmOptions(TfrmMain& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
-      FMain(main) {
+TfrmOptions::TfrmOptions(TOptionsHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      FMain(host) {
     setObjectName("frmOptions");
     setWindowTitle(tr("Options"));
     QFont f = font();
@@ -131,6 +132,17 @@ TfrmOptions::TfrmOptions(TfrmMain& main)
     button(btnApply, "btnApply", tr("&Apply"), 93, &TfrmOptions::btnApplyClick);
     button(btnCancel, "btnCancel", tr("&Cancel"), 172, &TfrmOptions::btnCancelClick);
     btnOK->setDefault(true);
+    // As wide as its tabs and pages need in the user's language: no tab cut
+    // or behind scroll arrows.
+    pcMain->setUsesScrollButtons(false);
+    pcMain->setElideMode(Qt::ElideNone);
+    int inner = std::max(245, pcMain->tabBar()->sizeHint().width() + 12);
+    for (int page = 0; page < pcMain->count(); ++page)
+        inner = std::max(inner, pcMain->widget(page)->minimumSizeHint().width() + 12);
+    if (inner > 245) {
+        pcMain->setGeometry(3, 4, inner, 263);
+        setFixedSize(inner + 8, 303);
+    }
 
     feSkin->OnBeforeDialog = [this](TFilenameEdit* s, QString& n, bool& a) {
         feSkinBeforeDialog(s, n, a);

@@ -15,7 +15,7 @@ class TOptionsGamesPage;
 class TFilenameEdit;
 class TOptionsOpponentPage;
 class TOptionsBoardPage;
-class TfrmMain;
+class TOptionsHost;
 
 // A spin field without limits whose text is free: the value is the text read
 // as a 32-bit whole number, or 0 when it is not one.
@@ -40,8 +40,9 @@ class TOptionsClockPage;
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
-    // Builds the dialog over `main` and runs FormCreate.
-    explicit TfrmOptions(TfrmMain& main);
+    // Builds the dialog over the program's options and runs FormCreate;
+    // `parent` is the window it is shown over.
+    explicit TfrmOptions(TOptionsHost& host, QWidget* parent = nullptr);
 
     // Fills the controls from the main window's options.
     void LoadFromMain();
@@ -93,5 +94,5 @@ private:
     // it where it would start anyway, so a file can still be chosen.
     void PointPickerAtSkins();
 
-    TfrmMain& FMain;
+    TOptionsHost& FMain;
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The options dialog's "Board" page: the playing aids on the board (marks of
-// the last move and of a king in check, the targets of a picked piece).
+// the last move and of a king in check, the targets of a picked piece), the
+// box for a refused move, and the game's sounds with their volume.
 
 #include <QWidget>
 
 class QCheckBox;
+class QSlider;
 struct TOptionsRec;
 
 class TOptionsBoardPage : public QWidget {
@@ -19,4 +21,7 @@ public:
     QCheckBox* chkMarkLastMove;
     QCheckBox* chkMarkCheck;
     QCheckBox* chkShowTargets;
+    QCheckBox* chkIllegalMoveBox;
+    QCheckBox* chkSound;
+    QSlider* sldVolume;
 };

@@ -40,8 +40,11 @@ TOptionsClockPage::TOptionsClockPage(QWidget* parent) : QWidget(parent) {
         box->setRange(low, high);
         box->setGeometry(5, top + 17, 217, 22);
     };
-    spin(lblMinutes, seMinutes, "seMinutes", tr("Minutes Per Game"), 54, 1, 600);
-    spin(lblIncrement, seIncrement, "seIncrement", tr("Seconds Added Per Move"), 98, 0, 600);
+    // The ranges said beside the fields: a 0 typed for the minutes would
+    // otherwise turn into 1 without a word.
+    spin(lblMinutes, seMinutes, "seMinutes", tr("Minutes Per Game (1 to 600)"), 54, 1, 600);
+    spin(lblIncrement, seIncrement, "seIncrement", tr("Seconds Added Per Move (0 to 600)"), 98, 0,
+         600);
     lblNote = new QLabel(tr("A game under way starts both clocks afresh when the time control "
                             "changes. The computer plays by its clock, no deeper than its "
                             "search depth."),

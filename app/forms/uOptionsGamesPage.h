@@ -1,6 +1,7 @@
 #pragma once
 // The options dialog's "Games" page: whether a changed game is asked about
-// before New Game, Open Game or closing the program throws it away.
+// before New Game, Open Game or closing the program throws it away, and
+// whether the computer varies its openings.
 
 #include <QWidget>
 
@@ -16,4 +17,6 @@ public:
     void SaveTo(TOptionsRec& options) const;
 
     QCheckBox* chkAskSaveGame;
+    QCheckBox* chkVaryOpenings;
+    QCheckBox* chkVaryOpeningsExact;
 };

@@ -87,6 +87,26 @@ void TGameClock::MoveMade(bool white) {
     FStarted = FNow();
 }
 
+void TGameClock::MoverGoesOn(bool white) {
+    if (!On()) return;
+    FRunning = Index(white);
+    FStarted = FNow();
+}
+
+void TGameClock::MoverDone(bool white) {
+    if (!On()) return;
+    Settle();
+    FBefore.back()[size_t(Index(white))] = FLeft[size_t(Index(white))];
+    FRunning = Index(!white);
+    FStarted = FNow();
+}
+
+void TGameClock::ChangeControl(const TTimeControl& control) {
+    FControl = control;
+    FLeft = {control.Base, control.Base};
+    FRunning = -1;
+}
+
 std::array<int64_t, 2> TGameClock::Before(int ply) const {
     return FBefore[size_t(std::clamp(ply, 0, Moves()))];
 }

@@ -52,6 +52,16 @@ public:
     // A side has moved: its clock stops, the increment is added, the values
     // are kept for the move (see Before), and the other side's clock runs.
     void MoveMade(bool white);
+    // The mover still finishes its move (it chooses the piece a pawn
+    // becomes): its clock runs again, the other's waits uncharged.
+    void MoverGoesOn(bool white);
+    // ... and the move is done: the mover's time after it is kept for the
+    // move, and the other side's clock runs.
+    void MoverDone(bool white);
+    // A new control in the middle of a game: both sides start again from
+    // it, and the times kept for the moves made stay as they were (a take
+    // back to before the change gives the times of then).
+    void ChangeControl(const TTimeControl& control);
     // The number of moves the clock has kept.
     int Moves() const { return int(FBefore.size()) - 1; }
     // Both clocks before move `ply` (0-based); Before(Moves()) is now, stopped.

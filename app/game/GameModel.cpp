@@ -12,6 +12,8 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
+    FPgnResult.clear();
+    FPgnPlies = -1;
     FTakenBack.clear();
     // The clocks start again with the record.
     FTimeOut = 0;
@@ -85,12 +87,13 @@ void TGameModel::Check(Square oldSq, Square newSq) {
 
 void TGameModel::Mate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geMate;
-    // The mate line reaches the log window at its next refresh; the message
-    // comes first.
+    // The message comes first, then the mate line reaches the log window,
+    // as it does for a mate read from a file.
     FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
     FClock.Pause();
     MovesChanged();
     GameOver();
+    LogChanged();
     FBoard.StopThinking();
 }
 
@@ -100,6 +103,7 @@ void TGameModel::StaleMate(Square oldSq, Square newSq) {
     FClock.Pause();
     MovesChanged();
     GameOver();
+    LogChanged();
     FBoard.StopThinking();
 }
 

@@ -8,7 +8,8 @@
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
 // TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
 // (its clocks in PgnClock.cpp), the move list and the walk through the game in
-// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp and GameTime.cpp,
+// MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp, their rules in
+// ClockRules.cpp and the flag fall in FlagFall.cpp,
 // the game's status in GameStatus.cpp.
 
 #include "GameBoard.h"
@@ -16,6 +17,7 @@
 #include "GameRecord.h"
 #include "GameStatus.h"
 #include "MoveList.h"
+#include "PgnIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,6 +70,9 @@ public:
     // A move the user dropped where it may not go.
     void IllegalMove();
 
+    // A game read from a file is being played in: nothing is announced.
+    bool Quiet() const { return FQuiet; }
+
     // --- Narration (Narration.cpp) ---
 
     // The narration of the current game, oldest line first.
@@ -86,6 +91,8 @@ public:
     // Whether the game changed (a move played or taken back) since it was
     // last saved, opened, set up or started: what closing it would lose.
     bool GameChanged() const { return FChanged; }
+    // A game brought back from where it was kept is still unsaved.
+    void MarkChanged() { FChanged = true; }
     // The tags of the PGN game on the board, kept when it is saved again;
     // empty for a game not read from PGN.
     const std::vector<std::pair<std::string, std::string>>& PgnTags() const { return FPgnTags; }
@@ -111,6 +118,10 @@ public:
     TMoveList MoveList() const;
     // "1-0", "0-1", "1/2-1/2" or "*", as the board or the clock ended the game.
     std::string Result() const;
+    // The result the move list shows and a saved PGN keeps: Result(), or for
+    // a game read from PGN that the rules did not end, the file's result (a
+    // resignation, a draw agreed) while its moves stand as they were read.
+    std::string RecordedResult() const;
     // Whose turn, what the computer does, the result and how it came
     // (GameStatus.cpp). It changes with the moves (OnMovesChanged), a flag
     // fall and the board's computer.
@@ -138,7 +149,7 @@ public:
     // position shown (the game's own, or the later moves dropped).
     bool PlayFromShown();
 
-    // --- Clocks (GameTime.cpp) ---
+    // --- Clocks (ClockRules.cpp, FlagFall.cpp) ---
 
     const TGameClock& Clock() const { return FClock; }
     TGameClock& Clock() { return FClock; }
@@ -155,12 +166,48 @@ public:
     // Runs the clock of the side to move again, while the game goes on
     // (moves made, not over, no computer held by a look back).
     void ResumeClock();
+    // A modal dialog is open (true) or has closed: the clocks stop while it
+    // is open and run on after it (the computer's not while an earlier
+    // position is shown).
+    void SetDialogOpen(bool open);
+    // The user's "Stop Move": the computer stops, and the clocks with it
+    // until the next move or "Move".
+    void StopComputer();
+    // The user's "Move": the game's own position again, its clock running.
+    void MoveNow();
+    // The board takes no move: an earlier position is shown, or a clock ran out.
+    bool BoardReadOnly() const { return LookingBack() || TimeOut(); }
     // Checks the running clock: a side without time loses, or draws when
-    // the other cannot mate. Call often (the window's clock tick).
+    // the other cannot mate (FlagFall.cpp). Call often (the window's tick).
     void ClockTick();
+    // Whether a move may be played now: false once a clock has run out, also
+    // one that ran out since the last tick (its flag falls now).
+    bool MayMove();
+    // Runs `choose` (the user picking the piece a pawn becomes) on the
+    // mover's clock: the move is done once the piece is chosen. A clock that
+    // ran out meanwhile falls then.
+    char ChooseOnMoversClock(const std::function<char()>& choose);
     // Whether the side can still mate with what it has: more than a lone
     // king or a king with a single knight or bishop.
     static bool CanMate(const std::string& position, bool white);
+
+    // --- The opening (GameOpening.cpp) ---
+
+    // The named opening (an index of TOpeningTable::Builtin()) of the game up
+    // to the position after `ply` half-moves: the last named position on the
+    // way; -1 when none was named.
+    int OpeningAt(int ply) const;
+    // Its ECO code and name; for a game the table does not name, the ECO and
+    // Opening tags it was read with (empty when it has none).
+    std::pair<std::string, std::string> OpeningTags(int ply) const;
+    // "C50 Italian Game: Giuoco Piano" for the position shown; empty before
+    // any name.
+    QString OpeningTitle() const;
+    // A new game whose first moves are a named opening's (an index of the
+    // table), played from the start position as if by the players (no
+    // messages, sounds or slides): a real game, its moves in the list. False
+    // when the index names no opening; nothing changed then.
+    bool StartFromOpening(int index);
 
     // --- Positions by FEN (FenIo.cpp) ---
 
@@ -195,6 +242,8 @@ public:
     // is not legal), when the file cannot be read or holds no playable game;
     // nothing has changed then.
     void LoadPgn(const QString& fileName);
+    // The same for a game of a file of many, found by the file's index.
+    void LoadPgn(const QString& fileName, const TPgnIndex& index, const TPgnIndexEntry& entry);
     // Writes the game's record as PGN, with the tags it was read with (the
     // program's own roster for a game played here): the file's whole text
     // (Replace), or the game added at the end of a file of games whose bytes
@@ -208,6 +257,9 @@ private:
 
     // The record started afresh from the board's state.
     void ResetRecord();
+    // A PGN game read and played through aside goes on the board.
+    void PutPgnOnBoard(const QString& fileName, const TGameState& start,
+                       const std::vector<TMove>& moves, const TPgnGame& game);
     bool ComputerPlays(bool white) const;
     // Exactly one side is the computer's.
     bool OneComputerSide() const;
@@ -244,6 +296,9 @@ private:
     // See GameChanged; saving (a const operation on the game) clears it.
     mutable bool FChanged = false;
     std::vector<std::pair<std::string, std::string>> FPgnTags;
+    // The result a PGN game was read with, and its half-moves (-1: none read).
+    std::string FPgnResult;
+    int FPgnPlies = -1;
     // The half-moves of the position shown; -1: the game's own.
     int FShown = -1;
     // The computer was thinking when the look back began: it goes on after.
@@ -252,4 +307,8 @@ private:
     TTimeControl FTimeControl;
     // 1: White's time ran out, -1: Black's, 0: neither.
     int FTimeOut = 0;
+    // Set while the user chooses a promotion piece on the mover's clock.
+    bool FChoosing = false;
+    // The clocks were stopped by a dialog: they run on when it closes.
+    bool FClockHeldByDialog = false;
 };

@@ -4,11 +4,18 @@
 #include "GameModel.h"
 
 #include "Pgn.h"
+#include "PgnTokens.h"
 
 #include <algorithm>
 
 TMoveList TGameModel::MoveList() const {
-    return TMoveList(FRecord, Result());
+    return TMoveList(FRecord, RecordedResult());
+}
+
+std::string TGameModel::RecordedResult() const {
+    const std::string result = Result();
+    if (result == "*" && Plies() == FPgnPlies && IsPgnResult(FPgnResult)) return FPgnResult;
+    return result;
 }
 
 std::string TGameModel::Result() const {

@@ -27,8 +27,22 @@ std::runtime_error FileError(const QString& fileName, const QString& reason) {
     return std::runtime_error(("\"" + fileName + "\" " + shown).toLocal8Bit().toStdString());
 }
 
-// The first game of a PGN file, played through on a board of its own: its
-// start position and its moves. Throws when the file cannot be read or holds
+// A game's text taken apart and played through on a board of its own: its
+// start position and its moves. Throws when it holds no playable game.
+void PlayPgnText(const QString& fileName, std::string_view text, bool cut, TGameState& start,
+                 std::vector<TMove>& moves, TPgnGame& game) {
+    std::string error;
+    const bool read = ReadPgn(text, game, error);
+    // Cut at the limit, the game's text may break off anywhere (inside a
+    // comment above all): the size is the reason then, not what it cut.
+    if (cut && (!read || !game.Terminated))
+        throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
+    if (!read) throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
+    if (!PlayPgn(game, start, moves, error))
+        throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
+}
+
+// The first game of a PGN file. Throws when the file cannot be read or holds
 // no playable game.
 void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>& moves,
                  TPgnGame& game) {
@@ -42,17 +56,8 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(fileName, "cannot be read: " + file.errorString());
     const QByteArray bytes = file.read(MaxPgnRead);
-    const bool cut = !file.atEnd();
-    std::string error;
-    const bool read =
-        ReadPgn(std::string_view(bytes.constData(), size_t(bytes.size())), game, error);
-    // Cut at the limit, the game's text may break off anywhere (inside a
-    // comment above all): the size is the reason then, not what it cut.
-    if (cut && (!read || !game.Terminated))
-        throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
-    if (!read) throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
-    if (!PlayPgn(game, start, moves, error))
-        throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
+    PlayPgnText(fileName, std::string_view(bytes.constData(), size_t(bytes.size())), !file.atEnd(),
+                start, moves, game);
 }
 
 // The tags the record writes itself: the result as the board announced it,
@@ -78,6 +83,17 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     // A game read from PGN keeps its players, event, site and date, and its
     // other tags follow the roster.
     std::vector<std::pair<std::string, std::string>> more;
+    // The opening's ECO code and name follow the roster, unless the game was
+    // read with its own.
+    const auto has = [this](const char* tag) {
+        return std::any_of(FPgnTags.begin(), FPgnTags.end(),
+                           [tag](const auto& t) { return t.first == tag; });
+    };
+    if (!has("ECO") && !has("Opening")) {
+        const auto [eco, name] = OpeningTags(Plies());
+        if (!eco.empty()) more.emplace_back("ECO", eco);
+        if (!name.empty()) more.emplace_back("Opening", name);
+    }
     for (const auto& [name, value] : FPgnTags) {
         if (WrittenFromTheRecord(name)) continue;
         auto own = std::find_if(roster.begin(), roster.end(),
@@ -88,6 +104,13 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
             more.emplace_back(name, value);
     }
     TPgnGame game = PgnOfRecord(FRecord, roster, more);
+    // A game read with a result the rules did not reach (a resignation)
+    // keeps it.
+    if (game.Result == "*") {
+        game.Result = RecordedResult();
+        for (auto& [name, value] : game.Tags)
+            if (name == "Result") value = game.Result;
+    }
     WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
     const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file
@@ -107,7 +130,23 @@ void TGameModel::LoadPgn(const QString& fileName) {
     std::vector<TMove> moves;
     TPgnGame game;
     ReadPgnFile(fileName, start, moves, game);
+    PutPgnOnBoard(fileName, start, moves, game);
+}
 
+void TGameModel::LoadPgn(const QString& fileName, const TPgnIndex& index,
+                         const TPgnIndexEntry& entry) {
+    std::string text, error;
+    if (!ReadIndexedText(QFile::encodeName(fileName).toStdString(), index, entry, text, error))
+        throw FileError(fileName, "cannot be read: " + QString::fromStdString(error));
+    TGameState start;
+    std::vector<TMove> moves;
+    TPgnGame game;
+    PlayPgnText(fileName, text, false, start, moves, game);
+    PutPgnOnBoard(fileName, start, moves, game);
+}
+
+void TGameModel::PutPgnOnBoard(const QString& fileName, const TGameState& start,
+                               const std::vector<TMove>& moves, const TPgnGame& game) {
     // The game on the board: the engine stopped, the start position, then
     // every move through the board's rules, narrated as if played.
     FBoard.StopThinking();
@@ -116,6 +155,8 @@ void TGameModel::LoadPgn(const QString& fileName) {
     FLog.clear();
     const bool played = PlayQuietly(moves);
     FPgnTags = game.Tags;
+    FPgnResult = game.Result == "*" ? game.Tag("Result") : game.Result;
+    FPgnPlies = Plies();
     FChanged = false;
     // The game's clocks when it kept them, else the options' control afresh.
     if (!ReadPgnClocks(game, start.WhiteToMove, FClock)) {

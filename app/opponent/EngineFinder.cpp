@@ -24,7 +24,9 @@ QString FindIn(const QString& name, const QStringList& folders) {
 } // namespace
 
 const QStringList& KnownEngineNames() {
-    static const QStringList names = {"stockfish", "fruit", "toga2", "glaurung", "ethereal"};
+    // Debian's names; Ethereal is packaged as ethereal-chess.
+    static const QStringList names = {"stockfish", "fruit",    "toga2",
+                                      "glaurung",  "ethereal", "ethereal-chess"};
     return names;
 }
 

@@ -74,8 +74,9 @@ void TOpponentSession::Apply(const TSetup& setup, int moveTimeMs) {
 void TOpponentSession::CalculateMove() {
     FMove = QString();
     if (!FEngine) return;
-    // A game over (mate, stalemate, repetition) leaves the engine nothing to play.
-    if (!FBoard.Rules().SideCanMove() || FBoard.Rules().IsThreefold()) return;
+    // A game over (mate, stalemate, repetition, a clock run out) leaves the
+    // engine nothing to play.
+    if (!FBoard.Rules().SideCanMove() || FBoard.Rules().IsThreefold() || FGame.TimeOut()) return;
     FTicket = FBoard.DeferCalculation();
     if (!FTicket) return;
     FIsWhite = FBoard.Rules().WhiteToMove();

@@ -1,10 +1,12 @@
 #pragma once
-// Ends the program as its close box would when the process is asked to end
-// (SIGTERM, SIGINT, SIGHUP: a session closing, `kill`, Ctrl+C in a terminal):
-// the window's own close runs, so what it keeps on closing (the options, the
-// window places) is saved instead of lost.
-class QWidget;
+// Ends the program when the process is asked to end (SIGTERM, SIGINT,
+// SIGHUP: a session closing, `kill`, Ctrl+C in a terminal). Nobody may be
+// there to answer a question, and a SIGKILL may follow within seconds: the
+// handler the program gives keeps what must not be lost, without asking, and
+// quits.
+#include <functional>
 
-// Closes `window` at the first of those signals, then quits the event loop.
-// Call once, before the loop runs.
-void CloseOnTerminationSignals(QWidget* window);
+// Runs `end` on the main thread, from the event loop (a modal window's
+// too), at the first of those signals; later ones are ignored. Calling it
+// again replaces the handler and arms it anew.
+void OnTerminationSignals(std::function<void()> end);

@@ -8,28 +8,33 @@
 #include <cstdint>
 
 struct TOptionsRec {
-    QString Skin;                 // skin file to apply; empty for none
-    bool WhitePC = false;         // the computer plays White
-    bool BlackPC = false;         // the computer plays Black
-    int32_t SearchDepth = 0;      // as entered; the board clamps it when applied
-    bool ShowCoOrd = false;       // coordinates on all four edges
-    bool UseEasy = false;         // stored only: no effect on the board or the engine
-    bool WhiteOnTop = false;      // White's first rank drawn at the top
-    bool ShowBorderLines = false; // lines between the squares
-    bool StrongLevel = false;     // the engine's full strength instead of the depth
-    int32_t StrongMoveTime = 0;   // its milliseconds a move; the board clamps it
-    QString Opponent;             // an outside UCI engine's program; empty: the built-in engine
-    int32_t OpponentElo = 0;      // its Elo where it offers one; 0: not limited
-    int32_t OpponentSkill = 0;    // its "Skill Level" where it offers one; -1: its own
-    int32_t OpponentMoveTime = 0; // milliseconds per move
-    bool AskSaveGame = false;     // ask before a changed game is thrown away
-    QString GameFolder;           // the game dialogs' folder; empty: the documents
-    bool MarkLastMove = false;    // the last move's two squares marked
-    bool MarkCheck = false;       // a king in check marked
-    bool ShowTargets = false;     // where a picked or dragged piece may go
-    int32_t ClockMinutes = 0;     // time control: minutes per game (0: no clock)
-    int32_t ClockIncrement = 0;   // ... and seconds added per move
-    bool ShowMoveList = false;    // the move list beside the board
+    QString Skin;                   // skin file to apply; empty for none
+    bool WhitePC = false;           // the computer plays White
+    bool BlackPC = false;           // the computer plays Black
+    int32_t SearchDepth = 0;        // as entered; the board clamps it when applied
+    bool ShowCoOrd = false;         // coordinates on all four edges
+    bool UseEasy = false;           // stored only: no effect on the board or the engine
+    bool WhiteOnTop = false;        // White's first rank drawn at the top
+    bool ShowBorderLines = false;   // lines between the squares
+    bool StrongLevel = false;       // the engine's full strength instead of the depth
+    int32_t StrongMoveTime = 0;     // its milliseconds a move; the board clamps it
+    QString Opponent;               // an outside UCI engine's program; empty: the built-in engine
+    int32_t OpponentElo = 0;        // its Elo where it offers one; 0: not limited
+    int32_t OpponentSkill = 0;      // its "Skill Level" where it offers one; -1: its own
+    int32_t OpponentMoveTime = 0;   // milliseconds per move
+    bool AskSaveGame = false;       // ask before a changed game is thrown away
+    QString GameFolder;             // the game dialogs' folder; empty: the documents
+    bool MarkLastMove = false;      // the last move's two squares marked
+    bool MarkCheck = false;         // a king in check marked
+    bool ShowTargets = false;       // where a picked or dragged piece may go
+    int32_t ClockMinutes = 0;       // time control: minutes per game (0: no clock)
+    int32_t ClockIncrement = 0;     // ... and seconds added per move
+    bool ShowMoveList = false;      // the move list beside the board
+    bool VaryOpenings = false;      // the strong level's first moves from the named openings
+    bool VaryOpeningsExact = false; // ... and the exact levels' too
+    bool IllegalMoveBox = false;    // a refused move also opens a box
+    bool Sound = false;             // the game's sounds
+    int32_t SoundVolume = 0;        // their volume, 0 .. 100
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -58,6 +63,11 @@ struct TOptionsRec {
         o.ClockMinutes = c.ClockMinutes;
         o.ClockIncrement = c.ClockIncrement;
         o.ShowMoveList = c.ShowMoveList;
+        o.VaryOpenings = c.VaryOpenings;
+        o.VaryOpeningsExact = c.VaryOpeningsExact;
+        o.IllegalMoveBox = c.IllegalMoveBox;
+        o.Sound = c.Sound;
+        o.SoundVolume = c.SoundVolume;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -84,6 +94,11 @@ struct TOptionsRec {
         c.ClockMinutes = ClockMinutes;
         c.ClockIncrement = ClockIncrement;
         c.ShowMoveList = ShowMoveList;
+        c.VaryOpenings = VaryOpenings;
+        c.VaryOpeningsExact = VaryOpeningsExact;
+        c.IllegalMoveBox = IllegalMoveBox;
+        c.Sound = Sound;
+        c.SoundVolume = SoundVolume;
         return c;
     }
 

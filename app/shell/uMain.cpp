@@ -4,8 +4,10 @@
 #include "CommandError.h"
 #include "FrameBand.h"
 #include "GameEvents.h"
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "PlacementStore.h"
+#include "SoundPlayer.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -25,8 +28,6 @@
 #include <QWindow>
 
 namespace {
-// Design size of the area inside the frame, holding the toolbar and the board.
-constexpr QSize ContentPanelSize(506, 529);
 
 // The board's design settings, put in as a stored form would load them:
 // nothing is painted and the computer is not started until they are all in.
@@ -68,7 +69,7 @@ void SetBoardDesign(TChessBrd& board) {
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     InitAppResources();
     setObjectName("frmMain");
-    setWindowTitle("Varnock");
+    setWindowTitle(AppTitle());
     QIcon icon;
     for (const char* name :
          {":/icons/varnock16.png", ":/icons/varnock32.png", ":/icons/varnock.png"})
@@ -85,17 +86,23 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildBoard();
     BuildStatusLine();
     BuildShortcuts();
+    BuildKeyboard();
+    BuildSounds();
     ApplyBoardAids();
     BuildMoveList();
+    BuildCollection();
     BuildClock();
 
-    // The window is exactly as large as the frame and its content.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The design's size at first; then any size down to the minimum.
     adjustSize();
+    BuildResizing();
+    layout()->activate();
+    LayOutContent();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     FPlacement = new TPlacementStore(this, "Varnock");
+    FPlacement->KeepSize = true;
     FormCreate();
 }
 
@@ -116,10 +123,11 @@ void TfrmMain::UseDesktopServices() {
     RunFileDialog = [](QFileDialog& dialog) {
         return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     };
-    ShowError = [this](const QString& text) { ShowErrorBox(this, windowTitle(), text); };
+    ShowError = [this](const QString& text) { ShowErrorBox(this, AppTitle(), text); };
     CommandLine = QCoreApplication::arguments().mid(1);
     ExecutablePath = QCoreApplication::applicationFilePath();
     UserConfigFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    UserDataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
 void TfrmMain::BuildFrame() {
@@ -144,7 +152,7 @@ void TfrmMain::BuildFrame() {
 
     pnlContent = new QWidget(this);
     pnlContent->setObjectName("Panel1");
-    pnlContent->setFixedSize(ContentPanelSize);
+    pnlContent->setFixedSize(ContentDesignSize);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -154,6 +162,18 @@ void TfrmMain::BuildFrame() {
     grid->addWidget(pnlContent, 1, 1);
     grid->addWidget(imgRight, 1, 2);
     grid->addWidget(imgBottom, 2, 0, 1, 3);
+}
+
+// The top, left and right bands drag the window, the bottom band minimises it.
+void TfrmMain::imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoint GlobalPos) {
+    if (Button != Qt::LeftButton) return;
+    // The window system moves the window as it would by a caption bar; where
+    // it cannot, the band follows the mouse itself.
+    if (!StartSystemMove(windowHandle())) Sender->FollowMouse(GlobalPos);
+}
+
+void TfrmMain::imgBottomClick(TFrameBand*) {
+    showMinimized();
 }
 
 void TfrmMain::FormCreate() {
@@ -196,6 +216,19 @@ void TfrmMain::FormShow() {
     } catch (...) {
     }
     OpenCommandLineFile();
+    // Once the window is up: the offer is a window over it.
+    QTimer::singleShot(0, this, [this] { OfferRecovery(); });
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!FLogWindow || !FLogWindow->isVisible() || !e->oldSize().isValid()) return;
+    const QRect now = frameGeometry();
+    const QRect before(now.topLeft(), now.size() - e->size() + e->oldSize());
+    const QRect log = FLogWindow->frameGeometry();
+    // Only a log window the growth reached: one the user put over the
+    // window stays where it is.
+    if (now.intersects(log) && !before.intersects(log)) FLogWindow->move(LogWindowBesideMain());
 }
 
 QPoint TfrmMain::LogWindowBesideMain() const {
@@ -265,7 +298,10 @@ void TfrmMain::BuildBoard() {
     FGame = std::make_unique<TGameModel>(*FGameBoard);
     FGame->OnLogChanged = [this] { RefreshLog(); };
     FGame->OnMessage = [this](const QString& text) { ShowMsg(text); };
-    FGame->OnGameOver = [this] { ShowResult(); };
+    FGame->OnGameOver = [this] {
+        if (FSounds) FSounds->GameEnded();
+        ShowResult();
+    };
     FGame->OnBeep = [this] { Beep(); };
     ConnectBoardEvents();
 }
@@ -281,6 +317,7 @@ void TfrmMain::ConnectBoardEvents() {
         sysChessPromotion(s, o, n, p);
     };
     BuildBoardMenu();
+    BuildOpeningCommand();
 }
 
 void TfrmMain::LoadGame(const QString& FileName) {
@@ -289,8 +326,4 @@ void TfrmMain::LoadGame(const QString& FileName) {
 
 void TfrmMain::SaveGame(const QString& FileName) {
     FGame->SaveGame(FileName);
-}
-
-void TfrmMain::LoadPgn(const QString& FileName) {
-    FGame->LoadPgn(FileName);
 }

@@ -6,9 +6,11 @@
 #include "ChessBrd.h"
 #include "GameBoard.h"
 #include "GameModel.h"
+#include "OptionsHost.h"
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -23,33 +25,45 @@ class QToolButton;
 class QUrl;
 class QWindow;
 class TFrameBand;
+class TfrmOpening;
 class TPlacementStore;
 class TStatusLine;
 class QTimer;
 class TMoveListPanel;
+class TfrmGameList;
 class TfrmLog;
 class TfrmMSG;
+class TfrmNewGame;
 class TfrmOptions;
 class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
+class TTypedMoveField;
+class TGameSounds;
+class TSoundPlayer;
+struct TRefusalReason;
 
-class TfrmMain : public QWidget {
+class TfrmMain : public QWidget, public TOptionsHost {
     Q_OBJECT
 public:
     // Builds the window from its design (the board with its design settings,
     // the frame, the toolbar) and runs FormCreate. The window starts hidden.
     explicit TfrmMain(QWidget* parent = nullptr);
+    // The program's name: the title of its message boxes; the window's own
+    // title adds the game's opening to it.
+    static QString AppTitle() { return QStringLiteral("Varnock"); }
     ~TfrmMain() override;
+
+    // The system asks the program to end (a signal): nobody may be there to
+    // answer, so nothing is asked. A changed game is kept in the recovery
+    // file (uMainRecovery.cpp) and the options are saved, as a close would.
+    void EndOnSignal();
 
     // --- Messages and narration ---
 
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
     void ShowMsg(const QString& Text, const QString& Title = {});
-    // The result of the game just ended, in a message window titled with the
-    // program's name (app/shell/uMainStatus.cpp).
-    void ShowResult();
     // Rebuilds the log window's list from the game's narration and selects
     // its last line.
     void RefreshLog();
@@ -66,11 +80,13 @@ public:
     virtual void SaveConfig();
     // Applies FOptions (and the configured skin) to the board. A skin that
     // cannot be applied is thrown once every other option is in force.
-    virtual void ApplyOptions();
+    void ApplyOptions() override;
     // The game model's LoadGame and SaveGame (app/game/GameFileIo.cpp).
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
-    // The game model's LoadPgn (app/game/PgnIo.cpp).
+    // A PGN file: its one game on the board (the game model's LoadPgn,
+    // app/game/PgnIo.cpp), or for a file of many the game list, with the
+    // first game on the board (app/shell/uMainCollection.cpp).
     virtual void LoadPgn(const QString& FileName);
     // Reads a skin file into FSkin and applies it.
     virtual void LoadSkin(const QString& FileName);
@@ -78,18 +94,18 @@ public:
     // --- What the options dialog reads and sets ---
 
     // The options in force.
-    const TOptionsRec& Options() const { return FOptions; }
+    const TOptionsRec& Options() const override { return FOptions; }
     // Replaces the options in force; ApplyOptions puts them on the board.
-    void SetOptions(const TOptionsRec& options) { FOptions = options; }
+    void SetOptions(const TOptionsRec& options) override { FOptions = options; }
     // The program's own file (an engine of the game's lies beside it).
-    QString ExecutableFile() const { return ExecutablePath; }
+    QString ExecutableFile() const override { return ExecutablePath; }
     // The folder of the shipped help and skins (see DataFolder).
-    QString ProgramDataFolder() const;
+    QString ProgramDataFolder() const override;
     // Runs a file command of the user's; a failure shows the error box.
     // True when it succeeded.
-    bool RunFileCommand(const std::function<void()>& command);
+    bool RunFileCommand(const std::function<void()>& command) override;
 
-    // --- The state on screen (app/uMainStatus.cpp) ---
+    // --- The state on screen (app/shell/uMainStatus.cpp) ---
 
     // Adds a detail to the thinking text of the status line (an outside
     // engine's name, depth and score); empty for none. It goes when the
@@ -98,6 +114,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A window grown into the log window beside it (the move list shown)
+    // puts the log window beside it again.
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -140,6 +159,9 @@ private:
     QAction* actReplayMove;
     QAction* actCopyFen;
     QAction* actPasteFen;
+    // "New Game...": the sheet that chooses the colour, the opponent, the
+    // clock and the start before the game begins (Ctrl+Shift+N).
+    QAction* actNewGameSheet;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -151,6 +173,8 @@ private:
     std::function<void(TfrmSkin& editor)> OnSkinEditorShowing;
     // Called with the options dialog just before it runs modally.
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
+    // Called with the new-game sheet just before it runs modally.
+    std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -174,6 +198,10 @@ private:
     QString ExecutablePath;
     // The user's configuration folder, for a program that cannot write beside itself.
     QString UserConfigFolder;
+    // The user's data folder: where a game is kept when the program is made to end.
+    QString UserDataFolder;
+    // Called with the offer to bring a kept game back just before it runs modally.
+    std::function<void(QMessageBox& box)> OnRecoveryShowing;
     // How long an outside engine may take to finish its handshake, and to
     // answer a search beyond its time per move, in milliseconds.
     int OpponentHandshakeTimeout = 10000;
@@ -186,6 +214,9 @@ private:
     void FormClose();
 
     void btnNewClick();
+    // The new-game sheet; its choice becomes the options in force and a
+    // game starts from it (the changed game's question first).
+    void NewGameSheet();
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();
@@ -203,7 +234,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainBoardMenu.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -212,6 +243,15 @@ private:
     void ReplayMove();
     void CopyFen();
     void PasteFen();
+
+    // --- A new game from a named opening (uMainOpening.cpp) ---
+
+    // On the board's menu and Ctrl+Shift+N: the opening search, then the game.
+    QAction* actNewFromOpening = nullptr;
+    // Called with the opening dialog just before it runs modally.
+    std::function<void(TfrmOpening& dialog)> OnOpeningDialogShowing;
+    void BuildOpeningCommand();
+    void NewGameFromOpening();
 
     // --- The move list and walking through the game (uMainMoveList.cpp) ---
 
@@ -223,6 +263,8 @@ private:
     QAction* actLast;
     // Asks whether to drop the moves after the position shown.
     std::function<bool(int laterMoves)> ConfirmDrop;
+    // The question ConfirmDrop asks, for the half-moves it would take back.
+    static QString DropQuestion(int halfMoves);
     void BuildMoveList();
     void btnMovesClick();
     // The list, the clocks and the board's view follow the game model.
@@ -234,7 +276,6 @@ private:
 
     // Reads the clocks every tenth of a second: faces, flag fall, a dialog's pause.
     QTimer* FClockTimer = nullptr;
-    bool FClockHeldByDialog = false;
     void BuildClock();
     void ClockTick();
     void RefreshClocks();
@@ -253,15 +294,18 @@ private:
     void BuildBoardMenu();
     // The menu opens on the board's context request where no drag started.
     void PopUpBoardMenuWithoutDrag();
-    // The status line, fed by the board's changes (app/uMainStatus.cpp).
+    // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
-    // The toolbar's shortcuts and its Tab order (app/uMainShortcuts.cpp).
+    // The result of the game just ended, in a message window titled with the
+    // program's name.
+    void ShowResult();
+    // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainBoardMenu.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
-    // the user had stopped it (app/uMainResume.cpp).
+    // the user had stopped it (app/shell/uMainToolbar.cpp).
     void HoldComputerWhile(const std::function<void()>& run);
     // Shrinks the board until the window fits the free area of its screen
     // (not below the board's minimum size) and moves it wholly onto it.
@@ -299,6 +343,12 @@ private:
     bool MayDiscardGame();
     // The question: Save… / Discard / Cancel, with "Don't ask again".
     TUnsavedAnswer AskUnsavedGame(bool& dontAskAgain);
+    // At the start, a game kept when the program was made to end is offered
+    // back: Bring Back (the game, still unsaved) or Discard; Esc asks again
+    // at the next start.
+    void OfferRecovery();
+    // The file a changed game is kept in when the program is made to end.
+    QString RecoveryFileName() const;
 
     // --- Skin ---
 
@@ -317,6 +367,56 @@ private:
     QString FThinkingDetail;
     // The last press on the board started a drag (no context menu then).
     bool FBoardDragStarted = false;
+
+    // --- The keyboard, refused moves, flipping (uMainKeyboard.cpp) ---
+
+    // The field by the status line a move is typed into.
+    TTypedMoveField* edtTypedMove = nullptr;
+    QToolButton* btnFlip = nullptr;
+    QAction* actFlip = nullptr;
+    // Why the user's last move was refused, on the status line until the next move.
+    QString FRefusalText;
+    void BuildKeyboard();
+    // The text of the typed-move field: played, or why not on the status line.
+    void TypedMoveEntered(const QString& text);
+    // A refused move of the user's: the reason on the status line, the box
+    // too when the options ask for it.
+    void MoveRefused();
+    // White on top or at the bottom, kept in the configuration.
+    void FlipBoard();
+
+    // --- The window at any size (uMainSize.cpp) ---
+
+    class TSizeFilter;
+    TSizeFilter* FSizeFilter = nullptr;
+    QAction* actFullScreen = nullptr;
+    // The content's size at the design's square (504-pixel board).
+    static constexpr QSize ContentDesignSize{506, 529};
+    // Starts the window system's resize from the edges; false when it cannot.
+    std::function<bool(QWindow* window, Qt::Edges edges)> StartSystemResize;
+    Qt::Edges FResizeEdges;
+    QPoint FResizeStart;
+    QRect FResizeGeometry;
+    void BuildResizing();
+    // The toolbar across the top, the largest board the room below holds.
+    void LayOutContent();
+    // The content panel's size for a square size.
+    QSize ContentSizeFor(int square) const;
+    // The window edges a press at a global point would resize (none: it moves the window).
+    Qt::Edges EdgesAt(QPoint global) const;
+    void BeginResize(Qt::Edges edges, QPoint global);
+    void FollowResize(QPoint global);
+    void ToggleFullScreen();
+    // Runs a change of the frame or of what lies beside the board, the
+    // window then grown or shrunk so that the board keeps its room.
+    void KeepContentSize(const std::function<void()>& change);
+
+    // --- The game's sounds (uMainSound.cpp) ---
+
+    std::unique_ptr<TSoundPlayer> FSoundPlayer;
+    std::unique_ptr<TGameSounds> FSounds;
+    void BuildSounds();
+    void ApplySoundOptions();
 
     // --- The outside engine (uMainOpponent.cpp) ---
 
@@ -337,4 +437,34 @@ private:
     TPlacementStore* FLogPlacement = nullptr;
     // Where the log window opens when no place is stored: beside this window.
     QPoint LogWindowBesideMain() const;
+
+    // --- PGN files of many games (uMainCollection.cpp) ---
+
+    // The game list of the PGN file last opened with more than one game.
+    TfrmGameList* FGameList = nullptr;
+    QAction* actGameList;
+    QAction* actPreviousGame;
+    QAction* actNextGame;
+    // Called with the question "add to the file or replace it" before it runs modally.
+    std::function<void(QMessageBox& box)> OnSaveChoiceShowing;
+    void BuildCollection();
+    TfrmGameList* GameList();
+    // A file of many games: the list shows them and the first goes on the board.
+    void ShowCollection(const QString& fileName, TPgnIndex index);
+    void CollectionIndexed(TPgnIndexResult result, const QString& error);
+    // The game with this number on the board (after the question about a
+    // changed game when `ask`).
+    void OpenCollectionGame(int number, bool ask);
+    // The game before or after the one on the board, in the list's order.
+    void StepCollectionGame(int step);
+    void UpdateCollectionActions();
+    // The list read again after a save into its file; the game saved (the
+    // file's last) is the one on the board.
+    void LoadCollectionAgain();
+    // The players of a game read from PGN above the move list.
+    void ShowPlayers();
+    // "Save Game" into a PGN file that holds games already: whether to add
+    // the game to them, replace the file, or not save.
+    enum class TPgnSaveChoice { Add, Replace, Cancel };
+    TPgnSaveChoice AskPgnSave(const QString& fileName);
 };

@@ -1,6 +1,9 @@
-// The clocks on the window: their faces every tenth of a second, flag fall
-// (app/game/GameTime.cpp), and a pause while a dialog is open.
+// The clocks on the window: their faces every tenth of a second, read from
+// the game model, which keeps the clocks' rules (app/game/ClockRules.cpp) and
+// finds the flag fall (app/game/FlagFall.cpp).
 #include "uMain.h"
+
+#include "GameSounds.h"
 
 #include "GameClock.h"
 #include "uMoveList.h"
@@ -9,6 +12,9 @@
 #include <QTimer>
 
 void TfrmMain::BuildClock() {
+    // No move once a clock has run out, also one that ran out since the
+    // last tick.
+    sysChess->OnMayMove = [this](TObject*) { return FGame->MayMove(); };
     FClockTimer = new QTimer(this);
     FClockTimer->setInterval(100);
     connect(FClockTimer, &QTimer::timeout, this, [this] { ClockTick(); });
@@ -26,16 +32,15 @@ void TfrmMain::ClockTick() {
     if (!FGame->Clock().On()) return;
     // Any modal window (a message, a question, the options, a file dialog)
     // stops the clock, which runs on once it has closed.
-    const bool dialog = QApplication::activeModalWidget() != nullptr;
-    if (dialog && FGame->Clock().Running()) {
-        FGame->PauseClock();
-        FClockHeldByDialog = true;
-    } else if (!dialog && FClockHeldByDialog) {
-        FClockHeldByDialog = false;
-        if (!FGame->LookingBack()) FGame->ResumeClock();
-    }
+    FGame->SetDialogOpen(QApplication::activeModalWidget() != nullptr);
     FGame->ClockTick();
     RefreshClocks();
+    // The last seconds of a clock the user plays tick.
+    const TGameClock& clock = FGame->Clock();
+    for (bool white : {true, false})
+        if (!(white ? sysChess->ComputerPlaysWhite() : sysChess->ComputerPlaysBlack()))
+            FSounds->PlayerClock(white, clock.Remaining(white),
+                                 clock.RunningSide() == (white ? 1 : 0));
 }
 
 void TfrmMain::RefreshClocks() {

@@ -38,6 +38,10 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetSearchDepth(FOptions.SearchDepth);
     sysChess->SetStrongLevel(FOptions.StrongLevel);
     sysChess->SetMoveTime(FOptions.StrongMoveTime);
+    // The book at the strong level; at the exact levels only when asked for,
+    // so that their moves stay as they are.
+    sysChess->SetOpeningBook(FOptions.VaryOpenings &&
+                             (FOptions.StrongLevel || FOptions.VaryOpeningsExact));
     sysChess->SetDisplayCoords(FOptions.ShowCoOrd ? CoordSet{CoordEdge::West, CoordEdge::North,
                                                              CoordEdge::East, CoordEdge::South}
                                                   : CoordSet{});
@@ -46,6 +50,7 @@ void TfrmMain::ApplyOptions() {
     // Moves come from the built-in engine or from the outside one chosen.
     ApplyOpponent();
     ApplyBoardAids();
+    ApplySoundOptions();
     // The time control and the move list.
     ApplyTimeControl();
     // The whole board drawn afresh with the options in force.

@@ -22,7 +22,7 @@ void TfrmMain::BuildMoveList() {
     grid->addWidget(pnlMoveList, 1, 2);
     grid->addWidget(imgRight, 1, 3);
     grid->addWidget(imgBottom, 2, 0, 1, 4);
-    pnlMoveList->setFixedHeight(pnlContent->height());
+    pnlMoveList->setMinimumHeight(pnlContent->height());
     pnlMoveList->SetColors(palette().color(QPalette::Window),
                            palette().color(QPalette::WindowText));
 
@@ -71,12 +71,9 @@ void TfrmMain::BuildMoveList() {
         row->insertWidget(row->indexOf(btnLog) + 1, btnMoves);
 
     ConfirmDrop = [this](int laterMoves) {
-        return QMessageBox::question(
-                   this, windowTitle(),
-                   tr("Play from this position? The %n move(s) after it will be taken back "
-                      "(Replay Move brings them back).",
-                      "", laterMoves),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(this, AppTitle(), DropQuestion(laterMoves),
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     FGame->OnConfirmDrop = [this](int laterMoves) { return ConfirmDrop(laterMoves); };
     FGame->OnMovesChanged = [this] {
@@ -88,7 +85,8 @@ void TfrmMain::BuildMoveList() {
 }
 
 void TfrmMain::btnMovesClick() {
-    pnlMoveList->SetListVisible(!pnlMoveList->ListVisible());
+    // The window grows or shrinks by the list; the board keeps its size.
+    KeepContentSize([this] { pnlMoveList->SetListVisible(!pnlMoveList->ListVisible()); });
     FOptions.ShowMoveList = pnlMoveList->ListVisible();
     btnMoves->setChecked(pnlMoveList->ListVisible());
     // Back to the game when the list goes: nothing shows where the board stands.
@@ -100,10 +98,16 @@ void TfrmMain::btnMovesClick() {
 void TfrmMain::RefreshMoveList() {
     const int shown = FGame->ShownPly();
     pnlMoveList->ShowList(FGame->MoveList(), shown, FGame->LookingBack());
+    // The opening above the moves and in the window's title (the task bar's).
+    const QString opening = FGame->OpeningTitle();
+    pnlMoveList->ShowOpening(opening);
+    setWindowTitle(opening.isEmpty() ? AppTitle()
+                                     : AppTitle() + QStringLiteral(" \u2014 ") + opening);
+    ShowPlayers();
     RefreshClocks();
     // The board: the position shown, read-only, or the game, read-only once
     // a clock has run out.
-    if (FGame->LookingBack() || FGame->TimeOut()) {
+    if (FGame->BoardReadOnly()) {
         const TMove move = FGame->ShownMove();
         sysChess->ShowPosition(FGame->ShownPosition(), move.From, move.To);
     } else {
@@ -115,4 +119,15 @@ void TfrmMain::sysChessViewPress() {
     // Play goes on from an earlier position only once its later moves may go;
     // then the user's next drag plays there.
     if (FGame->LookingBack()) FGame->PlayFromShown();
+}
+
+QString TfrmMain::DropQuestion(int halfMoves) {
+    // Counted in half-moves: "21 moves" would read as White's and Black's
+    // moves together, 21 each.
+    if (halfMoves == 1)
+        return tr("Play from this position? The half-move after it will be taken back "
+                  "(Replay Move brings it back).");
+    return tr("Play from this position? The %1 half-moves after it will be taken back "
+              "(Replay Move brings them back).")
+        .arg(halfMoves);
 }

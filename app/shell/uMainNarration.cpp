@@ -3,7 +3,7 @@
 // is awaited.
 #include "uMain.h"
 
-#include "NarrationShown.h"
+#include "LogTranslation.h"
 #include "OpponentSession.h"
 #include "uLog.h"
 #include "uMSG.h"
@@ -61,6 +61,8 @@ void TfrmMain::ShowMsg(const QString& Text, const QString& Title) {
 }
 
 void TfrmMain::sysChessLegalMove(TObject*, Square oldSq, Square newSq) {
+    // The reason of a refused move stands until a move is played.
+    FRefusalText.clear();
     FGame->LegalMove(oldSq, newSq);
     AwaitCursor.Hide();
 }

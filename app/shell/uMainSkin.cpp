@@ -64,6 +64,9 @@ TSkinRec SkinRecOf(const TSkinFile& skin) {
 void TfrmMain::LoadSkin(const QString& FileName) {
     FSkin = SkinRecOf(ReadSkinFile(FileName.toStdString()));
     ApplySkinPictures();
+    // The skin's own pieces are cut now, once the whole skin is in: a board
+    // already shown does not wait for its next start.
+    sysChess->SetCustomPieceSet(QImage(sysChess->CustomPieceSet()));
     sysChess->CoordFont().Color = ColorToQColor(FSkin.CoordFontColor);
     ApplySkinColors();
     sysChess->Repaint();
@@ -71,8 +74,7 @@ void TfrmMain::LoadSkin(const QString& FileName) {
 
 void TfrmMain::ApplySkinPictures() {
     // Loaded in place, without the board's setters: nothing is painted until
-    // the whole skin is in, and the piece set is cut at the board's next
-    // first paint only.
+    // the whole skin is in (LoadSkin then cuts the piece set).
     auto load = [](const QString& field, QImage& into) {
         QImage image = ReadSkinBitmap(field);
         if (!image.isNull()) into = std::move(image);

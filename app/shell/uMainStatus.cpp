@@ -25,7 +25,10 @@ void TfrmMain::ShowStatus() {
     const bool thinking = sysChess->ComputerState() == TComputerState::Thinking;
     // A detail belongs to the search it came from.
     if (!thinking) FThinkingDetail.clear();
-    lblStatus->Show(FGame->Status(), FThinkingDetail);
+    if (!FRefusalText.isEmpty())
+        lblStatus->SetText(FRefusalText, sysChess->WhiteToMove());
+    else
+        lblStatus->Show(FGame->Status(), FThinkingDetail);
     // Busy over the board only: the toolbar's "Stop Move" stays at hand.
     if (thinking)
         sysChess->setCursor(Qt::BusyCursor);
@@ -36,5 +39,5 @@ void TfrmMain::ShowStatus() {
 void TfrmMain::ShowResult() {
     // The status line says it first, so it reads the same behind the box.
     ShowStatus();
-    ShowMsg(StatusText(FGame->Status()), windowTitle());
+    ShowMsg(StatusText(FGame->Status()), AppTitle());
 }

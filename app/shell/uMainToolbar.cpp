@@ -6,7 +6,9 @@
 #include "OpponentSession.h"
 #include "PlacementStore.h"
 #include "ToolbarIcons.h"
+#include "uGameList.h"
 #include "uLog.h"
+#include "uNewGame.h"
 #include "uOptions.h"
 #include "uSkin.h"
 
@@ -16,8 +18,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QToolButton>
+#include <memory>
 
 namespace {
 
@@ -69,7 +74,7 @@ void TfrmMain::BuildToolbar() {
     row->addWidget(NewSeparator(tbMain));
     add(btnHelp, "btnHelp", tr("Help / About"), "help", &TfrmMain::btnHelpClick);
     add(btnClose, "btnClose", tr("Close Application"), "close", &TfrmMain::btnCloseClick);
-    // Room for the status line (app/uMainStatus.cpp), which fills it.
+    // Room for the status line (app/shell/uMainStatus.cpp), which fills it.
     row->addSpacing(6);
 
     tbMain->setGeometry(0, 0, pnlContent->width(), ButtonSize.height());
@@ -78,6 +83,35 @@ void TfrmMain::BuildToolbar() {
 void TfrmMain::btnNewClick() {
     if (!MayDiscardGame()) return;
     FGame->NewGame();
+}
+
+void TfrmMain::NewGameSheet() {
+    std::unique_ptr<QSettings> settings(NewPlacementSettings());
+    TNewGameChoice choice = TNewGameChoice::Load(*settings, TNewGameChoice::FromOptions(FOptions));
+    // The engine the Opponent page names is the one offered.
+    if (!FOptions.Opponent.isEmpty()) choice.OutsideEngine = FOptions.Opponent;
+    // The computer holds while the sheet is open; it goes on when nothing starts.
+    const bool userHeld = sysChess->ComputerState() == TComputerState::Held;
+    sysChess->StopThinking();
+    TfrmNewGame sheet(this);
+    sheet.Load(choice);
+    if (OnNewGameShowing) OnNewGameShowing(sheet);
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (!accepted || !MayDiscardGame()) {
+        if (!userHeld && sysChess->ComputerState() == TComputerState::Held)
+            sysChess->StartThinking();
+        return;
+    }
+    choice = sheet.Choice();
+    choice.Save(*settings);
+    const bool userWhite = choice.UserWhite(QRandomGenerator::global()->bounded(2) == 0);
+    FGame->NewGame();
+    if (choice.Start == TNewGameChoice::TStart::Fen) FGame->SetUpFen(choice.Fen);
+    if (choice.Start == TNewGameChoice::TStart::Opening) FGame->StartFromOpening(choice.Opening);
+    // The sides set last: the computer moves at once when it has the move.
+    FOptions = choice.ApplyTo(FOptions, userWhite);
+    RunFileCommand([this] { ApplyOptions(); });
+    RunFileCommand([this] { SaveConfig(); });
 }
 
 void TfrmMain::btnOpenClick() {
@@ -110,9 +144,11 @@ bool TfrmMain::SaveGameAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("vkgame");
     dialog.setDirectory(GameDialogFolder());
-    // The extension follows the filter chosen.
+    // The extension follows the filter chosen. Over a PGN file of games the
+    // question is whether to add the game or replace the file, asked below.
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
         dialog.setDefaultSuffix(filter == PgnFileFilter() ? "pgn" : "vkgame");
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, filter == PgnFileFilter());
     });
     QString fileName = RunFileDialog(dialog);
     if (fileName.isEmpty()) return false;
@@ -120,7 +156,16 @@ bool TfrmMain::SaveGameAs() {
     // A name typed with ".pgn" is saved as PGN whichever filter was chosen.
     if (IsPgnChoice(fileName, dialog.selectedNameFilter())) {
         if (QFileInfo(fileName).suffix().isEmpty()) fileName += ".pgn";
-        return RunFileCommand([&] { FGame->SavePgn(fileName); });
+        const TPgnSaveChoice choice = AskPgnSave(fileName);
+        if (choice == TPgnSaveChoice::Cancel) return false;
+        const bool saved = RunFileCommand([&] {
+            FGame->SavePgn(fileName, choice == TPgnSaveChoice::Add ? TGameModel::TPgnSave::Add
+                                                                   : TGameModel::TPgnSave::Replace);
+        });
+        // The game list of that file shows the game added.
+        if (saved && FGameList && QFileInfo(FGameList->FileName()) == QFileInfo(fileName))
+            LoadCollectionAgain();
+        return saved;
     }
     return RunFileCommand([&] { SaveGame(fileName); });
 }
@@ -182,7 +227,7 @@ void TfrmMain::btnSkinClick() {
 void TfrmMain::btnOptionsClick() {
     // The engine holds while the options change and goes on afterwards.
     HoldComputerWhile([this] {
-        TfrmOptions frmOptions(*this);
+        TfrmOptions frmOptions(*this, this);
         frmOptions.LoadFromMain();
         if (OnOptionsShowing) OnOptionsShowing(frmOptions);
         frmOptions.exec();
@@ -192,20 +237,31 @@ void TfrmMain::btnOptionsClick() {
 }
 
 void TfrmMain::btnThinkClick() {
-    // Not while an earlier position is shown: the game's own comes back first.
-    FGame->ShowLast();
-    FGame->ResumeClock();
+    // A game lost on time is over: nobody plays on under its result.
+    if (FGame->TimeOut()) return;
+    FGame->MoveNow();
     if (FOpponent->MoveNow()) return;
     sysChess->StartThinking();
 }
 
 void TfrmMain::btnStopThinkingClick() {
     if (FOpponent->Stop()) return;
-    sysChess->StopThinking();
-    // A stop pauses the clocks until the next move or "Move".
-    FGame->PauseClock();
+    FGame->StopComputer();
 }
 
 void TfrmMain::btnCloseClick() {
     close();
+}
+
+// A dialog that holds the game (the options, the skin editor) stops the
+// computer while it is open; when it closes, the computer goes on if it was
+// going before, whichever way the dialog closed.
+void TfrmMain::HoldComputerWhile(const std::function<void()>& run) {
+    // A computer the user stopped with "Stop Move" stays stopped.
+    const bool userHeld = sysChess->ComputerState() == TComputerState::Held;
+    sysChess->StopThinking();
+    run();
+    // OK and Apply restart it through the side setters already; Cancel, the
+    // close box and the skin editor leave it to be started here.
+    if (!userHeld && sysChess->ComputerState() == TComputerState::Held) sysChess->StartThinking();
 }

@@ -29,7 +29,7 @@ bool TfrmMain::MayDiscardGame() {
 }
 
 TUnsavedAnswer TfrmMain::AskUnsavedGame(bool& dontAskAgain) {
-    QMessageBox box(QMessageBox::Question, windowTitle(),
+    QMessageBox box(QMessageBox::Question, AppTitle(),
                     tr("The game has changed since it was last saved."), QMessageBox::NoButton,
                     this);
     box.setObjectName("dlgUnsaved");

@@ -40,7 +40,20 @@ void TStatusLine::paintEvent(QPaintEvent*) {
     // The text, in the font that fits it, cut to the room left if none does.
     p.setPen(ink);
     p.setFont(FittedFont());
-    p.drawText(TextRoom(), Qt::AlignVCenter | Qt::AlignLeft, ShownText());
+    const int wrap = Wraps() ? int(Qt::TextWordWrap) : 0;
+    p.drawText(TextRoom(), int(Qt::AlignVCenter | Qt::AlignLeft) | wrap, ShownText());
+}
+
+bool TStatusLine::FitsOnTwoLines(const QFont& f) const {
+    const QRect room = TextRoom();
+    const QRect need = QFontMetrics(f).boundingRect(room, Qt::TextWordWrap, FText);
+    return need.height() <= room.height() && need.width() <= room.width();
+}
+
+bool TStatusLine::Wraps() const {
+    QFont f = font();
+    f.setPixelSize(9);
+    return QFontMetrics(f).horizontalAdvance(FText) > TextRoom().width() && FText.contains(' ');
 }
 
 QRect TStatusLine::TextRoom() const {
@@ -56,9 +69,17 @@ QFont TStatusLine::FittedFont() const {
     f.setPixelSize(size);
     while (size > 9 && QFontMetrics(f).horizontalAdvance(FText) > room)
         f.setPixelSize(--size);
+    if (!Wraps()) return f;
+    // Too long for one line even small: two lines, as large as they fit.
+    size = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    f.setPixelSize(size);
+    while (size > 9 && !FitsOnTwoLines(f))
+        f.setPixelSize(--size);
     return f;
 }
 
 QString TStatusLine::ShownText() const {
-    return QFontMetrics(FittedFont()).elidedText(FText, Qt::ElideRight, TextRoom().width());
+    const QFont f = FittedFont();
+    if (Wraps() && FitsOnTwoLines(f)) return FText;
+    return QFontMetrics(f).elidedText(FText, Qt::ElideRight, TextRoom().width());
 }

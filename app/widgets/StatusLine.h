@@ -2,8 +2,9 @@
 // TStatusLine: one line of text beside the toolbar that says whose turn it is
 // and what the computer does, in the window's (the skin's) colours, with a
 // small disc of the colour to move. A text too long for the line is drawn a
-// little smaller first (down to 9 pixels), then cut with an ellipsis; the
-// tooltip always holds it whole.
+// little smaller first (down to 9 pixels), then on two lines, and only what
+// even two lines cannot hold is cut with an ellipsis; the tooltip always
+// holds it whole.
 
 #include "GameStatus.h"
 
@@ -37,6 +38,9 @@ protected:
 private:
     // The room for the text, right of the disc.
     QRect TextRoom() const;
+    // One line cannot hold the text even at 9 pixels: it is drawn on two.
+    bool Wraps() const;
+    bool FitsOnTwoLines(const QFont& f) const;
 
     QString FText;
     bool FWhiteToMove = true;

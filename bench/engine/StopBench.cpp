@@ -64,9 +64,9 @@ void BM_StopSearch(benchmark::State& state) {
 
 TSearchJob Job(const char* cells, bool whiteToMove) {
     TSearchJob job;
-    job.Board[0] = '_';
-    std::memcpy(job.Board + 1, cells, 64);
-    job.WhiteToMove = whiteToMove;
+    job.Position.Board[0] = '_';
+    std::memcpy(job.Position.Board + 1, cells, 64);
+    job.Position.WhiteToMove = whiteToMove;
     job.Depth = 1;
     return job;
 }

@@ -2,6 +2,7 @@
 
 #include "ChessRules.h"
 
+#include <algorithm>
 #include <memory>
 
 TEnginePosition::TEnginePosition() {
@@ -94,6 +95,15 @@ bool ReadPlayableFen(std::string_view fen, TEnginePosition& out, std::string& er
     }
     out = p;
     return true;
+}
+
+TJobPosition JobPositionOf(const TEnginePosition& position) {
+    TJobPosition out;
+    std::copy(position.Board.begin(), position.Board.end(), out.Board);
+    out.WhiteToMove = position.WhiteToMove;
+    out.Castling = position.Castling;
+    out.EnPassant = position.EnPassant;
+    return out;
 }
 
 std::string EngineSquareName(int sq) {

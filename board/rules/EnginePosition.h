@@ -34,6 +34,9 @@ struct TEnginePosition {
     TPositionRefs Refs(const int* depth) const;
 };
 
+// The position as a search request carries it.
+TJobPosition JobPositionOf(const TEnginePosition& position);
+
 // The engine's fields of a state the rules' FEN reader gave.
 TEnginePosition EnginePositionOf(const FenState& state);
 
@@ -49,6 +52,7 @@ std::string EngineSquareName(int sq);
 std::string MoveText(EngineMove move);
 
 // Plays m on the position through the engine's make; false when it is illegal.
+// The move stays made on the board (its LastMove... answers are the move's).
 bool PlayMove(TEngineBoard& engine, TEnginePosition& position, EngineMove m);
 // The legal moves of the position in the engine's generation order, found
 // with the given engine board; inCheck, when given, tells whether the side to move

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Credits</name>
+    <message>
+        <source>Opening names: the chess opening names of the lichess.org project (lichess-org/chess-openings), dedicated to the public domain (CC0 1.0).</source>
+        <translation>Eröffnungsnamen: die Namen der Schacheröffnungen des Projekts lichess.org (lichess-org/chess-openings), als gemeinfrei gewidmet (CC0 1.0).</translation>
+    </message>
+</context>
+<context>
     <name>ErrorText</name>
     <message>
         <source>Cannot read the bitmap &quot;%1&quot;</source>
@@ -410,6 +417,145 @@
     </message>
 </context>
 <context>
+    <name>RefusalText</name>
+    <message>
+        <source>Illegal: the pawn does not move like that</source>
+        <translation>Illegal: Der Bauer zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the knight does not move like that</source>
+        <translation>Illegal: Der Springer zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the bishop does not move like that</source>
+        <translation>Illegal: Der Läufer zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the rook does not move like that</source>
+        <translation>Illegal: Der Turm zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the queen does not move like that</source>
+        <translation>Illegal: Die Dame zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: the king does not move like that</source>
+        <translation>Illegal: Der König zieht nicht so</translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the bishop&apos;s way</source>
+        <translation>Illegal: Eine Figur steht dem Läufer im Weg</translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the rook&apos;s way</source>
+        <translation>Illegal: Eine Figur steht dem Turm im Weg</translation>
+    </message>
+    <message>
+        <source>Illegal: a piece stands in the queen&apos;s way</source>
+        <translation>Illegal: Eine Figur steht der Dame im Weg</translation>
+    </message>
+    <message>
+        <source>Illegal: to castle, the squares between king and rook must be empty</source>
+        <translation>Illegal: Zum Rochieren müssen die Felder zwischen König und Turm frei sein</translation>
+    </message>
+    <message>
+        <source>pawns</source>
+        <translation>Bauern</translation>
+    </message>
+    <message>
+        <source>knights</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>bishops</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>rooks</source>
+        <translation>Türme</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>That Move Is Illegal</source>
+        <translation>Dieser Zug ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Put back: the piece was dropped off the board</source>
+        <translation>Zurückgestellt: Die Figur wurde neben dem Brett abgelegt</translation>
+    </message>
+    <message>
+        <source>Illegal: the game is over</source>
+        <translation>Illegal: Die Partie ist beendet</translation>
+    </message>
+    <message>
+        <source>Illegal: there is no piece on %1</source>
+        <translation>Illegal: Auf %1 steht keine Figur</translation>
+    </message>
+    <message>
+        <source>Illegal: it is White&apos;s turn</source>
+        <translation>Illegal: Weiß ist am Zug</translation>
+    </message>
+    <message>
+        <source>Illegal: it is Black&apos;s turn</source>
+        <translation>Illegal: Schwarz ist am Zug</translation>
+    </message>
+    <message>
+        <source>Illegal: one of your own pieces stands on %1</source>
+        <translation>Illegal: Auf %1 steht eine eigene Figur</translation>
+    </message>
+    <message>
+        <source>Illegal: a pawn moves diagonally only to take</source>
+        <translation>Illegal: Ein Bauer zieht nur schräg, wenn er schlägt</translation>
+    </message>
+    <message>
+        <source>Illegal: a pawn cannot move onto or over a piece in front of it</source>
+        <translation>Illegal: Ein Bauer kann nicht auf oder über eine Figur vor ihm ziehen</translation>
+    </message>
+    <message>
+        <source>Illegal: no castling on that side any more (the king or that rook has moved)</source>
+        <translation>Illegal: Auf dieser Seite ist keine Rochade mehr möglich (König oder Turm hat gezogen)</translation>
+    </message>
+    <message>
+        <source>Illegal: you cannot castle out of check</source>
+        <translation>Illegal: Im Schach darf nicht rochiert werden</translation>
+    </message>
+    <message>
+        <source>Illegal: the king would cross or land on an attacked square</source>
+        <translation>Illegal: Der König würde ein angegriffenes Feld überqueren oder betreten</translation>
+    </message>
+    <message>
+        <source>Illegal: your king is in check</source>
+        <translation>Illegal: Ihr König steht im Schach</translation>
+    </message>
+    <message>
+        <source>Illegal: your king would be in check</source>
+        <translation>Illegal: Ihr König stünde im Schach</translation>
+    </message>
+    <message>
+        <source>Wait: the computer is choosing its move</source>
+        <translation>Bitte warten: Der Computer wählt seinen Zug</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no move: type it as Nf3, exd5, O-O, e8=Q or g1f3</source>
+        <translation>„%1“ ist kein Zug: Geben Sie ihn ein wie Nf3, exd5, O-O, e8=Q oder g1f3</translation>
+    </message>
+    <message>
+        <source>Ambiguous: %1 on %2 can go to %3; add the file or rank of the one you mean</source>
+        <translation>Mehrdeutig: %1 auf %2 können nach %3 ziehen; geben Sie Linie oder Reihe der gemeinten Figur an</translation>
+    </message>
+    <message>
+        <source>Illegal: none of your %1 can go to %2</source>
+        <translation>Illegal: Keiner Ihrer %1 kann nach %2 ziehen</translation>
+    </message>
+</context>
+<context>
     <name>TChessBrd</name>
     <message>
         <source>pawn</source>
@@ -548,6 +694,49 @@
     </message>
 </context>
 <context>
+    <name>TGameListModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Round</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Eröffnung</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+</context>
+<context>
     <name>TMoveListPanel</name>
     <message>
         <source>Earlier position: the board is read-only</source>
@@ -579,6 +768,24 @@
     </message>
 </context>
 <context>
+    <name>TOpeningSearch</name>
+    <message>
+        <source>Name or ECO code, as najdorf or B90</source>
+        <translation>Name oder ECO-Code, etwa najdorf oder B90</translation>
+    </message>
+    <message>
+        <source>No opening has that name or code</source>
+        <translation>Keine Eröffnung hat diesen Namen oder Code</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n opening(s)</source>
+        <translation>
+            <numerusform>%n Eröffnung</numerusform>
+            <numerusform>%n Eröffnungen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TOptionsBoardPage</name>
     <message>
         <source>Mark the Last Move</source>
@@ -591,6 +798,22 @@
     <message>
         <source>Show Where a Piece Can Go</source>
         <translation>Zielfelder einer Figur zeigen</translation>
+    </message>
+    <message>
+        <source>Also Open a Box for a Refused Move</source>
+        <translation>Bei abgewiesenem Zug auch ein Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>Play Sounds</source>
+        <translation>Klänge abspielen</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
     </message>
 </context>
 <context>
@@ -612,16 +835,16 @@
         <translation>Eigene</translation>
     </message>
     <message>
-        <source>Minutes Per Game</source>
-        <translation>Minuten pro Partie</translation>
-    </message>
-    <message>
-        <source>Seconds Added Per Move</source>
-        <translation>Sekunden Zuschlag pro Zug</translation>
-    </message>
-    <message>
         <source>A game under way starts both clocks afresh when the time control changes. The computer plays by its clock, no deeper than its search depth.</source>
         <translation>Eine laufende Partie startet beide Uhren neu, wenn sich die Bedenkzeit ändert. Der Computer spielt nach seiner Uhr, nicht tiefer als seine Suchtiefe.</translation>
+    </message>
+    <message>
+        <source>Minutes Per Game (1 to 600)</source>
+        <translation>Minuten pro Partie (1 bis 600)</translation>
+    </message>
+    <message>
+        <source>Seconds Added Per Move (0 to 600)</source>
+        <translation>Sekunden Zuschlag pro Zug (0 bis 600)</translation>
     </message>
 </context>
 <context>
@@ -633,6 +856,22 @@
     <message>
         <source>Before New Game, Open Game or closing Varnock throws away a game with moves made since it was last saved or opened.</source>
         <translation>Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
+    </message>
+    <message>
+        <source>Vary the openings</source>
+        <translation>Eröffnungen abwechseln</translation>
+    </message>
+    <message>
+        <source>At the strong level the computer&apos;s first moves come from the named openings, so that no two games are alike</source>
+        <translation>Auf der starken Stufe kommen die ersten Züge des Computers aus den benannten Eröffnungen, so dass keine zwei Partien gleich sind</translation>
+    </message>
+    <message>
+        <source>Also at the exact levels 1 to 8</source>
+        <translation>Auch auf den genauen Stufen 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Each move of the named lines is drawn by how many of them go through it; rare lines and lines a short search finds lost are left out.</source>
+        <translation>Jeder Zug der benannten Varianten wird danach gewählt, wie viele von ihnen durch ihn führen; seltene Varianten und solche, die eine kurze Suche als verloren findet, bleiben aus.</translation>
     </message>
 </context>
 <context>
@@ -750,10 +989,116 @@
     </message>
 </context>
 <context>
+    <name>TTypedMoveField</name>
+    <message>
+        <source>Nf3, e2e4</source>
+        <translation>Nf3, e2e4</translation>
+    </message>
+    <message>
+        <source>Type a move (Nf3, exd5, O-O, e8=Q or g1f3); Enter plays it, Esc closes</source>
+        <translation>Zug eingeben (Nf3, exd5, O-O, e8=Q oder g1f3); Eingabe spielt ihn, Esc schließt</translation>
+    </message>
+    <message>
+        <source>Typed move</source>
+        <translation>Eingegebener Zug</translation>
+    </message>
+</context>
+<context>
     <name>TdfsColorButton</name>
     <message>
         <source>&amp;Other</source>
         <translation>&amp;Andere</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmGameList</name>
+    <message>
+        <source>a tag is malformed</source>
+        <translation>ein Tag ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the tag %1 is not closed</source>
+        <translation>das Tag %1 ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the tag %1 has no closing &quot;]&quot;</source>
+        <translation>dem Tag %1 fehlt die schließende „]“</translation>
+    </message>
+    <message>
+        <source>a comment &quot;{&quot; is not closed</source>
+        <translation>ein Kommentar „{“ ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a variation &quot;(&quot; is not closed</source>
+        <translation>eine Variante „(“ ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>a &quot;%1&quot; closes nothing</source>
+        <translation>ein „%1“ schließt nichts</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 half-moves</source>
+        <translation>die Partie hat mehr als %1 Halbzüge</translation>
+    </message>
+    <message>
+        <source>the game is longer than %1 bytes</source>
+        <translation>die Partie ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>Game List</source>
+        <translation>Partieliste</translation>
+    </message>
+    <message>
+        <source>Filter: player, event, opening or result</source>
+        <translation>Filter: Spieler, Turnier, Eröffnung oder Ergebnis</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>Reading games… %p%</source>
+        <translation>Partien werden gelesen … %p %</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Open Game</source>
+        <translation>Partie ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Game List – %1</source>
+        <translation>Partieliste – %1</translation>
+    </message>
+    <message>
+        <source>Cancelled: %1 games read</source>
+        <translation>Abgebrochen: %1 Partien gelesen</translation>
+    </message>
+    <message>
+        <source>Reading games…</source>
+        <translation>Partien werden gelesen …</translation>
+    </message>
+    <message>
+        <source>Games: %1</source>
+        <translation>Partien: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 games shown</source>
+        <translation>%1 von %2 Partien gezeigt</translation>
+    </message>
+    <message>
+        <source>Game %1 skipped: %2</source>
+        <translation>Partie %1 übersprungen: %2</translation>
+    </message>
+    <message>
+        <source>%1 damaged games skipped (%2, …)</source>
+        <translation>%1 beschädigte Partien übersprungen (%2, …)</translation>
     </message>
 </context>
 <context>
@@ -884,12 +1229,187 @@
         <source>View/Hide Move List</source>
         <translation>Zugliste ein-/ausblenden</translation>
     </message>
-    <message numerus="yes">
-        <source>Play from this position? The %n move(s) after it will be taken back (Replay Move brings them back).</source>
-        <translation>
-            <numerusform>Von dieser Stellung aus weiterspielen? Der folgende Zug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</numerusform>
-            <numerusform>Von dieser Stellung aus weiterspielen? Die %n folgenden Züge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</numerusform>
-        </translation>
+    <message>
+        <source>New Game From Opening...</source>
+        <translation>Neue Partie aus Eröffnung...</translation>
+    </message>
+    <message>
+        <source>Play from this position? The half-move after it will be taken back (Replay Move brings it back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Der folgende Halbzug wird zurückgenommen („Zug wiederherstellen“ bringt ihn zurück).</translation>
+    </message>
+    <message>
+        <source>Play from this position? The %1 half-moves after it will be taken back (Replay Move brings them back).</source>
+        <translation>Von dieser Stellung aus weiterspielen? Die %1 folgenden Halbzüge werden zurückgenommen („Zug wiederherstellen“ bringt sie zurück).</translation>
+    </message>
+    <message>
+        <source>When Varnock was last ended by the system, the game on the board was kept.</source>
+        <translation>Als Varnock zuletzt vom System beendet wurde, wurde die Partie auf dem Brett aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Bring it back?</source>
+        <translation>Soll sie zurückgeholt werden?</translation>
+    </message>
+    <message>
+        <source>&amp;Bring Back</source>
+        <translation>&amp;Zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>Flip the Board</source>
+        <translation>Brett drehen</translation>
+    </message>
+    <message>
+        <source>Illegal: an earlier position is shown; press End to return to the game</source>
+        <translation>Illegal: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
+    </message>
+    <message>
+        <source>New Game...</source>
+        <translation>Neue Partie…</translation>
+    </message>
+    <message>
+        <source>Previous Game</source>
+        <translation>Vorige Partie</translation>
+    </message>
+    <message>
+        <source>Next Game</source>
+        <translation>Nächste Partie</translation>
+    </message>
+    <message>
+        <source>Game List</source>
+        <translation>Partieliste</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Game %1: %2</source>
+        <translation>Partie %1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds games already. Add this game at its end, or replace the file with this game alone?</source>
+        <translation>„%1“ enthält schon Partien. Diese Partie am Ende anfügen oder die Datei durch diese Partie allein ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Add to the File</source>
+        <translation>An die Datei &amp;anfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace the File</source>
+        <translation>Datei &amp;ersetzen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmNewGame</name>
+    <message>
+        <source>New Game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>&amp;White</source>
+        <translation>&amp;Weiß</translation>
+    </message>
+    <message>
+        <source>&amp;Black</source>
+        <translation>&amp;Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;Either, by lot</source>
+        <translation>&amp;Egal, ausgelost</translation>
+    </message>
+    <message>
+        <source>Play as:</source>
+        <translation>Spielen mit:</translation>
+    </message>
+    <message>
+        <source>Classic level %1 (search depth %1)</source>
+        <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
+    </message>
+    <message>
+        <source>Full strength</source>
+        <translation>Volle Stärke</translation>
+    </message>
+    <message>
+        <source>&amp;Opponent:</source>
+        <translation>&amp;Gegner:</translation>
+    </message>
+    <message>
+        <source>Clock:</source>
+        <translation>Uhr:</translation>
+    </message>
+    <message>
+        <source>The &amp;standard position</source>
+        <translation>Die &amp;Grundstellung</translation>
+    </message>
+    <message>
+        <source>A position given as &amp;FEN:</source>
+        <translation>Eine Stellung als &amp;FEN:</translation>
+    </message>
+    <message>
+        <source>A named &amp;opening:</source>
+        <translation>Eine benannte &amp;Eröffnung:</translation>
+    </message>
+    <message>
+        <source>&amp;Choose...</source>
+        <translation>&amp;Wählen…</translation>
+    </message>
+    <message>
+        <source>Start from:</source>
+        <translation>Beginnen mit:</translation>
+    </message>
+    <message>
+        <source>Start &amp;Game</source>
+        <translation>Partie &amp;beginnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 (the outside engine)</source>
+        <translation>%1 (die externe Engine)</translation>
+    </message>
+    <message>
+        <source>Type or paste the position&apos;s FEN.</source>
+        <translation>Geben Sie die FEN der Stellung ein oder fügen Sie sie ein.</translation>
+    </message>
+    <message>
+        <source>No game can start from this FEN: it is malformed or no position a game reaches.</source>
+        <translation>Mit dieser FEN kann keine Partie beginnen: Sie ist fehlerhaft oder keine Stellung, die eine Partie erreicht.</translation>
+    </message>
+    <message>
+        <source>Choose the opening the game starts with.</source>
+        <translation>Wählen Sie die Eröffnung, mit der die Partie beginnt.</translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation>(keine gewählt)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmOpening</name>
+    <message>
+        <source>New Game From Opening</source>
+        <translation>Neue Partie aus Eröffnung</translation>
+    </message>
+    <message>
+        <source>The game starts from the start position with the opening&apos;s moves played, as if by the players.</source>
+        <translation>Die Partie beginnt in der Grundstellung, die Züge der Eröffnung gespielt, als hätten die Spieler sie gezogen.</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <translation>&amp;Partie beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

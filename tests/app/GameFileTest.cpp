@@ -444,7 +444,8 @@ TEST_F(GameFileTest, SavedPgnOpensBackAsIfPlayed) {
     const QByteArray text = ReadFile(Path("mate.PGN"));
     EXPECT_TRUE(text.startsWith("[Event \"Varnock Game\"]\n[Site \"?\"]\n[Date \"")) << text.data();
     EXPECT_TRUE(text.contains("[Round \"-\"]\n[White \"Player\"]\n[Black \"Player\"]\n"
-                              "[Result \"1-0\"]\n\n1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0\n"))
+                              "[Result \"1-0\"]\n[ECO \"C23\"]\n[Opening \"Bishop's Opening\"]\n\n"
+                              "1. e4 e5 2. Bc4 Nc6 3. Qh5 Nf6 4. Qxf7# 1-0\n"))
         << text.data();
     EXPECT_FALSE(text.contains("FEN"));
 

@@ -5,11 +5,13 @@
 
 #include "Fen.h"
 #include "PositionCheck.h"
+#include "StatusLine.h"
 #include "uLog.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -152,7 +154,9 @@ TEST_F(GameRecordTest, ContextMenuWhereNoDragStartsAndRightDragsStillPlay) {
     // A right press on an empty square opens the menu.
     QTest::mousePress(window, Qt::RightButton, {}, at("e4"));
     ASSERT_TRUE(WaitFor([&] { return w->mnuBoard->isVisible(); }, 2000));
-    EXPECT_EQ(w->mnuBoard->actions().size(), 5); // four commands and a separator
+    // New Game... and New Game From Opening, a separator, four commands and a
+    // separator; a separator, Previous and Next Game and the game list.
+    EXPECT_EQ(w->mnuBoard->actions().size(), 12);
     w->mnuBoard->hide();
     QTest::mouseRelease(window, Qt::RightButton, {}, at("e4"));
     // A right press on a piece starts a drag instead, and the drop plays.
@@ -256,6 +260,22 @@ TEST_F(GameRecordTest, PasteOverAChangedGameAsksFirst) {
     w->PasteFen();
     EXPECT_EQ(UnsavedPrompts, 2);
     EXPECT_EQ(w->Game().Fen(), fen.toStdString());
+}
+
+TEST_F(GameRecordTest, APastedPositionWithTheComputerToMoveSaysItWaits) {
+    w->sysChess->SetComputerPlaysBlack(true);
+    QGuiApplication::clipboard()->setText("4k3/8/8/8/8/8/8/R3K3 b - - 0 30");
+    w->PasteFen();
+    EXPECT_EQ(w->findChild<TStatusLine*>("lblStatus")->Text(), "Computer paused \u2014 press Move");
+    // The same for a game read from PGN that leaves the computer to move.
+    const QString file = Home.filePath("e4.pgn");
+    QFile pgn(file);
+    ASSERT_TRUE(pgn.open(QIODevice::WriteOnly));
+    pgn.write("1. e4 *\n");
+    pgn.close();
+    w->Game().LoadPgn(file);
+    EXPECT_EQ(w->Game().Plies(), 1);
+    EXPECT_EQ(w->findChild<TStatusLine*>("lblStatus")->Text(), "Computer paused \u2014 press Move");
 }
 
 TEST_F(GameRecordTest, CopyTakesThePositionShown) {

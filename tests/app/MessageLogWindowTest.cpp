@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <climits>
+
 namespace {
 
 class WindowsTest : public ShellTest {
@@ -43,6 +45,54 @@ TEST_F(WindowsTest, MessageWindowShowsTheTextModallyInTheSkinsColours) {
     EXPECT_TRUE(m.WordWrap);
     EXPECT_EQ(m.WindowColor, QColor(0x60, 0x40, 0x20));
     EXPECT_EQ(m.TextColor, QColor(0x00, 0xFF, 0x00));
+}
+
+// Whether the label shows the whole of its text: every wrapped line within
+// its width and all of them within its height.
+bool TextFits(const QLabel& label) {
+    const QRect room(0, 0, label.width(), INT_MAX / 2);
+    const QRect needed = label.fontMetrics().boundingRect(
+        room, int(label.alignment()) | Qt::TextWordWrap, label.text());
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
+// Long texts grow the window, up to three quarters of the screen, and the
+// whole text shows; a text the design holds keeps the design's size.
+TEST_F(WindowsTest, MessageWindowFitsItsText) {
+    const QString path = "/opt/" + QString("engines/").repeated(24) + "engine";
+    const struct {
+        const char* What;
+        QString Text;
+        bool Grows;
+        bool Fits; // taller than the screen allows: cut at the bottom
+    } cases[] = {
+        {"a word", "x", false, true},
+        {"two lines", "A rather long message that has to be wrapped over several lines", false,
+         true},
+        {"a long path",
+         path + " could not be started.\n\nThe game goes on against the built-in engine.", true,
+         true},
+        {"a wall of letters", QString(1000, 'N'), true, true},
+        {"many lines", QString("One line of a long message.\n").repeated(80), true, false},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& c : cases) {
+        TfrmMSG m(w.get());
+        m.SetText(c.Text);
+        EXPECT_EQ(m.Text(), c.Text) << c.What;
+        EXPECT_GE(m.width(), TfrmMSG::DesignWidth) << c.What;
+        EXPECT_GE(m.height(), TfrmMSG::DesignHeight) << c.What;
+        EXPECT_EQ(m.size() != QSize(TfrmMSG::DesignWidth, TfrmMSG::DesignHeight), c.Grows)
+            << c.What << ": " << m.width() << "x" << m.height();
+        EXPECT_LE(m.width(), screen.width() * 3 / 4) << c.What;
+        EXPECT_LE(m.height(), screen.height() * 3 / 4) << c.What;
+        EXPECT_EQ(TextFits(*m.lblMsg), c.Fits) << c.What;
+        // The button stays centred under the bevel, inside the window.
+        EXPECT_EQ(m.btnOk->geometry().center().x(), m.bvlMessage->geometry().center().x())
+            << c.What;
+        EXPECT_EQ(m.btnOk->geometry().top(), m.bvlMessage->geometry().bottom() + 4) << c.What;
+        EXPECT_LE(m.btnOk->geometry().bottom(), m.height() - 1) << c.What;
+    }
 }
 
 TEST_F(WindowsTest, MessageWindowInitialColoursAreTheDesktops) {

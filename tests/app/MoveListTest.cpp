@@ -172,6 +172,13 @@ TEST_F(MoveListTest, APressOnAnEarlierPositionAsksBeforeDroppingTheLaterMoves) {
     EXPECT_EQ(Rows(), (QStringList{"1. e4 e5", "2. Nc3 ..."}));
 }
 
+TEST_F(MoveListTest, TheQuestionCountsHalfMoves) {
+    EXPECT_EQ(w->DropQuestion(1), "Play from this position? The half-move after it will be taken "
+                                  "back (Replay Move brings it back).");
+    EXPECT_EQ(w->DropQuestion(21), "Play from this position? The 21 half-moves after it will be "
+                                   "taken back (Replay Move brings them back).");
+}
+
 TEST_F(MoveListTest, TheComputerWaitsWhileTheUserLooksBack) {
     QTest::mouseClick(w->btnMoves, Qt::LeftButton);
     w->sysChess->SetSearchDepth(3);
@@ -281,6 +288,15 @@ TEST_F(MoveListTest, AModalDialogPausesTheClock) {
     EXPECT_TRUE(paused);
     w->ClockTick();
     EXPECT_TRUE(w->Game().Clock().Running());
+}
+
+TEST_F(MoveListTest, TheClockPageSaysTheRangesOfItsFields) {
+    TOptionsClockPage page;
+    EXPECT_EQ(page.lblMinutes->text(), "Minutes Per Game (1 to 600)");
+    EXPECT_EQ(page.seMinutes->minimum(), 1);
+    EXPECT_EQ(page.seMinutes->maximum(), 600);
+    EXPECT_EQ(page.lblIncrement->text(), "Seconds Added Per Move (0 to 600)");
+    EXPECT_EQ(page.seIncrement->maximum(), 600);
 }
 
 TEST_F(MoveListTest, TheClockPageSetsPresetAndCustomControls) {

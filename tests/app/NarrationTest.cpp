@@ -1,6 +1,8 @@
 // Every board event narrated: the lines, their order, the messages and beeps.
 #include "ShellFixture.h"
 
+#include "StatusLine.h"
+
 #include "uLog.h"
 
 #include <QApplication>
@@ -131,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"msg Stale mate: a draw"}}),
     [](const ::testing::TestParamInfo<GameCase>& row) { return std::string(row.param.name); });
 
-TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
+TEST_F(NarrationTest, MateIsAnnouncedThenItsLineReachesTheLogWindow) {
     Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
     ASSERT_EQ(Messages.size(), 1u);
     const ShownMessage& m = Messages[0];
@@ -140,22 +142,26 @@ TEST_F(NarrationTest, MateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
     EXPECT_EQ(m.Text, "Check mate: White wins");
     EXPECT_EQ(m.Title, "Varnock");
     EXPECT_EQ(m.StatusLine, "Check mate: White wins");
-    // The check line is in the window, the mate line only in the narration.
+    // While the box is up the check line is in the window; once it is read,
+    // the mate line too, as when the same game is read from PGN.
     EXPECT_EQ(m.LogLines.last(), "White H5 to F7 Check");
     EXPECT_EQ(m.LogLines.size() + 1, m.GameLogSize);
     EXPECT_EQ(w->GameLog.last(), "White H5 to F7 Check Mate");
-    EXPECT_EQ(w->LogWindow()->Lines().last(), "White H5 to F7 Check");
-    // The next refresh brings it.
-    w->RefreshLog();
     EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    const QStringList played = w->LogWindow()->Lines();
+    const QString file = Home.filePath("mate.pgn");
+    w->Game().SavePgn(file);
+    w->Game().LoadPgn(file);
+    EXPECT_EQ(w->LogWindow()->Lines(), played);
 }
 
-TEST_F(NarrationTest, StaleMateIsAnnouncedBeforeItsLineReachesTheLogWindow) {
+TEST_F(NarrationTest, StaleMateIsAnnouncedThenItsLineReachesTheLogWindow) {
     SetPosition("Kf7 Qg5 kh8", true);
     Play("g5g6");
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0].LogLines, QStringList{"White G5 to G6"});
-    EXPECT_EQ(w->LogWindow()->Lines(), QStringList{"White G5 to G6"});
+    EXPECT_EQ(w->LogWindow()->Lines(),
+              (QStringList{"White G5 to G6", "White G5 to G6 Stale Mate"}));
 }
 
 TEST_F(NarrationTest, EveryNarratedLineReachesTheLogWindowWithTheLastSelected) {
@@ -168,10 +174,17 @@ TEST_F(NarrationTest, EveryNarratedLineReachesTheLogWindowWithTheLastSelected) {
 
 TEST_F(NarrationTest, IllegalMoveIsAnnouncedThenBeepsAndAddsNoLine) {
     Play("e2e4");
-    Trace.clear();
-    w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
-    EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
-    EXPECT_EQ(w->GameLog, QStringList{"White E2 to E4"});
+    // The box only when the options ask for it; the beep either way.
+    for (bool box : {true, false}) {
+        w->FOptions.IllegalMoveBox = box;
+        Trace.clear();
+        w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
+        const std::vector<std::string> expected =
+            box ? std::vector<std::string>{"msg That Move Is Illegal", "beep"}
+                : std::vector<std::string>{"beep"};
+        EXPECT_EQ(Trace, expected);
+        EXPECT_EQ(w->GameLog, QStringList{"White E2 to E4"});
+    }
 }
 
 TEST_F(NarrationTest, ComputerAwaitedShowsTheHourglassUntilTheNextMove) {
@@ -250,6 +263,14 @@ TEST_F(UserPlayTest, PieceClickedWithoutDraggingIsPickedSilently) {
 }
 
 TEST_F(UserPlayTest, PieceDroppedWhereItMayNotGoAddsNoLine) {
+    // Without a box to close: the status line says why.
+    Drag("e2", "e5");
+    EXPECT_EQ(Trace, (std::vector<std::string>{"beep"}));
+    EXPECT_EQ(w->lblStatus->Text(), "Illegal: the pawn does not move like that");
+    EXPECT_TRUE(w->GameLog.isEmpty());
+    // With the box the options offer, the box as well.
+    w->FOptions.IllegalMoveBox = true;
+    Trace.clear();
     Drag("e2", "e5");
     EXPECT_EQ(Trace, (std::vector<std::string>{"msg That Move Is Illegal", "beep"}));
     EXPECT_TRUE(w->GameLog.isEmpty());

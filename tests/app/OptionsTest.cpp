@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 
 #include "FilenameEdit.h"
+#include "OptionsHost.h"
 #include "uOptions.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +28,69 @@
 #include <sys/stat.h>
 
 namespace {
+
+// A program of the test's own under the options dialog: the dialog reaches
+// it only through TOptionsHost, so no window is needed.
+class TRecordingHost : public TOptionsHost {
+public:
+    const TOptionsRec& Options() const override { return FOptions; }
+    void SetOptions(const TOptionsRec& options) override {
+        Calls.push_back("set");
+        FOptions = options;
+    }
+    void ApplyOptions() override {
+        Calls.push_back("apply");
+        if (!Failure.empty()) throw std::runtime_error(Failure);
+    }
+    QString ExecutableFile() const override { return "/opt/varnock/bin/varnock"; }
+    QString ProgramDataFolder() const override { return "/opt/varnock/share"; }
+    bool RunFileCommand(const std::function<void()>& command) override {
+        Calls.push_back("run");
+        try {
+            command();
+            return true;
+        } catch (const std::exception& e) {
+            Errors.push_back(e.what());
+            return false;
+        }
+    }
+
+    TOptionsRec FOptions;
+    std::vector<std::string> Calls;
+    std::vector<std::string> Errors;
+    std::string Failure; // what ApplyOptions throws; empty: nothing
+};
+
+TEST(OptionsDialogHost, TheDialogReadsAndSetsTheOptionsThroughItsHostAlone) {
+    TRecordingHost host;
+    host.FOptions.WhitePC = false;
+    host.FOptions.BlackPC = true;
+    host.FOptions.SearchDepth = 3;
+    TfrmOptions dialog(host);
+    dialog.LoadFromMain();
+    EXPECT_FALSE(dialog.chkWhitePC->isChecked());
+    EXPECT_TRUE(dialog.chkBlackPC->isChecked());
+    EXPECT_EQ(dialog.seSearchDepth->Value(), 3);
+    EXPECT_EQ(dialog.SkinFolder(), "/opt/varnock/share/Skins");
+    EXPECT_TRUE(host.Calls.empty());
+
+    dialog.chkWhitePC->setChecked(true);
+    dialog.seSearchDepth->SetValue(5);
+    dialog.btnApply->click();
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"run", "set", "apply"}));
+    EXPECT_TRUE(host.FOptions.WhitePC);
+    EXPECT_EQ(host.FOptions.SearchDepth, 5);
+    EXPECT_TRUE(host.Errors.empty());
+
+    // A failure of applying is the host's to report; OK closes all the same.
+    host.Failure = "the skin is gone";
+    host.Calls.clear();
+    dialog.btnApply->click();
+    EXPECT_EQ(host.Errors, std::vector<std::string>{"the skin is gone"});
+    dialog.btnOK->click();
+    EXPECT_EQ(host.Calls, (std::vector<std::string>{"run", "set", "apply", "set", "apply"}));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
 
 using Calls = std::vector<std::string>;
 
@@ -189,12 +254,17 @@ TEST_F(OptionsTest, DialogDesign) {
     OpenMainWindow();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_EQ(d.windowTitle(), "Options");
-        EXPECT_EQ(d.size(), QSize(253, 303));
+        // The design's height; as wide as the design or as its tabs need,
+        // every tab whole and none behind scroll arrows.
+        EXPECT_EQ(d.height(), 303);
+        EXPECT_GE(d.width(), 253);
+        EXPECT_LE(d.pcMain->tabBar()->sizeHint().width(), d.pcMain->width());
+        EXPECT_EQ(d.width(), d.pcMain->width() + 8);
         EXPECT_TRUE(d.isModal());
         EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         const QPoint offCentre = d.frameGeometry().center() - w->frameGeometry().center();
         EXPECT_LE(offCentre.manhattanLength(), 2) << offCentre.x() << "," << offCentre.y();
-        EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, 245, 263));
+        EXPECT_EQ(d.pcMain->geometry(), QRect(3, 4, d.pcMain->width(), 263));
         ASSERT_GE(d.pcMain->count(), 5); // the first of the pages, then others
         EXPECT_EQ(d.pcMain->widget(0), d.tsOptions);
         EXPECT_EQ(d.pcMain->tabText(0), "&Options");

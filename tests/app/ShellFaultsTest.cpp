@@ -244,6 +244,12 @@ TEST_F(ShellFaultsTest, LogWindowFirstOpensBesideTheMainWindow) {
     EXPECT_EQ(log->frameGeometry().top(), main.top());
     // Not above every window: the file dialogs stay visible.
     EXPECT_FALSE(log->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The move list widens the window: the log window moves out of its way.
+    QTest::mouseClick(w->btnMoves, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return w->frameGeometry().width() > main.width(); }, 2000));
+    ASSERT_TRUE(
+        WaitFor([&] { return !log->frameGeometry().intersects(w->frameGeometry()); }, 2000));
+    EXPECT_EQ(log->frameGeometry().left(), w->frameGeometry().right() + 1);
 }
 
 } // namespace

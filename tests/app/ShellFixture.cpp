@@ -22,6 +22,7 @@
 TRecordingMain::TRecordingMain() {
     ExecutablePath = FHome.filePath("varnock");
     UserConfigFolder = FHome.filePath("config");
+    UserDataFolder = FHome.filePath("data");
 }
 
 void TRecordingMain::Record(const std::string& call) {
@@ -68,6 +69,7 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
 void ShellTest::SetUp() {
     ProgramPath = Home.filePath("varnock");
     UserConfigFolder = Home.filePath("config");
+    UserDataFolder = Home.filePath("data");
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Hollowfen", "Games").clear();
 }
 
@@ -88,15 +90,19 @@ void ShellTest::OpenQuietMainWindow() {
 void ShellTest::RunOptions(const std::function<void(TfrmOptions&)>& user) {
     w->OnOptionsShowing = [this, user](TfrmOptions& d) {
         Trace.push_back("dialog shown");
-        QTimer::singleShot(0, &d, [&d, user] {
-            user(d);
-            if (d.isVisible()) {
-                ADD_FAILURE() << "the dialog was left open";
-                d.reject();
-            }
-        });
+        RunOnceShown(d, user);
     };
     w->btnOptions->click();
+}
+
+void RunOnceShown(QDialog& dialog, const std::function<void(QDialog&)>& user) {
+    QTimer::singleShot(0, &dialog, [&dialog, user] {
+        user(dialog);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the dialog was left open";
+            dialog.reject();
+        }
+    });
 }
 
 void ShellTest::OpenMainWindow(const QStringList& commandLine) {
@@ -105,6 +111,7 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
     w->CommandLine = commandLine;
     w->ExecutablePath = ProgramPath;
     w->UserConfigFolder = UserConfigFolder;
+    w->UserDataFolder = UserDataFolder;
     w->Beep = [this] { Trace.push_back("beep"); };
     w->OpenDocument = [this](const QUrl& url) {
         Opened.push_back(url);
@@ -138,6 +145,12 @@ void ShellTest::OpenMainWindow(const QStringList& commandLine) {
         ++UnsavedPrompts;
         QTimer::singleShot(0, &box, [this, &box] {
             if (auto* b = box.findChild<QAbstractButton*>(UnsavedAnswer)) b->click();
+        });
+    };
+    w->OnRecoveryShowing = [this](QMessageBox& box) {
+        ++RecoveryOffers;
+        QTimer::singleShot(0, &box, [this, &box] {
+            if (auto* b = box.findChild<QAbstractButton*>(RecoveryAnswer)) b->click();
         });
     };
     w->show();

@@ -5,6 +5,7 @@
 #include "TfrmMainProbe.h"
 #include "uMSG.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -80,6 +81,7 @@ protected:
     QTemporaryDir Home;
     QString ProgramPath;
     QString UserConfigFolder;
+    QString UserDataFolder;
 
     std::unique_ptr<TRecordingMain> w;
     std::vector<std::string> Trace; // calls, messages and beeps, in order
@@ -90,9 +92,22 @@ protected:
     // answers it with UnsavedAnswer ("btnUnsavedDiscard" unless a test says).
     int UnsavedPrompts = 0;
     QString UnsavedAnswer = "btnUnsavedDiscard";
+    // Times a kept game was offered back at the start, answered with
+    // RecoveryAnswer ("btnRecoveryLater" unless a test says).
+    int RecoveryOffers = 0;
+    QString RecoveryAnswer = "btnRecoveryLater";
 };
 
 // Processes events until `done` holds or `ms` milliseconds have passed, but
 // never less than 20 s: the ceiling only decides how long a failing test
 // waits, and what is quick at rest can take seconds on a loaded machine.
 bool WaitFor(const std::function<bool()>& done, int ms);
+
+// Runs the user's actions on a modal dialog once it is up (from its showing
+// hook); they must close it.
+void RunOnceShown(QDialog& dialog, const std::function<void(QDialog&)>& user);
+template <class TDialog>
+void RunOnceShown(TDialog& dialog, const std::function<void(TDialog&)>& user) {
+    RunOnceShown(static_cast<QDialog&>(dialog),
+                 [user](QDialog& d) { user(static_cast<TDialog&>(d)); });
+}

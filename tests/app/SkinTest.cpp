@@ -253,12 +253,14 @@ TEST_F(PieceSetTest, ASetOfTheWrongShapeLeavesTheBuiltInPieces) {
     EXPECT_EQ(m->sysChess->PieceSize(), 40);
 }
 
-TEST_F(PieceSetTest, TheSetOfASkinAppliedLaterShowsFromTheNextStart) {
+TEST_F(PieceSetTest, TheSetOfASkinAppliedLaterShowsAtOnce) {
     Bitmap("late/pieces.bmp", PieceSet(30, qRgb(200, 0, 0), qRgb(0, 0, 200)));
     const QString skin = Text("late/late.vksf", "[Skin]\nSetBMP=pieces.bmp\n");
     Start("", {skin});
-    EXPECT_EQ(m->sysChess->PieceSize(), 40);
     EXPECT_EQ(m->sysChess->CustomPieceSet().size(), QSize(180, 120));
+    EXPECT_EQ(m->sysChess->PieceSize(), 30);
+    const QImage pawn = m->sysChess->PieceImage(m->sysChess->PieceImageIndex('P')).toImage();
+    EXPECT_EQ(pawn.pixel(15, 15), qRgb(200, 0, 0));
 }
 
 } // namespace

@@ -40,6 +40,7 @@ const std::vector<ButtonCase> Layout = {
     {"btnMoves", "View/Hide Move List", "moves"},
     {"btnSkin", "Skin Editor", "skin"},
     {"btnOptions", "View Set Options", "options"},
+    {"btnFlip", "Flip the Board (Ctrl+F, F)", "flip"},
     {"|", "", ""},
     {"btnThink", "Move (Ctrl+M)", "move"},
     {"btnStopThinking", "Stop Move (Ctrl+Shift+M)", "stop"},

@@ -292,6 +292,33 @@ TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
     EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 1);
 }
 
+// The host refuses the computer's move (its flag fell, say) while the side
+// to move still has moves: the computer rests and says so, busy no more,
+// until it is started again.
+TEST_F(BoardEngine, AMoveTheHostRefusesLeavesTheComputerHeldNotThinking) {
+    bool mayMove = false;
+    int asked = 0;
+    FBoard.OnMayMove = [&](TObject*) {
+        ++asked;
+        return mayMove;
+    };
+    FBoard.SetSearchDepth(1);
+    FBoard.SetComputerPlaysWhite(true);
+    FirstPaint();
+    ASSERT_TRUE(WaitUntil([&] { return asked > 0; }));
+    ExpectWorkerAtRest();
+    EXPECT_TRUE(FMoves.empty());
+    EXPECT_TRUE(FBoard.WhiteToMove());
+    EXPECT_EQ(FBoard.ComputerState(), TComputerState::Held);
+
+    // Started again, and allowed: it moves.
+    mayMove = true;
+    FBoard.StartThinking();
+    EXPECT_EQ(FBoard.ComputerState(), TComputerState::Thinking);
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 1; }));
+    EXPECT_EQ(FBoard.ComputerState(), TComputerState::Resting);
+}
+
 // What each operation on the game does to a search under way and to the picture.
 struct TOperationCase {
     const char* Name;
@@ -466,7 +493,7 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     EXPECT_EQ(job.Earlier[0].Board[1 + 36], 'P') << "e4 already played";
     EXPECT_TRUE(job.Earlier[3].WhiteToMove);
     EXPECT_EQ(job.Earlier[3].Board[1 + 45], 'N') << "f3, before Ng1";
-    EXPECT_EQ(std::string(job.Board + 1, 64), std::string(job.Earlier[0].Board + 1, 64))
+    EXPECT_EQ(std::string(job.Position.Board + 1, 64), std::string(job.Earlier[0].Board + 1, 64))
         << "the position after 1. e4 is back";
 }
 

@@ -67,11 +67,11 @@ struct TResult {
 // The start position, White to move, all castling rights.
 TSearchJob StartJob(int depth) {
     TSearchJob job;
-    job.Board[0] = '_';
-    std::memcpy(job.Board + 1, "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR",
-                64);
-    job.WhiteToMove = true;
-    job.Castling = 15;
+    job.Position.Board[0] = '_';
+    std::memcpy(job.Position.Board + 1,
+                "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 64);
+    job.Position.WhiteToMove = true;
+    job.Position.Castling = 15;
     job.Depth = depth;
     return job;
 }
@@ -157,8 +157,8 @@ TEST_F(ChessThreadTest, TheSearchReadsItsOwnCopy) {
     TSearchJob job = StartJob(3);
     FWorker->Start(job);
     // What the owner does with its own position afterwards reaches no search.
-    std::memset(job.Board + 1, ' ', 64);
-    job.WhiteToMove = false;
+    std::memset(job.Position.Board + 1, ' ', 64);
+    job.Position.WhiteToMove = false;
     ASSERT_TRUE(FQueue.WaitFor(1));
     FQueue.RunAll();
     ASSERT_EQ(FResults.size(), 1u);

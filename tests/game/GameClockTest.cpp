@@ -221,6 +221,62 @@ TEST_F(TimedGameTest, AFallenFlagLosesOrDrawsAndEndsTheGame) {
     EXPECT_GT(game.Clock().Remaining(true), 0);
 }
 
+TEST_F(TimedGameTest, StopPausesTheClocksMoveAndADialogsCloseRunThemAgain) {
+    game.SetTimeControl({60000, 0});
+    Play("e2e4 e7e5", 1000);
+    ASSERT_EQ(game.Clock().RunningSide(), 1);
+    // "Stop Move": both clocks still, however long.
+    game.StopComputer();
+    Now += 5000;
+    EXPECT_FALSE(game.Clock().Running());
+    EXPECT_EQ(game.Clock().Remaining(true), 60000);
+    // "Move": the side to move's clock runs again.
+    game.MoveNow();
+    EXPECT_EQ(game.Clock().RunningSide(), 1);
+    Now += 1000;
+    EXPECT_EQ(game.Clock().Remaining(true), 59000);
+    // A dialog holds it while it is open, and only then.
+    game.SetDialogOpen(true);
+    Now += 7000;
+    game.SetDialogOpen(true);
+    EXPECT_EQ(game.Clock().Remaining(true), 59000);
+    game.SetDialogOpen(false);
+    EXPECT_EQ(game.Clock().RunningSide(), 1);
+    // A dialog over a stopped game does not start it when it closes.
+    game.StopComputer();
+    game.SetDialogOpen(true);
+    game.SetDialogOpen(false);
+    EXPECT_FALSE(game.Clock().Running());
+    // Nor over an earlier position: the return to the game runs it.
+    game.MoveNow();
+    game.ShowPly(1);
+    game.SetDialogOpen(true);
+    game.SetDialogOpen(false);
+    EXPECT_TRUE(game.LookingBack());
+    game.MoveNow();
+    EXPECT_FALSE(game.LookingBack());
+    EXPECT_EQ(game.Clock().RunningSide(), 1);
+}
+
+TEST_F(TimedGameTest, TheBoardIsReadOnlyWhileLookingBackAndAfterAFlagFall) {
+    game.SetTimeControl({5000, 0});
+    Play("e2e4 e7e5", 100);
+    EXPECT_FALSE(game.BoardReadOnly());
+    game.ShowPly(1);
+    EXPECT_TRUE(game.BoardReadOnly());
+    game.ShowLast();
+    EXPECT_FALSE(game.BoardReadOnly());
+    Now += 5000;
+    game.ClockTick();
+    ASSERT_TRUE(game.TimeOut());
+    EXPECT_TRUE(game.BoardReadOnly());
+    // "Move" after the end runs no clock again.
+    game.MoveNow();
+    EXPECT_FALSE(game.Clock().Running());
+    game.TakeBack();
+    EXPECT_FALSE(game.BoardReadOnly());
+}
+
 TEST_F(TimedGameTest, CanMateCountsMaterial) {
     const std::tuple<const char*, bool, bool> cases[] = {
         {"4k3/8/8/8/8/8/8/4K3 w - - 0 1", true, false},
@@ -265,6 +321,26 @@ TEST_F(TimedGameTest, PgnKeepsTheTimeControlAndEachMovesClock) {
     // Take back gives each move's clock back.
     game.TakeBack();
     EXPECT_EQ(game.Clock().Remaining(false), 303000);
+}
+
+TEST_F(TimedGameTest, ANewControlMidGameKeepsTheClocksOfTheMovesMade) {
+    game.SetTimeControl({300000, 0});
+    Play("e2e4", 0);
+    Play("e7e5 g1f3", 2000);
+    game.SetTimeControl({60000, 0});
+    EXPECT_EQ(game.Clock().Remaining(true), 60000);
+    EXPECT_EQ(game.Clock().Remaining(false), 60000);
+    Play("b8c6", 1000);
+    const QString file = Dir.filePath("changed.pgn");
+    game.SavePgn(file);
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const std::string text = in.readAll().toStdString();
+    EXPECT_NE(text.find("[TimeControl \"60\"]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1. e4 {[%clk 0:05:00]} e5 {[%clk 0:04:58]} 2. Nf3 {[%clk 0:04:58]} Nc6\n"
+                        "{[%clk 0:00:59]} *"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(TimedGameTest, PgnClocksReadFromOtherProgramsText) {

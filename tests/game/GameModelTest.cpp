@@ -143,12 +143,12 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
          "e1e8",
          Lines({"White E1 to E8", "White E1 to E8 Capture Rook", "White E1 to E8 Check",
                 "White E1 to E8 Check Mate"}),
-         {"log 1", "log 2", "beep", "log 3", "over mate, White wins"}},
+         {"log 1", "log 2", "beep", "log 3", "over mate, White wins", "log 4"}},
         {"stalemate",
          "k7/8/1Q6/8/8/8/8/4K3 w - - 0 1",
          "b6c7",
          Lines({"White B6 to C7", "White B6 to C7 Stale Mate"}),
-         {"log 1", "over stalemate, draw"}},
+         {"log 1", "over stalemate, draw", "log 2"}},
         {"threefold repetition",
          nullptr,
          "g1f3 g8f6 f3g1 f6g8 g1f3 g8f6 f3g1 f6g8",
@@ -579,7 +579,8 @@ TEST_F(GameModelTest, PgnSavedWithTheTagsItCameWith) {
     EXPECT_EQ(out.readAll().toStdString(),
               "[Event \"Club Championship\"]\n[Site \"Hollowfen\"]\n[Date \"1999.05.04\"]\n"
               "[Round \"3\"]\n[White \"Ann Example\"]\n[Black \"Bo Sample\"]\n"
-              "[Result \"*\"]\n[WhiteElo \"1850\"]\n\n1. e4 e5 2. Nf3 *\n\n");
+              "[Result \"*\"]\n[ECO \"C40\"]\n[Opening \"King's Knight Opening\"]\n"
+              "[WhiteElo \"1850\"]\n\n1. e4 e5 2. Nf3 *\n\n");
     game.NewGame();
     game.SavePgn(File("new.pgn"));
     QFile fresh(File("new.pgn"));

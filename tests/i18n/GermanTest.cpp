@@ -3,7 +3,7 @@
 // German, the narration shown in German and stored in English, and the
 // errors of the file units in German.
 #include "ErrorTranslation.h"
-#include "NarrationShown.h"
+#include "LogTranslation.h"
 #include "Pgn.h"
 #include "PositionCheck.h"
 #include "ShellFixture.h"
@@ -12,7 +12,9 @@
 #include "uLog.h"
 #include "uMoveList.h"
 #include "uOptions.h"
+
 #include "uSkin.h"
+#include <QTabBar>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -269,8 +271,11 @@ TEST_F(GermanDesktop, NoTextIsCutInTheOptionsDialogOrTheSkinEditor) {
     std::vector<std::string> cutInOptions{"dialog not shown"};
     w->OnOptionsShowing = [&cutInOptions](TfrmOptions& d) {
         QTimer::singleShot(0, &d, [&d, &cutInOptions] {
-            // Every page, as the user turns to it.
+            // Every page, as the user turns to it, and every tab in sight.
             cutInOptions.clear();
+            if (d.pcMain->tabBar()->sizeHint().width() > d.pcMain->width())
+                cutInOptions.push_back("the tabs need " +
+                                       std::to_string(d.pcMain->tabBar()->sizeHint().width()));
             for (int page = 0; page < d.pcMain->count(); ++page) {
                 d.pcMain->setCurrentIndex(page);
                 for (const std::string& cut : CutTexts(d))
@@ -301,9 +306,8 @@ TEST_F(GermanDesktop, TheLogWindowShowsTheNarrationInGermanAndTheGameFileKeepsIt
     const QString german = "Weiß F2 nach F3|Schwarz E7 nach E5|Weiß G2 nach G4|Schwarz D8 nach H4|"
                            "Schwarz D8 nach H4 Schach|Schwarz D8 nach H4 Schachmatt";
     EXPECT_EQ(w->GameLog.join('|').toStdString(), english.toStdString());
-    // The mate line reaches the window at its next refresh.
-    EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(),
-              german.section('|', 0, -2).toStdString());
+    // The mate line reaches the window once its message is read.
+    EXPECT_EQ(w->LogWindow()->Lines().join('|').toStdString(), german.toStdString());
     EXPECT_EQ(Trace, (std::vector<std::string>{"msg Schachmatt: Schwarz gewinnt"}));
 
     Chosen = Path("mate.vkgame");
@@ -325,6 +329,12 @@ TEST_F(GermanDesktop, TheLogWindowShowsTheNarrationInGermanAndTheGameFileKeepsIt
 }
 
 TEST_F(GermanDesktop, MessagesAreGerman) {
+    // A refused move is said on the status line, and in a box when the options ask for one.
+    w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
+    EXPECT_EQ(w->lblStatus->Text(), QString::fromUtf8("Dieser Zug ist nicht erlaubt"));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"beep"}));
+    Trace.clear();
+    w->FOptions.IllegalMoveBox = true;
     w->sysChess->OnIllegalMove(w->sysChess, Sq("e7"));
     QGuiApplication::clipboard()->setText("8/8/8/8/8/8/8/8 w - - 0 1");
     w->actPasteFen->trigger();

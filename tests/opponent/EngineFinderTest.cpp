@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +40,19 @@ TEST(EngineFinder, OwnEngineFirstThenKnownNamesOnThePath) {
     for (const TEngineChoice& c : found) {
         EXPECT_NE(c.Name, "fruit");
         EXPECT_NE(c.Name, "some-other-program");
+    }
+}
+
+// Each known engine by the name its Debian package installs it under.
+TEST(EngineFinder, DebiansEngineNamesAreKnown) {
+    QTemporaryDir dir;
+    const QString games = dir.filePath("games");
+    for (const char* name : {"stockfish", "fruit", "toga2", "glaurung", "ethereal-chess"}) {
+        const QString program = MakeFile(games, name, true);
+        const auto found = FindEngines(dir.filePath("bin"), {games});
+        EXPECT_TRUE(std::find(found.begin(), found.end(), TEngineChoice{name, program}) !=
+                    found.end())
+            << name;
     }
 }
 

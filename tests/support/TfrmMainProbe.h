@@ -2,6 +2,7 @@
 // The tests' one way into the main window's internals: its state, controls,
 // handlers and the outside services it calls, all opened. Built for tests only.
 
+#include "GameSounds.h"
 #include "OpponentSession.h"
 #include "TGameModelProbe.h"
 #include "UciClient.h"
@@ -14,6 +15,7 @@ public:
     using TfrmMain::TfrmMain;
 
     // --- State ---
+    using TfrmMain::FGameList;
     using TfrmMain::FirstShow;
     using TfrmMain::FOptions;
     using TfrmMain::FSkin;
@@ -34,11 +36,17 @@ public:
     using TfrmMain::actCopyFen;
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
+    using TfrmMain::actGameList;
     using TfrmMain::actLast;
+    using TfrmMain::actNewFromOpening;
+    using TfrmMain::actNewGameSheet;
+    using TfrmMain::actNextGame;
     using TfrmMain::actPasteFen;
+    using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
+    using TfrmMain::btnFlip;
     using TfrmMain::btnHelp;
     using TfrmMain::btnLog;
     using TfrmMain::btnMoves;
@@ -49,15 +57,21 @@ public:
     using TfrmMain::btnSkin;
     using TfrmMain::btnStopThinking;
     using TfrmMain::btnThink;
+    using TfrmMain::edtTypedMove;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
+    using TfrmMain::lblStatus;
     using TfrmMain::mnuBoard;
+    using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
+    using TfrmMain::StartSystemResize;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
+    // The sounds asked for go to `player` from now on.
+    void UseSoundPlayer(TSoundPlayer& player) { FSounds->SetPlayer(player); }
 
     // --- Handlers ---
     using TfrmMain::btnHelpClick;
@@ -76,9 +90,13 @@ public:
     using TfrmMain::ClockTick;
     using TfrmMain::CommandLine;
     using TfrmMain::ConfirmDrop;
+    using TfrmMain::DropQuestion;
     using TfrmMain::ExecutablePath;
     using TfrmMain::OnMessageShowing;
+    using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnRecoveryShowing;
+    using TfrmMain::OnSaveChoiceShowing;
     using TfrmMain::OnSkinEditorShowing;
     using TfrmMain::OnUnsavedShowing;
     using TfrmMain::OpenDocument;
@@ -89,4 +107,5 @@ public:
     using TfrmMain::ShowError;
     using TfrmMain::StartSystemMove;
     using TfrmMain::UserConfigFolder;
+    using TfrmMain::UserDataFolder;
 };

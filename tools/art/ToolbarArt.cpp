@@ -210,14 +210,48 @@ void drawOptions(QPainter& p) {
     outlined(p, cog, shaded(Steel));
 }
 
+void drawFlip(QPainter& p) {
+    // A small board, half light and half dark, between an arrow up and an arrow down.
+    outlined(p, polygon({{7.5, 7.5}, {16.5, 7.5}, {16.5, 16.5}, {7.5, 16.5}}), paper());
+    p.fillRect(QRectF(8, 12, 8.5, 4.5), shaded(Steel));
+    p.setPen(QPen(Ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Ink);
+    p.drawLine(QPointF(4, 17), QPointF(4, 5));
+    p.drawPath(polygon({{1.5, 7.5}, {4, 3.5}, {6.5, 7.5}}));
+    p.drawLine(QPointF(20, 7), QPointF(20, 19));
+    p.drawPath(polygon({{17.5, 16.5}, {20, 20.5}, {22.5, 16.5}}));
+}
+
+void drawFullScreen(QPainter& p) {
+    // A screen, with its four corners pulled outwards.
+    outlined(p, polygon({{6.5, 7.5}, {17.5, 7.5}, {17.5, 16.5}, {6.5, 16.5}}), shaded(Blue));
+    p.setPen(QPen(Ink, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& corner : {std::pair{QPointF(2.5, 2.5), QPointF(1, 1)},
+                               std::pair{QPointF(21.5, 2.5), QPointF(-1, 1)},
+                               std::pair{QPointF(2.5, 21.5), QPointF(1, -1)},
+                               std::pair{QPointF(21.5, 21.5), QPointF(-1, -1)}}) {
+        const QPointF at = corner.first, in = corner.second;
+        p.drawLine(at, at + QPointF(in.x() * 4, 0));
+        p.drawLine(at, at + QPointF(0, in.y() * 4));
+    }
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& glyphs() {
     static const std::map<QString, std::function<void(QPainter&)>> table = {
-        {QStringLiteral("new"), drawNew},     {QStringLiteral("open"), drawOpen},
-        {QStringLiteral("save"), drawSave},   {QStringLiteral("help"), drawHelp},
-        {QStringLiteral("close"), drawClose}, {QStringLiteral("log"), drawLog},
-        {QStringLiteral("skin"), drawSkin},   {QStringLiteral("move"), drawMove},
-        {QStringLiteral("stop"), drawStop},   {QStringLiteral("options"), drawOptions},
+        {QStringLiteral("new"), drawNew},
+        {QStringLiteral("open"), drawOpen},
+        {QStringLiteral("save"), drawSave},
+        {QStringLiteral("help"), drawHelp},
+        {QStringLiteral("close"), drawClose},
+        {QStringLiteral("log"), drawLog},
+        {QStringLiteral("skin"), drawSkin},
+        {QStringLiteral("move"), drawMove},
+        {QStringLiteral("stop"), drawStop},
+        {QStringLiteral("options"), drawOptions},
         {QStringLiteral("moves"), drawMoves},
+        {QStringLiteral("flip"), drawFlip},
+        {QStringLiteral("fullscreen"), drawFullScreen},
     };
     return table;
 }
@@ -238,10 +272,11 @@ QImage toGrey(const QImage& colour) {
 } // namespace
 
 QStringList ToolbarNames() {
-    return {QStringLiteral("new"),     QStringLiteral("open"),  QStringLiteral("save"),
-            QStringLiteral("help"),    QStringLiteral("close"), QStringLiteral("log"),
-            QStringLiteral("skin"),    QStringLiteral("move"),  QStringLiteral("stop"),
-            QStringLiteral("options"), QStringLiteral("moves")};
+    return {QStringLiteral("new"),       QStringLiteral("open"),  QStringLiteral("save"),
+            QStringLiteral("help"),      QStringLiteral("close"), QStringLiteral("log"),
+            QStringLiteral("skin"),      QStringLiteral("move"),  QStringLiteral("stop"),
+            QStringLiteral("options"),   QStringLiteral("moves"), QStringLiteral("flip"),
+            QStringLiteral("fullscreen")};
 }
 
 bool DrawToolbarGlyph(QPainter& p, const QString& name) {

@@ -26,23 +26,6 @@ mkdir -p "$home/varnock"
 cp build/app/varnock "$home/varnock/varnock"
 config="$home/varnock/varnock.cfg"
 
-start_program() {
-    (cd "$home" && exec "$home/varnock/varnock") >>"$home/play.log" 2>&1 &
-    program=$!
-    pids+=("$program")
-    find_main_window
-}
-stop_program() {
-    kill "$program" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-}
-# The main window with the panel beside the board.
-window_shot() {
-    mkdir -p "$(dirname "$1")"
-    eval "$(xdotool getwindowgeometry --shell "$main")"
-    import -window root -crop "$((WIDTH + 20))x$((HEIGHT + 40))+$((X - 10))+$((Y - 30))" +repage "$1"
-    echo "Screenshot: $1"
-}
 
 printf '[Options]\nBlackPC=1\nSearchDepth=3\nShowMoveList=1\n' >"$config"
 start_program

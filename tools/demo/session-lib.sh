@@ -6,6 +6,9 @@
 #   find_main_window     waits for the game's window; sets X, Y and board_x/y
 #   square e2            the centre "x y" of a square, White at the bottom
 #   drag e2 e4           drags a piece as a hand does, then waits for the answer
+#   start_program        runs the copy in $home/varnock/ (its own folder), finds its window
+#   stop_program         ends it
+#   window_shot OUT.png  the main window (with the move list beside the board)
 
 pids=()
 
@@ -14,10 +17,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/../screen/virtual-screen.sh"
 start_screen() {
     tools/install-missing.sh xvfb xdotool imagemagick openbox x11-utils
 
-    # A fresh user: no stored window places.
     home="$(mktemp -d)"
-    export XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/run"
-    mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+    # A fresh user: no stored window places, and no game kept from another
+    # session that was ended by the system.
+    export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
     trap stop_screen EXIT
     start_virtual_screen 1280 800 wm
 }
@@ -33,7 +37,7 @@ stop_screen() {
 }
 
 find_main_window() {
-    main=$(xdotool search --sync --onlyvisible --name '^Varnock$' | head -1)
+    main=$(xdotool search --sync --onlyvisible --name '^Varnock( .*)?$' | head -1)
     sleep 2  # the first paint, and the engine's first idle pass
     # Window origin; inside it: the 15-pixel frame, the board at (0, 24) in the
     # panel, its 24-pixel border and 57-pixel squares.
@@ -77,5 +81,24 @@ show_log_beside() {
 screenshot() {
     mkdir -p "$(dirname "$1")"
     import -window root -crop "$((536 + 12 + 320 + 20))x$((559 + 40))+$((X - 10))+$((Y - 30))" +repage "$1"
+    echo "Screenshot: $1"
+}
+
+start_program() {
+    (cd "$home" && exec "$home/varnock/varnock") >>"$home/play.log" 2>&1 &
+    program=$!
+    pids+=("$program")
+    find_main_window
+}
+
+stop_program() {
+    kill "$program" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+}
+
+window_shot() {
+    mkdir -p "$(dirname "$1")"
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    import -window root -crop "$((WIDTH + 20))x$((HEIGHT + 40))+$((X - 10))+$((Y - 30))" +repage "$1"
     echo "Screenshot: $1"
 }

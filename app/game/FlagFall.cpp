@@ -1,0 +1,45 @@
+// A clock that ran out: the side loses, or draws when the other cannot mate;
+// the game is over and the board read-only until a take back.
+#include "GameModel.h"
+
+#include "NarrationTexts.h"
+
+void TGameModel::ClockTick() {
+    // A mover still choosing its promotion piece is judged once it has chosen.
+    if (FChoosing || !FClock.Flagged() || FTimeOut != 0) return;
+    FlagFall(FClock.RunningSide() == 1);
+}
+
+void TGameModel::FlagFall(bool white) {
+    FClock.Pause();
+    FTimeOut = white ? 1 : -1;
+    FBoard.StopThinking();
+    FHeldComputer = false;
+    const bool draw = !CanMate(FBoard.Rules().Position(), !white);
+    const char* text = draw
+                           ? (white ? Narration::DrawWhiteOutOfTime : Narration::DrawBlackOutOfTime)
+                           : (white ? Narration::WhiteLostOnTime : Narration::BlackLostOnTime);
+    FLog << text;
+    LogChanged();
+    MovesChanged();
+    GameOver();
+}
+
+bool TGameModel::CanMate(const std::string& position, bool white) {
+    int minors = 0;
+    for (char c : position) {
+        const bool own = white ? (c >= 'A' && c <= 'Z') : (c >= 'a' && c <= 'z');
+        if (!own) continue;
+        switch (c | 0x20) {
+        case 'k':
+            break;
+        case 'n':
+        case 'b':
+            ++minors;
+            break;
+        default:
+            return true; // a pawn, a rook or a queen
+        }
+    }
+    return minors >= 2;
+}

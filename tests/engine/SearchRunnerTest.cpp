@@ -1,0 +1,275 @@
+// The search runner: the answer and the reason it ended, the iterations it
+// reports, the limits of a plan (held and released), a stop from another
+// thread, and the fallback move.
+
+#include "SearchRunner.h"
+#include "EnginePosition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+TJobPosition JobOf(const char* fen) {
+    TEnginePosition p;
+    std::string error;
+    EXPECT_TRUE(ReadPlayableFen(fen, p, error)) << error;
+    return JobPositionOf(p);
+}
+
+bool IsLegal(const TJobPosition& p, EngineMove m) {
+    auto board = std::make_unique<TEngineBoard>();
+    board->AttachPosition(p.Refs(nullptr));
+    board->LoadPosition();
+    TMoveSet legal;
+    board->LegalMoves(legal);
+    return std::find(legal.begin(), legal.end(), m) != legal.end();
+}
+
+const char* const Middlegame = "r1bq1rk1/pp1nbppp/2p1pn2/6B1/2BP4/2N1PN2/PP3PPP/2RQK2R b K - 0 9";
+
+// The middlegame to a depth no test waits for: a stop or a limit ends it.
+TSearchRequest Deep(bool strong) {
+    TSearchRequest request;
+    request.Position = JobOf(Middlegame);
+    request.Strong = strong;
+    request.Depth = 30;
+    return request;
+}
+
+// Counts the iterations a search reports, and lets another thread wait for one.
+struct TIterations {
+    std::mutex Mutex;
+    std::condition_variable Cv;
+    int Count = 0;
+    int Depth = 0;
+
+    TSearchRunner::TIterationEvent Event() {
+        return [this](const TIterationReport& r) {
+            std::lock_guard lock(Mutex);
+            ++Count;
+            Depth = r.Depth;
+            Cv.notify_all();
+        };
+    }
+    void WaitForDepth(int depth) {
+        std::unique_lock lock(Mutex);
+        Cv.wait(lock, [&] { return Depth >= depth; });
+    }
+};
+
+TEST(SearchRunner, AnswersAsTheSearchItselfDoesAndReportsEachIteration) {
+    for (bool strong : {false, true}) {
+        TSearchRunner runner;
+        TSearchRequest request;
+        request.Position = JobOf(Middlegame);
+        request.Strong = strong;
+        request.Depth = 4;
+        std::vector<TIterationReport> reports;
+        const TSearchResult result =
+            runner.Run(request, [&](const TIterationReport& r) { reports.push_back(r); });
+        EXPECT_EQ(result.Why, TSearchEnd::Depth);
+        EXPECT_EQ(result.Depth, 4);
+        ASSERT_EQ(reports.size(), 4u) << strong;
+        for (size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].Depth, int(i) + 1);
+            ASSERT_EQ(reports[i].Lines.size(), 1u);
+            EXPECT_FALSE(reports[i].Lines[0].Moves.empty());
+        }
+        EXPECT_EQ(result.Move, reports.back().Lines[0].Moves[0]);
+
+        // The same search run directly.
+        int depth = 4;
+        if (strong) {
+            auto alone = std::make_unique<TStrongSearch>();
+            alone->AttachPosition(request.Position.Refs(&depth));
+            alone->RunSearch();
+            EXPECT_EQ(result.Move, alone->BestMove());
+            EXPECT_EQ(result.Score, alone->LastScore());
+        } else {
+            auto alone = std::make_unique<TChessSearch>();
+            alone->AttachPosition(request.Position.Refs(&depth));
+            alone->RunSearch();
+            EXPECT_EQ(result.Move, alone->BestMove());
+            EXPECT_EQ(result.Score, alone->LastScore());
+        }
+    }
+}
+
+TEST(SearchRunner, NamesNoMoveWhenMatedOrStalemated) {
+    TSearchRunner runner;
+    const struct {
+        const char* Fen;
+        bool Mated;
+    } cases[] = {
+        {"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR w KQkq - 1 3", true},
+        {"7k/5Q2/6K1/8/8/8/8/8 b - - 0 1", false},
+    };
+    for (const auto& c : cases) {
+        for (bool strong : {false, true}) {
+            TSearchRequest request;
+            request.Position = JobOf(c.Fen);
+            request.Strong = strong;
+            const TSearchResult result = runner.Run(request, {});
+            EXPECT_EQ(result.Why, TSearchEnd::NoMove) << c.Fen;
+            EXPECT_EQ(result.Move, EngineMove{});
+            EXPECT_EQ(result.Score < 0, c.Mated) << c.Fen;
+        }
+    }
+}
+
+TEST(SearchRunner, AStopBeforeTheRunAnswersTheFirstLegalMoveAtOnce) {
+    for (bool strong : {false, true}) {
+        TSearchRunner runner;
+        runner.Stop();
+        TSearchRequest request;
+        request.Position = JobOf(StartFen);
+        request.Strong = strong;
+        request.Depth = 30;
+        int iterations = 0;
+        const TSearchResult result =
+            runner.Run(request, [&](const TIterationReport&) { ++iterations; });
+        EXPECT_EQ(result.Why, TSearchEnd::Stopped);
+        EXPECT_EQ(iterations, 0);
+        // The first move the generator lists from the start position.
+        EXPECT_TRUE(IsLegal(request.Position, result.Move));
+        // Forgotten by ClearStop: the next run searches.
+        runner.ClearStop();
+        request.Depth = 2;
+        EXPECT_EQ(runner.Run(request, {}).Why, TSearchEnd::Depth);
+    }
+}
+
+TEST(SearchRunner, AStopFromAnotherThreadEndsARunningSearchWithItsBestMove) {
+    for (bool strong : {false, true}) {
+        TSearchRunner runner;
+        TIterations seen;
+        TSearchRequest request = Deep(strong);
+        TSearchResult result;
+        std::thread worker([&] { result = runner.Run(request, seen.Event()); });
+        seen.WaitForDepth(3);
+        runner.Stop();
+        worker.join();
+        EXPECT_EQ(result.Why, TSearchEnd::Stopped);
+        EXPECT_GE(result.Depth, 3);
+        EXPECT_TRUE(IsLegal(request.Position, result.Move)) << MoveText(result.Move);
+    }
+}
+
+TEST(SearchRunner, TheHardLimitWaitsForAHeldClockToBeReleased) {
+    for (bool strong : {false, true}) {
+        TSearchRunner runner;
+        TIterations seen;
+        TSearchRequest request = Deep(strong);
+        // A plan long past its limits when the search begins.
+        request.Plan = TTimePlan{true, 1, 1};
+        runner.StartClock(TSearchRunner::Clock::now() - std::chrono::hours(1), true);
+        TSearchResult result;
+        std::thread worker([&] { result = runner.Run(request, seen.Event()); });
+        // Held, the clock ends nothing: the iterations go on.
+        seen.WaitForDepth(4);
+        runner.ReleaseClock();
+        worker.join();
+        EXPECT_TRUE(result.Why == TSearchEnd::HardLimit || result.Why == TSearchEnd::SoftLimit);
+        EXPECT_GE(result.Depth, 4);
+        EXPECT_TRUE(IsLegal(request.Position, result.Move));
+    }
+}
+
+TEST(SearchRunner, AnIterationPastTheSoftLimitIsTheLast) {
+    // Hard limit far away: only the soft limit, after the first iteration, ends it.
+    TSearchRunner runner;
+    TSearchRequest request;
+    request.Position = JobOf(Middlegame);
+    request.Depth = 30;
+    request.Plan = TTimePlan{true, 0, 3600 * 1000};
+    runner.StartClock(TSearchRunner::Clock::now(), false);
+    int iterations = 0;
+    const TSearchResult result =
+        runner.Run(request, [&](const TIterationReport&) { ++iterations; });
+    EXPECT_EQ(result.Why, TSearchEnd::SoftLimit);
+    EXPECT_EQ(iterations, 1);
+    EXPECT_EQ(result.Depth, 1);
+}
+
+TEST(SearchRunner, NodeAndMateLimitsEndTheSearchBetweenIterations) {
+    TSearchRunner runner;
+    TSearchRequest request;
+    request.Position = JobOf(Middlegame);
+    request.Depth = 30;
+    request.Nodes = 1000;
+    std::vector<uint64_t> nodes;
+    TSearchResult result =
+        runner.Run(request, [&](const TIterationReport& r) { nodes.push_back(r.Nodes); });
+    EXPECT_EQ(result.Why, TSearchEnd::Nodes);
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_GE(nodes.back(), 1000u);
+    if (nodes.size() > 1) {
+        EXPECT_LT(nodes[nodes.size() - 2], 1000u);
+    }
+
+    // A mate in one, asked for: found at the first iteration.
+    request = TSearchRequest{};
+    request.Position = JobOf("6k1/5ppp/8/8/8/8/r4PPP/1R4K1 w - - 0 1");
+    request.Depth = 30;
+    request.Mate = 1;
+    result = runner.Run(request, {});
+    EXPECT_EQ(result.Why, TSearchEnd::Mate);
+    EXPECT_EQ(MoveText(result.Move), "b1b8");
+}
+
+TEST(SearchRunner, SeveralLinesComeInEachIterationBestFirst) {
+    const struct {
+        const char* Fen;
+        int Lines;
+    } cases[] = {
+        {Middlegame, 3},
+        // Two legal moves: two lines, however many are asked for.
+        {"7k/8/8/8/8/8/7p/7K w - - 0 1", 2},
+    };
+    for (const auto& c : cases) {
+        TSearchRunner runner;
+        TSearchRequest request;
+        request.Position = JobOf(c.Fen);
+        request.Strong = true;
+        request.Depth = 3;
+        request.MultiPV = 3;
+        std::vector<TIterationReport> reports;
+        const TSearchResult result =
+            runner.Run(request, [&](const TIterationReport& r) { reports.push_back(r); });
+        ASSERT_EQ(reports.size(), 3u) << c.Fen;
+        for (const TIterationReport& r : reports) {
+            ASSERT_EQ(int(r.Lines.size()), c.Lines) << c.Fen << " depth " << r.Depth;
+            std::vector<EngineMove> firsts;
+            for (size_t i = 0; i < r.Lines.size(); ++i) {
+                ASSERT_FALSE(r.Lines[i].Moves.empty());
+                EXPECT_TRUE(IsLegal(request.Position, r.Lines[i].Moves[0]));
+                firsts.push_back(r.Lines[i].Moves[0]);
+                if (i > 0) {
+                    EXPECT_LE(r.Lines[i].Score, r.Lines[i - 1].Score);
+                }
+            }
+            std::sort(firsts.begin(), firsts.end(),
+                      [](EngineMove a, EngineMove b) { return a.Packed() < b.Packed(); });
+            EXPECT_EQ(std::adjacent_find(firsts.begin(), firsts.end()), firsts.end())
+                << "a move heads two lines";
+        }
+        EXPECT_EQ(result.Move, reports.back().Lines[0].Moves[0]);
+        EXPECT_EQ(result.Depth, 3);
+        // One line again afterwards: the search is as it was.
+        request.MultiPV = 1;
+        int depth = 3;
+        auto alone = std::make_unique<TStrongSearch>();
+        alone->AttachPosition(request.Position.Refs(&depth));
+        alone->RunSearch();
+        runner.Strong().Clear();
+        EXPECT_EQ(runner.Run(request, {}).Move, alone->BestMove());
+    }
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The worker of the UCI front end: the queue of jobs, the one thread that
+// runs them in order, the search job on the search runner, and stop.
+
+#include "UciEngine.h"
+
+#include <algorithm>
+
+void TUciEngine::Submit(TJob job) {
+    job.Id = ++FLastId;
+    job.GoTime = Clock::now();
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        if (FBusy) {
+            FQueue.push_back(std::move(job));
+            return;
+        }
+        FBusy = true;
+    }
+    // The previous job has written its last line and is ending.
+    if (FWorker.joinable()) FWorker.join();
+    FJob = std::move(job);
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        BeginJob();
+    }
+    FWorker = std::thread([this] { WorkerLoop(); });
+}
+
+void TUciEngine::BeginJob() {
+    const bool stopped = FJob.Id <= FStopUpTo;
+    FStopRequested = stopped;
+    FRunner->ClearStop();
+    if (stopped) FRunner->Stop();
+    if (FJob.Kind != TJob::Search) return;
+    // The clock counts from the command: the client's clock ran meanwhile.
+    FPondering = FJob.Limits.Ponder;
+    FRunner->StartClock(FJob.GoTime, FPondering);
+}
+
+void TUciEngine::WorkerLoop() {
+    for (;;) {
+        std::string last;
+        switch (FJob.Kind) {
+        case TJob::Search:
+            last = SearchJob();
+            break;
+        case TJob::Refused:
+            Error(FJob.Why);
+            last = "bestmove 0000";
+            break;
+        case TJob::Book:
+            Send("info string book move");
+            last = "bestmove " + MoveText(FJob.Answer);
+            break;
+        case TJob::Perft:
+            last = PerftJob(FJob.Depth);
+            break;
+        case TJob::Bench:
+            last = BenchJob(FJob.Depth, FJob.StrongBench);
+            break;
+        }
+        std::lock_guard<std::mutex> lock(FStateLock);
+        Send(last);
+        if (FQueue.empty()) {
+            FBusy = false;
+            return;
+        }
+        FJob = std::move(FQueue.front());
+        FQueue.pop_front();
+        BeginJob();
+    }
+}
+
+std::string TUciEngine::SearchJob() {
+    for (const std::string& why : FJob.Limits.Malformed)
+        Error(why);
+    for (const std::string& w : FJob.Limits.Ignored)
+        Send("info string go: '" + w + "' ignored");
+    if (FJob.Limits.SearchMoves)
+        Send("info string go: searchmoves ignored, every move is searched");
+    const TGoLimits& limits = FJob.Limits;
+    const bool white = FJob.Position.WhiteToMove;
+    TSearchRequest request;
+    request.Position = JobPositionOf(FJob.Position);
+    // The game's positions since the last irreversible move, before this one.
+    const std::vector<TEnginePosition>& game = FJob.GamePositions;
+    const size_t count = game.size();
+    const size_t first = count - std::min<size_t>(size_t(FJob.Halfmoves) + 1, count);
+    for (size_t i = first; i + 1 < count; ++i)
+        request.Earlier.push_back(JobPositionOf(game[i]));
+    request.Halfmoves = FJob.Halfmoves;
+    request.Strong = FJob.Strong;
+    request.Depth = limits.SearchDepth();
+    request.Plan = FJob.Strong ? PlanClock(limits, white, FJob.Overhead)
+                               : PlanTime(limits, white, FJob.Overhead);
+    // On a clock the strong search thinks longer while its mind changes.
+    request.PaceIterations = FJob.Strong && limits.Time[white ? 0 : 1] >= 0;
+    request.Strength = FJob.Strength;
+    request.Nodes = limits.Nodes;
+    request.Mate = limits.Mate;
+    // The strong search weighs repetitions itself.
+    request.AvoidRepetition = !FJob.Strong;
+
+    const Clock::time_point goTime = FJob.GoTime;
+    const TSearchResult result = FRunner->Run(
+        request, [&](const TIterationReport& report) { Send(InfoLine(report, goTime)); });
+    if (result.Why == TSearchEnd::NoMove)
+        // Nothing to search: mated (mate 0) or stalemated (a draw).
+        Send(result.Score < 0 ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
+    if (!(result.Avoided == EngineMove{}))
+        Send("info string " + MoveText(result.Avoided) + " would repeat a position of the game; " +
+             MoveText(result.Move) + " keeps " + ScoreText(result.KeptScore));
+    WaitForRelease();
+    return "bestmove " + MoveText(result.Move);
+}
+
+void TUciEngine::WaitForRelease() {
+    std::unique_lock<std::mutex> lock(FStateLock);
+    FStateCv.wait(lock,
+                  [this] { return FStopRequested || (!FJob.Limits.Infinite && !FPondering); });
+}
+
+void TUciEngine::StopSearch() {
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        // The running job and every one waiting behind it.
+        FStopUpTo = FLastId;
+        FStopRequested = true;
+        FRunner->Stop();
+    }
+    FStateCv.notify_all();
+    if (FWorker.joinable()) FWorker.join();
+}
+
+void TUciEngine::WaitForSearch() {
+    if (FWorker.joinable()) FWorker.join();
+}
