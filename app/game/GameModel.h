@@ -6,7 +6,7 @@
 //
 // Where each part lives: the record and the board's events here
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
-// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
+// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in OpenPgn.cpp and SavePgn.cpp
 // (its clocks in PgnClock.cpp), the move list and the walk through the game in
 // MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp, their rules in
 // ClockRules.cpp and the flag fall in FlagFall.cpp,
@@ -234,7 +234,7 @@ public:
     // the reason, when it cannot be written; the old file is left as it was.
     void SaveGame(const QString& fileName) const;
 
-    // --- PGN (PgnIo.cpp) ---
+    // --- PGN (OpenPgn.cpp, SavePgn.cpp) ---
 
     // Reads the first game of a PGN file and plays its moves on the board,
     // narrated as if played but without messages or sounds. Throws
@@ -285,6 +285,18 @@ private:
 
     TGameBoard& FBoard;
     TGameRecord FRecord;
+    // The SAN of the record's first moves, as far as MoveList has written
+    // them; cut wherever the record loses moves.
+    mutable std::vector<std::string> FSan;
+    // The deepest opening named up to each recorded move's position (-1:
+    // none), as far as OpeningAt has looked; cut with FSan.
+    mutable std::vector<int> FOpenings;
+    // Cuts what is kept of each move to the moves the record still holds.
+    void CutMoveNotes() {
+        const size_t plies = FRecord.Moves().size();
+        if (FSan.size() > plies) FSan.resize(plies);
+        if (FOpenings.size() > plies) FOpenings.resize(plies);
+    }
     QStringList FLog;
     std::vector<TRecordedMove> FTakenBack;
     // Set while taken-back moves are played again: the record keeps the rest.
