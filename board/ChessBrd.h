@@ -83,6 +83,12 @@ public:
     // creation: a set's pieces keep their size and overlap small squares).
     // Takes effect when the piece images are next cut (the first paint).
     bool FitPiecesToSquares() const { return FFitPiecesToSquares; }
+    // Pieces grow and shrink with the squares: at a square of `designSquare`
+    // pixels they have the set's own size (0, at creation: they keep it).
+    // The built-in set is cut from its copy drawn nearest the size in force,
+    // a skin's set scaled smoothly.
+    int PieceDesignSquare() const { return FPieceDesignSquare; }
+    void SetPieceDesignSquare(int designSquare);
     void SetFitPiecesToSquares(bool value) { FFitPiecesToSquares = value; }
     QImage& CustomPieceSet() { return FCustomPieceSet; }
     void SetCustomPieceSet(const QImage* value);
@@ -609,6 +615,9 @@ private:
     // ratio they were cut for: a screen of another ratio has them cut again.
     bool FBuiltInPieces = true;
     qreal FPiecesRatio = 1;
+    int FPieceDesignSquare = 0;
+    // The square size the images were cut for, when they follow it.
+    int FPiecesSquare = 0;
 
     // --- Fields: painting and input -------------------------------------------------------
     bool FInPaint = false;

@@ -52,6 +52,8 @@ void TChessBrd::Paint() {
         TFlagGuard inPaint(FInPaint);
         ApplySizeRule();
     }
+    // Pieces that follow the squares are cut again for a new square size.
+    if (FPieceDesignSquare > 0 && FPiecesSquare != FSizeOfSquare) BuildPieceImages();
     // The picture, with the marks of the position now.
     FMarksShown = WantedMarks();
     DrawBorder();

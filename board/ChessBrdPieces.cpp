@@ -73,8 +73,16 @@ void TChessBrd::BuildPieceImages() {
     CutPieces(FBuiltInPieces ? FDefaultPieceSet : FCustomPieceSet);
 }
 
+void TChessBrd::SetPieceDesignSquare(int designSquare) {
+    FPieceDesignSquare = std::max(0, designSquare);
+    if (FPainted) Paint();
+}
+
 void TChessBrd::CutPieces(const QImage& source) {
     FPieceSize = source.height() / 4;
+    FPiecesSquare = FSizeOfSquare;
+    if (FPieceDesignSquare > 0 && FSizeOfSquare > 0 && FPieceSize > 0)
+        FPieceSize = std::max(1, qRound(double(FPieceSize) * FSizeOfSquare / FPieceDesignSquare));
     if (FFitPiecesToSquares && FSizeOfSquare > 0) FPieceSize = std::min(FPieceSize, FSizeOfSquare);
     FPiecesRatio = devicePixelRatioF();
     // Pieces keep their size in logical pixels. On a denser screen the
@@ -83,7 +91,8 @@ void TChessBrd::CutPieces(const QImage& source) {
     const QImage* from = &source;
     QImage dense;
     int cell = FPieceSize;
-    if (FBuiltInPieces && FPiecesRatio > 1 && FPieceSize > 0) {
+    const int sourceCell = source.height() / 4;
+    if (FBuiltInPieces && FPieceSize > 0 && qCeil(FPieceSize * FPiecesRatio) > sourceCell) {
         cell = qCeil(FPieceSize * FPiecesRatio);
         dense = DenseBuiltInSet(cell);
         if (dense.isNull())

@@ -13,6 +13,8 @@ namespace {
 const char* const KeyLeft = "Left";
 const char* const KeyTop = "Top";
 const char* const KeyActiveControl = "ActiveControl";
+const char* const KeyWidth = "Width";
+const char* const KeyHeight = "Height";
 
 // Part of a window that must lie on a screen for the user to see and drag it.
 constexpr int MinVisible = 32;
@@ -37,6 +39,15 @@ void TPlacementStore::Save() {
     const QPoint pos = FWindow->geometry().topLeft();
     s->setValue(KeyLeft, pos.x());
     s->setValue(KeyTop, pos.y());
+    if (KeepSize) {
+        const QSize size = FWindow->isFullScreen() || FWindow->isMaximized()
+                               ? FWindow->normalGeometry().size()
+                               : FWindow->size();
+        if (size.isValid() && !size.isEmpty()) {
+            s->setValue(KeyWidth, size.width());
+            s->setValue(KeyHeight, size.height());
+        }
+    }
     QWidget* focus = FWindow->focusWidget();
     s->setValue(KeyActiveControl,
                 focus && FWindow->isAncestorOf(focus) ? focus->objectName() : QString());
@@ -67,8 +78,19 @@ bool TPlacementStore::IsOnSomeScreen(const QRect& frame) {
 
 bool TPlacementStore::Restore() {
     const std::optional<QPoint> pos = StoredPosition();
-    if (!pos || !IsOnSomeScreen(QRect(*pos, FWindow->frameGeometry().size()))) return false;
-    FWindow->setGeometry(QRect(*pos, FWindow->size()));
+    QSize size = FWindow->size();
+    if (KeepSize) {
+        std::unique_ptr<QSettings> s(NewPlacementSettings());
+        s->beginGroup(FSection);
+        bool okW = false, okH = false;
+        const QSize stored(s->value(KeyWidth).toInt(&okW), s->value(KeyHeight).toInt(&okH));
+        if (okW && okH && stored.width() > 0 && stored.height() > 0)
+            size = stored.expandedTo(FWindow->minimumSize());
+    }
+    if (!pos ||
+        !IsOnSomeScreen(QRect(*pos, FWindow->frameGeometry().size() - FWindow->size() + size)))
+        return false;
+    FWindow->setGeometry(QRect(*pos, size));
 
     std::unique_ptr<QSettings> s(NewPlacementSettings());
     s->beginGroup(FSection);

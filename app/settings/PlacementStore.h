@@ -28,6 +28,10 @@ public:
     // Returns whether a position was applied.
     bool Restore();
 
+    // The window's size is kept too (a window the user can resize); a full
+    // screen window keeps the size it has when not full screen.
+    bool KeepSize = false;
+
     // The stored position, if any.
     std::optional<QPoint> StoredPosition() const;
 

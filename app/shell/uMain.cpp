@@ -28,8 +28,6 @@
 #include <QWindow>
 
 namespace {
-// Design size of the area inside the frame, holding the toolbar and the board.
-constexpr QSize ContentPanelSize(506, 529);
 
 // The board's design settings, put in as a stored form would load them:
 // nothing is painted and the computer is not started until they are all in.
@@ -95,13 +93,16 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildCollection();
     BuildClock();
 
-    // The window is exactly as large as the frame and its content.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The design's size at first; then any size down to the minimum.
     adjustSize();
+    BuildResizing();
+    layout()->activate();
+    LayOutContent();
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     FPlacement = new TPlacementStore(this, "Varnock");
+    FPlacement->KeepSize = true;
     FormCreate();
 }
 
@@ -151,7 +152,7 @@ void TfrmMain::BuildFrame() {
 
     pnlContent = new QWidget(this);
     pnlContent->setObjectName("Panel1");
-    pnlContent->setFixedSize(ContentPanelSize);
+    pnlContent->setFixedSize(ContentDesignSize);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

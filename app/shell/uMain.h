@@ -10,6 +10,7 @@
 #include "OptionsRec.h"
 #include "SkinRec.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -383,6 +384,32 @@ private:
     void MoveRefused();
     // White on top or at the bottom, kept in the configuration.
     void FlipBoard();
+
+    // --- The window at any size (uMainSize.cpp) ---
+
+    class TSizeFilter;
+    TSizeFilter* FSizeFilter = nullptr;
+    QAction* actFullScreen = nullptr;
+    // The content's size at the design's square (504-pixel board).
+    static constexpr QSize ContentDesignSize{506, 529};
+    // Starts the window system's resize from the edges; false when it cannot.
+    std::function<bool(QWindow* window, Qt::Edges edges)> StartSystemResize;
+    Qt::Edges FResizeEdges;
+    QPoint FResizeStart;
+    QRect FResizeGeometry;
+    void BuildResizing();
+    // The toolbar across the top, the largest board the room below holds.
+    void LayOutContent();
+    // The content panel's size for a square size.
+    QSize ContentSizeFor(int square) const;
+    // The window edges a press at a global point would resize (none: it moves the window).
+    Qt::Edges EdgesAt(QPoint global) const;
+    void BeginResize(Qt::Edges edges, QPoint global);
+    void FollowResize(QPoint global);
+    void ToggleFullScreen();
+    // Runs a change of the frame or of what lies beside the board, the
+    // window then grown or shrunk so that the board keeps its room.
+    void KeepContentSize(const std::function<void()>& change);
 
     // --- The game's sounds (uMainSound.cpp) ---
 

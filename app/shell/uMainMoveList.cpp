@@ -22,7 +22,7 @@ void TfrmMain::BuildMoveList() {
     grid->addWidget(pnlMoveList, 1, 2);
     grid->addWidget(imgRight, 1, 3);
     grid->addWidget(imgBottom, 2, 0, 1, 4);
-    pnlMoveList->setFixedHeight(pnlContent->height());
+    pnlMoveList->setMinimumHeight(pnlContent->height());
     pnlMoveList->SetColors(palette().color(QPalette::Window),
                            palette().color(QPalette::WindowText));
 
@@ -85,7 +85,8 @@ void TfrmMain::BuildMoveList() {
 }
 
 void TfrmMain::btnMovesClick() {
-    pnlMoveList->SetListVisible(!pnlMoveList->ListVisible());
+    // The window grows or shrinks by the list; the board keeps its size.
+    KeepContentSize([this] { pnlMoveList->SetListVisible(!pnlMoveList->ListVisible()); });
     FOptions.ShowMoveList = pnlMoveList->ListVisible();
     btnMoves->setChecked(pnlMoveList->ListVisible());
     // Back to the game when the list goes: nothing shows where the board stands.

@@ -8,13 +8,6 @@
 #include <QLayout>
 #include <QScreen>
 
-namespace {
-// Room around the board inside pnlContent: the toolbar row above it and a
-// pixel's margin at the right and bottom (design 506 × 529 for a 504 board).
-constexpr QSize PanelAroundBoard(2, 25);
-constexpr int BoardTop = 24;
-} // namespace
-
 QRect TfrmMain::ScreenAreaAt(QPoint point) {
     QScreen* screen = QGuiApplication::screenAt(point);
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -32,13 +25,11 @@ void TfrmMain::FitToScreen() {
     const TScreenFit fit =
         FitWindow(frame.size(), sysChess->SizeOfSquare(), minSquare, area, frame.topLeft());
     if (fit.SizeOfSquare != sysChess->SizeOfSquare()) {
-        const int side = 8 * fit.SizeOfSquare + 2 * border;
-        sysChess->setGeometry(0, BoardTop, side, side);
-        sysChess->SetSizeOfSquare(fit.SizeOfSquare);
-        pnlContent->setFixedSize(QSize(side, side) + PanelAroundBoard);
-        tbMain->resize(pnlContent->width(), tbMain->height());
+        // The window shrinks by what the board does; the board follows its room.
+        const int d = 8 * (fit.SizeOfSquare - sysChess->SizeOfSquare());
+        resize(size() + QSize(d, d));
         layout()->activate();
-        adjustSize();
+        LayOutContent();
     }
     // The frame's offset from the window's own position, for window systems
     // that add a frame of their own.

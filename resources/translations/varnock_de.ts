@@ -1301,6 +1301,10 @@
         <source>&amp;Replace the File</source>
         <translation>Datei &amp;ersetzen</translation>
     </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewGame</name>

@@ -28,8 +28,10 @@ protected:
 TEST_F(FrameTest, LeftButtonOnTopLeftOrRightBandHandsTheDragToTheWindowSystem) {
     for (TFrameBand* band : {w->imgTop, w->imgLeft, w->imgRight}) {
         systemMoves = 0;
-        QTest::mousePress(band, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(band, Qt::LeftButton, {}, QPoint(5, 5));
+        // Inside the band: its outer pixels resize the window.
+        const QPoint inside(band->width() / 2, band->height() / 2);
+        QTest::mousePress(band, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(band, Qt::LeftButton, {}, inside);
         EXPECT_EQ(systemMoves, 1) << band->objectName().toStdString();
     }
 }
@@ -48,8 +50,8 @@ TEST_F(FrameTest, OtherButtonsOnTheBandsDoNothing) {
 TEST_F(FrameTest, WithoutTheWindowSystemsMoveTheBandDragsTheWindowItself) {
     systemMoveWorks = false;
     const QPoint before = w->pos();
-    QTest::mousePress(w->imgTop, Qt::LeftButton, {}, QPoint(100, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(130, 25), w->imgTop->mapToGlobal(QPointF(130, 25)),
+    QTest::mousePress(w->imgTop, Qt::LeftButton, {}, QPoint(100, 8));
+    QMouseEvent move(QEvent::MouseMove, QPointF(130, 28), w->imgTop->mapToGlobal(QPointF(130, 28)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w->imgTop, &move);
     EXPECT_EQ(w->pos(), before + QPoint(30, 20));

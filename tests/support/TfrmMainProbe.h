@@ -67,6 +67,7 @@ public:
     using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
+    using TfrmMain::StartSystemResize;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
     // The sounds asked for go to `player` from now on.
