@@ -111,7 +111,6 @@ void TPgnIndexer::Drain(bool atEnd) {
         }
     }
     // What is read is dropped; the game still open moves to the front.
-    if (FPos > 0) FAfterLineEnd = IsPgnLineEnd(FBuffer[FPos - 1]);
     FBuffer.erase(0, FPos);
     FBufferStart += FPos;
     FPos = 0;
@@ -207,7 +206,9 @@ TPgnIndexer::TStep TPgnIndexer::Scan(bool atEnd) {
     size_t i = begin, end = std::string_view::npos;
     while (i < n) {
         const char c = t[i];
-        const bool lineStart = i == 0 ? FAfterLineEnd : IsPgnLineEnd(t[i - 1]);
+        // A game's first character starts a line, as it does for ReadPgn
+        // given the game's text alone.
+        const bool lineStart = i == begin || IsPgnLineEnd(t[i - 1]);
         if (IsPgnSpace(c)) {
             ++i;
         } else if (c == ';' || (c == '%' && lineStart)) {

@@ -69,10 +69,10 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     lblPlayers = new QLabel(FListPart);
     lblPlayers->setObjectName("lblPlayers");
     lblPlayers->setWordWrap(true);
-    lblPlayers->setAlignment(Qt::AlignCenter);
     lblPlayers->setFont(bold);
     lblPlayers->hide();
-    list->addWidget(lblPlayers);
+    // The players first, then the opening.
+    list->insertWidget(list->indexOf(lblOpening), lblPlayers);
     lbMoves = new QTableWidget(0, 3, FListPart);
     lbMoves->setObjectName("lbMoves");
     lbMoves->horizontalHeader()->hide();
