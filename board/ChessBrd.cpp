@@ -50,7 +50,7 @@ TChessBrd::TChessBrd(QWidget* parent) : QWidget(parent) {
         [this](unsigned generation, int oldSq, int newSq) {
             DeliverEngineMove(generation, SqOf(oldSq), SqOf(newSq));
         });
-    FEngine->SetPriority(FThinkingPriority);
+    FEngine->SetPriority(FComputer.ThinkingPriority);
 }
 
 TChessBrd::~TChessBrd() {

@@ -19,6 +19,7 @@
 
 #include "BoardTypes.h"
 #include "ChessRules.h"
+#include "ComputerPlayer.h"
 #include "ThreadPriority.h"
 #include "TimePlan.h"
 
@@ -196,22 +197,22 @@ public:
 
     // --- Engine
     // Iterations of the search, kept within 1 .. 8.
-    int SearchDepth() const { return FSearchDepth; }
+    int SearchDepth() const { return FComputer.SearchDepth; }
     void SetSearchDepth(int value);
     // Priority of the worker, applied at once and at the start of every search.
-    TThreadPriority ThinkingPriority() const { return FThinkingPriority; }
+    TThreadPriority ThinkingPriority() const { return FComputer.ThinkingPriority; }
     void SetThinkingPriority(TThreadPriority value);
     // The strong level instead of the exact depths: the engine's full
     // strength, thinking MoveTime milliseconds a move (100 ms .. 10 minutes).
-    bool StrongLevel() const { return FStrongLevel; }
-    void SetStrongLevel(bool value) { FStrongLevel = value; }
-    int MoveTime() const { return FMoveTime; }
+    bool StrongLevel() const { return FComputer.StrongLevel; }
+    void SetStrongLevel(bool value) { FComputer.StrongLevel = value; }
+    int MoveTime() const { return FComputer.MoveTime; }
     void SetMoveTime(int value);
     // While the position is on the named openings' lines the computer plays
     // one of their moves instead of searching (openings/BookChoice.h): two
     // games that start alike soon differ. Off at creation.
-    bool OpeningBook() const { return FOpeningBook; }
-    void SetOpeningBook(bool value) { FOpeningBook = value; }
+    bool OpeningBook() const { return FComputer.OpeningBook; }
+    void SetOpeningBook(bool value) { FComputer.OpeningBook = value; }
     // The book's draws from this seed on: the same seed, the same moves
     // (otherwise they follow a seed the system drew).
     void SetBookSeed(uint64_t seed) { FBookState = seed; }
@@ -219,7 +220,7 @@ public:
     bool Thinking() const;
     void SetThinking(bool) {}
     // The computer's moves come from OnCalculateMove instead of the worker.
-    bool CustomEngine() const { return FCustomEngine; }
+    bool CustomEngine() const { return FComputer.CustomEngine; }
     // Stores; turning it on drops a built-in search under way.
     void SetCustomEngine(bool value);
     // Lets the computer move when it is its turn: starts a search on a copy of
@@ -241,7 +242,7 @@ public:
     // The host's "move now" for a custom engine: lifts the stop request that
     // holds requests until the user's next move, then StartThinking.
     void ResumeCustomEngine();
-    bool CalculationPending() const { return FPendingTicket != 0; }
+    bool CalculationPending() const { return FComputer.PendingTicket != 0; }
     bool DeliverCalculatedMove(unsigned ticket, Square oldSq, Square newSq);
     // A timed game's clock of a side (Time -1: none), read as each search
     // starts: the computer then plays by the time (engine/TimePlan), the
@@ -249,9 +250,9 @@ public:
     // levels search their depth and the strong level its MoveTime.
     std::function<void(TObject* Sender, bool white, TSideClock& clock)> OnReadClock;
     // The sides the computer plays: StopThinking, store, StartThinking.
-    bool ComputerPlaysWhite() const { return FComputerPlaysWhite; }
+    bool ComputerPlaysWhite() const { return FComputer.PlaysWhite; }
     void SetComputerPlaysWhite(bool value);
-    bool ComputerPlaysBlack() const { return FComputerPlaysBlack; }
+    bool ComputerPlaysBlack() const { return FComputer.PlaysBlack; }
     void SetComputerPlaysBlack(bool value);
 
     // Where the computer stands: resting, thinking (or about to), or held at
@@ -631,34 +632,13 @@ private:
     std::chrono::steady_clock::time_point FSlidePauseEnd{};
 
     // --- Fields: engine -------------------------------------------------------------------
-    // Set by StartThinking, cleared by StopThinking: the built-in engine
-    // answers moves while it is set.
-    bool FComputerOn = false;
+    // The computer player: its settings and what it is doing.
+    TComputerPlayer FComputer;
     // The control is being destroyed: nothing starts or paints any more.
     bool FClosing = false;
-    int FSearchDepth = 1;
-    TThreadPriority FThinkingPriority = tpNormal;
-    bool FStrongLevel = false;
-    int FMoveTime = 2000;
-    bool FOpeningBook = false;
-    // The book's check of its moves, made by the first; the state of its
-    // draws; the ticket of the book move queued (0: none).
+    // The book's check of its moves, made by the first; the state of its draws.
     std::unique_ptr<TChessSearch> FBookChecker;
     uint64_t FBookState = 0;
-    unsigned FBookTicket = 0;
-    unsigned FLastBookTicket = 0;
-    bool FCustomEngine = false;
-    bool FComputerPlaysWhite = false;
-    bool FComputerPlaysBlack = false;
-    // Set by every StopThinking, cleared after the user's move: no custom-engine
-    // request meanwhile.
-    bool FStopRequested = false;
-    // A custom-engine request is being answered or played.
-    bool FRequestActive = false;
-    // The deferred custom-engine request awaited (0: none), and the last
-    // ticket handed out.
-    unsigned FPendingTicket = 0;
-    unsigned FLastTicket = 0;
 
     // --- Fields: playing aids ----------------------------------------------------------
     bool FClickToMove = false;

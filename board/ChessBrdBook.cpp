@@ -28,9 +28,9 @@ bool TChessBrd::PlayFromBook() {
     FBookState = FBookState * 6364136223846793005ull + 1442695040888963407ull;
     const auto move = ChooseBookMove(*FBookChecker, TOpeningTable::Builtin(), refs, FBookState);
     if (!move) return false;
-    FLastBookTicket = FLastBookTicket + 1 == 0 ? 1 : FLastBookTicket + 1;
-    FBookTicket = FLastBookTicket;
-    const unsigned ticket = FBookTicket;
+    FComputer.LastBookTicket = FComputer.LastBookTicket + 1 == 0 ? 1 : FComputer.LastBookTicket + 1;
+    FComputer.BookTicket = FComputer.LastBookTicket;
+    const unsigned ticket = FComputer.BookTicket;
     const Square from = SqOf(move->From + 1);
     const Square to = SqOf(move->To + 1);
     QMetaObject::invokeMethod(
@@ -41,11 +41,16 @@ bool TChessBrd::PlayFromBook() {
 
 void TChessBrd::DeliverBookMove(unsigned ticket, Square oldSq, Square newSq) {
     // StopThinking and every move played since make the ticket stale.
-    if (FClosing || ticket == 0 || ticket != FBookTicket) return;
-    FBookTicket = 0;
-    if (!FComputerOn || !ComputersTurn() || MovePlaying() || FViewing || FLoading) {
+    if (FClosing || ticket == 0 || ticket != FComputer.BookTicket) return;
+    FComputer.BookTicket = 0;
+    if (!FComputer.On() || !ComputersTurn() || MovePlaying() || FViewing || FLoading) {
+        FComputer.Ended();
         ComputerMayHaveChanged();
         return;
     }
-    if (!MakeMove(oldSq, newSq)) ComputerMayHaveChanged();
+    FComputer.Arrived();
+    if (!MakeMove(oldSq, newSq)) {
+        FComputer.Refused();
+        ComputerMayHaveChanged();
+    }
 }

@@ -90,7 +90,7 @@ bool TChessBrd::EnterMove(Square oldSq, Square newSq) {
     if (MovePlaying()) return false;
     StopThinking();
     const bool played = MakeMove(oldSq, newSq);
-    FStopRequested = false;
+    FComputer.StopRequested = false;
     StartThinking();
     return played;
 }

@@ -28,9 +28,9 @@ TJobPosition JobPosition(const std::string& board, bool whiteToMove, CastleSet c
 TSearchJob TChessBrd::SearchJob() {
     TSearchJob job;
     job.Position = JobPosition(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
-    job.Depth = FSearchDepth;
-    job.Priority = FThinkingPriority;
-    job.Strong = FStrongLevel;
+    job.Depth = FComputer.SearchDepth;
+    job.Priority = FComputer.ThinkingPriority;
+    job.Strong = FComputer.StrongLevel;
     // On a clock the one planner shared with the UCI program sets the time;
     // the slide and the hand-off are the overhead.
     if (OnReadClock) {
@@ -38,11 +38,12 @@ TSearchJob TChessBrd::SearchJob() {
         TSideClock clock;
         OnReadClock(this, WhiteToMove(), clock);
         if (clock.Time >= 0 || clock.MoveTime >= 0)
-            job.Plan = FStrongLevel ? PlanClock(clock, Overhead) : PlanTime(clock, Overhead);
+            job.Plan =
+                FComputer.StrongLevel ? PlanClock(clock, Overhead) : PlanTime(clock, Overhead);
     }
-    if (FStrongLevel && !job.Plan.Limited)
-        job.Plan = PlanTime(TSideClock{.MoveTime = FMoveTime}, 0);
-    if (!FStrongLevel) return job;
+    if (FComputer.StrongLevel && !job.Plan.Limited)
+        job.Plan = PlanTime(TSideClock{.MoveTime = FComputer.MoveTime}, 0);
+    if (!FComputer.StrongLevel) return job;
 
     // The game's positions back to the last capture or pawn move (as many as
     // the half-move clock counts), oldest first: history rows 1.. hold the

@@ -72,6 +72,9 @@ public:
     size_t HashSize() const { return FTable.Megabytes(); }
     // Forgets the table, the killers and the history: a new game.
     void Clear();
+    // Takes the table's memory now rather than at the first search, whose
+    // time it would eat.
+    void AllocateTable() { FTable.Allocate(); }
     void SetStrength(const TStrengthLimit& limit) { FStrength = limit; }
     void RequestStop() { FStop.store(true); }
     void ClearStop() { FStop.store(false); }

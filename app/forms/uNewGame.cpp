@@ -55,7 +55,7 @@ TfrmNewGame::TfrmNewGame(QWidget* parent) : QDialog(parent) {
     // The options' clock page, without its note on games under way.
     pgClock = new TOptionsClockPage(this);
     pgClock->lblNote->hide();
-    pgClock->setFixedSize(230, 145);
+    pgClock->setFixedSize(320, 145);
     form->addRow(tr("Clock:"), pgClock);
 
     auto* start = new QVBoxLayout;

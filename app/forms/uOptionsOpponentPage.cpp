@@ -53,9 +53,10 @@ TOptionsOpponentPage::TOptionsOpponentPage(const QString& programFolder, QWidget
     lblSkill = label("lblSkill", tr("Skill Level"), {5, 126, 217, 16});
     seSkill = new QSpinBox(this);
     seSkill->setObjectName("seSkill");
-    seSkill->setGeometry(5, 142, 100, 22);
     seSkill->setRange(-1, 100);
     seSkill->setSpecialValueText(tr("Engine's own"));
+    // Wide enough for the word that stands for "no level set", in any language.
+    seSkill->setGeometry(5, 142, std::max(100, seSkill->sizeHint().width()), 22);
 
     lblMoveTime = label("lblMoveTime", tr("Time per move (seconds)"), {5, 170, 217, 16});
     seMoveTime = new QDoubleSpinBox(this);

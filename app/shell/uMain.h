@@ -64,9 +64,6 @@ public:
     // Shows `Text` in a modal message window in the skin's colours and
     // returns once the user has closed it.
     void ShowMsg(const QString& Text, const QString& Title = {});
-    // The result of the game just ended, in a message window titled with the
-    // program's name (app/shell/uMainStatus.cpp).
-    void ShowResult();
     // Rebuilds the log window's list from the game's narration and selects
     // its last line.
     void RefreshLog();
@@ -237,7 +234,7 @@ private:
     // two add the hourglass shown while a move is awaited.
     void sysChessLegalMove(TObject* Sender, Square oldSq, Square newSq);
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
-    // The user's own promotion asks for the piece (app/shell/uMainPlay.cpp).
+    // The user's own promotion asks for the piece (app/shell/uMainBoardMenu.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
 
     // The board's menu and shortcuts: the game model's take back and replay,
@@ -300,9 +297,12 @@ private:
     // The status line, fed by the board's changes (app/shell/uMainStatus.cpp).
     void BuildStatusLine();
     void ShowStatus();
+    // The result of the game just ended, in a message window titled with the
+    // program's name.
+    void ShowResult();
     // The toolbar's shortcuts and its Tab order (app/shell/uMainShortcuts.cpp).
     void BuildShortcuts();
-    // Click-to-move and the marks the options switch (app/shell/uMainPlay.cpp).
+    // Click-to-move and the marks the options switch (app/shell/uMainBoardMenu.cpp).
     void ApplyBoardAids();
     // Runs a dialog that holds the computer, which goes on afterwards unless
     // the user had stopped it (app/shell/uMainToolbar.cpp).

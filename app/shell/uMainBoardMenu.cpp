@@ -1,6 +1,8 @@
-// The board's context menu and the window's shortcuts: take back and replay
-// (the game model's, app/game/TakeBack.cpp) and positions by FEN through the
-// clipboard (app/game/FenIo.cpp).
+// Playing on the board: the board's context menu and the window's shortcuts
+// (take back and replay, the game model's, app/game/TakeBack.cpp; positions
+// by FEN through the clipboard, app/game/FenIo.cpp), the playing aids the
+// options switch (marks, targets, click-to-move), and the user's choice of a
+// promotion piece.
 #include "uMain.h"
 
 #include <QAction>
@@ -74,4 +76,22 @@ void TfrmMain::PopUpBoardMenuWithoutDrag() {
     connect(sysChess, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (!FBoardDragStarted) mnuBoard->popup(sysChess->mapToGlobal(pos));
     });
+}
+
+void TfrmMain::ApplyBoardAids() {
+    sysChess->SetClickToMove(true);
+    sysChess->SetMarkLastMove(FOptions.MarkLastMove);
+    sysChess->SetMarkCheck(FOptions.MarkCheck);
+    sysChess->SetShowTargets(FOptions.ShowTargets);
+}
+
+void TfrmMain::sysChessPromotion(TObject*, Square oldSq, Square newSq, char& NewPiece) {
+    // Only the user's own move asks: the computer's and a loaded game's moves
+    // keep the piece they come with.
+    // The choice is part of the move: made on the mover's clock.
+    const char chosen =
+        sysChess->UserMovePlaying()
+            ? FGame->ChooseOnMoversClock([&] { return sysChess->ChoosePromotion(newSq); })
+            : 0;
+    FGame->Promotion(oldSq, newSq, NewPiece, chosen);
 }

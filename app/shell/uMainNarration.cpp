@@ -3,7 +3,7 @@
 // is awaited.
 #include "uMain.h"
 
-#include "NarrationShown.h"
+#include "LogTranslation.h"
 #include "OpponentSession.h"
 #include "uLog.h"
 #include "uMSG.h"

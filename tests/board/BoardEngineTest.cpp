@@ -292,6 +292,33 @@ TEST_F(BoardEngine, WorkerWhoseMoveIsRefusedRestsAndANewGameStopsItNormally) {
     EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 1);
 }
 
+// The host refuses the computer's move (its flag fell, say) while the side
+// to move still has moves: the computer rests and says so, busy no more,
+// until it is started again.
+TEST_F(BoardEngine, AMoveTheHostRefusesLeavesTheComputerHeldNotThinking) {
+    bool mayMove = false;
+    int asked = 0;
+    FBoard.OnMayMove = [&](TObject*) {
+        ++asked;
+        return mayMove;
+    };
+    FBoard.SetSearchDepth(1);
+    FBoard.SetComputerPlaysWhite(true);
+    FirstPaint();
+    ASSERT_TRUE(WaitUntil([&] { return asked > 0; }));
+    ExpectWorkerAtRest();
+    EXPECT_TRUE(FMoves.empty());
+    EXPECT_TRUE(FBoard.WhiteToMove());
+    EXPECT_EQ(FBoard.ComputerState(), TComputerState::Held);
+
+    // Started again, and allowed: it moves.
+    mayMove = true;
+    FBoard.StartThinking();
+    EXPECT_EQ(FBoard.ComputerState(), TComputerState::Thinking);
+    ASSERT_TRUE(WaitUntil([&] { return FMoves.size() == 1; }));
+    EXPECT_EQ(FBoard.ComputerState(), TComputerState::Resting);
+}
+
 // What each operation on the game does to a search under way and to the picture.
 struct TOperationCase {
     const char* Name;

@@ -3,7 +3,7 @@
 // German, the narration shown in German and stored in English, and the
 // errors of the file units in German.
 #include "ErrorTranslation.h"
-#include "NarrationShown.h"
+#include "LogTranslation.h"
 #include "Pgn.h"
 #include "PositionCheck.h"
 #include "ShellFixture.h"

@@ -27,17 +27,29 @@ start_virtual_screen() {
     rm -f "$pipe"
     export DISPLAY=":$n"
     [ "$wm" = wm ] || return 0
-    openbox >/dev/null 2>&1 &
+    local wm_log
+    wm_log=$(mktemp)
+    openbox >"$wm_log" 2>&1 &
     local wm_pid=$! _
     screen_pids+=($wm_pid)
     # Managed once openbox names its check window on the root; a loaded
     # machine may take seconds for that.
     for _ in $(seq 1200); do
-        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]] && return 0
-        kill -0 "$wm_pid" 2>/dev/null || { echo "openbox ended at its start" >&2; return 1; }
+        if [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *"window id"* ]]; then
+            rm -f "$wm_log"
+            return 0
+        fi
+        if ! kill -0 "$wm_pid" 2>/dev/null; then
+            echo "openbox ended at its start:" >&2
+            cat "$wm_log" >&2
+            rm -f "$wm_log"
+            return 1
+        fi
         sleep 0.05
     done
-    echo "openbox did not take the screen within a minute" >&2
+    echo "openbox did not take the screen within a minute:" >&2
+    cat "$wm_log" >&2
+    rm -f "$wm_log"
     return 1
 }
 

@@ -69,6 +69,8 @@ bool TUciEngine::Command(const std::string& line) {
         StopSearch();
         FRunner->Exact().ClearPV();
         FRunner->Strong().Clear();
+        // A new game's first move must not wait for the table's memory.
+        if (FStrongStyle) FRunner->Strong().AllocateTable();
     } else if (cmd == "setoption") {
         SetOption(rest);
     } else if (cmd == "position") {

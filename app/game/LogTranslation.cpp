@@ -1,4 +1,4 @@
-#include "NarrationShown.h"
+#include "LogTranslation.h"
 
 #include "NarrationTexts.h"
 
