@@ -52,6 +52,6 @@ drag e2 e4
 xdotool search --sync --onlyvisible --name '^Varnock$' >/dev/null
 sleep 62
 eval "$(xdotool getwindowgeometry --shell "$main")"
-import -window root -crop "$((WIDTH + 40))x$((HEIGHT + 60))+$((X - 20))+$((Y - 30))" +repage \
+import -window root -crop 880x580+$((X - 150))+$((Y - 10)) +repage \
     "$out/flag-fall-de.png"
 echo "Screenshot: $out/flag-fall-de.png"
