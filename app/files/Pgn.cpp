@@ -158,19 +158,22 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
     return true;
 }
 
+std::string PgnResultOfRecord(const TGameRecord& record) {
+    const std::vector<TRecordedMove>& moves = record.Moves();
+    if (moves.empty()) return "*";
+    const TRecordedMove& last = moves.back();
+    if (last.Ends & geMate) return last.Before.WhiteToMove ? "1-0" : "0-1";
+    if (last.Ends & (geStaleMate | geNoMaterial | geRepetition)) return "1/2-1/2";
+    return "*";
+}
+
 TPgnGame PgnOfRecord(const TGameRecord& record,
                      const std::vector<std::pair<std::string, std::string>>& roster,
                      const std::vector<std::pair<std::string, std::string>>& more) {
     TPgnGame g;
     g.Tags = roster;
     const std::vector<TRecordedMove>& moves = record.Moves();
-    if (!moves.empty()) {
-        const TRecordedMove& last = moves.back();
-        if (last.Ends & geMate)
-            g.Result = last.Before.WhiteToMove ? "1-0" : "0-1";
-        else if (last.Ends & (geStaleMate | geNoMaterial | geRepetition))
-            g.Result = "1/2-1/2";
-    }
+    g.Result = PgnResultOfRecord(record);
     g.Tags.emplace_back("Result", g.Result);
     const TGameState& start = record.Start();
     g.FirstMove = start.CurrentMove;

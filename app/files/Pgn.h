@@ -40,6 +40,10 @@ std::string WritePgn(const TPgnGame& game);
 // skipped. False with the reason for text that is no game.
 bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error);
 
+// The result of a record as the board announced it ("*" while the game goes
+// on), read from its last move alone.
+std::string PgnResultOfRecord(const TGameRecord& record);
+
 // The game of a record: the given roster tags (Event, Site, Date, Round, White,
 // Black), then Result, and SetUp and FEN when it did not start from the start
 // position, then the `more` tags; its moves in SAN with check and mate signs; the result as the

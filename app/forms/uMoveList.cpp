@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PanelWidth = 190;
@@ -154,10 +156,22 @@ void TMoveListPanel::SetColors(const QColor& back, const QColor& text) {
 }
 
 void TMoveListPanel::ShowList(const TMoveList& list, int shownPly, bool lookingBack) {
+    // Only the rows from the first move that changed are written again: a
+    // long game's list is not filled anew at every move (comparing the moves'
+    // short texts costs next to nothing beside writing the table's items).
+    int firstRow = 0;
+    if (FList.Number(0) == list.Number(0) && FList.ColumnOf(0) == list.ColumnOf(0)) {
+        const int common = std::min(FList.Plies(), list.Plies());
+        int same = 0;
+        while (same < common && FList.San(same) == list.San(same))
+            ++same;
+        // The row of the first changed move; the one before it when the result changed.
+        firstRow = same > 0 ? list.RowOf(same - 1) : 0;
+    }
     FList = list;
     FFilling = true;
     lbMoves->setRowCount(list.Rows());
-    for (int row = 0; row < list.Rows(); ++row) {
+    for (int row = firstRow; row < list.Rows(); ++row) {
         auto set = [&](int column, const QString& text, Qt::Alignment align) {
             QTableWidgetItem* item = lbMoves->item(row, column);
             if (!item) {

@@ -12,6 +12,7 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
+    CutMoveNotes();
     FPgnResult.clear();
     FPgnPlies = -1;
     FTakenBack.clear();

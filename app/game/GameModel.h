@@ -285,6 +285,18 @@ private:
 
     TGameBoard& FBoard;
     TGameRecord FRecord;
+    // The SAN of the record's first moves, as far as MoveList has written
+    // them; cut wherever the record loses moves.
+    mutable std::vector<std::string> FSan;
+    // The deepest opening named up to each recorded move's position (-1:
+    // none), as far as OpeningAt has looked; cut with FSan.
+    mutable std::vector<int> FOpenings;
+    // Cuts what is kept of each move to the moves the record still holds.
+    void CutMoveNotes() {
+        const size_t plies = FRecord.Moves().size();
+        if (FSan.size() > plies) FSan.resize(plies);
+        if (FOpenings.size() > plies) FOpenings.resize(plies);
+    }
     QStringList FLog;
     std::vector<TRecordedMove> FTakenBack;
     // Set while taken-back moves are played again: the record keeps the rest.

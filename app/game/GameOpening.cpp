@@ -21,21 +21,21 @@ uint64_t KeyOf(const std::string& board, bool white, CastleSet castling, Square 
 
 int TGameModel::OpeningAt(int ply) const {
     const std::vector<TRecordedMove>& moves = FRecord.Moves();
+    const TOpeningTable& table = TOpeningTable::Builtin();
     ply = std::clamp(ply, 0, Plies());
-    std::vector<uint64_t> keys;
-    keys.reserve(size_t(ply) + 1);
-    for (int i = 0; i < ply; ++i) {
-        const TGameState& s = moves[size_t(i)].Before;
-        keys.push_back(KeyOf(s.Board, s.WhiteToMove, s.Castling, s.EnPassant));
+    // The deepest opening named up to each recorded move's position, worked
+    // out once: a long game's positions are not looked up again at every move.
+    const size_t needed = size_t(std::min(ply + 1, Plies()));
+    while (FOpenings.size() < needed) {
+        const TGameState& s = moves[FOpenings.size()].Before;
+        const int named = table.Named(KeyOf(s.Board, s.WhiteToMove, s.Castling, s.EnPassant));
+        FOpenings.push_back(named >= 0 || FOpenings.empty() ? named : FOpenings.back());
     }
-    if (ply < Plies()) {
-        const TGameState& s = moves[size_t(ply)].Before;
-        keys.push_back(KeyOf(s.Board, s.WhiteToMove, s.Castling, s.EnPassant));
-    } else {
-        const TChessRules& r = FBoard.Rules();
-        keys.push_back(KeyOf(r.Position(), r.WhiteToMove(), r.CastlingAllowed(), r.EnPassant()));
-    }
-    return DeepestOpening(TOpeningTable::Builtin(), keys);
+    if (ply < Plies()) return FOpenings[size_t(ply)];
+    const TChessRules& r = FBoard.Rules();
+    const uint64_t key = KeyOf(r.Position(), r.WhiteToMove(), r.CastlingAllowed(), r.EnPassant());
+    const int named = table.Named(key);
+    return named >= 0 || FOpenings.empty() ? named : FOpenings.back();
 }
 
 std::pair<std::string, std::string> TGameModel::OpeningTags(int ply) const {

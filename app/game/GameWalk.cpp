@@ -9,7 +9,12 @@
 #include <algorithm>
 
 TMoveList TGameModel::MoveList() const {
-    return TMoveList(FRecord, RecordedResult());
+    // Each move's notation is worked out once, when the list first shows it:
+    // a long game's moves are not written again at every move.
+    const std::vector<TRecordedMove>& moves = FRecord.Moves();
+    while (FSan.size() < moves.size())
+        FSan.push_back(TMoveList::SanOf(moves[FSan.size()]));
+    return TMoveList(FSan, FRecord, RecordedResult());
 }
 
 std::string TGameModel::RecordedResult() const {
@@ -24,7 +29,7 @@ std::string TGameModel::Result() const {
         if (!CanMate(FBoard.Rules().Position(), !white)) return "1/2-1/2";
         return white ? "0-1" : "1-0";
     }
-    return PgnOfRecord(FRecord, {}).Result;
+    return PgnResultOfRecord(FRecord);
 }
 
 void TGameModel::MovesChanged() {

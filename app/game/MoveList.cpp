@@ -6,13 +6,24 @@
 TMoveList::TMoveList(const TGameRecord& record, const std::string& result)
     : FResult(result), FFirstMove(record.Start().CurrentMove),
       FOffset(record.Start().WhiteToMove ? 0 : 1) {
+    for (const TRecordedMove& m : record.Moves())
+        FSan.push_back(SanOf(m));
+}
+
+TMoveList::TMoveList(std::vector<std::string> san, const TGameRecord& record,
+                     const std::string& result)
+    : FSan(std::move(san)), FResult(result), FFirstMove(record.Start().CurrentMove),
+      FOffset(record.Start().WhiteToMove ? 0 : 1) {}
+
+std::string TMoveList::SanOf(const TRecordedMove& move) {
     TNotationBoard board;
-    for (const TRecordedMove& m : record.Moves()) {
-        TGameState before = m.Before;
-        before.HistoryLength = 0;
-        board.RestoreGameState(before);
-        FSan.push_back(board.San(m.Move));
-    }
+    TGameState before = move.Before;
+    before.HistoryLength = 0;
+    // The notation does not depend on the move number, and a board numbered
+    // from 1 keeps no history rows for the moves before.
+    before.CurrentMove = 1;
+    board.RestoreGameState(before);
+    return board.San(move.Move);
 }
 
 int TMoveList::Rows() const {

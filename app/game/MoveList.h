@@ -14,6 +14,10 @@ public:
     TMoveList() = default;
     // The record's moves in SAN; `result` as PGN writes it ("*" while the game goes on).
     TMoveList(const TGameRecord& record, const std::string& result);
+    // The same with the moves' SAN already written (one a move of the record).
+    TMoveList(std::vector<std::string> san, const TGameRecord& record, const std::string& result);
+    // A recorded move in SAN, against the position it was played from.
+    static std::string SanOf(const TRecordedMove& move);
 
     // Half-moves listed.
     int Plies() const { return int(FSan.size()); }

@@ -15,6 +15,7 @@ void TGameModel::TakeBack() {
     TRecordedMove first;
     for (int i = 0; i < count; ++i) {
         first = FRecord.Pop();
+        CutMoveNotes();
         FTakenBack.push_back(first);
     }
     FBoard.RestoreGameState(first.Before);
@@ -35,6 +36,7 @@ void TGameModel::TakeBackTo(int ply) {
     TRecordedMove first;
     while (Plies() > ply) {
         first = FRecord.Pop();
+        CutMoveNotes();
         FTakenBack.push_back(first);
     }
     FBoard.RestoreGameState(first.Before);

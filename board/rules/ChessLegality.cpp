@@ -276,10 +276,12 @@ bool TChessRules::IsThreefold() const {
     if (current.empty()) return false;
 
     // Walk back one half-move at a time down to White's entry of move 1; board
-    // strings alone are compared, whichever side was to move.
+    // strings alone are compared, whichever side was to move. No further back
+    // than the last capture or pawn move: no board before it comes again, and
+    // a long game's every test would otherwise walk the whole game.
     int count = 0;
     int m = row, s = side;
-    while (true) {
+    for (int back = 1; back <= FHalfmoveClock; ++back) {
         if (s == 1) {
             s = 0;
         } else {

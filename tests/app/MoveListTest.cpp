@@ -4,6 +4,8 @@
 #include "ShellFixture.h"
 
 #include "GameClock.h"
+#include "LongGame.h"
+#include "San.h"
 #include "StatusLine.h"
 #include "uMoveList.h"
 #include "uOptions.h"
@@ -20,7 +22,9 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+
 #include <QToolButton>
+#include <vector>
 
 namespace {
 
@@ -359,6 +363,58 @@ TEST_F(MoveListTest, TheClockPageSetsPresetAndCustomControls) {
     const QByteArray text = config.readAll();
     EXPECT_TRUE(text.contains("ClockMinutes=0\n")) << text.toStdString();
     EXPECT_TRUE(text.contains("ClockIncrement=0\n")) << text.toStdString();
+}
+
+// A long game's move, and a move taken back and played otherwise: the list
+// writes again only its last rows, not every move of the game, and shows
+// what a list written afresh shows.
+TEST_F(MoveListTest, AMoveInALongGameRewritesOnlyTheLastRows) {
+    std::vector<TMove> moves;
+    for (const std::string& m : MakeLongGame(3, 300))
+        moves.push_back({Sq(m.substr(0, 2).c_str()), Sq(m.substr(2, 2).c_str()),
+                         m.size() > 4 ? m[4] : char(0)});
+    ASSERT_TRUE(TGameModelProbe::PlayLoaded(w->Game(), moves));
+    ASSERT_EQ(w->Game().Plies(), 300);
+    QTableWidget* list = w->pnlMoveList->lbMoves;
+    int written = 0;
+    QObject::connect(list->model(), &QAbstractItemModel::dataChanged, list,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         written += (to.row() - from.row() + 1) * (to.column() - from.column() + 1);
+                     });
+    const auto playAny = [&] {
+        TNotationBoard probe;
+        TGameState now = CaptureGameState(*w->sysChess);
+        now.HistoryLength = 0;
+        probe.RestoreGameState(now);
+        for (const TMove& m : probe.LegalMoves())
+            if (m.Promotion == 0) return w->sysChess->MakeMove(m.From, m.To);
+        return false;
+    };
+    ASSERT_TRUE(playAny());
+    // Two rows at most (the move's and the one before), each cell's text and
+    // alignment: not the 150 rows of the game.
+    EXPECT_LE(written, 2 * 3 * 3) << "changes for one move of a 300-ply game";
+    const auto fresh = [&] {
+        QStringList rows;
+        const TMoveList again(w->Game().Record(), "*");
+        for (int r = 0; r < again.Rows(); ++r) {
+            QStringList cells{QString::number(again.Number(r)) + "."};
+            for (int c = 0; c < 2; ++c) {
+                const int ply = again.PlyAt(r, c);
+                cells << (ply >= 0 ? QString::fromStdString(again.San(ply)) : QString("..."));
+            }
+            rows << cells.join(' ');
+        }
+        return rows;
+    };
+    EXPECT_EQ(Rows(), fresh());
+    // Back two moves, then on with another one: the list follows.
+    w->Game().TakeBackTo(w->Game().Plies() - 2);
+    EXPECT_EQ(Rows(), fresh());
+    ASSERT_TRUE(playAny());
+    EXPECT_EQ(Rows(), fresh());
+    w->Game().NewGame();
+    EXPECT_EQ(Rows(), fresh());
 }
 
 } // namespace
