@@ -6,7 +6,7 @@
 //
 // Where each part lives: the record and the board's events here
 // (GameModel.cpp), the narration in Narration.cpp, take back and replay in
-// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in PgnIo.cpp
+// TakeBack.cpp, FEN in FenIo.cpp, game files in GameFileIo.cpp, PGN in OpenPgn.cpp and SavePgn.cpp
 // (its clocks in PgnClock.cpp), the move list and the walk through the game in
 // MoveList.cpp and GameWalk.cpp, the clocks in GameClock.cpp, their rules in
 // ClockRules.cpp and the flag fall in FlagFall.cpp,
@@ -234,7 +234,7 @@ public:
     // the reason, when it cannot be written; the old file is left as it was.
     void SaveGame(const QString& fileName) const;
 
-    // --- PGN (PgnIo.cpp) ---
+    // --- PGN (OpenPgn.cpp, SavePgn.cpp) ---
 
     // Reads the first game of a PGN file and plays its moves on the board,
     // narrated as if played but without messages or sounds. Throws

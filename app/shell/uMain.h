@@ -85,7 +85,7 @@ public:
     virtual void LoadGame(const QString& FileName);
     virtual void SaveGame(const QString& FileName);
     // A PGN file: its one game on the board (the game model's LoadPgn,
-    // app/game/PgnIo.cpp), or for a file of many the game list, with the
+    // app/game/OpenPgn.cpp), or for a file of many the game list, with the
     // first game on the board (app/shell/uMainCollection.cpp).
     virtual void LoadPgn(const QString& FileName);
     // Reads a skin file into FSkin and applies it.

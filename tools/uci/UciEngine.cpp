@@ -33,10 +33,6 @@ TUciEngine::TUciEngine(std::ostream& out)
     FGamePositions = {FPosition};
 }
 
-TUciEngine::~TUciEngine() {
-    StopSearch();
-}
-
 void TUciEngine::Send(const std::string& line) {
     std::lock_guard<std::mutex> lock(FOutLock);
     FOut << line << '\n' << std::flush;

@@ -127,6 +127,7 @@ private:
     std::deque<TJob> FQueue;                 // jobs waiting for the running one
     uint64_t FStopUpTo = 0;                  // jobs up to this number were stopped
     bool FPondering = false;                 // "go ponder" until "ponderhit"
+    bool FTerminated = false;                // closing: the worker ends once the queue is empty
     std::atomic<bool> FStopRequested{false}; // the running job's stop
 
     // --- The protocol (UciEngine.cpp) ---
@@ -143,11 +144,11 @@ private:
                                        int multiPV) const;
 
     // --- The queue and the worker (UciJobs.cpp) ---
-    // Runs the job at once when the worker is free, else queues it.
+    // Queues the job; the worker runs it once those before it are done.
     void Submit(TJob job);
-    // The worker: runs FJob, writes its last line and takes the next job
-    // from the queue in one step, until the queue is empty. A command read
-    // after a job's last line finds that job gone.
+    // The worker, parked while the queue is empty: takes a job, runs it and
+    // writes its last line. A command read after a job's last line finds
+    // that job gone.
     void WorkerLoop();
     // Readies the runner for FJob; called with FStateLock held.
     void BeginJob();

@@ -1,29 +1,32 @@
 // The worker of the UCI front end: the queue of jobs, the one thread that
-// runs them in order, the search job on the search runner, and stop.
+// runs them in order (parked between them), the search job on the search
+// runner, and stop.
 
 #include "UciEngine.h"
 
 #include <algorithm>
+
+TUciEngine::~TUciEngine() {
+    StopSearch();
+    {
+        std::lock_guard<std::mutex> lock(FStateLock);
+        FTerminated = true;
+    }
+    FStateCv.notify_all();
+    if (FWorker.joinable()) FWorker.join();
+}
 
 void TUciEngine::Submit(TJob job) {
     job.Id = ++FLastId;
     job.GoTime = Clock::now();
     {
         std::lock_guard<std::mutex> lock(FStateLock);
-        if (FBusy) {
-            FQueue.push_back(std::move(job));
-            return;
-        }
+        FQueue.push_back(std::move(job));
         FBusy = true;
+        // Made by the first job, then parked between jobs.
+        if (!FWorker.joinable()) FWorker = std::thread([this] { WorkerLoop(); });
     }
-    // The previous job has written its last line and is ending.
-    if (FWorker.joinable()) FWorker.join();
-    FJob = std::move(job);
-    {
-        std::lock_guard<std::mutex> lock(FStateLock);
-        BeginJob();
-    }
-    FWorker = std::thread([this] { WorkerLoop(); });
+    FStateCv.notify_all();
 }
 
 void TUciEngine::BeginJob() {
@@ -38,7 +41,15 @@ void TUciEngine::BeginJob() {
 }
 
 void TUciEngine::WorkerLoop() {
+    std::unique_lock<std::mutex> lock(FStateLock);
     for (;;) {
+        // Jobs left when the engine closes were stopped: each still answers.
+        FStateCv.wait(lock, [this] { return !FQueue.empty() || FTerminated; });
+        if (FQueue.empty()) return;
+        FJob = std::move(FQueue.front());
+        FQueue.pop_front();
+        BeginJob();
+        lock.unlock();
         std::string last;
         switch (FJob.Kind) {
         case TJob::Search:
@@ -59,15 +70,14 @@ void TUciEngine::WorkerLoop() {
             last = BenchJob(FJob.Depth, FJob.StrongBench);
             break;
         }
-        std::lock_guard<std::mutex> lock(FStateLock);
+        // The last line and the end of the job in one step: a command read
+        // after the line finds the job gone.
+        lock.lock();
         Send(last);
         if (FQueue.empty()) {
             FBusy = false;
-            return;
+            FStateCv.notify_all();
         }
-        FJob = std::move(FQueue.front());
-        FQueue.pop_front();
-        BeginJob();
     }
 }
 
@@ -124,17 +134,16 @@ void TUciEngine::WaitForRelease() {
 }
 
 void TUciEngine::StopSearch() {
-    {
-        std::lock_guard<std::mutex> lock(FStateLock);
-        // The running job and every one waiting behind it.
-        FStopUpTo = FLastId;
-        FStopRequested = true;
-        FRunner->Stop();
-    }
+    std::unique_lock<std::mutex> lock(FStateLock);
+    // The running job and every one waiting behind it.
+    FStopUpTo = FLastId;
+    FStopRequested = true;
+    FRunner->Stop();
     FStateCv.notify_all();
-    if (FWorker.joinable()) FWorker.join();
+    FStateCv.wait(lock, [this] { return !FBusy; });
 }
 
 void TUciEngine::WaitForSearch() {
-    if (FWorker.joinable()) FWorker.join();
+    std::unique_lock<std::mutex> lock(FStateLock);
+    FStateCv.wait(lock, [this] { return !FBusy; });
 }
