@@ -142,7 +142,7 @@ private:
     // Tests reach the internals through their probe.
     friend class TEngineProbe;
 
-    // The constant tables, one copy per process.
+    // The constant tables, one copy per process, filled by InitTables.
     struct alignas(64) TTables {
         std::array<int32_t, 64> Mailbox64{};
         std::array<int32_t, 120> Mailbox{};
@@ -165,7 +165,7 @@ private:
         std::array<std::array<uint64_t, 64>, 64> Line{};
     };
     static TTables Tables;
-    static void BuildTables();
+    static void InitTables();
 
     // What the owner points at (see TPositionRefs).
     const char* FBoardRef = nullptr;

@@ -24,10 +24,10 @@ TEngineBoard::TTables TEngineBoard::Tables;
 
 TEngineBoard::TEngineBoard() {
     static std::once_flag built;
-    std::call_once(built, BuildTables);
+    std::call_once(built, InitTables);
 }
 
-void TEngineBoard::BuildTables() {
+void TEngineBoard::InitTables() {
     using namespace EngineTables;
 
     // The mailbox: a 10 x 12 frame whose inner 8 x 8 holds the engine squares,
