@@ -111,8 +111,8 @@ void JudgeMoves(TGameReview& review) {
             m.Judgement = TMoveJudgement{};
         if (m.Judgement.Class != TMoveClass::Good && !before.Line.empty()) {
             m.Better = before.Line;
-            m.BetterSan = before.LineSan.empty() ? SanOfLine(states[i], before.Line)
-                                                 : before.LineSan;
+            m.BetterSan =
+                before.LineSan.empty() ? SanOfLine(states[i], before.Line) : before.LineSan;
         }
     }
 }
@@ -154,10 +154,9 @@ bool TGameReviewer::Review(TGameReview& review, uint64_t nodes, const TProgress&
             request.Strong = true;
             request.Nodes = nodes;
             TSearchLine best;
-            const TSearchResult result =
-                FRunner->Run(request, [&](const TIterationReport& report) {
-                    if (!report.Lines.empty()) best = report.Lines.front();
-                });
+            const TSearchResult result = FRunner->Run(request, [&](const TIterationReport& report) {
+                if (!report.Lines.empty()) best = report.Lines.front();
+            });
             if (result.Why == TSearchEnd::Stopped) {
                 stopped = true;
                 break;

@@ -40,20 +40,28 @@ TMoveJudgement JudgeMove(TScore before, TScore afterForOpponent) {
 
 const char* MoveClassSign(TMoveClass c) {
     switch (c) {
-    case TMoveClass::Inaccuracy: return "?!";
-    case TMoveClass::Mistake: return "?";
-    case TMoveClass::Blunder: return "??";
-    case TMoveClass::Good: break;
+    case TMoveClass::Inaccuracy:
+        return "?!";
+    case TMoveClass::Mistake:
+        return "?";
+    case TMoveClass::Blunder:
+        return "??";
+    case TMoveClass::Good:
+        break;
     }
     return "";
 }
 
 int MoveClassNag(TMoveClass c) {
     switch (c) {
-    case TMoveClass::Inaccuracy: return 6;
-    case TMoveClass::Mistake: return 2;
-    case TMoveClass::Blunder: return 4;
-    case TMoveClass::Good: break;
+    case TMoveClass::Inaccuracy:
+        return 6;
+    case TMoveClass::Mistake:
+        return 2;
+    case TMoveClass::Blunder:
+        return 4;
+    case TMoveClass::Good:
+        break;
     }
     return 0;
 }

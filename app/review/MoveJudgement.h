@@ -38,7 +38,7 @@ inline constexpr double BlunderDrop = 30.0;
 
 struct TMoveJudgement {
     TMoveClass Class = TMoveClass::Good;
-    double Drop = 0;          // percentage points the mover's chance fell (at least 0)
+    double Drop = 0;           // percentage points the mover's chance fell (at least 0)
     int32_t CentipawnLoss = 0; // the mover's centipawns lost (at least 0)
 };
 

@@ -27,7 +27,8 @@ bool EvalOfComment(const std::string& comment, TScore& white) {
         if (stop == value.c_str() + 1 || *stop != 0 || std::labs(moves) > MaxPly / 2) return false;
         // Mates in moves: the side that mates scores MateScore less the plies.
         const bool minus = value.size() > 1 && value[1] == '-';
-        white.Value = minus ? -MateScore + 2 * int32_t(-moves) : MateScore - (2 * int32_t(moves) - 1);
+        white.Value =
+            minus ? -MateScore + 2 * int32_t(-moves) : MateScore - (2 * int32_t(moves) - 1);
         return true;
     }
     const double pawns = std::strtod(value.c_str(), &stop);

@@ -60,9 +60,9 @@ TEST(MoveJudgement, ClassesFollowTheFallOfTheChanceToWin) {
         int Before, AfterForOpponent;
         TMoveClass Class;
     } cases[] = {
-        {30, -20, TMoveClass::Good},     // a little worse
-        {0, 0, TMoveClass::Good},        // no change
-        {50, -80, TMoveClass::Good},     // better than before
+        {30, -20, TMoveClass::Good}, // a little worse
+        {0, 0, TMoveClass::Good},    // no change
+        {50, -80, TMoveClass::Good}, // better than before
         {0, 120, TMoveClass::Inaccuracy},
         {0, 250, TMoveClass::Mistake},
         {0, 500, TMoveClass::Blunder},
@@ -143,11 +143,8 @@ TEST(PgnReview, EvalCommentsOutAndIn) {
         int32_t Value;
         const char* Text;
     } cases[] = {
-        {35, "[%eval 0.35]"},
-        {-120, "[%eval -1.20]"},
-        {0, "[%eval 0.00]"},
-        {MateScore - 5, "[%eval #3]"},
-        {-MateScore + 6, "[%eval #-3]"},
+        {35, "[%eval 0.35]"},          {-120, "[%eval -1.20]"},         {0, "[%eval 0.00]"},
+        {MateScore - 5, "[%eval #3]"}, {-MateScore + 6, "[%eval #-3]"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EvalCommentText({c.Value}), c.Text);
@@ -158,7 +155,8 @@ TEST(PgnReview, EvalCommentsOutAndIn) {
     TScore s;
     EXPECT_TRUE(EvalOfComment("[%eval 0.5,12]", s)); // with a depth after it
     EXPECT_EQ(s.Value, 50);
-    for (const char* bad : {"[%eval]", "[%eval abc]", "[%eval #]", "[%eval 1e400]", "[%clk 0:01:00]"})
+    for (const char* bad :
+         {"[%eval]", "[%eval abc]", "[%eval #]", "[%eval 1e400]", "[%clk 0:01:00]"})
         EXPECT_FALSE(EvalOfComment(bad, s)) << bad;
 }
 
