@@ -16,8 +16,9 @@ void TGameModel::ResetRecord() {
     FPgnResult.clear();
     FPgnPlies = -1;
     FTakenBack.clear();
-    // The clocks start again with the record.
+    // The clocks start again with the record, and the game goes on.
     FTimeOut = 0;
+    FPlayersEnd = TPlayersEnd::None;
     FClock.Reset(FTimeControl);
     FShown = -1;
     FHeldComputer = false;

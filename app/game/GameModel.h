@@ -176,7 +176,7 @@ public:
     // The user's "Move": the game's own position again, its clock running.
     void MoveNow();
     // The board takes no move: an earlier position is shown, or a clock ran out.
-    bool BoardReadOnly() const { return LookingBack() || TimeOut(); }
+    bool BoardReadOnly() const { return LookingBack() || TimeOut() || EndedByPlayers(); }
     // Checks the running clock: a side without time loses, or draws when
     // the other cannot mate (FlagFall.cpp). Call often (the window's tick).
     void ClockTick();
@@ -208,6 +208,25 @@ public:
     // messages, sounds or slides): a real game, its moves in the list. False
     // when the index names no opening; nothing changed then.
     bool StartFromOpening(int index);
+
+    // --- Resigning and draws (ResignAndDraw.cpp) ---
+
+    // `white` resigns: the game is over and the other side wins; the board
+    // is read-only until a take back or a new game. Nothing while the game
+    // is over already.
+    void Resign(bool white);
+    // The draw offered was accepted: the game is over, drawn.
+    void AgreeDraw();
+    // Whether a draw may be claimed now: a hundred half-moves without a
+    // capture or a pawn move (the fifty-move rule; a threefold repetition
+    // ends the game by itself).
+    bool DrawClaimable() const;
+    // Claims that draw; false (nothing changed) when none may be claimed.
+    bool ClaimDraw();
+    // The players ended the game: a resignation, a draw agreed or claimed.
+    bool EndedByPlayers() const { return FPlayersEnd != TPlayersEnd::None; }
+    // The game is over, by the rules, a clock or the players.
+    bool Over() const { return Status().Over(); }
 
     // --- Positions by FEN (FenIo.cpp) ---
 
@@ -319,6 +338,15 @@ private:
     TTimeControl FTimeControl;
     // 1: White's time ran out, -1: Black's, 0: neither.
     int FTimeOut = 0;
+    // How the players ended the game, if they did.
+    enum class TPlayersEnd { None, WhiteResigned, BlackResigned, DrawAgreed, FiftyMoves };
+    TPlayersEnd FPlayersEnd = TPlayersEnd::None;
+    // Ends the game as the players chose: the narration's line, the engine
+    // and the clocks stopped, the window told.
+    void EndByPlayers(TPlayersEnd how, const char* line);
+    // The players' end in a PGN game: its result, the Termination tag and
+    // the reason as the last move's comment.
+    void WritePlayersEnd(struct TPgnGame& game) const;
     // Set while the user chooses a promotion piece on the mover's clock.
     bool FChoosing = false;
     // The clocks were stopped by a dialog: they run on when it closes.

@@ -26,7 +26,11 @@ TGameStatus TGameModel::Status() const {
     status.Winner = result == "1-0"   ? TWinner::White
                     : result == "0-1" ? TWinner::Black
                                       : TWinner::None;
-    if (FTimeOut != 0) {
+    if (FPlayersEnd != TPlayersEnd::None) {
+        status.Ending = FPlayersEnd == TPlayersEnd::DrawAgreed   ? TGameEnding::DrawAgreed
+                        : FPlayersEnd == TPlayersEnd::FiftyMoves ? TGameEnding::FiftyMoves
+                                                                 : TGameEnding::Resignation;
+    } else if (FTimeOut != 0) {
         status.TimeOutWhite = FTimeOut > 0;
         status.Ending =
             status.Winner == TWinner::None ? TGameEnding::TimeCannotMate : TGameEnding::Time;

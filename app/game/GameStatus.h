@@ -11,6 +11,9 @@ enum class TGameEnding {
     NoMatingMaterial, // neither side can mate
     Time,             // a clock ran out; the other side wins
     TimeCannotMate,   // a clock ran out; the other side cannot mate: a draw
+    Resignation,      // a side resigned; the other side wins
+    DrawAgreed,       // a draw offered and accepted
+    FiftyMoves,       // a draw claimed after fifty moves without a capture or a pawn move
 };
 
 // What the computer does while the game goes on.

@@ -24,6 +24,17 @@ std::string TGameModel::RecordedResult() const {
 }
 
 std::string TGameModel::Result() const {
+    switch (FPlayersEnd) {
+    case TPlayersEnd::WhiteResigned:
+        return "0-1";
+    case TPlayersEnd::BlackResigned:
+        return "1-0";
+    case TPlayersEnd::DrawAgreed:
+    case TPlayersEnd::FiftyMoves:
+        return "1/2-1/2";
+    case TPlayersEnd::None:
+        break;
+    }
     if (FTimeOut != 0) {
         const bool white = FTimeOut > 0;
         if (!CanMate(FBoard.Rules().Position(), !white)) return "1/2-1/2";

@@ -54,6 +54,10 @@ const char* const WholeLines[] = {
     QT_TRANSLATE_NOOP("Narration", "Black Lost On Time"),
     QT_TRANSLATE_NOOP("Narration", "Draw: White Out Of Time, Black Cannot Mate"),
     QT_TRANSLATE_NOOP("Narration", "Draw: Black Out Of Time, White Cannot Mate"),
+    QT_TRANSLATE_NOOP("Narration", "White Resigns"),
+    QT_TRANSLATE_NOOP("Narration", "Black Resigns"),
+    QT_TRANSLATE_NOOP("Narration", "Draw Agreed"),
+    QT_TRANSLATE_NOOP("Narration", "Draw Claimed: Fifty Moves Without A Capture Or A Pawn Move"),
 };
 
 // The move text: side, from-square, to-square.

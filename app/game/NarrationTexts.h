@@ -34,6 +34,12 @@ inline constexpr const char* BlackLostOnTime = "Black Lost On Time";
 // ... when the side with time left cannot mate.
 inline constexpr const char* DrawWhiteOutOfTime = "Draw: White Out Of Time, Black Cannot Mate";
 inline constexpr const char* DrawBlackOutOfTime = "Draw: Black Out Of Time, White Cannot Mate";
+// The players ended the game: a resignation, a draw agreed or claimed.
+inline constexpr const char* WhiteResigns = "White Resigns";
+inline constexpr const char* BlackResigns = "Black Resigns";
+inline constexpr const char* DrawAgreed = "Draw Agreed";
+inline constexpr const char* DrawClaimedFiftyMoves =
+    "Draw Claimed: Fifty Moves Without A Capture Or A Pawn Move";
 
 // Piece names, by upper-case piece letter.
 inline constexpr const char* Pawn = "Pawn";

@@ -68,6 +68,7 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
             if (name == "Result") value = game.Result;
     }
     WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
+    WritePlayersEnd(game);
     const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.

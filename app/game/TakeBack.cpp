@@ -21,8 +21,10 @@ void TGameModel::TakeBack() {
     FBoard.RestoreGameState(first.Before);
     FChanged = true;
     FLog = FLog.mid(0, first.LogLines);
-    // The clocks as they were before that move; they run again with the next one.
+    // The clocks as they were before that move; they run again with the next
+    // one. A game ended by a clock or the players goes on.
     FTimeOut = 0;
+    FPlayersEnd = TPlayersEnd::None;
     FClock.TakeBackTo(Plies());
     ResumeClock();
     LogChanged();
@@ -42,6 +44,7 @@ void TGameModel::TakeBackTo(int ply) {
     FBoard.RestoreGameState(first.Before);
     FLog = FLog.mid(0, first.LogLines);
     FTimeOut = 0;
+    FPlayersEnd = TPlayersEnd::None;
     FClock.TakeBackTo(ply);
     ResumeClock();
     LogChanged();

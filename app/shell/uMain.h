@@ -162,6 +162,11 @@ private:
     // "New Game...": the sheet that chooses the colour, the opponent, the
     // clock and the start before the game begins (Ctrl+Shift+N).
     QAction* actNewGameSheet;
+    // Ending a game as players do: resign (after a question), offer a draw
+    // (the opponent answers), claim one the fifty-move rule allows.
+    QAction* actResign;
+    QAction* actOfferDraw;
+    QAction* actClaimDraw;
     // The log window, created hidden with the main window.
     TfrmLog* LogWindow() const { return FLogWindow; }
 
@@ -175,6 +180,9 @@ private:
     std::function<void(TfrmOptions& dialog)> OnOptionsShowing;
     // Called with the new-game sheet just before it runs modally.
     std::function<void(TfrmNewGame& sheet)> OnNewGameShowing;
+    // Called with a question of resigning or of a draw offered just before
+    // it runs modally.
+    std::function<void(QMessageBox& box)> OnQuestionShowing;
     // Called with the question about a changed game just before it runs modally.
     std::function<void(QMessageBox& box)> OnUnsavedShowing;
     // The default message sound.
@@ -217,6 +225,15 @@ private:
     // The new-game sheet; its choice becomes the options in force and a
     // game starts from it (the changed game's question first).
     void NewGameSheet();
+    // Resigning and draws (uMainBoardMenu.cpp).
+    void ResignGame();
+    void OfferDraw();
+    void ClaimDraw();
+    // The side the user plays: the one the computer leaves; with both or
+    // neither side the computer's, the side to move.
+    bool UserPlaysWhite() const;
+    // A question of the game's end with its two answers; true for the first.
+    bool AskGameQuestion(const QString& text, const QString& yes, const QString& no);
     void btnOpenClick();
     void btnSaveClick();
     void btnLogClick();

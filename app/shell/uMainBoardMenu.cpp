@@ -5,10 +5,14 @@
 // promotion piece.
 #include "uMain.h"
 
+#include "DrawOffer.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 
 void TfrmMain::TakeBack() {
     FGame->TakeBack();
@@ -51,11 +55,26 @@ void TfrmMain::BuildBoardMenu() {
         {QKeySequence(Qt::CTRL | Qt::Key_V)}, &TfrmMain::PasteFen);
     add(actNewGameSheet, "actNewGameSheet", tr("New Game..."),
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)}, &TfrmMain::NewGameSheet);
+    add(actResign, "actResign", tr("Resign..."), {}, &TfrmMain::ResignGame);
+    add(actOfferDraw, "actOfferDraw", tr("Offer Draw"), {}, &TfrmMain::OfferDraw);
+    add(actClaimDraw, "actClaimDraw", tr("Claim Draw"), {}, &TfrmMain::ClaimDraw);
 
     mnuBoard = new QMenu(this);
     mnuBoard->setObjectName("mnuBoard");
     mnuBoard->addAction(actNewGameSheet);
     mnuBoard->addSeparator();
+    mnuBoard->addAction(actResign);
+    mnuBoard->addAction(actOfferDraw);
+    mnuBoard->addAction(actClaimDraw);
+    mnuBoard->addSeparator();
+    // What the game allows now: nothing to end once it is over, a claim only
+    // where the rule gives one.
+    connect(mnuBoard, &QMenu::aboutToShow, this, [this] {
+        const bool over = FGame->Over();
+        actResign->setEnabled(!over);
+        actOfferDraw->setEnabled(!over);
+        actClaimDraw->setEnabled(FGame->DrawClaimable());
+    });
     mnuBoard->addAction(actTakeBack);
     mnuBoard->addAction(actReplayMove);
     mnuBoard->addSeparator();
@@ -94,4 +113,76 @@ void TfrmMain::sysChessPromotion(TObject*, Square oldSq, Square newSq, char& New
             ? FGame->ChooseOnMoversClock([&] { return sysChess->ChoosePromotion(newSq); })
             : 0;
     FGame->Promotion(oldSq, newSq, NewPiece, chosen);
+}
+
+// --- Resigning and draws (the game's end itself: app/game/ResignAndDraw.cpp) ---
+
+bool TfrmMain::UserPlaysWhite() const {
+    const bool white = sysChess->ComputerPlaysWhite(), black = sysChess->ComputerPlaysBlack();
+    if (white != black) return black;
+    return sysChess->WhiteToMove();
+}
+
+bool TfrmMain::AskGameQuestion(const QString& text, const QString& yes, const QString& no) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Varnock"), text, QMessageBox::NoButton,
+                    this);
+    box.setObjectName("boxGameQuestion");
+    QPushButton* first = box.addButton(yes, QMessageBox::AcceptRole);
+    first->setObjectName("btnQuestionYes");
+    QPushButton* second = box.addButton(no, QMessageBox::RejectRole);
+    second->setObjectName("btnQuestionNo");
+    box.setDefaultButton(second);
+    bool answer = false;
+    HoldComputerWhile([&] {
+        if (OnQuestionShowing) OnQuestionShowing(box);
+        box.exec();
+        answer = box.clickedButton() == first;
+    });
+    return answer;
+}
+
+void TfrmMain::ResignGame() {
+    if (FGame->Over()) return;
+    const bool white = UserPlaysWhite();
+    if (!AskGameQuestion(white ? tr("Resign the game? Black wins it.")
+                               : tr("Resign the game? White wins it."),
+                         tr("&Resign"), tr("&Play On")))
+        return;
+    FGame->Resign(white);
+}
+
+void TfrmMain::OfferDraw() {
+    if (FGame->Over()) return;
+    const bool white = UserPlaysWhite();
+    const bool computer = white ? sysChess->ComputerPlaysBlack() : sysChess->ComputerPlaysWhite();
+    if (!computer) {
+        // The other player at the board answers.
+        if (AskGameQuestion(white ? tr("White offers a draw. Does Black accept it?")
+                                  : tr("Black offers a draw. Does White accept it?"),
+                            tr("&Accept"), tr("&Decline")))
+            FGame->AgreeDraw();
+        return;
+    }
+    const QString side = white ? tr("Black") : tr("White");
+    if (!FOptions.Opponent.isEmpty()) {
+        // An outside engine is not asked: it plays on while either side can mate.
+        ShowMsg(tr("%1 declines the draw: the outside engine plays on while the game can be won.")
+                    .arg(side));
+        return;
+    }
+    // The built-in engine judges the position from its own side.
+    sysChess->StopThinking();
+    const TDrawAnswer answer = BuiltinDrawAnswer(FGame->Fen(), !white, 500);
+    if (answer.Accepts) {
+        FGame->AgreeDraw();
+        return;
+    }
+    ShowMsg(tr("%1 declines the draw and plays on.").arg(side));
+    if (sysChess->ComputerState() == TComputerState::Held) sysChess->StartThinking();
+}
+
+void TfrmMain::ClaimDraw() {
+    if (!FGame->ClaimDraw())
+        ShowMsg(tr("No draw can be claimed now: the fifty-move rule needs fifty moves of each side "
+                   "without a capture or a pawn move."));
 }

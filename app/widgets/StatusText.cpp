@@ -27,6 +27,15 @@ QString EndingText(const TGameStatus& s) {
                                                  "Draw: White out of time, Black cannot mate")
                    : QCoreApplication::translate("TStatusLine",
                                                  "Draw: Black out of time, White cannot mate");
+    case TGameEnding::Resignation:
+        return whiteWon ? QCoreApplication::translate("TStatusLine", "Black resigned: White wins")
+                        : QCoreApplication::translate("TStatusLine", "White resigned: Black wins");
+    case TGameEnding::DrawAgreed:
+        return QCoreApplication::translate("TStatusLine", "Draw agreed");
+    case TGameEnding::FiftyMoves:
+        return QCoreApplication::translate("TStatusLine",
+                                           "Draw claimed: fifty moves without a capture or a "
+                                           "pawn move");
     case TGameEnding::None:
         break;
     }

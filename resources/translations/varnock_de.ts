@@ -365,6 +365,22 @@
         <source>Draw: Black Out Of Time, White Cannot Mate</source>
         <translation>Remis: Schwarz ohne Zeit, Weiß kann nicht mattsetzen</translation>
     </message>
+    <message>
+        <source>White Resigns</source>
+        <translation>Weiß gibt auf</translation>
+    </message>
+    <message>
+        <source>Black Resigns</source>
+        <translation>Schwarz gibt auf</translation>
+    </message>
+    <message>
+        <source>Draw Agreed</source>
+        <translation>Remis vereinbart</translation>
+    </message>
+    <message>
+        <source>Draw Claimed: Fifty Moves Without A Capture Or A Pawn Move</source>
+        <translation>Remis reklamiert: fünfzig Züge ohne Schlagen oder Bauernzug</translation>
+    </message>
 </context>
 <context>
     <name>Opponent</name>
@@ -987,6 +1003,22 @@
         <source>Draw: Black out of time, White cannot mate</source>
         <translation>Remis: Schwarz ohne Zeit, Weiß kann nicht mattsetzen</translation>
     </message>
+    <message>
+        <source>Black resigned: White wins</source>
+        <translation>Schwarz hat aufgegeben: Weiß gewinnt</translation>
+    </message>
+    <message>
+        <source>White resigned: Black wins</source>
+        <translation>Weiß hat aufgegeben: Schwarz gewinnt</translation>
+    </message>
+    <message>
+        <source>Draw agreed</source>
+        <translation>Remis vereinbart</translation>
+    </message>
+    <message>
+        <source>Draw claimed: fifty moves without a capture or a pawn move</source>
+        <translation>Remis reklamiert: fünfzig Züge ohne Schlagen oder Bauernzug</translation>
+    </message>
 </context>
 <context>
     <name>TTypedMoveField</name>
@@ -1304,6 +1336,70 @@
     <message>
         <source>Full Screen</source>
         <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Resign...</source>
+        <translation>Aufgeben…</translation>
+    </message>
+    <message>
+        <source>Offer Draw</source>
+        <translation>Remis anbieten</translation>
+    </message>
+    <message>
+        <source>Claim Draw</source>
+        <translation>Remis reklamieren</translation>
+    </message>
+    <message>
+        <source>Resign the game? Black wins it.</source>
+        <translation>Die Partie aufgeben? Schwarz gewinnt sie.</translation>
+    </message>
+    <message>
+        <source>Resign the game? White wins it.</source>
+        <translation>Die Partie aufgeben? Weiß gewinnt sie.</translation>
+    </message>
+    <message>
+        <source>&amp;Resign</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Play On</source>
+        <translation>&amp;Weiterspielen</translation>
+    </message>
+    <message>
+        <source>White offers a draw. Does Black accept it?</source>
+        <translation>Weiß bietet Remis an. Nimmt Schwarz an?</translation>
+    </message>
+    <message>
+        <source>Black offers a draw. Does White accept it?</source>
+        <translation>Schwarz bietet Remis an. Nimmt Weiß an?</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Annehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>A&amp;blehnen</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>%1 declines the draw: the outside engine plays on while the game can be won.</source>
+        <translation>%1 lehnt das Remis ab: Die externe Engine spielt weiter, solange die Partie zu gewinnen ist.</translation>
+    </message>
+    <message>
+        <source>%1 declines the draw and plays on.</source>
+        <translation>%1 lehnt das Remis ab und spielt weiter.</translation>
+    </message>
+    <message>
+        <source>No draw can be claimed now: the fifty-move rule needs fifty moves of each side without a capture or a pawn move.</source>
+        <translation>Jetzt kann kein Remis reklamiert werden: Die Fünfzig-Züge-Regel verlangt fünfzig Züge jeder Seite ohne Schlagen oder Bauernzug.</translation>
     </message>
 </context>
 <context>

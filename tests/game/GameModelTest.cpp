@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sstream>
@@ -658,6 +659,75 @@ TEST_F(GameModelTest, GameChangedUntilSavedOrOpened) {
     Play("e2e4");
     SetUp(StartFen);
     EXPECT_FALSE(game.GameChanged());
+}
+
+} // namespace
+
+namespace {
+
+// Resigning and draws: the result, the status, the narration, the read-only
+// board, a take back giving the game back, and the PGN's result and reason.
+TEST_F(GameModelTest, AResignationEndsTheGameUntilATakeBack) {
+    Play("e2e4 e7e5");
+    game.Resign(true);
+    EXPECT_EQ(game.Result(), "0-1");
+    EXPECT_EQ(DescribedEnding(game.Status()), "resignation, Black wins");
+    EXPECT_EQ(game.Log().last(), "White Resigns");
+    EXPECT_TRUE(game.BoardReadOnly());
+    EXPECT_EQ(Trace.back(), "over resignation, Black wins");
+    // Over: no second end.
+    game.AgreeDraw();
+    EXPECT_EQ(game.Result(), "0-1");
+    EXPECT_EQ(game.Log().size(), 3);
+    // Taken back, the game goes on.
+    game.TakeBack();
+    EXPECT_EQ(game.Result(), "*");
+    EXPECT_FALSE(game.Status().Over());
+    EXPECT_FALSE(game.BoardReadOnly());
+    EXPECT_EQ(game.Log().size(), 1);
+}
+
+TEST_F(GameModelTest, TheEndThePlayersChoseIsInThePgn) {
+    struct Case {
+        const char* Name;
+        std::function<void(TGameModel&)> End;
+        const char* Result;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"Black resigns", [](TGameModel& g) { g.Resign(false); }, "1-0", "{Black resigns.}"},
+        {"a draw agreed", [](TGameModel& g) { g.AgreeDraw(); }, "1/2-1/2", "{Draw agreed.}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        game.NewGame();
+        Play("d2d4 d7d5 c2c4");
+        c.End(game);
+        game.SavePgn(File("end.pgn"));
+        QFile f(File("end.pgn"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const std::string text = f.readAll().toStdString();
+        EXPECT_NE(text.find(std::string("[Result \"") + c.Result + "\"]"), std::string::npos)
+            << text;
+        EXPECT_NE(text.find("[Termination \"normal\"]"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string("2. c4 ") + c.Reason + " " + c.Result), std::string::npos)
+            << text;
+    }
+}
+
+TEST_F(GameModelTest, ADrawIsClaimedOnlyAfterFiftyMovesWithoutACaptureOrAPawnMove) {
+    SetUp("4k3/8/8/8/8/8/R7/4K3 w - - 98 80");
+    EXPECT_FALSE(game.DrawClaimable());
+    EXPECT_FALSE(game.ClaimDraw());
+    EXPECT_FALSE(game.Status().Over());
+    Play("a2b2");
+    EXPECT_FALSE(game.DrawClaimable()) << "99 half-moves";
+    Play("e8e7");
+    ASSERT_TRUE(game.DrawClaimable());
+    ASSERT_TRUE(game.ClaimDraw());
+    EXPECT_EQ(DescribedEnding(game.Status()), "fifty moves, draw");
+    EXPECT_EQ(game.Result(), "1/2-1/2");
+    EXPECT_FALSE(game.DrawClaimable()) << "over";
 }
 
 } // namespace

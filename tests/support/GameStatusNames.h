@@ -27,6 +27,15 @@ inline std::string DescribedEnding(const TGameStatus& s) {
     case TGameEnding::TimeCannotMate:
         how = std::string(s.TimeOutWhite ? "White" : "Black") + " on time";
         break;
+    case TGameEnding::Resignation:
+        how = "resignation";
+        break;
+    case TGameEnding::DrawAgreed:
+        how = "agreed";
+        break;
+    case TGameEnding::FiftyMoves:
+        how = "fifty moves";
+        break;
     }
     switch (s.Winner) {
     case TWinner::White:

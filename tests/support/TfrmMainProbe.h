@@ -33,6 +33,7 @@ public:
 
     // --- Controls ---
     using TfrmMain::actBack;
+    using TfrmMain::actClaimDraw;
     using TfrmMain::actCopyFen;
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
@@ -41,9 +42,11 @@ public:
     using TfrmMain::actNewFromOpening;
     using TfrmMain::actNewGameSheet;
     using TfrmMain::actNextGame;
+    using TfrmMain::actOfferDraw;
     using TfrmMain::actPasteFen;
     using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
+    using TfrmMain::actResign;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
     using TfrmMain::btnFlip;
@@ -95,6 +98,7 @@ public:
     using TfrmMain::OnMessageShowing;
     using TfrmMain::OnNewGameShowing;
     using TfrmMain::OnOptionsShowing;
+    using TfrmMain::OnQuestionShowing;
     using TfrmMain::OnRecoveryShowing;
     using TfrmMain::OnSaveChoiceShowing;
     using TfrmMain::OnSkinEditorShowing;

@@ -1,0 +1,78 @@
+// The players end the game: a resignation, a draw agreed, a draw claimed by
+// the fifty-move rule. The game is over and the board read-only until a take
+// back or a new game, as after a fallen flag.
+#include "GameModel.h"
+
+#include "NarrationTexts.h"
+#include "Pgn.h"
+
+#include <algorithm>
+
+void TGameModel::Resign(bool white) {
+    EndByPlayers(white ? TPlayersEnd::WhiteResigned : TPlayersEnd::BlackResigned,
+                 white ? Narration::WhiteResigns : Narration::BlackResigns);
+}
+
+void TGameModel::AgreeDraw() {
+    EndByPlayers(TPlayersEnd::DrawAgreed, Narration::DrawAgreed);
+}
+
+bool TGameModel::DrawClaimable() const {
+    return !Over() && !LookingBack() && FBoard.Rules().HalfmoveClock() >= 100;
+}
+
+bool TGameModel::ClaimDraw() {
+    if (!DrawClaimable()) return false;
+    EndByPlayers(TPlayersEnd::FiftyMoves, Narration::DrawClaimedFiftyMoves);
+    return true;
+}
+
+void TGameModel::EndByPlayers(TPlayersEnd how, const char* line) {
+    if (Over() || FQuiet) return;
+    // From the game's own position: a look back returns first.
+    ShowLast();
+    FBoard.StopThinking();
+    FHeldComputer = false;
+    FClock.Pause();
+    FPlayersEnd = how;
+    FChanged = true;
+    FLog << line;
+    LogChanged();
+    MovesChanged();
+    GameOver();
+}
+
+void TGameModel::WritePlayersEnd(TPgnGame& game) const {
+    const char* reason = nullptr;
+    switch (FPlayersEnd) {
+    case TPlayersEnd::None:
+        return;
+    case TPlayersEnd::WhiteResigned:
+        reason = "White resigns.";
+        break;
+    case TPlayersEnd::BlackResigned:
+        reason = "Black resigns.";
+        break;
+    case TPlayersEnd::DrawAgreed:
+        reason = "Draw agreed.";
+        break;
+    case TPlayersEnd::FiftyMoves:
+        reason = "Draw claimed by the fifty-move rule.";
+        break;
+    }
+    game.Result = Result();
+    for (auto& [name, value] : game.Tags)
+        if (name == "Result") value = game.Result;
+    // The standard's word for a game that ended as the rules allow; the
+    // reason follows the last move.
+    auto termination = std::find_if(game.Tags.begin(), game.Tags.end(),
+                                    [](const auto& tag) { return tag.first == "Termination"; });
+    if (termination != game.Tags.end())
+        termination->second = "normal";
+    else
+        game.Tags.emplace_back("Termination", "normal");
+    if (game.Moves.empty()) return;
+    game.Comments.resize(game.Moves.size());
+    std::string& last = game.Comments.back();
+    last = last.empty() ? reason : last + " " + reason;
+}

@@ -1,0 +1,20 @@
+#include "DrawOffer.h"
+
+#include "EnginePosition.h"
+#include "SearchRunner.h"
+
+TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, int milliseconds) {
+    TEnginePosition position;
+    std::string error;
+    if (!ReadPlayableFen(fen, position, error)) return {};
+    TSearchRequest request;
+    request.Position = JobPositionOf(position);
+    request.Strong = true;
+    request.Plan = TTimePlan{true, milliseconds / 2, milliseconds};
+    TSearchRunner runner;
+    runner.StartClock(TSearchRunner::Clock::now(), false);
+    const TSearchResult result = runner.Run(request, {});
+    // The score is the side to move's.
+    const int score = position.WhiteToMove == engineWhite ? result.Score : -result.Score;
+    return {AcceptsDraw(score), score};
+}
