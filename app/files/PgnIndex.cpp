@@ -186,14 +186,20 @@ TPgnIndexer::TStep TPgnIndexer::Scan(bool atEnd) {
     }
     const std::string_view t(FBuffer);
     const size_t n = t.size();
-    if (FFirst) {
-        // A byte-order mark before the first line is no part of it.
-        if (n < Bom.size() && !atEnd && Bom.starts_with(t)) return TStep::More;
-        if (t.starts_with(Bom)) FPos = Bom.size();
-        FFirst = false;
+    // A byte-order mark is no part of the game after it: before the first
+    // line, or where files were joined.
+    for (;;) {
+        while (FPos < n && IsPgnSpace(t[FPos]))
+            ++FPos;
+        const std::string_view rest = t.substr(FPos);
+        if (rest.starts_with(Bom)) {
+            FPos += Bom.size();
+            continue;
+        }
+        if (rest.size() < Bom.size() && !rest.empty() && !atEnd && Bom.starts_with(rest))
+            return TStep::More;
+        break;
     }
-    while (FPos < n && IsPgnSpace(t[FPos]))
-        ++FPos;
     if (FPos == n) return atEnd ? TStep::End : TStep::More;
 
     const size_t begin = FPos;

@@ -83,7 +83,6 @@ private:
     std::string FBuffer;
     uint64_t FBufferStart = 0; // the file offset of FBuffer[0]
     size_t FPos = 0;           // where the next game (or the search for one) starts
-    bool FFirst = true;        // a byte-order mark may still come
     // After a damaged game: looking for the next game's tags, a line at a
     // time; the line under way (its start dropped already) and the one before.
     bool FResync = false;

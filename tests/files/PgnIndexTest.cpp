@@ -193,6 +193,14 @@ TEST(PgnIndex, AnyLineEndsAndAByteOrderMark) {
     ASSERT_EQ(marked.Games.size(), 1u);
     EXPECT_EQ(marked.Games[0].Event, "E");
     EXPECT_EQ(marked.Games[0].Offset, 3u);
+    // Files joined, each with its mark: the marks are no part of the games.
+    const std::string joined = "\xEF\xBB\xBF[White \"A\"]\n\n1. e4 *\n"
+                               "\xEF\xBB\xBF[White \"B\"]\n\n1. d4 *\n";
+    const TPgnIndex both = IndexPgnText(joined);
+    ASSERT_EQ(both.Games.size(), 2u);
+    EXPECT_EQ(both.Games[1].White, "B");
+    EXPECT_EQ(joined.substr(both.Games[1].Offset, 1), "[");
+    ExpectGamesReadBack(joined, both);
 }
 
 TEST(PgnIndex, TextWithoutGames) {
