@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The new-game sheet as a player uses it, on a virtual screen: Ctrl+Shift+N,
 # play as Black against classic level 2 on 5 minutes, a screenshot of the
-# sheet, Start Game: the board turns and the computer opens for White.
+# sheet, Start Game: the board turns and the computer opens for White. Then
+# the player resigns from the board's menu, and the result is shown.
 #
-#   tools/demo/new-game-session.sh [SHEET.png [BOARD.png]]
-#       (default docs/screenshots/new-game.png, docs/screenshots/new-game-black.png)
+#   tools/demo/new-game-session.sh [SHEET.png [BOARD.png [RESIGNED.png]]]
+#       (default docs/screenshots/new-game.png, docs/screenshots/new-game-black.png,
+#        docs/screenshots/resigned.png)
 #
 # LANG=de_DE.UTF-8 shows the German window. Installs xvfb, xdotool,
 # imagemagick and openbox with apt when missing (tools/demo/session-lib.sh).
@@ -12,6 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 sheet_out="${1:-docs/screenshots/new-game.png}"
 board_out="${2:-docs/screenshots/new-game-black.png}"
+resigned_out="${3:-docs/screenshots/resigned.png}"
 
 source tools/demo/session-lib.sh
 
@@ -26,8 +29,8 @@ find_main_window
 xdotool key --clearmodifiers ctrl+shift+n
 # The sheet's title and accelerators (Black, Opponent, Start Game) in the
 # window's language.
-title='New Game' black=alt+b opponent=alt+o start=alt+g
-[[ ${LANG:-} == de* ]] && title='Neue Partie' black=alt+s opponent=alt+g start=alt+b
+title='New Game' black=alt+b opponent=alt+o start=alt+g resign=alt+r
+[[ ${LANG:-} == de* ]] && title='Neue Partie' black=alt+s opponent=alt+g start=alt+b resign=alt+a
 sheet=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
 sleep 1
 # Black, the second classic level, 5 minutes: by the keyboard, as the
@@ -42,3 +45,16 @@ xdotool key --clearmodifiers "$start"
 sleep 4 # the computer opens for White
 import -window root -crop "$((536 + 40))x$((559 + 60))+$((X - 20))+$((Y - 30))" +repage "$board_out"
 echo "Screenshot: $board_out"
+
+# The board's menu on an empty square, "Resign..." (after the two new-game
+# commands and a separator), and the question's Resign (Play On is its default).
+# (h5, at the left of the fifth rank from the top with Black at the bottom:
+# empty after the opening move.)
+xdotool mousemove $((X + 63)) $((Y + 260)) click 3
+sleep 1
+xdotool key Down Down Down Return
+sleep 1
+xdotool key --clearmodifiers "$resign"
+sleep 1.5
+import -window root -crop "$((536 + 300))x$((559 + 60))+$((X - 20))+$((Y - 30))" +repage "$resigned_out"
+echo "Screenshot: $resigned_out"
