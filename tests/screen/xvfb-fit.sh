@@ -27,8 +27,13 @@ trap cleanup EXIT
 export HOME=$scratch
 start_virtual_screen "$sw" "$sh" wm
 
+# A copy of the game in a folder of its own: a configuration some other run
+# left beside the build's program (a larger window, the move list shown) is
+# not read, and this run's is not left there.
+mkdir -p "$scratch/bin"
+cp "$game" "$scratch/bin/varnock"
 XDG_CONFIG_HOME=$scratch/.config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
-    "$game" ${argument:+"$argument"} >/dev/null 2>&1 &
+    "$scratch/bin/varnock" ${argument:+"$argument"} >/dev/null 2>&1 &
 game_pid=$!
 win=
 for _ in $(seq 200); do
