@@ -37,6 +37,11 @@ void TfrmLog::SetColors(const QColor& background, const QColor& text) {
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Base, background);
         p.setColor(group, QPalette::Text, text);
+        // The selected line in the skin's colours turned round, as the move
+        // list marks its move: the system's pale bar under a skin's light
+        // text could not be read.
+        p.setColor(group, QPalette::Highlight, text);
+        p.setColor(group, QPalette::HighlightedText, background);
     }
     lbLog->setPalette(p);
 }

@@ -221,4 +221,17 @@ TEST_F(WindowsTest, LogListTakesTheGivenColours) {
     EXPECT_EQ(p.color(QPalette::Active, QPalette::Text), QColor(200, 100, 50));
 }
 
+// The selected line, with the log window active or not, in the skin's
+// colours turned round: Marble's near-white text was drawn on the system's
+// pale selection bar.
+TEST_F(WindowsTest, TheSelectedLogLineIsReadableInTheSkinsColours) {
+    const QColor back(71, 78, 81), text(242, 242, 238); // Marble
+    w->LogWindow()->SetColors(back, text);
+    const QPalette p = w->LogWindow()->lbLog->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        EXPECT_EQ(p.color(group, QPalette::Highlight), text) << group;
+        EXPECT_EQ(p.color(group, QPalette::HighlightedText), back) << group;
+    }
+}
+
 } // namespace
