@@ -3,9 +3,11 @@
 // can vary them (tools/tune) and the engine plays the values written here.
 // Every term has a middlegame and an endgame value, in centipawns.
 //
-// The values below are set by hand from common practice. Fits by tools/tune
-// to the results of self-play games lowered the error on unseen positions
-// but played worse than these, so these stay (docs/matches/README.md).
+// The values below were fitted by tools/tune to 72,232 quiet positions of
+// 744 games, each labelled by Stockfish's value at depth 8 (the numbers are
+// ours, the labels the referee's), and kept because they played better than
+// the hand-set values before them (docs/matches/README.md). The tempo was
+// held below the fit's 26.
 
 #include "EngineBoard.h"
 
@@ -34,54 +36,54 @@ constexpr TEvalScore operator*(TEvalScore s, int k) {
 struct TStrongWeights {
     // By piece: pawn, knight, bishop, rook, queen, king.
     std::array<TEvalScore, 6> Material = {
-        {{82, 94}, {337, 281}, {365, 297}, {477, 512}, {1025, 936}, {0, 0}}};
+        {{82, 78}, {345, 297}, {373, 321}, {453, 504}, {1049, 960}, {0, 0}}};
     // Passed pawns by rank of their own side (index 0..7: rank 1..8).
     std::array<TEvalScore, 8> Passed = {
-        {{0, 0}, {0, 0}, {5, 12}, {10, 20}, {22, 40}, {40, 70}, {70, 120}, {0, 0}}};
+        {{0, 0}, {24, 24}, {13, -4}, {2, 12}, {6, 48}, {64, 86}, {94, 120}, {0, 0}}};
     // The kings' race to the square in front of a passed pawn, per step of
     // distance and per rank beyond the third (endgame).
     int32_t PassedEnemyKing = 5;
     int32_t PassedOwnKing = 2;
-    TEvalScore Doubled = {-10, -20};
-    TEvalScore Isolated = {-10, -14};
-    TEvalScore BishopPair = {30, 50};
-    TEvalScore RookOpenFile = {25, 10};
-    TEvalScore RookHalfOpenFile = {12, 6};
-    TEvalScore Tempo = {10, 5};
+    TEvalScore Doubled = {-10, -28};
+    TEvalScore Isolated = {-18, -14};
+    TEvalScore BishopPair = {22, 66};
+    TEvalScore RookOpenFile = {25, 18};
+    TEvalScore RookHalfOpenFile = {12, 14};
+    TEvalScore Tempo = {14, 5}; // fitted 26: held to the start position's small edge
     // Mobility per reachable square beyond a usual count, by piece.
-    std::array<TEvalScore, 6> Mobility = {{{0, 0}, {4, 4}, {5, 5}, {2, 4}, {1, 2}, {0, 0}}};
+    std::array<TEvalScore, 6> Mobility = {{{0, 0}, {12, 12}, {5, 5}, {10, 4}, {1, 10}, {0, 0}}};
     // The attack on a king: units squared times this, over 64, up to the cap.
-    int32_t KingAttackScale = 32;
+    int32_t KingAttackScale = 24;
     int32_t KingAttackCap = 400;
     // The own king's pawn shield (middlegame): a file without a pawn in front
     // of the king, with or without an enemy pawn on it, and the nearest
     // shield pawn one or two ranks ahead.
     int32_t ShieldMissing = -25;
     int32_t ShieldMissingFacingPawn = -15;
-    int32_t ShieldNear = 15;
-    int32_t ShieldFar = 8;
+    int32_t ShieldNear = 23;
+    int32_t ShieldFar = 0;
 
     // Shapes of the piece-square tables.
-    TEvalScore PawnAdvance = {4, 8};    // per rank beyond the second
-    int32_t PawnCentreMiddle = 20;      // d/e pawn on rank 4 or 5
-    int32_t PawnCentreHome = -10;       // d/e pawn on rank 2
-    int32_t PawnCentreElsewhere = 5;    // d/e pawn on rank 3, 6 or 7
-    int32_t PawnNearCentre = 6;         // c/f pawn on ranks 3 to 5
-    TEvalScore KnightCentre = {12, 10}; // less per step from the centre
-    int32_t KnightHome = -10;           // on the first rank
+    TEvalScore PawnAdvance = {-4, 0};  // per rank beyond the second
+    int32_t PawnCentreMiddle = 12;     // d/e pawn on rank 4 or 5
+    int32_t PawnCentreHome = -34;      // d/e pawn on rank 2
+    int32_t PawnCentreElsewhere = -3;  // d/e pawn on rank 3, 6 or 7
+    int32_t PawnNearCentre = 14;       // c/f pawn on ranks 3 to 5
+    TEvalScore KnightCentre = {-4, 2}; // less per step from the centre
+    int32_t KnightHome = -10;          // on the first rank
     TEvalScore BishopCentre = {5, 5};
-    int32_t BishopHome = -8;
-    TEvalScore RookSeventh = {20, 10};
-    int32_t RookCentreFile = 5;
-    int32_t RookEdgeFile = -3;
-    TEvalScore QueenCentre = {3, 8};
-    int32_t QueenHome = -5;
-    int32_t KingCastled = 20;   // b, c or g file on the first rank
-    int32_t KingCorner = 10;    // a or h file on the first rank
-    int32_t KingHomeOther = -5; // d or f file on the first rank
+    int32_t BishopHome = -16;
+    TEvalScore RookSeventh = {44, 26};
+    int32_t RookCentreFile = -3;
+    int32_t RookEdgeFile = -19;
+    TEvalScore QueenCentre = {-5, 24};
+    int32_t QueenHome = 3;
+    int32_t KingCastled = 12;    // b, c or g file on the first rank
+    int32_t KingCorner = -6;     // a or h file on the first rank
+    int32_t KingHomeOther = -21; // d or f file on the first rank
     int32_t KingSecondRank = -15;
-    int32_t KingAdvanced = -40;     // on the third rank
-    int32_t KingAdvancedStep = -5;  // each rank further
+    int32_t KingAdvanced = -16;     // on the third rank
+    int32_t KingAdvancedStep = 19;  // each rank further
     int32_t KingCentreEndgame = 15; // less per step from the centre
 };
 

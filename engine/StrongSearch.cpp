@@ -218,7 +218,9 @@ bool TStrongSearch::IsDraw() const {
 }
 
 bool TStrongSearch::TimeToStop() {
-    if (FStop.load(std::memory_order_relaxed) || (FStrength.Nodes > 0 && FNodes >= FStrength.Nodes))
+    // The flag is read every 1024 nodes; the node budget holds exactly.
+    if (((FNodes & 1023) == 0 && FStop.load(std::memory_order_relaxed)) ||
+        (FStrength.Nodes > 0 && FNodes >= FStrength.Nodes))
         FStopped = true;
     return FStopped;
 }
@@ -302,7 +304,7 @@ void TStrongSearch::SavePV(EngineMove m) {
 int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNode, bool allowNull) {
     const int ply = FBoard.Ply();
     FPVLength[ply] = ply;
-    if (FStopped || ((FNodes & 1023) == 0 && TimeToStop())) return 0;
+    if (FStopped || TimeToStop()) return 0;
     if (ply > 0) {
         if (IsDraw()) return 0;
         // No line can beat a mate already found nearer the root.
@@ -429,7 +431,7 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
 int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     const int ply = FBoard.Ply();
     FPVLength[ply] = ply;
-    if (FStopped || ((FNodes & 1023) == 0 && TimeToStop())) return 0;
+    if (FStopped || TimeToStop()) return 0;
     if (ply >= MaxPly - 2) return Evaluate();
 
     const bool inCheck = FBoard.SideInCheck();

@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -287,6 +288,9 @@ public:
     // Time to move per depth: median and worst over the positions.
     std::map<int, std::pair<double, double>> TimeToMove;
     std::map<int, std::pair<double, double>> StrongTimeToDepth;
+    // The strong search over the bench positions per depth: total, median,
+    // worst (seconds) and nodes per second.
+    std::map<int, std::array<double, 4>> StrongBenchDepth;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             std::string name = run.benchmark_name();
@@ -296,10 +300,14 @@ public:
             if (moves != run.counters.end()) Moves[name] = moves->second;
             auto median = run.counters.find("median_s");
             auto worst = run.counters.find("worst_s");
-            if (median != run.counters.end() && worst != run.counters.end()) {
+            const int arg = run.run_name.args.empty() ? 0 : std::stoi(run.run_name.args);
+            if (name.rfind("Strong/BenchDepth", 0) == 0 && median != run.counters.end() &&
+                worst != run.counters.end()) {
+                StrongBenchDepth[arg] = {run.counters.at("total_s"), median->second, worst->second,
+                                         run.counters.at("nps")};
+            } else if (median != run.counters.end() && worst != run.counters.end()) {
                 auto& table = name.rfind("Strong", 0) == 0 ? StrongTimeToDepth : TimeToMove;
-                table[int(run.run_name.args.empty() ? 0 : std::stoi(run.run_name.args))] = {
-                    median->second, worst->second};
+                table[arg] = {median->second, worst->second};
             }
             Seconds[name] =
                 run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -356,6 +364,14 @@ int main(int argc, char** argv) {
                     std::size(TimeToMovePositions));
         for (const auto& [depth, times] : reporter.StrongTimeToDepth)
             std::printf("  %5d %11.3f %11.3f\n", depth, 1000 * times.first, 1000 * times.second);
+    }
+    if (!reporter.StrongBenchDepth.empty()) {
+        std::printf("strong search over the %zu bench positions (CPU):\n"
+                    "  depth     total s   median ms    worst ms     nodes/s\n",
+                    BenchPositions.size());
+        for (const auto& [depth, t] : reporter.StrongBenchDepth)
+            std::printf("  %5d %11.3f %11.3f %11.3f %11.0f\n", depth, t[0], 1000 * t[1],
+                        1000 * t[2], t[3]);
     }
     return 0;
 }

@@ -19,8 +19,9 @@ const char* const GameText = R"pgn([Event "varnock-match"]
 [Result "0-1"]
 [Termination "checkmate"]
 
-1. e2e4 e7e5 2. g1f3 b8c6 3. f1b5 a7a6 4. b5c6 d7c6 5. f3e5 d8d4 6. e5f3 d4e4
-7. e1f1 c8h3 0-1
+1. e2e4 e7e5 2. g1f3 b8c6 3. f1b5 a7a6 4. b5c6 d7c6 5. f3e5 {[%clk 0:00:59.1]} d8d4
+{[%clk 0:00:58.0]} 6. e5f3 {a comment of
+two lines} d4e4 7. e1f1 c8h3 0-1
 
 [Event "varnock-match"]
 [Result "1-0"]
@@ -43,7 +44,8 @@ TEST(Tune, QuietPositionsOfFinishedGamesCarryTheirResult) {
     TGameFilter filter;
     filter.SkipPlies = 0;
     EXPECT_EQ(ReadLabelledGames(pgn, filter, positions, skipped), 1);
-    // The game lost on time and the one that does not replay are left out.
+    // The game lost on time and the one that does not replay are left out;
+    // comments (the runner's clocks) are not moves.
     EXPECT_EQ(skipped, 2);
 
     // Of the 14 positions before a move, those before the captures (b5c6,
@@ -73,6 +75,14 @@ TEST(Tune, QuietPositionsOfFinishedGamesCarryTheirResult) {
     std::istringstream bad("8/8/8/8/8/8/8/8 w - - 0 1;1\n");
     EXPECT_FALSE(ReadPositions(bad, again, error));
     EXPECT_EQ(error.rfind("line 1:", 0), 0u) << error;
+    // A referee's expected score reads as it stands; beyond 0 to 1 nothing does.
+    std::istringstream expected(std::string(StartFen) + ";0.5625\n");
+    again.clear();
+    ASSERT_TRUE(ReadPositions(expected, again, error)) << error;
+    EXPECT_EQ(again.at(0).Result, 0.5625);
+    std::istringstream beyond(std::string(StartFen) + ";0.5\n" + StartFen + ";1.5\n");
+    EXPECT_FALSE(ReadPositions(beyond, again, error));
+    EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
 }
 
 TEST(Tune, TheFitRaisesAWeightTheResultsCallFor) {

@@ -2,6 +2,8 @@
 
 #include "MatchPlayer.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <sstream>
 
@@ -15,6 +17,30 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     for (std::string part; std::getline(in, part, sep);)
         out.push_back(part);
     return out;
+}
+
+// One time limit for all the lines of an answer.
+class TDeadline {
+public:
+    explicit TDeadline(int64_t ms)
+        : FEnd(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms)) {}
+    int64_t Left() const {
+        return std::max<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     FEnd - std::chrono::steady_clock::now())
+                                     .count(),
+                                 0);
+    }
+
+private:
+    std::chrono::steady_clock::time_point FEnd;
+};
+
+// Some XBoard programs castle in SAN ("O-O", "0-0-0") even in coordinate mode.
+std::string CoordinateCastling(const std::string& move, bool white) {
+    const std::string rank = white ? "1" : "8";
+    if (move == "O-O" || move == "0-0") return "e" + rank + "g" + rank;
+    if (move == "O-O-O" || move == "0-0-0") return "e" + rank + "c" + rank;
+    return move;
 }
 
 bool StartsWith(const std::string& text, const std::string& head) {
@@ -60,6 +86,9 @@ public:
     }
 
     void NewGame() override {
+        // A search left running by the last game (its side lost on time)
+        // answers the stop before the readyok: its move is read and dropped.
+        FProcess.Send("stop");
         FProcess.Send("ucinewgame");
         FProcess.Send("isready");
         WaitFor("readyok", HelloMs);
@@ -88,7 +117,8 @@ public:
             FProcess.Send(go);
         }
         std::string line;
-        while (FProcess.ReadLine(line, timeoutMs)) {
+        const TDeadline deadline(timeoutMs);
+        while (FProcess.ReadLine(line, deadline.Left())) {
             if (!StartsWith(line, "bestmove ")) continue;
             std::istringstream in(line.substr(9));
             in >> move;
@@ -158,6 +188,11 @@ public:
             FProcess.Send("level " + std::to_string(FControl.Moves) + " " + base + " " + inc);
         }
         FSent = 0;
+        // A move of the last game still on its way is read and dropped.
+        FProcess.Send("ping 2");
+        std::string line;
+        while (FProcess.ReadLine(line, HelloMs))
+            if (line == "pong 2") break;
     }
 
     bool Move(const TTurn& turn, int64_t timeoutMs, std::string& move, bool& resigned) override {
@@ -171,9 +206,10 @@ public:
         FProcess.Send("go");
         std::string line;
         bool answered = false;
-        while (FProcess.ReadLine(line, timeoutMs)) {
+        const TDeadline deadline(timeoutMs);
+        while (FProcess.ReadLine(line, deadline.Left())) {
             if (StartsWith(line, "move ")) {
-                move = line.substr(5);
+                move = CoordinateCastling(line.substr(5), turn.WhiteToMove);
                 answered = true;
                 break;
             }

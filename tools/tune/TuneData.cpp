@@ -25,6 +25,7 @@ bool NextGame(std::istream& in, TGameText& game) {
     game = TGameText{};
     std::string line;
     bool inMoves = false;
+    bool comment = false; // inside {...}, such as the runner's clock comments
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) {
@@ -45,6 +46,11 @@ bool NextGame(std::istream& in, TGameText& game) {
         inMoves = true;
         std::istringstream words(line);
         for (std::string w; words >> w;) {
+            if (w[0] == '{') comment = true;
+            if (comment) {
+                comment = w.back() != '}';
+                continue;
+            }
             if (IsResult(w) ||
                 (!w.empty() && std::isdigit(static_cast<unsigned char>(w[0])) && w.back() == '.'))
                 continue;
@@ -143,8 +149,9 @@ bool ReadPositions(std::istream& in, std::vector<TLabelledPosition>& out, std::s
             error = "line " + std::to_string(number) + ": no result";
             return false;
         }
-        if (p.Result != 0.0 && p.Result != 0.5 && p.Result != 1.0) {
-            error = "line " + std::to_string(number) + ": a result is 0, 0.5 or 1";
+        // A game's result, or the score a referee's value expects.
+        if (!(p.Result >= 0.0 && p.Result <= 1.0)) {
+            error = "line " + std::to_string(number) + ": a result is from 0 to 1";
             return false;
         }
         out.push_back(p);

@@ -14,7 +14,9 @@
 
 struct TLabelledPosition {
     TEnginePosition Position;
-    double Result = 0.5; // for White: 1 won, 0.5 drawn, 0 lost
+    // For White: 1 won, 0.5 drawn, 0 lost, or the score a referee's value
+    // expects (tools/tune/label-by-referee.py).
+    double Result = 0.5;
 };
 
 struct TGameFilter {
