@@ -51,8 +51,14 @@ std::string WritePgn(const TPgnGame& game) {
         else if (i == 0)
             put(std::to_string(number) + "...");
         put(game.Moves[i]);
+        if (i < game.Nags.size() && game.Nags[i] > 0) put("$" + std::to_string(game.Nags[i]));
         if (i < game.Comments.size() && !game.Comments[i].empty())
             put("{" + game.Comments[i] + "}");
+        if (i < game.Variations.size() && !game.Variations[i].empty()) {
+            put("(" + game.Variations[i] + ")");
+            // The main line's number again after a variation of White's move.
+            if (white && i + 1 < game.Moves.size()) put(std::to_string(number) + "...");
+        }
         if (!white) ++number;
         white = !white;
     }

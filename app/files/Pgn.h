@@ -18,6 +18,12 @@ struct TPgnGame {
     // The comment after each move of the main line, without its braces
     // (empty: none); in step with Moves when read, may be shorter when written.
     std::vector<std::string> Comments;
+    // Written only (the reader skips both): a numeric annotation glyph after
+    // each move (0: none), and a variation in its place, the text inside the
+    // parentheses with its move numbers ("12... Qd8 13. Nf3"; empty: none).
+    // Either may be shorter than Moves.
+    std::vector<int> Nags;
+    std::vector<std::string> Variations;
     // "1-0", "0-1", "1/2-1/2" or "*".
     std::string Result = "*";
     // Number and side of the first move, for writing the move numbers.

@@ -39,6 +39,8 @@ class TfrmSkin;
 class TOpponentBoard;
 class TOpponentSession;
 class TTypedMoveField;
+class TfrmAbout;
+class TfrmHelp;
 class TGameSounds;
 class TSoundPlayer;
 struct TRefusalReason;
@@ -401,6 +403,17 @@ private:
     void MoveRefused();
     // White on top or at the bottom, kept in the configuration.
     void FlipBoard();
+
+    // --- Help and About (uMainHelp.cpp) ---
+
+    TfrmHelp* FHelpWindow = nullptr;
+    QAction* actAbout = nullptr;
+    // Called with the help window once it is made, and with the About box
+    // just before it runs modally.
+    std::function<void(TfrmHelp& window)> OnHelpShowing;
+    std::function<void(TfrmAbout& box)> OnAboutShowing;
+    void ShowHelpWindow();
+    void ShowAbout();
 
     // --- The window at any size (uMainSize.cpp) ---
 

@@ -58,6 +58,8 @@ void TfrmMain::BuildBoardMenu() {
     add(actResign, "actResign", tr("Resign..."), {}, &TfrmMain::ResignGame);
     add(actOfferDraw, "actOfferDraw", tr("Offer Draw"), {}, &TfrmMain::OfferDraw);
     add(actClaimDraw, "actClaimDraw", tr("Claim Draw"), {}, &TfrmMain::ClaimDraw);
+    add(actAbout, "actAbout", tr("About Varnock..."), {QKeySequence(Qt::SHIFT | Qt::Key_F1)},
+        &TfrmMain::ShowAbout);
 
     mnuBoard = new QMenu(this);
     mnuBoard->setObjectName("mnuBoard");
@@ -80,6 +82,8 @@ void TfrmMain::BuildBoardMenu() {
     mnuBoard->addSeparator();
     mnuBoard->addAction(actCopyFen);
     mnuBoard->addAction(actPasteFen);
+    mnuBoard->addSeparator();
+    mnuBoard->addAction(actAbout);
     PopUpBoardMenuWithoutDrag();
 }
 

@@ -1,10 +1,14 @@
 // Help: the compiled help file beside the executable when there is one, else
-// the HTML help shipped in the folder "help" of the data folder.
+// the HTML help shipped in the folder "help" of the data folder, in the
+// desktop's browser or, when none starts, in a window of the program's own;
+// and the About box.
 #include "uMain.h"
 
 #include "DataFolder.h"
 
 #include "NarrationTexts.h"
+#include "uAbout.h"
+#include "uHelpWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,9 +38,30 @@ QString TfrmMain::HtmlHelpFileName() const {
 void TfrmMain::btnHelpClick() {
     for (const QString& file : {HelpFileName(), HtmlHelpFileName()}) {
         if (QFileInfo(file).isFile()) {
-            OpenDocument(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
-            return;
+            if (OpenDocument(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) return;
+            // No browser could be started: the HTML help in a window of our own.
+            if (QFileInfo(HtmlHelpFileName()).isFile()) {
+                ShowHelpWindow();
+                return;
+            }
         }
     }
     ShowMsg(Narration::Translated(Narration::MsgHelpMissing));
+}
+
+void TfrmMain::ShowHelpWindow() {
+    if (!FHelpWindow) {
+        FHelpWindow = new TfrmHelp(this);
+        if (OnHelpShowing) OnHelpShowing(*FHelpWindow);
+    }
+    FHelpWindow->ShowPage(HtmlHelpFileName());
+    FHelpWindow->show();
+    FHelpWindow->raise();
+    FHelpWindow->activateWindow();
+}
+
+void TfrmMain::ShowAbout() {
+    TfrmAbout about(this);
+    if (OnAboutShowing) OnAboutShowing(about);
+    about.exec();
 }

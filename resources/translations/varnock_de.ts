@@ -1043,6 +1043,33 @@
     </message>
 </context>
 <context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Varnock</source>
+        <translation>Über Varnock</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>A chess game for the desktop. Copyright 2026 Hollowfen. All rights reserved: a proprietary licence, which grants no right to copy, change or distribute the program.</source>
+        <translation>Ein Schachspiel für den Desktop. Copyright 2026 Hollowfen. Alle Rechte vorbehalten: eine proprietäre Lizenz, die kein Recht gibt, das Programm zu kopieren, zu ändern oder weiterzugeben.</translation>
+    </message>
+    <message>
+        <source>The names of the chess openings come from a public-domain collection (CC0 1.0): the chess-openings data set of the lichess.org project.</source>
+        <translation>Die Namen der Eröffnungen stammen aus einer gemeinfreien Sammlung (CC0 1.0): dem Datensatz „chess-openings“ des Projekts lichess.org.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1.</source>
+        <translation>Erstellt mit Qt %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TfrmGameList</name>
     <message>
         <source>a tag is malformed</source>
@@ -1131,6 +1158,13 @@
     <message>
         <source>%1 damaged games skipped (%2, …)</source>
         <translation>%1 beschädigte Partien übersprungen (%2, …)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmHelp</name>
+    <message>
+        <source>Varnock Help</source>
+        <translation>Varnock-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1434,10 @@
     <message>
         <source>No draw can be claimed now: the fifty-move rule needs fifty moves of each side without a capture or a pawn move.</source>
         <translation>Jetzt kann kein Remis reklamiert werden: Die Fünfzig-Züge-Regel verlangt fünfzig Züge jeder Seite ohne Schlagen oder Bauernzug.</translation>
+    </message>
+    <message>
+        <source>About Varnock...</source>
+        <translation>Über Varnock...</translation>
     </message>
 </context>
 <context>

@@ -155,9 +155,9 @@ TEST_F(GameRecordTest, ContextMenuWhereNoDragStartsAndRightDragsStillPlay) {
     QTest::mousePress(window, Qt::RightButton, {}, at("e4"));
     ASSERT_TRUE(WaitFor([&] { return w->mnuBoard->isVisible(); }, 2000));
     // New Game... and New Game From Opening, a separator; Resign, Offer and
-    // Claim Draw, a separator; four commands and a separator; a separator,
-    // Previous and Next Game and the game list.
-    EXPECT_EQ(w->mnuBoard->actions().size(), 16);
+    // Claim Draw, a separator; four commands and a separator; a separator and
+    // About; a separator, Previous and Next Game and the game list.
+    EXPECT_EQ(w->mnuBoard->actions().size(), 18);
     w->mnuBoard->hide();
     QTest::mouseRelease(window, Qt::RightButton, {}, at("e4"));
     // A right press on a piece starts a drag instead, and the drop plays.

@@ -1,7 +1,14 @@
 // The toolbar: its buttons, and what each command does to the board and the engine.
 #include "ShellFixture.h"
 
+#include "uAbout.h"
+#include "uHelpWindow.h"
 #include "uLog.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -253,6 +260,43 @@ TEST_F(HelpTest, InstalledHelpUnderShare) {
     Click(w->btnHelp);
     ASSERT_EQ(Opened.size(), 1u);
     EXPECT_EQ(Opened[0], QUrl::fromLocalFile(dir.filePath("share/varnock/help/index.html")));
+}
+
+TEST_F(HelpTest, WithoutABrowserTheHelpOpensInAWindowOfItsOwn) {
+    Touch("help/index.html");
+    {
+        QFile page(dir.filePath("help/index.html"));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><h1>Playing Varnock</h1><p>Drag a piece.</p></body></html>");
+    }
+    w->OpenDocument = [this](const QUrl& url) {
+        Opened.push_back(url);
+        return false; // no browser starts
+    };
+    Click(w->btnHelp);
+    ASSERT_NE(w->FHelpWindow, nullptr);
+    EXPECT_TRUE(w->FHelpWindow->isVisible());
+    EXPECT_TRUE(w->FHelpWindow->brwHelp->toPlainText().contains("Drag a piece."));
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(HelpTest, TheAboutBoxNamesTheVersionTheLicenceAndTheOpeningsSource) {
+    QString shown;
+    w->OnAboutShowing = [&shown](TfrmAbout& box) {
+        shown = box.Text();
+        QTimer::singleShot(0, &box, [&box] { box.reject(); });
+    };
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(shown.contains("Version 0.1")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("proprietary licence"));
+    EXPECT_TRUE(shown.contains("chess openings come from a public-domain collection"));
+    // In the board's menu too.
+    bool inMenu = false;
+    for (QAction* a : w->mnuBoard->actions())
+        inMenu |= a->objectName() == "actAbout";
+    EXPECT_TRUE(inMenu);
 }
 
 TEST_F(HelpTest, NoHelpAtAllIsAnnounced) {

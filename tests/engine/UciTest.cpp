@@ -219,6 +219,48 @@ TEST_F(Uci, OneInfoLinePerIterationThenTheBestMove) {
     EXPECT_EQ(lines[3], "bestmove " + Field(lines[2] + " ", "pv"));
 }
 
+TEST_F(Uci, MultiPVWritesOneNumberedLinePerLineBestFirst) {
+    EXPECT_TRUE(Has(Run({"uci"}), "option name MultiPV type spin default 1 min 1 max 5\n"));
+    for (const char* bad : {"0", "6", "two"})
+        EXPECT_TRUE(Has(Run({std::string("setoption name MultiPV value ") + bad}),
+                        "error: MultiPV needs a number from 1 to 5"))
+            << bad;
+    const struct {
+        const char* Fen;
+        size_t Lines; // the root's moves limit the count
+    } cases[] = {
+        {BenchPositions[1], 3},
+        // In check from the rook: only Ka2 and Kb2.
+        {"k7/8/8/8/8/8/8/K6r w - - 0 1", 2},
+    };
+    Run({"setoption name MultiPV value 3"});
+    for (const auto& c : cases) {
+        const std::string out = Run({"position fen " + std::string(c.Fen), "go depth 4"});
+        std::vector<std::string> infos;
+        for (const std::string& l : Lines(out))
+            if (StartsWith(l, "info depth 4 ")) infos.push_back(l + " ");
+        ASSERT_EQ(infos.size(), c.Lines) << out;
+        std::vector<std::string> firsts;
+        for (size_t i = 0; i < infos.size(); ++i) {
+            EXPECT_EQ(Field(infos[i], "multipv"), std::to_string(i + 1)) << infos[i];
+            EXPECT_FALSE(Field(infos[i], "pv").empty()) << infos[i];
+            firsts.push_back(Field(infos[i], "pv"));
+            if (i > 0 && Field(infos[i], "score") == "cp" && Field(infos[i - 1], "score") == "cp") {
+                EXPECT_LE(std::stoi(Field(infos[i], "cp")), std::stoi(Field(infos[i - 1], "cp")))
+                    << out;
+            }
+        }
+        std::sort(firsts.begin(), firsts.end());
+        EXPECT_EQ(std::unique(firsts.begin(), firsts.end()), firsts.end()) << out;
+        EXPECT_EQ(Lines(out).back(), "bestmove " + Field(infos[0], "pv")) << out;
+    }
+    // Back to one line: no numbering.
+    const std::string one =
+        Run({"setoption name MultiPV value 1", "position startpos", "go depth 3"});
+    EXPECT_FALSE(Has(one, " multipv ")) << one;
+    EXPECT_EQ(Lines(one).size(), 4u) << one;
+}
+
 TEST_F(Uci, FixedDepthSearchesMatchTheEngineItself) {
     // Depth, moves, scores and node counts as a fresh engine finds them alone.
     Run({"setoption name Style value Exact"});

@@ -61,12 +61,14 @@ public:
     using TfrmMain::btnStopThinking;
     using TfrmMain::btnThink;
     using TfrmMain::edtTypedMove;
+    using TfrmMain::FHelpWindow;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
     using TfrmMain::lblStatus;
     using TfrmMain::mnuBoard;
+    using TfrmMain::OnAboutShowing;
     using TfrmMain::OnOpeningDialogShowing;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;

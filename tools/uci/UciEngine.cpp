@@ -122,6 +122,7 @@ void TUciEngine::Uci() {
          std::to_string(StrongEloMin) + " max " + std::to_string(StrongEloMax));
     // Off by default: a client plays from its own book, or wants the engine's moves.
     Send("option name OwnBook type check default false");
+    Send("option name MultiPV type spin default 1 min 1 max 5");
     Send("uciok");
 }
 
@@ -180,6 +181,8 @@ void TUciEngine::SetOption(const std::string& args) {
         if (!ParseNumber(value, StrongEloMin, StrongEloMax, FElo))
             Error("UCI_Elo needs a number from " + std::to_string(StrongEloMin) + " to " +
                   std::to_string(StrongEloMax));
+    } else if (name == "MultiPV") {
+        if (!ParseNumber(value, 1, 5, FMultiPV)) Error("MultiPV needs a number from 1 to 5");
     } else if (name == "Move Overhead") {
         if (!ParseNumber(value, 0, 5000, FOverhead))
             Error("Move Overhead needs a number from 0 to 5000");
@@ -269,6 +272,7 @@ void TUciEngine::Go(const std::string& args) {
     job.Strong = FStrongStyle;
     if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
     job.Overhead = FOverhead;
+    job.MultiPV = int(FMultiPV);
     // A search without end waits for "stop", whatever the book says.
     if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
         const auto book =
@@ -300,19 +304,27 @@ void TUciEngine::PonderHit() {
     FStateCv.notify_all();
 }
 
-std::string TUciEngine::InfoLine(const TIterationReport& r, Clock::time_point goTime) const {
+std::vector<std::string> TUciEngine::InfoLines(const TIterationReport& r, Clock::time_point goTime,
+                                               int multiPV) const {
     const int64_t ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - goTime).count();
-    const TSearchLine best = r.Lines.empty() ? TSearchLine{} : r.Lines.front();
-    const int length = int(best.Moves.size());
-    // The line's length stands for the selective depth: it includes the
-    // quiescence captures at its end.
-    std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " +
-                       std::to_string(std::max(r.Depth, length)) + " score " +
-                       ScoreText(best.Score) + " nodes " + std::to_string(r.Nodes) + " nps " +
-                       std::to_string(r.Nodes * 1000 / uint64_t(ms > 0 ? ms : 1)) + " time " +
-                       std::to_string(ms) + " pv";
-    for (EngineMove m : best.Moves)
-        line += ' ' + MoveText(m);
-    return line;
+    std::vector<TSearchLine> lines = r.Lines;
+    if (lines.empty()) lines.emplace_back();
+    std::vector<std::string> out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const TSearchLine& pv = lines[i];
+        const int length = int(pv.Moves.size());
+        // The line's length stands for the selective depth: it includes the
+        // quiescence captures at its end.
+        std::string line = "info depth " + std::to_string(r.Depth) + " seldepth " +
+                           std::to_string(std::max(r.Depth, length));
+        if (multiPV > 1) line += " multipv " + std::to_string(i + 1);
+        line += " score " + ScoreText(pv.Score) + " nodes " + std::to_string(r.Nodes) + " nps " +
+                std::to_string(r.Nodes * 1000 / uint64_t(ms > 0 ? ms : 1)) + " time " +
+                std::to_string(ms) + " pv";
+        for (EngineMove m : pv.Moves)
+            line += ' ' + MoveText(m);
+        out.push_back(std::move(line));
+    }
+    return out;
 }

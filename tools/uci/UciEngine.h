@@ -16,6 +16,10 @@
 // search by a node budget, a depth limit and a random evaluation margin
 // (StrengthForElo).
 //
+// "MultiPV" (1 to 5) asks the strong search for that many best lines; each
+// iteration then writes one info line per line, numbered by "multipv N",
+// the best first. The exact style searches one line whatever it is set to.
+//
 // With "OwnBook" (off by default) a position on the named openings' lines is
 // answered from the book (openings/BookChoice.h) without a search, in either
 // style; "go infinite" and "go ponder" still search.
@@ -89,6 +93,7 @@ private:
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
     bool FOwnBook = false;    // "OwnBook": first moves from the named openings
+    int64_t FMultiPV = 1;     // "MultiPV": the lines each iteration reports
     uint64_t FBookSeed = 0;   // the book's draws differ from one run to the next
 
     // One command's job, with what it runs on, taken when the command came.
@@ -105,6 +110,7 @@ private:
         bool Strong = true;      // the style when the command came
         TStrengthLimit Strength; // the strong search's weakening, if any
         TGoLimits Limits;
+        int MultiPV = 1;
         int64_t Overhead = 0;
         Clock::time_point GoTime;
     };
@@ -132,8 +138,10 @@ private:
     void SetPosition(const std::string& args);
     void Go(const std::string& args);
     void PonderHit();
-    // The info line of an iteration of the search begun at goTime.
-    std::string InfoLine(const TIterationReport& report, Clock::time_point goTime) const;
+    // The info lines of an iteration of the search begun at goTime: one per
+    // line, numbered when more than one was asked for.
+    std::vector<std::string> InfoLines(const TIterationReport& report, Clock::time_point goTime,
+                                       int multiPV) const;
 
     // --- The queue and the worker (UciJobs.cpp) ---
     // Queues the job; the worker runs it once those before it are done.

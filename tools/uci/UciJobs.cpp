@@ -108,12 +108,15 @@ std::string TUciEngine::SearchJob() {
     request.Strength = FJob.Strength;
     request.Nodes = limits.Nodes;
     request.Mate = limits.Mate;
+    request.MultiPV = FJob.MultiPV;
     // The strong search weighs repetitions itself.
     request.AvoidRepetition = !FJob.Strong;
 
     const Clock::time_point goTime = FJob.GoTime;
-    const TSearchResult result = FRunner->Run(
-        request, [&](const TIterationReport& report) { Send(InfoLine(report, goTime)); });
+    const TSearchResult result = FRunner->Run(request, [&](const TIterationReport& report) {
+        for (const std::string& line : InfoLines(report, goTime, FJob.MultiPV))
+            Send(line);
+    });
     if (result.Why == TSearchEnd::NoMove)
         // Nothing to search: mated (mate 0) or stalemated (a draw).
         Send(result.Score < 0 ? "info depth 0 score mate 0" : "info depth 0 score cp 0");
