@@ -26,6 +26,21 @@ std::string TPgnGame::Tag(std::string_view name) const {
     return {};
 }
 
+void TPgnGame::SetTag(std::string_view name, const std::string& value) {
+    for (auto& [key, old] : Tags)
+        if (key == name) {
+            old = value;
+            return;
+        }
+    Tags.emplace_back(std::string(name), value);
+}
+
+void TPgnGame::SetResult(const std::string& result) {
+    Result = result;
+    for (auto& [key, value] : Tags)
+        if (key == "Result") value = result;
+}
+
 std::string WritePgn(const TPgnGame& game) {
     std::string out;
     for (const auto& [key, value] : game.Tags)

@@ -35,6 +35,10 @@ struct TPgnGame {
 
     // The value of a tag; empty when the game has none.
     std::string Tag(std::string_view name) const;
+    // Gives a tag its value: the one the game has, else a new one at the end.
+    void SetTag(std::string_view name, const std::string& value);
+    // The game's result, in Result and in its Result tag.
+    void SetResult(const std::string& result);
 };
 
 // The text of a game: its tags, an empty line, the numbered moves in lines of

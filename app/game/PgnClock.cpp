@@ -7,15 +7,8 @@ void WritePgnClocks(const TGameRecord& record, const TGameClock& clock,
                     const std::string& timeOutResult, TPgnGame& game) {
     if (!clock.On()) return;
     if (!timeOutResult.empty()) {
-        game.Result = timeOutResult;
-        for (auto& [name, value] : game.Tags)
-            if (name == "Result") value = timeOutResult;
-        auto termination = std::find_if(game.Tags.begin(), game.Tags.end(),
-                                        [](const auto& tag) { return tag.first == "Termination"; });
-        if (termination != game.Tags.end())
-            termination->second = "time forfeit";
-        else
-            game.Tags.emplace_back("Termination", "time forfeit");
+        game.SetResult(timeOutResult);
+        game.SetTag("Termination", "time forfeit");
     }
     // After the roster and the result, before a set-up position's tags.
     auto at = std::find_if(game.Tags.begin(), game.Tags.end(),

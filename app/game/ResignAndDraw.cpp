@@ -6,8 +6,6 @@
 #include "NarrationTexts.h"
 #include "Pgn.h"
 
-#include <algorithm>
-
 void TGameModel::Resign(bool white) {
     EndByPlayers(white ? TPlayersEnd::WhiteResigned : TPlayersEnd::BlackResigned,
                  white ? Narration::WhiteResigns : Narration::BlackResigns);
@@ -60,17 +58,10 @@ void TGameModel::WritePlayersEnd(TPgnGame& game) const {
         reason = "Draw claimed by the fifty-move rule.";
         break;
     }
-    game.Result = Result();
-    for (auto& [name, value] : game.Tags)
-        if (name == "Result") value = game.Result;
+    game.SetResult(Result());
     // The standard's word for a game that ended as the rules allow; the
     // reason follows the last move.
-    auto termination = std::find_if(game.Tags.begin(), game.Tags.end(),
-                                    [](const auto& tag) { return tag.first == "Termination"; });
-    if (termination != game.Tags.end())
-        termination->second = "normal";
-    else
-        game.Tags.emplace_back("Termination", "normal");
+    game.SetTag("Termination", "normal");
     if (game.Moves.empty()) return;
     game.Comments.resize(game.Moves.size());
     std::string& last = game.Comments.back();

@@ -62,11 +62,7 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     TPgnGame game = PgnOfRecord(FRecord, roster, more);
     // A game read with a result the rules did not reach (a resignation)
     // keeps it.
-    if (game.Result == "*") {
-        game.Result = RecordedResult();
-        for (auto& [name, value] : game.Tags)
-            if (name == "Result") value = game.Result;
-    }
+    if (game.Result == "*") game.SetResult(RecordedResult());
     WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
     WritePlayersEnd(game);
     const std::string text = WritePgn(game);
