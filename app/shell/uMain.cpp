@@ -114,6 +114,9 @@ TfrmMain::~TfrmMain() {
     sysChess->OnCalculationFailed = nullptr;
     FOpponent->OnDetail = nullptr;
     FOpponent.reset();
+    // The size filter reads this window's members: it lets go before the
+    // window is only a QWidget, whose end still sends its children events.
+    DetachSizeFilter();
 }
 
 void TfrmMain::UseDesktopServices() {

@@ -419,6 +419,8 @@ private:
 
     class TSizeFilter;
     TSizeFilter* FSizeFilter = nullptr;
+    // The window's end: the size filter lets its events pass untouched.
+    void DetachSizeFilter();
     QAction* actFullScreen = nullptr;
     // The content's size at the design's square (504-pixel board).
     static constexpr QSize ContentDesignSize{506, 529};

@@ -32,9 +32,12 @@ constexpr int ResizeCorner = 18;
 class TfrmMain::TSizeFilter : public QObject {
 public:
     explicit TSizeFilter(TfrmMain& main) : QObject(&main), FMain(main) {}
+    // The window is going: no event reaches it through the filter any more.
+    void Detach() { FDetached = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (FDetached) return false;
         if (watched == FMain.pnlContent) {
             if (e->type() == QEvent::Resize) FMain.LayOutContent();
             return false;
@@ -99,6 +102,7 @@ private:
 
     TfrmMain& FMain;
     bool FResizing = false;
+    bool FDetached = false;
 };
 
 void TfrmMain::BuildResizing() {
@@ -215,4 +219,8 @@ void TfrmMain::ToggleFullScreen() {
         showNormal();
     else
         showFullScreen();
+}
+
+void TfrmMain::DetachSizeFilter() {
+    if (FSizeFilter) FSizeFilter->Detach();
 }

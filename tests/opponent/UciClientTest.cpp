@@ -331,7 +331,11 @@ TEST(UciClient, AFloodOfOneLineKeepsTheMemoryBounded) {
         const long grown = StatusKb("VmHWM") - before;
         std::cout << "flood '" << mode << "': peak memory " << grown << " kB above the start\n";
         RecordProperty(std::string("peak_kb_") + mode, int(grown));
+#if !defined(__SANITIZE_ADDRESS__)
+        // (AddressSanitizer keeps freed memory in quarantine: the peak there
+        // tells nothing of the client's bound; the ordinary build checks it.)
         EXPECT_LT(grown, 8 * 1024) << mode;
+#endif
         ASSERT_TRUE(failed) << mode;
         EXPECT_EQ(*run.Fault, TUciClient::TFault::LongLine) << mode;
         EXPECT_EQ(run.Client.EngineName(), std::string(mode) == "name" ? "floods.sh" : "Flood");
