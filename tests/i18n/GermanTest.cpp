@@ -3,6 +3,7 @@
 // German, the narration shown in German and stored in English, and the
 // errors of the file units in German.
 #include "ErrorTranslation.h"
+#include "ErrorWords.h"
 #include "LogTranslation.h"
 #include "Pgn.h"
 #include "PositionCheck.h"
@@ -497,16 +498,18 @@ protected:
 
 TEST_P(GermanReasons, TheRulesAndThePgnReaderGiveKnownShapes) {
     const ReasonCase& c = GetParam();
-    std::string error;
     if (c.Fen) {
         TGameState state;
+        TError error;
         ASSERT_FALSE(ReadFenPosition(c.Fen, state, error));
-    } else {
-        TPgnGame game;
-        TGameState start;
-        std::vector<TMove> moves;
-        ASSERT_FALSE(ReadPgn(c.Pgn, game, error) && PlayPgn(game, start, moves, error));
+        EXPECT_EQ(ShownError(error).toStdString(), c.German) << "English: " << error.English();
+        return;
     }
+    std::string error;
+    TPgnGame game;
+    TGameState start;
+    std::vector<TMove> moves;
+    ASSERT_FALSE(ReadPgn(c.Pgn, game, error) && PlayPgn(game, start, moves, error));
     EXPECT_EQ(TranslatedError(QString::fromStdString(error)).toStdString(), c.German)
         << "English: " << error;
 }
