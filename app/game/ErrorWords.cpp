@@ -28,7 +28,14 @@ QString Filled(const QString& shape, const QStringList& parts) {
 } // namespace
 
 QString ShownError(const TError& error) {
-    if (error.Shape() == nullptr) return QString::fromLocal8Bit(error.WordsText());
+    if (error.Shape() == nullptr) {
+        // Words quoting a file's bytes may hold control characters: a NUL
+        // would end the message where it stands.
+        QString words = QString::fromLocal8Bit(error.WordsText());
+        for (QChar& c : words)
+            if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+        return words;
+    }
     QStringList parts;
     for (const TError& part : error.Parts())
         parts << ShownError(part);

@@ -1,8 +1,10 @@
 #include "ErrorValue.h"
 
 #include <cstring>
+#include <ostream>
 
-TError::TError(const char* shape, std::vector<TError> parts) : FShape(shape), FParts(std::move(parts)) {}
+TError::TError(const char* shape, std::vector<TError> parts)
+    : FShape(shape), FParts(std::move(parts)) {}
 
 TError TError::Words(std::string text) {
     TError words;
@@ -20,9 +22,25 @@ std::string TError::English() const {
 }
 
 bool operator==(const TError& a, const TError& b) {
-    const bool sameShape = a.FShape == b.FShape ||
-                           (a.FShape && b.FShape && std::strcmp(a.FShape, b.FShape) == 0);
+    const bool sameShape =
+        a.FShape == b.FShape || (a.FShape && b.FShape && std::strcmp(a.FShape, b.FShape) == 0);
     return sameShape && a.FWords == b.FWords && a.FParts == b.FParts;
+}
+
+std::string PrintableEnglish(const TError& error) {
+    const std::string english = error.English();
+    std::string out;
+    out.reserve(english.size());
+    for (const char c : english)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            out += "\xEF\xBF\xBD";
+        else
+            out += c;
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const TError& error) {
+    return out << error.English();
 }
 
 std::string FillShape(const std::string& shape, const std::vector<std::string>& parts) {
@@ -43,5 +61,6 @@ std::string FillShape(const std::string& shape, const std::vector<std::string>& 
 }
 
 TError SideWord(bool white) {
-    return TError(white ? VK_TRANSLATE_NOOP("ErrorText", "White") : VK_TRANSLATE_NOOP("ErrorText", "Black"));
+    return TError(white ? VK_TRANSLATE_NOOP("ErrorText", "White")
+                        : VK_TRANSLATE_NOOP("ErrorText", "Black"));
 }

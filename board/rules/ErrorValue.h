@@ -9,6 +9,7 @@
 // (ErrorWords.h), so a reworded shape is a new catalogue entry, never a silent
 // fall back to English. No Qt.
 
+#include <iosfwd>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ private:
     std::string FWords;
 };
 
+// The English text (test messages, the tools).
+std::ostream& operator<<(std::ostream& out, const TError& error);
+
 // Fills %1, %2... of `shape` with `parts`, all at once (a part holding "%2"
 // stays as it is); a %n beyond them stays as it is.
 std::string FillShape(const std::string& shape, const std::vector<std::string>& parts);
@@ -52,10 +56,15 @@ std::string FillShape(const std::string& shape, const std::vector<std::string>& 
 // The side's name as an error puts it in.
 TError SideWord(bool white);
 
-// An error thrown: what() is its English text, Error() the value.
+// The English text on one printable line: control characters (a NUL in
+// words quoted from a file would end it) become U+FFFD.
+std::string PrintableEnglish(const TError& error);
+
+// An error thrown: what() is its printable English text, Error() the value.
 class EError : public std::runtime_error {
 public:
-    explicit EError(TError error) : std::runtime_error(error.English()), FError(std::move(error)) {}
+    explicit EError(TError error)
+        : std::runtime_error(PrintableEnglish(error)), FError(std::move(error)) {}
     const TError& Error() const { return FError; }
 
 private:

@@ -61,17 +61,17 @@ TEST_P(ErrorValueOfFen, BothFacesOfTheReaderGiveTheSameWords) {
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, ErrorValueOfFen,
-    ::testing::Values(
-        FenReason{"8/8/8/8/8/8/8/8 w - - 0 1", "White has no king"},
-        FenReason{"K3k3/8/8/8/8/8/8/K7 w - - 0 1", "White has 2 kings"},
-        FenReason{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",
-                  "bad castling field 'KQxq'"},
-        FenReason{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1",
-                  "castling right K needs the king on e1 and a rook on h1"},
-        FenReason{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1",
-                  "rank 1 does not have 8 squares"},
-        FenReason{"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 1",
-                  "White is in check, but it is not to move"},
-        FenReason{"4k3/8/8/8/8/8/8/4K3 w - - 10001 1", "bad half-move clock '10001'"}));
+    ::testing::Values(FenReason{"8/8/8/8/8/8/8/8 w - - 0 1", "White has no king"},
+                      FenReason{"K3k3/8/8/8/8/8/8/K7 w - - 0 1", "White has 2 kings"},
+                      FenReason{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQxq - 0 1",
+                                "bad castling field 'KQxq'"},
+                      FenReason{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN1 w KQkq - 0 1",
+                                "castling right K needs the king on e1 and a rook on h1"},
+                      FenReason{"rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBN w KQkq - 0 1",
+                                "rank 1 does not have 8 squares"},
+                      FenReason{"rnb1kbnr/pppp1ppp/8/4p3/6Pq/5P2/PPPPP2P/RNBQKBNR b KQkq - 0 1",
+                                "White is in check, but it is not to move"},
+                      FenReason{"4k3/8/8/8/8/8/8/4K3 w - - 10001 1",
+                                "bad half-move clock '10001'"}));
 
 } // namespace
