@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 enum class TUnsavedAnswer;
 class QAction;
@@ -43,6 +44,8 @@ class TfrmAbout;
 class TfrmHelp;
 class TGameSounds;
 class TSoundPlayer;
+class TPositionSearch;
+struct TAnalysisView;
 struct TRefusalReason;
 
 class TfrmMain : public QWidget, public TOptionsHost {
@@ -469,6 +472,32 @@ private:
     TPlacementStore* FLogPlacement = nullptr;
     // Where the log window opens when no place is stored: beside this window.
     QPoint LogWindowBesideMain() const;
+
+    // --- The hint (uMainHint.cpp) ---
+
+    QToolButton* btnHint = nullptr;
+    QAction* actHint = nullptr;
+    std::unique_ptr<TPositionSearch> FHintSearch;
+    // The half-moves of the position the hint is for (-1: none), its move
+    // once found, and what the status line says of it until the game moves.
+    int FHintPly = -1;
+    TMove FHintMove;
+    QString FHintText;
+    int FHintTextPly = -1;
+    void BuildHint();
+    // Why no hint can be given now; empty when one can.
+    QString HintRefusal() const;
+    void ShowHint();
+    void HintFound(const TAnalysisView& view);
+    void ForgetHint();
+    // The game moved, or another position is shown: the hint and the
+    // analysis follow, and the arrows with them.
+    void CoachFollowGame();
+    void RefreshArrows();
+    // A worker's calls, queued to this window.
+    std::function<void(std::function<void()>)> PostToWindow();
+    // The states of the game's positions, the start first.
+    std::vector<TGameState> GameStatesNow() const;
 
     // --- PGN files of many games (uMainCollection.cpp) ---
 

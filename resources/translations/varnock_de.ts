@@ -1439,6 +1439,34 @@
         <source>About Varnock...</source>
         <translation>Über Varnock...</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Kein Tipp: Die Partie ist vorbei</translation>
+    </message>
+    <message>
+        <source>No hint: an earlier position is shown; press End to return to the game</source>
+        <translation>Kein Tipp: Eine frühere Stellung wird gezeigt; Ende kehrt zur Partie zurück</translation>
+    </message>
+    <message>
+        <source>No hint: it is the computer&apos;s turn</source>
+        <translation>Kein Tipp: Der Computer ist am Zug</translation>
+    </message>
+    <message>
+        <source>Hint: thinking…</source>
+        <translation>Tipp: Rechne…</translation>
+    </message>
+    <message>
+        <source>No hint: there is no legal move</source>
+        <translation>Kein Tipp: Es gibt keinen legalen Zug</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewGame</name>

@@ -38,6 +38,7 @@ public:
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
     using TfrmMain::actGameList;
+    using TfrmMain::actHint;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
     using TfrmMain::actNewGameSheet;
@@ -51,6 +52,7 @@ public:
     using TfrmMain::btnClose;
     using TfrmMain::btnFlip;
     using TfrmMain::btnHelp;
+    using TfrmMain::btnHint;
     using TfrmMain::btnLog;
     using TfrmMain::btnMoves;
     using TfrmMain::btnNew;
