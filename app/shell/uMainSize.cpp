@@ -1,17 +1,21 @@
 // The window at any size: the frame's edges and corners resize it (through
 // the window system, or by following the mouse where it cannot), the board's
-// squares and pieces follow the room inside, F11 turns full screen on and
-// off, and a minimum size keeps the toolbar and a readable board.
+// squares and pieces follow the room inside, F11 or a toolbar button turns
+// full screen on and off, and a minimum size keeps the toolbar and a readable
+// board.
 #include "uMain.h"
 
 #include "FrameBand.h"
+#include "ToolbarIcons.h"
 #include "uMoveList.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -38,6 +42,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (FDetached) return false;
+        if (watched == &FMain) {
+            if (e->type() == QEvent::WindowStateChange) FMain.ShowFullScreenState();
+            return false;
+        }
         if (watched == FMain.pnlContent) {
             if (e->type() == QEvent::Resize) FMain.LayOutContent();
             return false;
@@ -127,6 +135,7 @@ void TfrmMain::BuildResizing() {
     grid->setRowStretch(1, 1);
     sysChess->SetPieceDesignSquare(DesignSquare);
     FSizeFilter = new TSizeFilter(*this);
+    installEventFilter(FSizeFilter);
     pnlContent->installEventFilter(FSizeFilter);
     for (TFrameBand* band : {imgTop, imgLeft, imgRight, imgBottom}) {
         band->setMouseTracking(true);
@@ -137,8 +146,32 @@ void TfrmMain::BuildResizing() {
     actFullScreen->setObjectName("actFullScreen");
     actFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     actFullScreen->setShortcutContext(Qt::WindowShortcut);
+    actFullScreen->setCheckable(true);
     connect(actFullScreen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
     addAction(actFullScreen);
+    // The button after "Flip the Board" shows pressed while the screen is
+    // the window's; it says which way a press goes.
+    btnFullScreen = new QToolButton(tbMain);
+    btnFullScreen->setObjectName("btnFullScreen");
+    btnFullScreen->setAutoRaise(true);
+    btnFullScreen->setFixedSize(btnOptions->size());
+    btnFullScreen->setFocusPolicy(Qt::TabFocus);
+    btnFullScreen->setIcon(MainToolbarIcon("fullscreen"));
+    btnFullScreen->setIconSize(btnOptions->iconSize());
+    btnFullScreen->setCheckable(true);
+    connect(btnFullScreen, &QToolButton::clicked, this, [this] { ToggleFullScreen(); });
+    if (auto* row = qobject_cast<QBoxLayout*>(tbMain->layout()))
+        row->insertWidget(row->indexOf(btnFlip) + 1, btnFullScreen);
+    ShowFullScreenState();
+}
+
+void TfrmMain::ShowFullScreenState() {
+    const bool full = isFullScreen();
+    actFullScreen->setChecked(full);
+    btnFullScreen->setChecked(full);
+    const QString hint = full ? tr("Leave Full Screen") : tr("Full Screen");
+    btnFullScreen->setToolTip(hint + QStringLiteral(" (F11)"));
+    btnFullScreen->setAccessibleName(hint);
 }
 
 void TfrmMain::LayOutContent() {
@@ -215,10 +248,16 @@ void TfrmMain::KeepContentSize(const std::function<void()>& change) {
 }
 
 void TfrmMain::ToggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
+    if (!isFullScreen()) {
+        // Leaving goes back to the state and the place before, maximised or not.
+        FBeforeFullScreen = windowState() & ~Qt::WindowFullScreen;
+        FNormalBeforeFullScreen = isMaximized() ? normalGeometry() : geometry();
         showFullScreen();
+        return;
+    }
+    setWindowState(FBeforeFullScreen);
+    if (!(FBeforeFullScreen & Qt::WindowMaximized) && geometry() != FNormalBeforeFullScreen)
+        setGeometry(FNormalBeforeFullScreen);
 }
 
 void TfrmMain::DetachSizeFilter() {
