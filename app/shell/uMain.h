@@ -25,6 +25,7 @@ class QToolButton;
 class QUrl;
 class QWindow;
 class TFrameBand;
+class TFullScreenButton;
 class TfrmOpening;
 class TPlacementStore;
 class TStatusLine;
@@ -422,7 +423,7 @@ private:
     // The window's end: the size filter lets its events pass untouched.
     void DetachSizeFilter();
     QAction* actFullScreen = nullptr;
-    QToolButton* btnFullScreen = nullptr;
+    TFullScreenButton* btnFullScreen = nullptr;
     // The state and place full screen left, to go back to.
     Qt::WindowStates FBeforeFullScreen;
     QRect FNormalBeforeFullScreen;

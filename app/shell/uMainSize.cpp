@@ -1,21 +1,19 @@
 // The window at any size: the frame's edges and corners resize it (through
 // the window system, or by following the mouse where it cannot), the board's
-// squares and pieces follow the room inside, F11 or a toolbar button turns
-// full screen on and off, and a minimum size keeps the toolbar and a readable
-// board.
+// squares and pieces follow the room inside, F11 or the tab at the top
+// band's right end turns full screen on and off, and a minimum size keeps the toolbar and a
+// readable board.
 #include "uMain.h"
 
 #include "FrameBand.h"
-#include "ToolbarIcons.h"
+#include "FullScreenButton.h"
 #include "uMoveList.h"
 
 #include <QAction>
-#include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QMouseEvent>
 #include <QResizeEvent>
-#include <QToolButton>
 #include <QWindow>
 
 namespace {
@@ -62,6 +60,7 @@ protected:
             if (before > 0 && after != before && !FMain.isFullScreen() && !FMain.isMaximized())
                 FMain.resize(FMain.size() +
                              (across ? QSize(0, after - before) : QSize(after - before, 0)));
+            if (band == FMain.imgTop) FMain.btnFullScreen->PlaceAtEndOf(*band, ResizeCorner + 4);
             return false;
         }
         case QEvent::MouseMove: {
@@ -149,19 +148,12 @@ void TfrmMain::BuildResizing() {
     actFullScreen->setCheckable(true);
     connect(actFullScreen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
     addAction(actFullScreen);
-    // The button after "Flip the Board" shows pressed while the screen is
-    // the window's; it says which way a press goes.
-    btnFullScreen = new QToolButton(tbMain);
+    // The tab in the top band shows pressed while the screen is the
+    // window's; its hint says which way a press goes.
+    btnFullScreen = new TFullScreenButton(imgTop);
     btnFullScreen->setObjectName("btnFullScreen");
-    btnFullScreen->setAutoRaise(true);
-    btnFullScreen->setFixedSize(btnOptions->size());
-    btnFullScreen->setFocusPolicy(Qt::TabFocus);
-    btnFullScreen->setIcon(MainToolbarIcon("fullscreen"));
-    btnFullScreen->setIconSize(btnOptions->iconSize());
-    btnFullScreen->setCheckable(true);
-    connect(btnFullScreen, &QToolButton::clicked, this, [this] { ToggleFullScreen(); });
-    if (auto* row = qobject_cast<QBoxLayout*>(tbMain->layout()))
-        row->insertWidget(row->indexOf(btnFlip) + 1, btnFullScreen);
+    btnFullScreen->PlaceAtEndOf(*imgTop, ResizeCorner + 4);
+    connect(btnFullScreen, &TFullScreenButton::clicked, this, [this] { ToggleFullScreen(); });
     ShowFullScreenState();
 }
 

@@ -48,7 +48,6 @@ const std::vector<ButtonCase> Layout = {
     {"btnSkin", "Skin Editor", "skin"},
     {"btnOptions", "View Set Options", "options"},
     {"btnFlip", "Flip the Board (Ctrl+F, F)", "flip"},
-    {"btnFullScreen", "Full Screen (F11)", "fullscreen"},
     {"|", "", ""},
     {"btnThink", "Move (Ctrl+M)", "move"},
     {"btnStopThinking", "Stop Move (Ctrl+Shift+M)", "stop"},

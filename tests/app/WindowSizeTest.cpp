@@ -5,12 +5,12 @@
 #include "ShellFixture.h"
 
 #include "FrameBand.h"
+#include "FullScreenButton.h"
 #include "PlacementStore.h"
 
 #include <QLayout>
 #include <QScreen>
 #include <QTest>
-#include <QToolButton>
 
 namespace {
 
@@ -82,8 +82,8 @@ TEST_F(WindowSizeTest, AMinimumKeepsTheToolbarAndAReadableBoard) {
     EXPECT_GE(w->pnlContent->width(), w->tbMain->layout()->minimumSize().width());
 }
 
-// F11 and the toolbar's button alike: the button shows the state and says
-// which way a press goes; leaving gives the window back its size and place.
+// F11 and the top band's tab alike: the tab shows the state and says which
+// way a press goes; leaving gives the window back its size and place.
 TEST_F(WindowSizeTest, F11AndTheButtonTurnFullScreenOnAndOff) {
     w->resize(700, 720);
     w->move(30, 20);
@@ -110,6 +110,11 @@ TEST_F(WindowSizeTest, F11AndTheButtonTurnFullScreenOnAndOff) {
         EXPECT_EQ(w->btnFullScreen->isChecked(), step.Full);
         EXPECT_EQ(w->btnFullScreen->toolTip(), step.Full ? QStringLiteral("Leave Full Screen (F11)")
                                                          : QStringLiteral("Full Screen (F11)"));
+        // The tab stays at the band's right end, clear of the resizing corner.
+        const QRect tab = w->btnFullScreen->geometry();
+        EXPECT_TRUE(w->imgTop->rect().contains(tab));
+        EXPECT_GT(tab.right(), w->imgTop->width() - 50);
+        EXPECT_LT(tab.right(), w->imgTop->width() - 18);
         if (step.Full) {
             EXPECT_EQ(w->size(), screen.size());
             EXPECT_GT(w->sysChess->SizeOfSquare(), 57);
