@@ -1,6 +1,6 @@
 #include "GameReview.h"
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "Fen.h"
 #include "San.h"
 #include "SearchRunner.h"
@@ -129,11 +129,11 @@ void TGameReviewer::Stop() {
 bool TGameReviewer::Review(TGameReview& review, uint64_t nodes, const TProgress& progress) {
     FRunner->ClearStop();
     const std::vector<TGameState> states = StatesOf(review);
-    std::vector<TJobPosition> jobs;
+    std::vector<TEnginePosition> jobs;
     for (const TGameState& s : states) {
         TNotationBoard board;
         board.RestoreGameState(s);
-        jobs.push_back(JobPositionOf(EnginePositionOf(FenStateOf(board))));
+        jobs.push_back(EnginePositionOf(FenStateOf(board)));
     }
     const int total = int(review.Positions.size());
     bool stopped = false;
