@@ -44,6 +44,7 @@ class TBoardInput;
 class TChessThread;
 class TChessSearch;
 struct TSearchJob;
+struct TEnginePosition;
 class TDragImage;
 
 class TChessBrd : public QWidget, public TObject {
@@ -492,6 +493,8 @@ protected:
 
     // --- The computer's search of the position as it stands (board/ChessBrdSearchJob.cpp)
     TSearchJob SearchJob();
+    // The position as it stands, as the engine takes it.
+    TEnginePosition EnginePosition() const;
 
 private:
     friend class TBoardInput;

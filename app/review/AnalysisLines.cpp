@@ -1,6 +1,6 @@
 #include "AnalysisLines.h"
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "San.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "PositionRequest.h"
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "Fen.h"
 #include "San.h"
 
@@ -19,20 +19,20 @@ std::vector<TGameState> GameStates(const TGameState& start, const std::vector<TM
     return states;
 }
 
-TJobPosition JobPositionOfState(const TGameState& state) {
+TEnginePosition EnginePositionOfState(const TGameState& state) {
     TNotationBoard board;
     board.RestoreGameState(state);
-    return JobPositionOf(EnginePositionOf(FenStateOf(board)));
+    return EnginePositionOf(FenStateOf(board));
 }
 
 TSearchRequest PositionRequest(const std::vector<TGameState>& states, int ply) {
     TSearchRequest request;
     const TGameState& state = states[size_t(ply)];
-    request.Position = JobPositionOfState(state);
+    request.Position = EnginePositionOfState(state);
     // The game's positions since its last irreversible move, oldest first.
     const int back = std::min(state.HalfmoveClock, ply);
     for (int k = ply - back; k < ply; ++k)
-        request.Earlier.push_back(JobPositionOfState(states[size_t(k)]));
+        request.Earlier.push_back(EnginePositionOfState(states[size_t(k)]));
     request.Halfmoves = state.HalfmoveClock;
     request.Strong = true;
     return request;

@@ -13,7 +13,7 @@
 std::vector<TGameState> GameStates(const TGameState& start, const std::vector<TMove>& moves);
 
 // A state's position as the engine reads it.
-TJobPosition JobPositionOfState(const TGameState& state);
+TEnginePosition EnginePositionOfState(const TGameState& state);
 
 // The request for the position `ply` of the states (0: the start): the
 // strong search, no limit set.

@@ -4,7 +4,7 @@
 // more, and a new one replaces it.
 
 #include "AnalysisLines.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "EngineTypes.h"
 #include "Fen.h"
 #include "PositionRequest.h"
@@ -112,8 +112,8 @@ TEST(PositionRequest, CarriesTheGamesPositionsSinceTheLastPawnMove) {
     EXPECT_EQ(request.Halfmoves, 4);
     ASSERT_EQ(request.Earlier.size(), 4u);
     // The position after 2... Nc6 is the fourth before the last.
-    EXPECT_EQ(std::string(request.Earlier[0].Board + 1, 64),
-              std::string(JobPositionOfState(states[2]).Board + 1, 64));
+    EXPECT_EQ(std::string(request.Earlier[0].Board.data() + 1, 64),
+              std::string(EnginePositionOfState(states[2]).Board.data() + 1, 64));
 }
 
 TEST(PositionSearch, ReportsLinesLiveAndTheBestAtTheEnd) {

@@ -51,6 +51,7 @@ public:
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
     using TfrmMain::btnFlip;
+    using TfrmMain::btnFullScreen;
     using TfrmMain::btnHelp;
     using TfrmMain::btnHint;
     using TfrmMain::btnLog;
