@@ -19,8 +19,8 @@ void TGameModel::WriteHints(TPgnGame& game) const {
         ++number;
         // The side to move after `ply` half-moves.
         const bool side = (ply % 2 == 0) == white;
-        const std::string text = "Hint " + std::to_string(number) + " for " +
-                                 (side ? "White" : "Black") + ": " + san;
+        const std::string text =
+            "Hint " + std::to_string(number) + " for " + (side ? "White" : "Black") + ": " + san;
         // Before the move it was for: after the move before it, or ahead of
         // the first move.
         if (ply > int(game.Moves.size())) continue;

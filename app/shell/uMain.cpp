@@ -9,6 +9,7 @@
 #include "PlacementStore.h"
 #include "PositionSearch.h"
 #include "SoundPlayer.h"
+#include "uAnalysis.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -93,6 +94,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildMoveList();
     BuildCollection();
     BuildHint();
+    BuildAnalysis();
     BuildClock();
 
     // The design's size at first; then any size down to the minimum.

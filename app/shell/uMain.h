@@ -46,6 +46,7 @@ class TfrmHelp;
 class TGameSounds;
 class TSoundPlayer;
 class TPositionSearch;
+class TAnalysisPanel;
 struct TAnalysisView;
 struct TRefusalReason;
 
@@ -505,6 +506,30 @@ private:
     std::function<void(std::function<void()>)> PostToWindow();
     // The states of the game's positions, the start first.
     std::vector<TGameState> GameStatesNow() const;
+
+    // --- The analysis panel (uMainAnalysis.cpp) ---
+
+    TAnalysisPanel* pnlAnalysis = nullptr;
+    QToolButton* btnAnalysis = nullptr;
+    QAction* actAnalysis = nullptr;
+    std::unique_ptr<TPositionSearch> FAnalysisSearch;
+    // The lines last shown, whether their search has ended, and whether the
+    // user stopped the analysis.
+    std::unique_ptr<TAnalysisView> FAnalysisLines;
+    bool FAnalysisDone = false;
+    bool FAnalysisHeld = false;
+    // The program is idle in the background (another program active, the
+    // window minimised): the analysis rests.
+    std::function<bool()> InBackground;
+    void BuildAnalysis();
+    void btnAnalysisClick();
+    void SetAnalysisShown(bool shown);
+    // Starts, keeps or stops the analysis as the panel, the position shown,
+    // the computer and the program's state say.
+    void RefreshAnalysis();
+    void AnalysisLinesCame(const TAnalysisView& view);
+    // The arrows of the lines' first moves, when switched on.
+    void AnalysisArrows(std::vector<TChessBrd::TArrow>& arrows) const;
 
     // --- PGN files of many games (uMainCollection.cpp) ---
 

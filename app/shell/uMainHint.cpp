@@ -125,6 +125,7 @@ void TfrmMain::CoachFollowGame() {
     if (FHintPly < 0 && !FHintText.isEmpty() && FHintTextPly != FGame->ShownPly())
         FHintText.clear();
     FHintTextPly = FGame->ShownPly();
+    RefreshAnalysis();
     RefreshArrows();
 }
 
@@ -133,5 +134,6 @@ void TfrmMain::RefreshArrows() {
     std::vector<TChessBrd::TArrow> arrows;
     if (FHintPly == FGame->Plies() && FHintMove.From != Square::None && !FGame->LookingBack())
         arrows.push_back({FHintMove.From, FHintMove.To, HintArrowColour});
+    AnalysisArrows(arrows);
     sysChess->SetArrows(arrows);
 }

@@ -809,6 +809,10 @@
         <source>White</source>
         <translation>Weiß</translation>
     </message>
+    <message>
+        <source>View/Hide Analysis (Ctrl+Shift+A)</source>
+        <translation>Analyse zeigen/verbergen (Strg+Umschalt+A)</translation>
+    </message>
 </context>
 <context>
     <name>TOpeningSearch</name>

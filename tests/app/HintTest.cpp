@@ -2,8 +2,8 @@
 // and in SAN on the status line, found without blocking the window; the
 // arrow goes with the next move, the hint is kept in the saved PGN, and a
 // hint that cannot be given says why.
-#include "ShellFixture.h"
 #include "San.h"
+#include "ShellFixture.h"
 #include "StatusLine.h"
 
 #include <QAction>
@@ -88,9 +88,7 @@ TEST_F(HintTest, AHintThatCannotBeGivenSaysWhy) {
         QString Why;
     };
     const std::vector<Case> cases = {
-        {"game over",
-         [this] { Play("f2f3 e7e5 g2g4 d8h4"); },
-         "No hint: the game is over"},
+        {"game over", [this] { Play("f2f3 e7e5 g2g4 d8h4"); }, "No hint: the game is over"},
         {"looking back",
          [this] {
              Play("e2e4 e7e5");

@@ -36,13 +36,13 @@ TEST_F(ArrowsTest, AnArrowLiesOverTheSquaresBetweenItsEndsInBothOrientations) {
         EXPECT_EQ(Shown(Between(Square::G1, Square::F3)), Rgb(ArrowColour));
         // Nowhere near it the board is as painted.
         EXPECT_NE(Shown(board->Centre(Square::A6)), Rgb(ArrowColour));
-        EXPECT_EQ(Shown(Between(Square::A6, Square::B6)),
-                  board->Pixel(Between(Square::A6, Square::B6).x(),
-                               Between(Square::A6, Square::B6).y()));
+        EXPECT_EQ(
+            Shown(Between(Square::A6, Square::B6)),
+            board->Pixel(Between(Square::A6, Square::B6).x(), Between(Square::A6, Square::B6).y()));
         // The surface keeps the board alone.
-        EXPECT_NE(board->Pixel(Between(Square::G1, Square::F3).x(),
-                               Between(Square::G1, Square::F3).y()),
-                  Rgb(ArrowColour));
+        EXPECT_NE(
+            board->Pixel(Between(Square::G1, Square::F3).x(), Between(Square::G1, Square::F3).y()),
+            Rgb(ArrowColour));
     }
 }
 

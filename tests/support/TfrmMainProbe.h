@@ -32,6 +32,7 @@ public:
     using TfrmMain::FOpponentDetail;
 
     // --- Controls ---
+    using TfrmMain::actAnalysis;
     using TfrmMain::actBack;
     using TfrmMain::actClaimDraw;
     using TfrmMain::actCopyFen;
@@ -64,17 +65,21 @@ public:
     using TfrmMain::btnStopThinking;
     using TfrmMain::btnThink;
     using TfrmMain::edtTypedMove;
+    using TfrmMain::FAnalysisSearch;
     using TfrmMain::FHelpWindow;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
+    using TfrmMain::InBackground;
     using TfrmMain::lblStatus;
     using TfrmMain::mnuBoard;
     using TfrmMain::OnAboutShowing;
     using TfrmMain::OnOpeningDialogShowing;
+    using TfrmMain::pnlAnalysis;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
+    using TfrmMain::RefreshAnalysis;
     using TfrmMain::StartSystemResize;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;
