@@ -26,8 +26,10 @@ void TEvalBar::paintEvent(QPaintEvent*) {
         p.fillRect(r, QColor(0x9a, 0x9a, 0x9a));
     } else {
         const int split = r.left() + int(FWhiteShare * r.width() + 0.5);
-        p.fillRect(QRect(r.left(), r.top(), split - r.left(), r.height() + 1), QColor(0xf4, 0xf4, 0xf0));
-        p.fillRect(QRect(split, r.top(), r.right() - split + 1, r.height() + 1), QColor(0x26, 0x26, 0x2a));
+        p.fillRect(QRect(r.left(), r.top(), split - r.left(), r.height() + 1),
+                   QColor(0xf4, 0xf4, 0xf0));
+        p.fillRect(QRect(split, r.top(), r.right() - split + 1, r.height() + 1),
+                   QColor(0x26, 0x26, 0x2a));
     }
     // The even point, and a frame that reads on any skin.
     p.setPen(QColor(0xd0, 0x40, 0x30));

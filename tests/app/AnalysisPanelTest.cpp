@@ -33,8 +33,7 @@ protected:
     bool LinesFor(int ply) {
         return WaitFor(
             [&] {
-                return w->FAnalysisSearch->Ply() == ply && !Line(0).isEmpty() &&
-                       !Line(2).isEmpty();
+                return w->FAnalysisSearch->Ply() == ply && !Line(0).isEmpty() && !Line(2).isEmpty();
             },
             20000);
     }
