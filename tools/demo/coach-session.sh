@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The coach at the board, as a player uses it, on a virtual screen:
-#  1. four moves dragged against the computer, then H pressed off the board:
-#     the hint's arrow on the board and "Hint: ..." on the status line;
+#  1. three moves dragged against the computer, then Ctrl+H: the hint's
+#     arrow on the board and "Hint: ..." on the status line;
 #  2. the analysis panel shown from the board's menu (right click on an empty
 #     square): the engine's three lines with their arrows, live.
 # LANG=de_DE.UTF-8 gives the German window ("-de" is added to the names).
@@ -26,9 +26,8 @@ start_program
 drag e2 e4
 drag g1 f3
 drag f1 c4
-# H off the board: the pointer over the toolbar's status line, the focus on the window.
 xdotool mousemove $((X + 400)) $((Y + 27))
-xdotool key h
+xdotool key ctrl+h
 sleep 2.5
 window_shot "$out/coach-hint$suffix.png"
 
