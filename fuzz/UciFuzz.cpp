@@ -6,7 +6,7 @@
 // legal move of the position the front end reports, or "0000" only when
 // there is none to give.
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "FuzzSupport.h"
 #include "UciEngine.h"
 

@@ -1,14 +1,9 @@
-#include "EnginePosition.h"
+#include "EngineFen.h"
 
 #include "ChessRules.h"
 
 #include <algorithm>
 #include <memory>
-
-TEnginePosition::TEnginePosition() {
-    Board.fill(' ');
-    Board[65] = '\0';
-}
 
 TEnginePosition EnginePositionOf(const FenState& state) {
     TEnginePosition p;
@@ -33,19 +28,15 @@ FenState FenStateOf(const TEnginePosition& p) {
 
 } // namespace
 
-bool TEnginePosition::FromFen(std::string_view fen, TEnginePosition& out, std::string& error) {
+bool ReadFen(std::string_view fen, TEnginePosition& out, std::string& error) {
     FenState state;
     if (!ParseFen(fen, state, error)) return false;
     out = EnginePositionOf(state);
     return true;
 }
 
-std::string TEnginePosition::Fen() const {
-    return FormatFen(FenStateOf(*this), 1);
-}
-
-TPositionRefs TEnginePosition::Refs(const int* depth) const {
-    return {Board.data(), &WhiteToMove, &Castling, &EnPassant, depth};
+std::string FenOf(const TEnginePosition& position) {
+    return FormatFen(FenStateOf(position), 1);
 }
 
 bool ReadPlayableFen(std::string_view fen, TEnginePosition& out, std::string& error) {
@@ -87,7 +78,7 @@ bool ReadPlayableFen(std::string_view fen, TEnginePosition& out, std::string& er
     }
     const TEnginePosition p = EnginePositionOf(state);
     auto probe = std::make_unique<TEngineBoard>();
-    probe->AttachPosition(p.Refs(nullptr));
+    probe->AttachPosition(p);
     probe->LoadPosition();
     if (probe->InCheck(probe->SideToMove() == ccWhite ? ccBlack : ccWhite)) {
         error = "the side not to move is in check";
@@ -95,15 +86,6 @@ bool ReadPlayableFen(std::string_view fen, TEnginePosition& out, std::string& er
     }
     out = p;
     return true;
-}
-
-TJobPosition JobPositionOf(const TEnginePosition& position) {
-    TJobPosition out;
-    std::copy(position.Board.begin(), position.Board.end(), out.Board);
-    out.WhiteToMove = position.WhiteToMove;
-    out.Castling = position.Castling;
-    out.EnPassant = position.EnPassant;
-    return out;
 }
 
 std::string EngineSquareName(int sq) {
@@ -118,17 +100,16 @@ std::string MoveText(EngineMove move) {
 }
 
 bool PlayMove(TEngineBoard& engine, TEnginePosition& position, EngineMove m) {
-    engine.AttachPosition(position.Refs(nullptr));
+    engine.AttachPosition(position);
     engine.LoadPosition();
     if (!engine.DoMove(m)) return false;
-    engine.StorePosition(position.Board.data(), position.WhiteToMove, position.Castling,
-                         position.EnPassant);
+    engine.StorePosition(position);
     return true;
 }
 
 std::vector<EngineMove> LegalMoves(TEngineBoard& engine, const TEnginePosition& position,
                                    bool* inCheck) {
-    engine.AttachPosition(position.Refs(nullptr));
+    engine.AttachPosition(position);
     engine.LoadPosition();
     if (inCheck) *inCheck = engine.InCheck(engine.SideToMove());
     TMoveSet legal;

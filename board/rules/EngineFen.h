@@ -1,11 +1,11 @@
 #pragma once
-// Positions in the shape the engine reads (the board control's fields), read
-// and written as FEN through the rules' notation, and engine squares and moves
-// as text. A library of its own above both the engine and the rules, so that
-// neither of them depends on the other; the UCI front end, the tests and the
-// benchmarks share it.
+// The engine's positions read and written as FEN through the rules'
+// notation, and engine squares and moves as text. A library of its own above
+// both the engine and the rules, so that neither of them depends on the
+// other; the UCI front end, the tests and the benchmarks share it.
 
 #include "EngineBoard.h"
+#include "EngineFen.h"
 #include "Fen.h"
 
 #include <array>
@@ -16,26 +16,11 @@
 
 inline constexpr const char* StartFen = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1";
 
-struct TEnginePosition {
-    // Cells 1..64: squares a8..h1 as piece letters or blanks; 0 and 65 unused.
-    std::array<char, 66> Board{};
-    bool WhiteToMove = true;
-    uint8_t Castling = 0;  // 1 K, 2 Q, 4 k, 8 q
-    uint8_t EnPassant = 0; // square ordinal, 0 for none
-
-    // An empty board, White to move.
-    TEnginePosition();
-    // The position of a FEN as the rules' reader takes it; false with the
-    // reason in error when it is malformed.
-    static bool FromFen(std::string_view fen, TEnginePosition& out, std::string& error);
-    // The position as FEN (move counters 0 1).
-    std::string Fen() const;
-    // Where an engine reads this position (and the depth, which may be null).
-    TPositionRefs Refs(const int* depth) const;
-};
-
-// The position as a search request carries it.
-TJobPosition JobPositionOf(const TEnginePosition& position);
+// The position of a FEN as the rules' reader takes it; false with the
+// reason in error when it is malformed (out is then unchanged).
+bool ReadFen(std::string_view fen, TEnginePosition& out, std::string& error);
+// The position as FEN (move counters 0 1).
+std::string FenOf(const TEnginePosition& position);
 
 // The engine's fields of a state the rules' FEN reader gave.
 TEnginePosition EnginePositionOf(const FenState& state);
