@@ -137,20 +137,21 @@ bool TGameReviewer::Review(TGameReview& review, uint64_t nodes, const TProgress&
     }
     const int total = int(review.Positions.size());
     bool stopped = false;
+    TGamePositions game;
     for (int i = 0; i < total && !stopped; ++i) {
         TReviewedPosition& p = review.Positions[size_t(i)];
+        // The game up to this position, its clock that of the first.
+        if (i == 0)
+            game = TGamePositions(jobs[0], states[0].HalfmoveClock);
+        else
+            game.MovedTo(jobs[size_t(i)]);
         if (FStopped) {
             stopped = true;
             break;
         }
         if (!p.Known) {
             TSearchRequest request;
-            request.Position = jobs[size_t(i)];
-            // The game's positions since its last irreversible move.
-            const int back = std::min(states[size_t(i)].HalfmoveClock, i);
-            for (int k = i - back; k < i; ++k)
-                request.Earlier.push_back(jobs[size_t(k)]);
-            request.Halfmoves = states[size_t(i)].HalfmoveClock;
+            request.Game = game;
             request.Strong = true;
             request.Nodes = nodes;
             TSearchLine best;
