@@ -25,6 +25,7 @@ class QToolButton;
 class QUrl;
 class QWindow;
 class TFrameBand;
+class TFullScreenButton;
 class TfrmOpening;
 class TPlacementStore;
 class TStatusLine;
@@ -422,6 +423,10 @@ private:
     // The window's end: the size filter lets its events pass untouched.
     void DetachSizeFilter();
     QAction* actFullScreen = nullptr;
+    TFullScreenButton* btnFullScreen = nullptr;
+    // The state and place full screen left, to go back to.
+    Qt::WindowStates FBeforeFullScreen;
+    QRect FNormalBeforeFullScreen;
     // The content's size at the design's square (504-pixel board).
     static constexpr QSize ContentDesignSize{506, 529};
     // Starts the window system's resize from the edges; false when it cannot.
@@ -439,6 +444,8 @@ private:
     void BeginResize(Qt::Edges edges, QPoint global);
     void FollowResize(QPoint global);
     void ToggleFullScreen();
+    // The button and the command show whether the window is full screen.
+    void ShowFullScreenState();
     // Runs a change of the frame or of what lies beside the board, the
     // window then grown or shrunk so that the board keeps its room.
     void KeepContentSize(const std::function<void()>& change);

@@ -1439,6 +1439,10 @@
         <source>About Varnock...</source>
         <translation>Über Varnock...</translation>
     </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewGame</name>

@@ -50,6 +50,7 @@ public:
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
     using TfrmMain::btnFlip;
+    using TfrmMain::btnFullScreen;
     using TfrmMain::btnHelp;
     using TfrmMain::btnLog;
     using TfrmMain::btnMoves;
