@@ -1,8 +1,8 @@
 // The game a search is told of: the positions since the last capture or pawn
 // move, the half-move clock, and which positions stand in it again.
 
-#include "EngineFen.h"
 #include "GamePositions.h"
+#include "EngineFen.h"
 
 #include <gtest/gtest.h>
 
