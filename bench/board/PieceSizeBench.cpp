@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 namespace {
 
 void Show(TChessBrd& board, int square) {
@@ -61,7 +60,12 @@ void BM_PaintSteady(benchmark::State& state) {
 
 // 57: the design's square (40-pixel pieces); 150: 105-pixel pieces from the
 // 120-pixel copy; 180, 240, 300: 126, 168 and 211 pixels, drawn.
-BENCHMARK(BM_PaintAtANewSize)->Arg(57)->Arg(150)->Arg(180)->Arg(240)->Arg(299)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_PaintAtANewSize)
+    ->Arg(57)
+    ->Arg(150)
+    ->Arg(180)
+    ->Arg(240)
+    ->Arg(299)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawSet)->Arg(126)->Arg(168)->Arg(211)->Arg(422)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSteady)->Arg(57)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
