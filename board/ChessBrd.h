@@ -307,6 +307,20 @@ public:
     // clock has run out).
     std::function<bool(TObject* Sender)> OnMayMove;
 
+    // --- Arrows over the board (board/ChessBrdArrows.cpp)
+    // Arrows from square to square drawn over the pieces (a hint, an
+    // engine's lines, a better move), the first on top; the host sets them
+    // all at once, and they stay until it sets others. They are no part of
+    // the surface: a square repainted keeps them.
+    struct TArrow {
+        Square From = Square::None;
+        Square To = Square::None;
+        QColor Color;
+        friend bool operator==(const TArrow&, const TArrow&) = default;
+    };
+    void SetArrows(const std::vector<TArrow>& arrows);
+    const std::vector<TArrow>& Arrows() const { return FArrows; }
+
     // --- Refused moves (board/ChessBrdRefusal.cpp)
     // Why the user's move from -> to is refused now: the rules' reason, or
     // the computer choosing its move (Kind None: it would be played).
@@ -659,6 +673,8 @@ private:
     uint64_t FBookState = 0;
 
     // --- Fields: playing aids ----------------------------------------------------------
+    std::vector<TArrow> FArrows;
+    void PaintArrows(QPainter& p) const;
     bool FClickToMove = false;
     bool FShowTargets = false;
     bool FMarkLastMove = false;
