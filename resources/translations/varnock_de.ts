@@ -572,6 +572,33 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPanel</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s evaluation from White&apos;s side</source>
+        <translation>Die Bewertung der Engine aus Sicht von Weiß</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>Tiefe %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>TChessBrd</name>
     <message>
         <source>pawn</source>
@@ -781,6 +808,10 @@
     <message>
         <source>White</source>
         <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>View/Hide Analysis (Ctrl+Shift+A)</source>
+        <translation>Analyse zeigen/verbergen (Strg+Umschalt+A)</translation>
     </message>
 </context>
 <context>
@@ -1438,6 +1469,66 @@
     <message>
         <source>About Varnock...</source>
         <translation>Über Varnock...</translation>
+    </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>View/Hide Analysis</source>
+        <translation>Analyse zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source>Stopped: press Start to analyse</source>
+        <translation>Angehalten: Start analysiert</translation>
+    </message>
+    <message>
+        <source>Paused while the computer thinks</source>
+        <translation>Pausiert, solange der Computer rechnet</translation>
+    </message>
+    <message>
+        <source>Paused while the program is in the background</source>
+        <translation>Pausiert, solange das Programm im Hintergrund ist</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analysiere…</translation>
+    </message>
+    <message>
+        <source>No legal move: the game is over</source>
+        <translation>Kein legaler Zug: Die Partie ist vorbei</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Kein Tipp: Die Partie ist vorbei</translation>
+    </message>
+    <message>
+        <source>No hint: an earlier position is shown; press End to return to the game</source>
+        <translation>Kein Tipp: Eine frühere Stellung wird gezeigt; Ende kehrt zur Partie zurück</translation>
+    </message>
+    <message>
+        <source>No hint: it is the computer&apos;s turn</source>
+        <translation>Kein Tipp: Der Computer ist am Zug</translation>
+    </message>
+    <message>
+        <source>Hint: thinking…</source>
+        <translation>Tipp: Rechne…</translation>
+    </message>
+    <message>
+        <source>No hint: there is no legal move</source>
+        <translation>Kein Tipp: Es gibt keinen legalen Zug</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
     </message>
 </context>
 <context>
