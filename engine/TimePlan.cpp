@@ -41,8 +41,7 @@ TTimePlan PlanClock(const TSideClock& c, int64_t overhead) {
     // The overhead is a bound on the delay, not what each move loses: the
     // clock read at every move shows what was really lost, so the spread
     // holds it back once, for this move's answer.
-    const int64_t budget =
-        std::max<int64_t>(c.Time - reserve - overhead + (moves - 1) * c.Inc, 0);
+    const int64_t budget = std::max<int64_t>(c.Time - reserve - overhead + (moves - 1) * c.Inc, 0);
     const int64_t share = budget / moves;
     // The most this move may take: the moves after it to the control keep
     // room for their whole overhead and a short search each.
