@@ -2,7 +2,6 @@
 // the game is over and the board read-only until a take back.
 #include "GameModel.h"
 
-
 void TGameModel::ClockTick() {
     // A mover still choosing its promotion piece is judged once it has chosen.
     if (FChoosing || !FClock.Flagged() || FTimeOut != 0) return;

@@ -39,11 +39,11 @@ enum class TNarrated : uint8_t {
 
 struct TNarrationLine {
     TNarrated What = TNarrated::Other;
-    bool White = true;         // the side that moved
+    bool White = true;          // the side that moved
     Square From = Square::None; // beyond H1: a square the narration calls "Unknown"
     Square To = Square::None;
-    char Taken = ' ';           // a capture's piece letter, either colour
-    QString Text;               // Other: the line as stored
+    char Taken = ' '; // a capture's piece letter, either colour
+    QString Text;     // Other: the line as stored
 
     // A line about the move from `from` to `to` of the side `white`.
     static TNarrationLine OfMove(TNarrated what, bool white, Square from, Square to,

@@ -55,8 +55,9 @@ TEST(NarrationLine, EachKindIsStoredInEnglishAndReadBackToTheSameValue) {
 }
 
 TEST(NarrationLine, OtherLinesAreKeptAsTheyStand) {
-    for (const char* stored : {"from the file", "White E2 to E4 Capture Dragon", "White E2 to E9",
-                               "White e2 to e4", "White E2 to E4 Checkmate", "Weiß E2 nach E4", ""}) {
+    for (const char* stored :
+         {"from the file", "White E2 to E4 Capture Dragon", "White E2 to E9", "White e2 to e4",
+          "White E2 to E4 Checkmate", "Weiß E2 nach E4", ""}) {
         const TNarrationLine line = TNarrationLine::Read(QString::fromUtf8(stored));
         EXPECT_EQ(line.What, TNarrated::Other) << stored;
         EXPECT_EQ(line.Stored(), QString::fromUtf8(stored));
