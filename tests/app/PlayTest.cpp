@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace {
 
 class PlayTest : public ShellTest {
@@ -41,6 +43,18 @@ protected:
         const int x = w->sysChess->SizeOfBorder() + c * s + s / 2;
         const int y = w->sysChess->SizeOfBorder() + r * s + s / 2;
         QTest::mouseClick(w->sysChess, Qt::LeftButton, {}, QPoint(x, y));
+    }
+    // The next promotion chooser picks `piece` with the mouse once it is
+    // open, after `seen` has looked at the window with it.
+    void ChooseOnOpen(char piece, const std::function<void()>& seen = {}) {
+        w->sysChess->OnPromotionChooserShowing = [piece, seen](QWidget& chooser) {
+            if (seen) seen();
+            auto* c = static_cast<TPromotionChooser*>(&chooser);
+            QTimer::singleShot(0, c, [c, piece] {
+                const int cell = int(std::string(c->Pieces()).find(piece));
+                QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(cell).center());
+            });
+        };
     }
     // The computer plays Black at depth 1; the user plays White.
     void UserAgainstComputer() {
@@ -235,14 +249,7 @@ TEST_F(PlayTest, TheUserChoosesTheKnightAndTheRecordKeepsIt) {
     // A white pawn beside: a knight and a pawn can still mate, no draw message.
     SetPosition("Ke1 Pa7 Pc2 kh5", true);
     bool shown = false;
-    w->sysChess->OnPromotionChooserShowing = [&](QWidget& chooser) {
-        shown = true;
-        auto* c = static_cast<TPromotionChooser*>(&chooser);
-        QTimer::singleShot(0, c, [c] {
-            const int knight = int(std::string(c->Pieces()).find('n'));
-            QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(knight).center());
-        });
-    };
+    ChooseOnOpen('n', [&] { shown = true; });
     ClickSquare("a7");
     ClickSquare("a8");
     EXPECT_TRUE(shown);
@@ -260,14 +267,7 @@ TEST_F(PlayTest, TheStatusLineAsksForThePromotionPieceWhileTheChooserIsOpen) {
         w->sysChess->SetComputerPlaysBlack(computerBlack);
         SetPosition("Ke1 Pa7 Pc2 kh5", true);
         QString asked;
-        w->sysChess->OnPromotionChooserShowing = [&](QWidget& chooser) {
-            asked = Status();
-            auto* c = static_cast<TPromotionChooser*>(&chooser);
-            QTimer::singleShot(0, c, [c] {
-                const int rook = int(std::string(c->Pieces()).find('r'));
-                QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(rook).center());
-            });
-        };
+        ChooseOnOpen('r', [&] { asked = Status(); });
         ClickSquare("a7");
         ClickSquare("a8");
         EXPECT_EQ(asked, "Promotion on a8: choose the piece") << computerBlack;
