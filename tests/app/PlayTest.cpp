@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 
+#include "FullScreenButton.h"
 #include "PromotionChooser.h"
 #include "StatusLine.h"
 #include "uOptions.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -240,6 +242,27 @@ TEST_F(PlayTest, TabReachesTheToolbarAndSpacePressesAButton) {
     Play("e2e4");
     QTest::keyClick(w->btnNew, Qt::Key_Space);
     EXPECT_EQ(w->sysChess->Position(), StartPosition);
+}
+
+// One round of Tab from the board passes every button of the toolbar and
+// the title band's full-screen tab; Space presses the tab.
+TEST_F(PlayTest, TabReachesEveryButtonAndTheFullScreenTab) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->sysChess->setFocus();
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 60 && !reached.contains(w->sysChess); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (QToolButton* b : w->tbMain->findChildren<QToolButton*>())
+        EXPECT_TRUE(reached.contains(b)) << b->objectName().toStdString();
+    ASSERT_TRUE(reached.contains(w->btnFullScreen));
+    w->btnFullScreen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->btnFullScreen, Qt::Key_Space);
+    EXPECT_TRUE(w->isFullScreen());
+    QTest::keyClick(w->btnFullScreen, Qt::Key_Space);
+    EXPECT_FALSE(w->isFullScreen());
 }
 
 // The user's pawn reaching the last rank by click-to-move: the chooser
