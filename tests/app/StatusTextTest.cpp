@@ -66,7 +66,8 @@ TEST(StatusText, AGameGoingOnSaysWhoseTurnAndWhatTheComputerDoes) {
         {Going(false, false, TComputerActivity::Thinking), "", "Computer thinking (Black)"},
         {Going(true, true, TComputerActivity::Thinking), "depth 7",
          "Computer thinking (White) \u2014 depth 7"},
-        {Going(true, false, TComputerActivity::Paused), "depth 7", "Computer paused \u2014 press Move"},
+        {Going(true, false, TComputerActivity::Paused), "depth 7",
+         "Computer paused \u2014 press Move"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StatusText(c.Status, QString::fromUtf8(c.Detail)).toStdString(), c.Text);
