@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -482,6 +483,9 @@ protected:
     int FBoardTop = 24;
     // Index in FPieceImages by colour (0 White, 1 Black) and kind (PNBRQK).
     std::array<std::array<int, 6>, 2> FImageIndex{};
+    // The built-in sets drawn for cells above the largest shipped copy, by
+    // cell size, the latest first; two at the most (a window and its full screen).
+    std::vector<std::pair<int, QImage>> FDrawnSets;
     bool FPainted = false;
     QPixmap FSurface;
     // The 500 ms tick, armed at the first paint.
@@ -579,8 +583,16 @@ private:
     // FPieceImages and fills FImageIndex and FPieceSize.
     void BuildPieceImages();
     // Cuts `source` into the piece images; the built-in set is cut from its
-    // copy drawn for the screen's device pixel ratio.
+    // copy drawn for the cells' size in device pixels.
     void CutPieces(const QImage& source);
+    // The built-in set for cells of `cell` device pixels: the smallest shipped
+    // copy that large; above the largest, the set drawn from its paths for
+    // that very size, at once when drawn before, else once the size has held
+    // a moment (a hand dragging the corner passes a size every few pixels),
+    // the largest copy enlarged until then.
+    QImage BuiltInSetFor(int cell);
+    // Draws the set asked for last by BuiltInSetFor and shows it.
+    void DrawWantedPieces();
 
     // --- Engine hand-off (board/ChessBrdEngine.cpp) ---------------------------------------
     // Starts a search when the computer may move, it is its turn, and none is under way.
@@ -636,6 +648,9 @@ private:
     int FPieceDesignSquare = 0;
     // The square size the images were cut for, when they follow it.
     int FPiecesSquare = 0;
+    // The cell size of the set to draw when FPieceDrawTimer fires.
+    int FWantedDrawnCell = 0;
+    QTimer* FPieceDrawTimer = nullptr;
 
     // --- Fields: painting and input -------------------------------------------------------
     bool FInPaint = false;
