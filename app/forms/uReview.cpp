@@ -85,8 +85,8 @@ QString TReviewPanel::NoteText(const TGameReview& review, int ply) {
     if (!m.Judged || m.Judgement.Class == TMoveClass::Good) return {};
     bool white = true;
     const int number = NumberOf(review, size_t(ply - 1), white);
-    const QString played =
-        QString::fromStdString(NumberedLine(number, white, {m.San}) + MoveClassSign(m.Judgement.Class));
+    const QString played = QString::fromStdString(NumberedLine(number, white, {m.San}) +
+                                                  MoveClassSign(m.Judgement.Class));
     if (m.BetterSan.empty()) return played + QStringLiteral(" ") + ClassName(m.Judgement.Class);
     std::vector<std::string> line = m.BetterSan;
     if (line.size() > 6) line.resize(6);

@@ -22,24 +22,24 @@ void TReviewWorker::Start(const TGameReview& review, uint64_t nodes) {
     FRunning = true;
     // A reviewer of its own: a stop meant for the one before never reaches it.
     FReviewer = std::make_unique<TGameReviewer>();
-    FThread = std::thread([this, reviewer = FReviewer.get(), review, nodes, generation,
-                           current = FGeneration] {
-        TGameReview work = review;
-        const auto post = [&](std::function<void()> call) {
-            FPost([call = std::move(call), generation, current] {
-                if (*current == generation) call();
+    FThread = std::thread(
+        [this, reviewer = FReviewer.get(), review, nodes, generation, current = FGeneration] {
+            TGameReview work = review;
+            const auto post = [&](std::function<void()> call) {
+                FPost([call = std::move(call), generation, current] {
+                    if (*current == generation) call();
+                });
+            };
+            const bool complete = reviewer->Review(work, nodes, [&](int done, int total) {
+                post([this, done, total] {
+                    if (OnProgress) OnProgress(done, total);
+                });
             });
-        };
-        const bool complete = reviewer->Review(work, nodes, [&](int done, int total) {
-            post([this, done, total] {
-                if (OnProgress) OnProgress(done, total);
+            post([this, work = std::move(work), complete] {
+                FRunning = false;
+                if (OnFinished) OnFinished(work, complete);
             });
         });
-        post([this, work = std::move(work), complete] {
-            FRunning = false;
-            if (OnFinished) OnFinished(work, complete);
-        });
-    });
 }
 
 void TReviewWorker::Cancel() {
