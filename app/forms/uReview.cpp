@@ -71,8 +71,8 @@ QString TReviewPanel::ClassName(TMoveClass c) {
 QString TReviewPanel::SummaryText(const TGameReview& review, bool white) {
     const TSideSummary s = review.Summary(white);
     const QString text =
-        white ? tr("White: %1 inaccuracies, %2 mistakes, %3 blunders, average loss %4")
-              : tr("Black: %1 inaccuracies, %2 mistakes, %3 blunders, average loss %4");
+        white ? tr("White: inaccuracies %1, mistakes %2, blunders %3, average loss %4")
+              : tr("Black: inaccuracies %1, mistakes %2, blunders %3, average loss %4");
     return text.arg(s.Inaccuracies)
         .arg(s.Mistakes)
         .arg(s.Blunders)

@@ -26,7 +26,8 @@ public:
     // and its name.
     static QColor ClassColour(TMoveClass c);
     static QString ClassName(TMoveClass c);
-    // "White: 1 inaccuracies, 0 mistakes, 2 blunders, average loss 41".
+    // "White: inaccuracies 1, mistakes 0, blunders 2, average loss 41"
+    // (centipawns a move).
     static QString SummaryText(const TGameReview& review, bool white);
     // What the move that led to position `ply` lost and what was better;
     // empty for a good move or the start.

@@ -991,16 +991,16 @@
         <translation>Grober Fehler</translation>
     </message>
     <message>
-        <source>White: %1 inaccuracies, %2 mistakes, %3 blunders, average loss %4</source>
-        <translation>Weiß: %1 Ungenauigkeiten, %2 Fehler, %3 grobe Fehler, durchschnittlicher Verlust %4</translation>
-    </message>
-    <message>
-        <source>Black: %1 inaccuracies, %2 mistakes, %3 blunders, average loss %4</source>
-        <translation>Schwarz: %1 Ungenauigkeiten, %2 Fehler, %3 grobe Fehler, durchschnittlicher Verlust %4</translation>
-    </message>
-    <message>
         <source>%1 %2: better was %3 (%4)</source>
         <translation>%1 %2: besser war %3 (%4)</translation>
+    </message>
+    <message>
+        <source>White: inaccuracies %1, mistakes %2, blunders %3, average loss %4</source>
+        <translation>Weiß: Ungenauigkeiten %1, Fehler %2, grobe Fehler %3, durchschnittlicher Verlust %4</translation>
+    </message>
+    <message>
+        <source>Black: inaccuracies %1, mistakes %2, blunders %3, average loss %4</source>
+        <translation>Schwarz: Ungenauigkeiten %1, Fehler %2, grobe Fehler %3, durchschnittlicher Verlust %4</translation>
     </message>
 </context>
 <context>

@@ -58,7 +58,8 @@ TEST_F(ReviewWindowTest, AReviewedGameShowsItsBlunderGraphBetterMoveAndSummaries
     EXPECT_EQ(Item(4), "Nc3");
     EXPECT_TRUE(w->pnlReview->isVisible());
     EXPECT_EQ(w->pnlReview->grfEval->Positions(), 7);
-    EXPECT_TRUE(w->pnlReview->lblBlack->text().startsWith("Black: 0 inaccuracies, 0 mistakes, 1 "))
+    EXPECT_TRUE(w->pnlReview->lblBlack->text().startsWith(
+        "Black: inaccuracies 0, mistakes 0, blunders 1, "))
         << w->pnlReview->lblBlack->text().toStdString();
 
     // A click on the graph's last point: the position after the blunder,

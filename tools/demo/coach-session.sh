@@ -54,6 +54,9 @@ cat >"$home/legal.pgn" <<'PGN'
 1. e4 e5 2. Nf3 d6 3. Bc4 Bg4 4. Nc3 g6 5. Nxe5 Bxd1 6. Bxf7+ Ke7 7. Nd5# 1-0
 PGN
 printf '[Options]\nShowMoveList=1\n' >"$config"
+# A fresh user again: no game kept from the session ended above, no window place.
+export XDG_CONFIG_HOME="$home/config2" XDG_DATA_HOME="$home/data2"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 (cd "$home" && exec "$home/varnock/varnock" "$home/legal.pgn") >>"$home/play.log" 2>&1 &
 program=$!
 pids+=("$program")
@@ -61,7 +64,7 @@ find_main_window
 xdotool mousemove $((X + 400)) $((Y + 27))
 xdotool key ctrl+r
 sleep 12
-for _ in 1 2 3 4; do xdotool key Left; sleep 0.3; done
+for _ in 1 2 3; do xdotool key Left; sleep 0.3; done
 xdotool mousemove $((X + 300)) $((Y + 600))
 sleep 1
 window_shot "$out/coach-review$suffix.png"
