@@ -6,48 +6,14 @@
 #include "Fen.h"
 #include "PositionRequest.h"
 #include "PositionSearch.h"
+#include "PostedCalls.h"
 #include "San.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 
 namespace {
-
-// The window's thread, stood in for: posted calls wait until run.
-class TCallQueue {
-public:
-    TPositionSearch::TPostCall Post() {
-        return [this](std::function<void()> call) {
-            {
-                std::lock_guard lock(FMutex);
-                FCalls.push_back(std::move(call));
-            }
-            FCv.notify_all();
-        };
-    }
-    void RunUntil(const std::function<bool()>& done) {
-        while (!done()) {
-            std::function<void()> call;
-            {
-                std::unique_lock lock(FMutex);
-                FCv.wait(lock, [this] { return !FCalls.empty(); });
-                call = std::move(FCalls.front());
-                FCalls.pop_front();
-            }
-            call();
-        }
-    }
-
-private:
-    std::mutex FMutex;
-    std::condition_variable FCv;
-    std::deque<std::function<void()>> FCalls;
-};
 
 // Middle-game positions a player walks to.
 const char* const Positions[] = {
@@ -57,7 +23,7 @@ const char* const Positions[] = {
 };
 
 void BM_AnalysisFirstLine(benchmark::State& state) {
-    TCallQueue owner;
+    TPostedCalls owner;
     TPositionSearch search(owner.Post());
     bool came = false;
     search.OnLines = [&](const TAnalysisView&) { came = true; };
