@@ -967,16 +967,16 @@
         <translation>Grober Fehler</translation>
     </message>
     <message>
-        <source>%1 %2: better was %3 (%4)</source>
-        <translation>%1 %2: besser war %3 (%4)</translation>
-    </message>
-    <message>
         <source>White: inaccuracies %1, mistakes %2, blunders %3, average loss %4</source>
         <translation>Weiß: Ungenauigkeiten %1, Fehler %2, grobe Fehler %3, durchschnittlicher Verlust %4</translation>
     </message>
     <message>
         <source>Black: inaccuracies %1, mistakes %2, blunders %3, average loss %4</source>
         <translation>Schwarz: Ungenauigkeiten %1, Fehler %2, grobe Fehler %3, durchschnittlicher Verlust %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: better was %3 (%4)</source>
+        <translation>%1 %2: besser war %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1540,10 @@
     <message>
         <source>Hint: %1</source>
         <translation>Tipp: %1</translation>
+    </message>
+    <message>
+        <source>Promotion on %1: choose the piece</source>
+        <translation>Umwandlung auf %1: Figur wählen</translation>
     </message>
     <message>
         <source>Reviewing the game…</source>
