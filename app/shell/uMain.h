@@ -47,6 +47,10 @@ class TGameSounds;
 class TSoundPlayer;
 class TPositionSearch;
 class TAnalysisPanel;
+class TReviewPanel;
+class TReviewWorker;
+class QProgressDialog;
+struct TGameReview;
 struct TAnalysisView;
 struct TRefusalReason;
 
@@ -260,6 +264,10 @@ private:
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
     // The user's own promotion asks for the piece (app/shell/uMainBoardMenu.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
+    // What the status line asks while the promotion chooser is open (empty:
+    // nothing), beside the disc of the side promoting.
+    QString FPromotionQuestion;
+    bool FPromotionByWhite = true;
 
     // The board's menu and shortcuts: the game model's take back and replay,
     // and positions by FEN through the clipboard.
@@ -530,6 +538,23 @@ private:
     void AnalysisLinesCame(const TAnalysisView& view);
     // The arrows of the lines' first moves, when switched on.
     void AnalysisArrows(std::vector<TChessBrd::TArrow>& arrows) const;
+
+    // --- Reviewing the game (uMainReview.cpp) ---
+
+    TReviewPanel* pnlReview = nullptr;
+    QAction* actReview = nullptr;
+    std::unique_ptr<TReviewWorker> FReviewWorker;
+    // The progress dialog while a review runs.
+    QProgressDialog* FReviewProgress = nullptr;
+    // Called with the progress dialog just before it runs modally.
+    std::function<void(QProgressDialog& dialog)> OnReviewShowing;
+    void BuildReview();
+    void ReviewGame();
+    void ReviewFinished(const TGameReview& review, bool complete);
+    // The marks, the graph, the summary and the note follow the game's review.
+    void RefreshReview();
+    // The better move's arrow for the position after a move that lost.
+    void ReviewArrows(std::vector<TChessBrd::TArrow>& arrows) const;
 
     // --- PGN files of many games (uMainCollection.cpp) ---
 
