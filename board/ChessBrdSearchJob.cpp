@@ -5,9 +5,11 @@
 #include "ChessBrd.h"
 
 #include "ChessThread.h"
+#include "EloLevels.h"
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -44,6 +46,14 @@ TSearchJob TChessBrd::SearchJob() {
     if (FComputer.StrongLevel && !job.Plan.Limited)
         job.Plan = PlanTime(TSideClock{.MoveTime = FComputer.MoveTime}, 0);
     if (!FComputer.StrongLevel) return job;
+    if (FComputer.StrongElo > 0) {
+        if (FStrengthState == 0) {
+            std::random_device random;
+            FStrengthState = uint64_t(random()) << 32 | random() | 1;
+        }
+        FStrengthState = FStrengthState * 6364136223846793005ull + 1442695040888963407ull;
+        job.Strength = StrengthForElo(FComputer.StrongElo, FStrengthState);
+    }
 
     // The game's positions back to the last capture or pawn move (as many as
     // the half-move clock counts), oldest first: history rows 1.. hold the

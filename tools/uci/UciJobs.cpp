@@ -112,6 +112,7 @@ std::string TUciEngine::SearchJob() {
     // The strong search weighs repetitions itself.
     request.AvoidRepetition = !FJob.Strong;
 
+    if (FJob.Strong && FJob.Strength.Elo > 0) Send("info string " + StrengthText(FJob.Strength));
     const Clock::time_point goTime = FJob.GoTime;
     const TSearchResult result = FRunner->Run(request, [&](const TIterationReport& report) {
         for (const std::string& line : InfoLines(report, goTime, FJob.MultiPV))
