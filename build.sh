@@ -72,7 +72,7 @@ sanitizer_flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBI
 # suppressed is in tests/board/tsan.supp.
 tsan_targets=(board_view_tests board_control_tests board_engine_tests app_tests
               engine_thread_test engine_search_test engine_runner_test engine_uci_test varnock-uci
-              engine_uci_book_test opponent_tests)
+              engine_uci_book_test opponent_tests review_tests)
 sanitize_thread() {
     # die_after_fork=0: the outside engine is started by fork and exec, and Qt
     # has threads running by then; the child only execs.

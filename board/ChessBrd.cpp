@@ -211,6 +211,7 @@ void TChessBrd::paintEvent(QPaintEvent* e) {
     const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
                         target.height() * ratio);
     painter.drawPixmap(target, FSurface, source);
+    PaintArrows(painter);
 }
 
 void TChessBrd::resizeEvent(QResizeEvent* e) {

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -44,6 +45,7 @@ class TBoardInput;
 class TChessThread;
 class TChessSearch;
 struct TSearchJob;
+struct TEnginePosition;
 class TDragImage;
 
 class TChessBrd : public QWidget, public TObject {
@@ -311,6 +313,20 @@ public:
     // clock has run out).
     std::function<bool(TObject* Sender)> OnMayMove;
 
+    // --- Arrows over the board (board/ChessBrdArrows.cpp)
+    // Arrows from square to square drawn over the pieces (a hint, an
+    // engine's lines, a better move), the first on top; the host sets them
+    // all at once, and they stay until it sets others. They are no part of
+    // the surface: a square repainted keeps them.
+    struct TArrow {
+        Square From = Square::None;
+        Square To = Square::None;
+        QColor Color;
+        friend bool operator==(const TArrow&, const TArrow&) = default;
+    };
+    void SetArrows(const std::vector<TArrow>& arrows);
+    const std::vector<TArrow>& Arrows() const { return FArrows; }
+
     // --- Refused moves (board/ChessBrdRefusal.cpp)
     // Why the user's move from -> to is refused now: the rules' reason, or
     // the computer choosing its move (Kind None: it would be played).
@@ -473,6 +489,9 @@ protected:
     int FBoardTop = 24;
     // Index in FPieceImages by colour (0 White, 1 Black) and kind (PNBRQK).
     std::array<std::array<int, 6>, 2> FImageIndex{};
+    // The built-in sets drawn for cells above the largest shipped copy, by
+    // cell size, the latest first; two at the most (a window and its full screen).
+    std::vector<std::pair<int, QImage>> FDrawnSets;
     bool FPainted = false;
     QPixmap FSurface;
     // The 500 ms tick, armed at the first paint.
@@ -484,6 +503,8 @@ protected:
 
     // --- The computer's search of the position as it stands (board/ChessBrdSearchJob.cpp)
     TSearchJob SearchJob();
+    // The position as it stands, as the engine takes it.
+    TEnginePosition EnginePosition() const;
 
 private:
     friend class TBoardInput;
@@ -568,8 +589,16 @@ private:
     // FPieceImages and fills FImageIndex and FPieceSize.
     void BuildPieceImages();
     // Cuts `source` into the piece images; the built-in set is cut from its
-    // copy drawn for the screen's device pixel ratio.
+    // copy drawn for the cells' size in device pixels.
     void CutPieces(const QImage& source);
+    // The built-in set for cells of `cell` device pixels: the smallest shipped
+    // copy that large; above the largest, the set drawn from its paths for
+    // that very size, at once when drawn before, else once the size has held
+    // a moment (a hand dragging the corner passes a size every few pixels),
+    // the largest copy enlarged until then.
+    QImage BuiltInSetFor(int cell);
+    // Draws the set asked for last by BuiltInSetFor and shows it.
+    void DrawWantedPieces();
 
     // --- Engine hand-off (board/ChessBrdEngine.cpp) ---------------------------------------
     // Starts a search when the computer may move, it is its turn, and none is under way.
@@ -625,6 +654,9 @@ private:
     int FPieceDesignSquare = 0;
     // The square size the images were cut for, when they follow it.
     int FPiecesSquare = 0;
+    // The cell size of the set to draw when FPieceDrawTimer fires.
+    int FWantedDrawnCell = 0;
+    QTimer* FPieceDrawTimer = nullptr;
 
     // --- Fields: painting and input -------------------------------------------------------
     bool FInPaint = false;
@@ -649,6 +681,8 @@ private:
     uint64_t FStrengthState = 0;
 
     // --- Fields: playing aids ----------------------------------------------------------
+    std::vector<TArrow> FArrows;
+    void PaintArrows(QPainter& p) const;
     bool FClickToMove = false;
     bool FShowTargets = false;
     bool FMarkLastMove = false;

@@ -7,18 +7,11 @@
 
 #include "BookChoice.h"
 
-#include <cstring>
 #include <random>
 
 bool TChessBrd::PlayFromBook() {
-    const std::string board = Position();
-    char cells[66] = {};
-    std::memcpy(cells + 1, board.data(), std::min<size_t>(board.size(), 64));
-    const bool white = WhiteToMove();
-    const uint8_t castling = CastlingAllowed().Bits;
-    const uint8_t enPassant = static_cast<uint8_t>(Ord(EnPassant()));
-    const TPositionRefs refs{cells, &white, &castling, &enPassant, nullptr};
-    if (!TOpeningTable::Builtin().Contains(OpeningKeyOf(refs))) return false;
+    const TEnginePosition position = EnginePosition();
+    if (!TOpeningTable::Builtin().Contains(OpeningKeyOf(position))) return false;
 
     if (!FBookChecker) FBookChecker = std::make_unique<TChessSearch>();
     if (FBookState == 0) {
@@ -26,7 +19,7 @@ bool TChessBrd::PlayFromBook() {
         FBookState = uint64_t(random()) << 32 | random() | 1;
     }
     FBookState = FBookState * 6364136223846793005ull + 1442695040888963407ull;
-    const auto move = ChooseBookMove(*FBookChecker, TOpeningTable::Builtin(), refs, FBookState);
+    const auto move = ChooseBookMove(*FBookChecker, TOpeningTable::Builtin(), position, FBookState);
     if (!move) return false;
     FComputer.LastBookTicket = FComputer.LastBookTicket + 1 == 0 ? 1 : FComputer.LastBookTicket + 1;
     FComputer.BookTicket = FComputer.LastBookTicket;

@@ -4,7 +4,10 @@
 
 #include "ChessBrd.h"
 
+#include "PieceArt.h"
+
 #include <QPixmap>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -36,14 +39,20 @@ QPixmap CutPiece(const QImage& source, int kind, int colour, int size) {
     return QPixmap::fromImage(image);
 }
 
-// The built-in set is also drawn at these cell sizes, for screens with 1.25,
-// 1.5, 2 and 3 device pixels to the logical one.
+// The built-in set also ships drawn at these cell sizes, for screens with
+// 1.25, 1.5, 2 and 3 device pixels to the logical one.
 constexpr int DenseSetSizes[] = {50, 60, 80, 120};
+constexpr int LargestShippedCell = DenseSetSizes[std::size(DenseSetSizes) - 1];
 
-// The smallest dense copy of the built-in set with cells of at least `cell`
-// pixels, else the largest; null when the resources lack them.
-QImage DenseBuiltInSet(int cell) {
-    int size = DenseSetSizes[std::size(DenseSetSizes) - 1];
+// How long a size must hold before the set is drawn for it, and how many
+// drawn sets are kept.
+constexpr int DrawAfterMs = 150;
+constexpr std::size_t DrawnSetsKept = 2;
+
+// The smallest shipped copy of the built-in set with cells of at least
+// `cell` pixels, else the largest; null when the resources lack them.
+QImage ShippedBuiltInSet(int cell) {
+    int size = LargestShippedCell;
     for (const int s : DenseSetSizes)
         if (s >= cell) {
             size = s;
@@ -85,16 +94,17 @@ void TChessBrd::CutPieces(const QImage& source) {
         FPieceSize = std::max(1, qRound(double(FPieceSize) * FSizeOfSquare / FPieceDesignSquare));
     if (FFitPiecesToSquares && FSizeOfSquare > 0) FPieceSize = std::min(FPieceSize, FSizeOfSquare);
     FPiecesRatio = devicePixelRatioF();
-    // Pieces keep their size in logical pixels. On a denser screen the
-    // built-in set is cut from its copy drawn for that many device pixels;
-    // a skin's set is scaled smoothly when painted.
+    // Pieces keep their size in logical pixels. Larger than its 40-pixel
+    // cells (large squares, a denser screen) the built-in set is cut from
+    // its copy drawn for that many device pixels; a skin's set is scaled
+    // smoothly when painted.
     const QImage* from = &source;
     QImage dense;
     int cell = FPieceSize;
     const int sourceCell = source.height() / 4;
     if (FBuiltInPieces && FPieceSize > 0 && qCeil(FPieceSize * FPiecesRatio) > sourceCell) {
         cell = qCeil(FPieceSize * FPiecesRatio);
-        dense = DenseBuiltInSet(cell);
+        dense = BuiltInSetFor(cell);
         if (dense.isNull())
             cell = FPieceSize;
         else
@@ -115,6 +125,34 @@ void TChessBrd::CutPieces(const QImage& source) {
             piece.setDevicePixelRatio(qreal(cell) / FPieceSize);
             FPieceImages.push_back(piece);
         }
+}
+
+QImage TChessBrd::BuiltInSetFor(int cell) {
+    if (cell <= LargestShippedCell) {
+        if (FPieceDrawTimer) FPieceDrawTimer->stop(); // a larger size asked for before is past
+        return ShippedBuiltInSet(cell);
+    }
+    for (const auto& [drawnCell, set] : FDrawnSets)
+        if (drawnCell == cell) return set;
+    FWantedDrawnCell = cell;
+    if (!FPieceDrawTimer) {
+        FPieceDrawTimer = new QTimer(this);
+        FPieceDrawTimer->setSingleShot(true);
+        FPieceDrawTimer->setInterval(DrawAfterMs);
+        connect(FPieceDrawTimer, &QTimer::timeout, this, [this] { DrawWantedPieces(); });
+    }
+    FPieceDrawTimer->start();
+    return ShippedBuiltInSet(cell);
+}
+
+void TChessBrd::DrawWantedPieces() {
+    if (FClosing || FWantedDrawnCell <= LargestShippedCell) return;
+    FDrawnSets.insert(FDrawnSets.begin(), {FWantedDrawnCell, RenderPieceSet(FWantedDrawnCell)});
+    if (FDrawnSets.size() > DrawnSetsKept) FDrawnSets.resize(DrawnSetsKept);
+    // A skin's set may have come in meanwhile; the built-in one is cut again.
+    if (!FBuiltInPieces) return;
+    BuildPieceImages();
+    if (FPainted) Paint();
 }
 
 int TChessBrd::PieceImageIndex(char piece) const {

@@ -8,17 +8,15 @@
 #include "EloLevels.h"
 
 #include <algorithm>
-#include <cstring>
 #include <random>
 #include <vector>
 
 namespace {
 
-TJobPosition JobPosition(const std::string& board, bool whiteToMove, CastleSet castling,
-                         Square enPassant) {
-    TJobPosition p;
-    p.Board[0] = '_';
-    std::memcpy(p.Board + 1, board.data(), std::min<size_t>(board.size(), 64));
+TEnginePosition PositionOf(const std::string& board, bool whiteToMove, CastleSet castling,
+                           Square enPassant) {
+    TEnginePosition p;
+    std::copy_n(board.begin(), std::min<size_t>(board.size(), 64), p.Board.begin() + 1);
     p.WhiteToMove = whiteToMove;
     p.Castling = castling.Bits;
     p.EnPassant = static_cast<uint8_t>(Ord(enPassant));
@@ -27,9 +25,13 @@ TJobPosition JobPosition(const std::string& board, bool whiteToMove, CastleSet c
 
 } // namespace
 
+TEnginePosition TChessBrd::EnginePosition() const {
+    return PositionOf(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
+}
+
 TSearchJob TChessBrd::SearchJob() {
     TSearchJob job;
-    job.Position = JobPosition(Position(), WhiteToMove(), CastlingAllowed(), EnPassant());
+    job.Position = EnginePosition();
     job.Depth = FComputer.SearchDepth;
     job.Priority = FComputer.ThinkingPriority;
     job.Strong = FComputer.StrongLevel;
@@ -59,7 +61,7 @@ TSearchJob TChessBrd::SearchJob() {
     // the half-move clock counts), oldest first: history rows 1.. hold the
     // position before each side's move.
     job.Halfmoves = FRules.HalfmoveClock();
-    std::vector<TJobPosition> earlier;
+    std::vector<TEnginePosition> earlier;
     int move = CurrentMove();
     int side = WhiteToMove() ? 0 : 1;
     while (static_cast<int>(earlier.size()) < job.Halfmoves) {
@@ -73,7 +75,7 @@ TSearchJob TChessBrd::SearchJob() {
         if (move >= HistoryRows()) continue;
         const MoveInfo& entry = HistoryEntry(move, side);
         if (entry.Board.size() != 64) break;
-        earlier.push_back(JobPosition(entry.Board, side == 0, entry.Castling, entry.EnPassantSq));
+        earlier.push_back(PositionOf(entry.Board, side == 0, entry.Castling, entry.EnPassantSq));
     }
     job.Earlier.assign(earlier.rbegin(), earlier.rend());
     return job;

@@ -29,8 +29,8 @@ public:
 
     // --- Owner's side ---
 
-    // Where the search reads the position and the depth.
-    void AttachPosition(const TPositionRefs& refs);
+    // The position the search loads (a copy) and its iterations.
+    void AttachPosition(const TEnginePosition& position, int searchDepth = 1);
     // Makes a running search unwind at once, and later ones do nothing, until
     // ClearStop. Safe from any thread.
     void RequestStop() { FStopSearch.store(true); }
@@ -72,7 +72,7 @@ private:
     friend class TEngineProbe;
 
     TEngineBoard FBoard;
-    const int* FSearchDepthRef = nullptr;
+    int FSearchDepth = 1;
 
     // Raised by another thread to make a running search unwind at once.
     std::atomic<bool> FStopSearch{false};

@@ -47,6 +47,11 @@ void TChessThread::Attach(TPostCall postCall, TMoveFoundEvent onMoveFound) {
     FOnMoveFound = std::move(onMoveFound);
 }
 
+void TChessThread::AttachIterations(TIterationFoundEvent onIteration) {
+    std::lock_guard lock(FMutex);
+    FOnIteration = std::move(onIteration);
+}
+
 unsigned TChessThread::Start(const TSearchJob& job) {
     unsigned generation;
     {
@@ -120,6 +125,7 @@ void TChessThread::Execute() {
         unsigned generation;
         TPostCall post;
         TMoveFoundEvent found;
+        TIterationFoundEvent iterations;
         {
             std::unique_lock lock(FMutex);
             FWakeCv.wait(lock, [this] { return FJobPending || FTerminated; });
@@ -134,9 +140,17 @@ void TChessThread::Execute() {
             FRunner.StartClock(Clock::now(), false);
             post = FPostCall;
             found = FOnMoveFound;
+            iterations = FOnIteration;
         }
         ApplyPriority(FWork.Priority);
-        const EngineMove move = FRunner.Run(FWork, {}).Move;
+        // Each iteration goes out as a copy; the owner drops those of a
+        // generation it has left.
+        TSearchRunner::TIterationEvent onIteration;
+        if (post && iterations)
+            onIteration = [&post, &iterations, generation](const TIterationReport& report) {
+                post([iterations, generation, report] { iterations(generation, report); });
+            };
+        const EngineMove move = FRunner.Run(FWork, onIteration).Move;
         {
             std::lock_guard lock(FMutex);
             // Stopped, superseded or closing: nothing to tell. (A stop by the

@@ -51,6 +51,10 @@ public:
     // Run on the owner's thread: the generation of the search and the move
     // found, as board square ordinals (engine square + 1).
     using TMoveFoundEvent = std::function<void(unsigned generation, int oldSq, int newSq)>;
+    // Run on the owner's thread after each completed iteration of a search:
+    // its generation and the report (lines, depth, nodes).
+    using TIterationFoundEvent =
+        std::function<void(unsigned generation, const TIterationReport& report)>;
 
     // Fills the engine tables and starts the thread, idle.
     TChessThread();
@@ -62,6 +66,8 @@ public:
 
     // Set once by the owner, before the first Start.
     void Attach(TPostCall postCall, TMoveFoundEvent onMoveFound);
+    // Optional, before the first Start: the iterations are posted too.
+    void AttachIterations(TIterationFoundEvent onIteration);
 
     // --- Owner's thread -----------------------------------------------------------
     // Searches a copy of `job` (a running search is superseded); returns its generation.
@@ -102,6 +108,7 @@ private:
 
     TPostCall FPostCall;
     TMoveFoundEvent FOnMoveFound;
+    TIterationFoundEvent FOnIteration;
 
     mutable std::mutex FMutex;
     std::condition_variable FWakeCv;

@@ -24,8 +24,8 @@ constexpr uint64_t Bit(int sq) {
 // --- Loading ---
 
 int TEngineBoard::LetterColor(int ordinal) const {
-    if (FBoardRef == nullptr || ordinal < 1 || ordinal > 64) return lcNone;
-    unsigned char c = static_cast<unsigned char>(FBoardRef[ordinal]);
+    if (ordinal < 1 || ordinal > 64) return lcNone;
+    const unsigned char c = static_cast<unsigned char>(FAttached.Board[size_t(ordinal)]);
     if (c >= 'b' && c <= 'r') return lcBlack;
     if (c >= 'B' && c <= 'R') return lcWhite;
     return lcNone;
@@ -65,7 +65,7 @@ void TEngineBoard::LoadPosition() {
         int letterColor = LetterColor(s + 1);
         if (letterColor == lcNone) continue;
         int piece = pcEmpty;
-        switch (static_cast<unsigned char>(FBoardRef[s + 1]) | 0x20) {
+        switch (static_cast<unsigned char>(FAttached.Board[size_t(s + 1)]) | 0x20) {
         case 'p':
             piece = pcPawn;
             break;
@@ -90,13 +90,13 @@ void TEngineBoard::LoadPosition() {
         if (piece != pcEmpty) PutPiece(s, letterColor == lcWhite ? ccWhite : ccBlack, piece);
     }
 
-    bool whiteToMove = FWhiteToMoveRef == nullptr || *FWhiteToMoveRef;
+    const bool whiteToMove = FAttached.WhiteToMove;
     FSide = whiteToMove ? ccWhite : ccBlack;
     FXSide = 1 - FSide;
 
     // A castling right counts only with its king and rook at home: castling
     // places the rook without looking for it.
-    FCastle = FCastlingRef ? (*FCastlingRef & 15) : 0;
+    FCastle = FAttached.Castling & 15;
     auto at = [this](int sq, int color, int piece) {
         return FColor[sq] == color && FPiece[sq] == piece;
     };
@@ -109,7 +109,7 @@ void TEngineBoard::LoadPosition() {
     // passes over (6 with White to move, 3 with Black), empty, with the enemy
     // pawn behind it: the capture removes that pawn and its undo puts one back.
     FEpSquare = -1;
-    int ordinal = FEnPassantRef ? *FEnPassantRef : 0;
+    const int ordinal = FAttached.EnPassant;
     if (ordinal >= 1 && ordinal <= 64) {
         int e = ordinal - 1;
         int behind = FSide == ccWhite ? e + 8 : e - 8;
@@ -123,24 +123,16 @@ void TEngineBoard::LoadPosition() {
     FPlyInfoValid.fill(false);
 }
 
-void TEngineBoard::AttachPosition(const TPositionRefs& refs) {
-    FBoardRef = refs.Board;
-    FWhiteToMoveRef = refs.WhiteToMove;
-    FCastlingRef = refs.Castling;
-    FEnPassantRef = refs.EnPassant;
-}
-
-void TEngineBoard::StorePosition(char* board, bool& whiteToMove, uint8_t& castling,
-                                 uint8_t& enPassant) const {
+void TEngineBoard::StorePosition(TEnginePosition& out) const {
     for (int s = 0; s < 64; ++s) {
         const int piece = FPiece[s];
         char c = piece == pcEmpty ? ' ' : "pnbrqk"[piece];
         if (FColor[s] == ccWhite && c != ' ') c = char(c - 'a' + 'A');
-        board[s + 1] = c;
+        out.Board[size_t(s + 1)] = c;
     }
-    whiteToMove = FSide == ccWhite;
-    castling = uint8_t(FCastle);
-    enPassant = uint8_t(FEpSquare + 1);
+    out.WhiteToMove = FSide == ccWhite;
+    out.Castling = uint8_t(FCastle);
+    out.EnPassant = uint8_t(FEpSquare + 1);
 }
 
 void TEngineBoard::LegalMoves(TMoveSet& out) {

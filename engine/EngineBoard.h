@@ -16,6 +16,7 @@
 // from the target square and the king is found by its bitboard. The lists
 // this produces are those of plain 64-square scans over the mailbox.
 
+#include "EnginePosition.h"
 #include "EngineTypes.h"
 
 #include <array>
@@ -43,15 +44,16 @@ public:
 
     // --- The position ---
 
-    // Where LoadPosition reads the position (its SearchDepth is not read).
-    void AttachPosition(const TPositionRefs& refs);
+    // The position LoadPosition loads (a copy).
+    void AttachPosition(const TEnginePosition& position) { FAttached = position; }
     // Loads the board from the attached position. Castling bits whose king
     // and rook are not at home and an en-passant square off the rank the side
     // to move captures onto, occupied, or without an enemy pawn behind it are
     // dropped. The value sums are those of the value table as it stands.
     void LoadPosition();
-    // Writes the board back in the owner's shape (the inverse of LoadPosition).
-    void StorePosition(char* board, bool& whiteToMove, uint8_t& castling, uint8_t& enPassant) const;
+    // The board as a position (the inverse of LoadPosition); cells 0 and 65
+    // of out are left as they are.
+    void StorePosition(TEnginePosition& out) const;
     // The legal moves of the current position.
     void LegalMoves(TMoveSet& out);
     // Makes m; false with the board unchanged when it is illegal.
@@ -167,11 +169,7 @@ private:
     static TTables Tables;
     static void InitTables();
 
-    // What the owner points at (see TPositionRefs).
-    const char* FBoardRef = nullptr;
-    const bool* FWhiteToMoveRef = nullptr;
-    const uint8_t* FCastlingRef = nullptr;
-    const uint8_t* FEnPassantRef = nullptr;
+    TEnginePosition FAttached;
 
     std::array<int32_t, 64> FColor{};
     std::array<int32_t, 64> FPiece{};

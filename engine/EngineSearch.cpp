@@ -26,9 +26,9 @@ inline void TChessSearch::SavePV(EngineMove m) {
     FPVLength[ply] = FPVLength[ply + 1];
 }
 
-void TChessSearch::AttachPosition(const TPositionRefs& refs) {
-    FBoard.AttachPosition(refs);
-    FSearchDepthRef = refs.SearchDepth;
+void TChessSearch::AttachPosition(const TEnginePosition& position, int searchDepth) {
+    FBoard.AttachPosition(position);
+    FSearchDepth = searchDepth;
 }
 
 void TChessSearch::RunSearch() {
@@ -41,7 +41,7 @@ void TChessSearch::RunSearch() {
     FBoard.ClearNodes();
 
     // Iterations 1 to SearchDepth, each starting along the previous line.
-    const int depth = FSearchDepthRef ? *FSearchDepthRef : 1;
+    const int depth = FSearchDepth;
     for (int d = 1; d <= depth; ++d) {
         if (Stopped()) continue;
         FFollowPV = true;

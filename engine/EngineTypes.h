@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 // Piece codes. Their numeric order feeds the capture ordering score.
 inline constexpr int32_t pcPawn = 0;
@@ -109,46 +108,6 @@ struct TMoveSet {
 
     const EngineMove* begin() const { return Moves.data(); }
     const EngineMove* end() const { return Moves.data() + Count; }
-};
-
-// Where an engine reads the position it loads: fields of its owner, in the
-// board control's shape. They must stay valid, and unchanged while a search
-// may read them.
-struct TPositionRefs {
-    // 66 cells: 1..64 the squares a8..h1 as piece letters "PNBRQKpnbrqk" or blanks.
-    const char* Board = nullptr;
-    // Null reads as White to move.
-    const bool* WhiteToMove = nullptr;
-    // Castling bits: 1 white king side, 2 white queen side, 4 black king side,
-    // 8 black queen side. Null reads as none.
-    const uint8_t* Castling = nullptr;
-    // Square ordinal 1..64 of the en-passant square, 0 (or null) for none.
-    const uint8_t* EnPassant = nullptr;
-    // Number of iterations of a search; null reads as 1.
-    const int* SearchDepth = nullptr;
-};
-
-// A position as the engine's front ends carry it: a value, copied into a
-// search request and into the game's earlier positions.
-struct TJobPosition {
-    // Cells 1..64 the squares a8..h1 as piece letters and blanks; cell 0 and
-    // cell 65 as the board keeps them.
-    char Board[66] = {};
-    bool WhiteToMove = true;
-    uint8_t Castling = 0;
-    // The en-passant square's ordinal (0 none, 1 = a8 ... 64 = h1).
-    uint8_t EnPassant = 0;
-
-    // Where a search reads this position (and the depth, which may be null).
-    TPositionRefs Refs(const int* depth) const {
-        return {Board, &WhiteToMove, &Castling, &EnPassant, depth};
-    }
-    // The same squares, side, castling rights and en-passant square.
-    bool SamePosition(const TJobPosition& other) const {
-        return std::memcmp(Board + 1, other.Board + 1, 64) == 0 &&
-               WhiteToMove == other.WhiteToMove && Castling == other.Castling &&
-               EnPassant == other.EnPassant;
-    }
 };
 
 // Handed to the iteration callback after every completed iteration.

@@ -101,7 +101,7 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
                                  const TIterationEvent& onIteration) {
     TSearchResult result;
     TEngineBoard& board = FExact->Board();
-    board.AttachPosition(request.Position.Refs(nullptr));
+    board.AttachPosition(request.Position);
     board.LoadPosition();
     const bool inCheck = board.InCheck(board.SideToMove());
     TMoveSet moves;
@@ -148,8 +148,7 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
         best = FStrong->BestMove();
         result.Score = FStrong->LastScore();
     } else {
-        FDepth = std::max(request.Depth, 1);
-        FExact->AttachPosition(request.Position.Refs(&FDepth));
+        FExact->AttachPosition(request.Position, std::max(request.Depth, 1));
         FExact->RunSearch();
         // A search cut inside an iteration has a made-up line: the move of
         // the iteration before stands, and the next search must not start
@@ -182,13 +181,12 @@ void TSearchRunner::PrepareStrongSearch() {
     const TSearchRequest& request = *FRequest;
     std::vector<uint64_t> keys;
     keys.reserve(request.Earlier.size());
-    for (const TJobPosition& p : request.Earlier) {
-        FStrong->AttachPosition(p.Refs(nullptr));
+    for (const TEnginePosition& p : request.Earlier) {
+        FStrong->AttachPosition(p);
         keys.push_back(FStrong->PositionKey());
     }
     FStrong->SetGame(std::move(keys), request.Halfmoves);
-    FDepth = request.Depth;
-    FStrong->AttachPosition(request.Position.Refs(request.Depth > 0 ? &FDepth : nullptr));
+    FStrong->AttachPosition(request.Position, request.Depth > 0 ? request.Depth : StrongDeepest);
     TStrengthLimit strength = request.Strength;
     // A node limit and the host's ceiling end the search exactly there.
     for (uint64_t bound : {request.Nodes, FNodeCeiling})
@@ -217,7 +215,6 @@ void TSearchRunner::RunLines(int count) {
     const TSearchRequest& request = *FRequest;
     const int deepest = request.Depth > 0 ? request.Depth : MaxPly - 4;
     uint64_t nodes = 0;
-    FStrong->AttachPosition(request.Position.Refs(&FDepth));
     FLineSearch = true;
     for (int depth = 1; depth <= deepest; ++depth) {
         // Each line searched to this depth without the moves of those above it.
@@ -227,7 +224,7 @@ void TSearchRunner::RunLines(int count) {
         bool stopped = false;
         for (int k = 0; k < count && !stopped; ++k) {
             FStrong->SetExcludedRootMoves(found);
-            FDepth = depth;
+            FStrong->AttachPosition(request.Position, depth);
             FLine = TSearchLine{};
             FStrong->RunSearch();
             nodes += FStrong->Nodes();
@@ -286,16 +283,15 @@ EngineMove TSearchRunner::AvoidRepetition(EngineMove best, const std::vector<Eng
     if (FLast.Lines.empty() || FLast.Lines[0].Score < RepetitionAhead) return best;
     TEngineBoard& board = FExact->Board();
     auto play = [&](EngineMove m) {
-        TJobPosition after = request.Position;
-        board.AttachPosition(after.Refs(nullptr));
+        TEnginePosition after = request.Position;
+        board.AttachPosition(after);
         board.LoadPosition();
-        if (board.DoMove(m))
-            board.StorePosition(after.Board, after.WhiteToMove, after.Castling, after.EnPassant);
+        if (board.DoMove(m)) board.StorePosition(after);
         return after;
     };
-    auto seen = [&](const TJobPosition& p) {
+    auto seen = [&](const TEnginePosition& p) {
         return std::any_of(request.Earlier.begin(), request.Earlier.end(),
-                           [&](const TJobPosition& e) { return e.SamePosition(p); });
+                           [&](const TEnginePosition& e) { return e.SamePosition(p); });
     };
     if (!FProbe) {
         FProbe = std::make_unique<TChessSearch>();
@@ -312,10 +308,9 @@ EngineMove TSearchRunner::AvoidRepetition(EngineMove best, const std::vector<Eng
     int32_t chosenScore = RepetitionKeep - 1;
     for (EngineMove m : legal) {
         if (Clock::now() >= deadline) break;
-        const TJobPosition after = play(m);
+        const TEnginePosition after = play(m);
         if (m == best || seen(after)) continue;
-        int depth = RepetitionProbeDepth;
-        FProbe->AttachPosition(after.Refs(&depth));
+        FProbe->AttachPosition(after, RepetitionProbeDepth);
         FProbe->ClearPV();
         FProbe->ClearStop();
         FProbe->RunSearch();

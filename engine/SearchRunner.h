@@ -27,11 +27,11 @@
 struct TSearchRequest {
     using Clock = std::chrono::steady_clock;
 
-    TJobPosition Position;
+    TEnginePosition Position;
     // The game's positions since the last irreversible move, before
     // Position, oldest first, and the half-moves since that move (at least
     // Earlier's count; more for a position set up with its clock).
-    std::vector<TJobPosition> Earlier;
+    std::vector<TEnginePosition> Earlier;
     int Halfmoves = 0;
     // The strong search instead of the exact one.
     bool Strong = false;
@@ -140,7 +140,6 @@ private:
     // The running search (its thread).
     const TSearchRequest* FRequest = nullptr;
     const TIterationEvent* FOnIteration = nullptr;
-    int FDepth = 1;
     TIterationPacer FPacer;
     TIterationReport FLast;   // the latest completed iteration
     bool FLineSearch = false; // RunLines: the search's reports are one line's

@@ -86,11 +86,9 @@ bool SurelyGains(const TEngineBoard& b, EngineMove m) {
 
 TStrongSearch::TStrongSearch(size_t hashMegabytes) : FTable(hashMegabytes) {}
 
-void TStrongSearch::AttachPosition(const TPositionRefs& refs) {
-    TPositionRefs board = refs;
-    board.SearchDepth = nullptr;
-    FBoard.AttachPosition(board);
-    FDepthRef = refs.SearchDepth;
+void TStrongSearch::AttachPosition(const TEnginePosition& position, int depth) {
+    FBoard.AttachPosition(position);
+    FDepth = depth;
 }
 
 void TStrongSearch::SetGame(std::vector<uint64_t> earlierKeys, int halfmoveClock) {
@@ -500,7 +498,7 @@ void TStrongSearch::RunSearch() {
     if (first == legal.end()) return;
     FBestMove = *first;
 
-    int deepest = FDepthRef ? *FDepthRef : StrongDeepest;
+    int deepest = FDepth;
     if (FStrength.Depth > 0) deepest = std::min(deepest, FStrength.Depth);
     deepest = std::clamp(deepest, 1, StrongDeepest);
     int32_t previous = 0;

@@ -58,9 +58,8 @@ public:
     TStrongSearch& operator=(const TStrongSearch&) = delete;
 
     // --- Owner's side ---
-    // The position and the deepest iteration (SearchDepth; null reads as the
-    // deepest the tables allow).
-    void AttachPosition(const TPositionRefs& refs);
+    // The position the search loads (a copy) and its deepest iteration.
+    void AttachPosition(const TEnginePosition& position, int depth = StrongDeepest);
     // The game before the attached position: the keys of the positions since
     // the last capture or pawn move, oldest first, and the half-moves since
     // that move (at least keys.size()).
@@ -100,7 +99,7 @@ private:
     std::atomic<bool> FStop{false};
     bool FStopped = false; // the running search was stopped (flag or budget)
     TIterationEvent FOnIteration;
-    const int* FDepthRef = nullptr;
+    int FDepth = StrongDeepest;
     std::vector<EngineMove> FExcluded;
     bool IsExcludedAtRoot(EngineMove m) const;
 

@@ -5,7 +5,7 @@
 
 #include "ChessRules.h"
 #include "ChessSearch.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "Fen.h"
 #include "FuzzSupport.h"
 
@@ -47,22 +47,20 @@ void EngineReader(const std::string& text) {
     std::string error;
     if (!ReadPlayableFen(text, position, error)) return;
     TEnginePosition again;
-    FUZZ_CHECK(ReadPlayableFen(position.Fen(), again, error) && again.Fen() == position.Fen(), "%s",
-               position.Fen().c_str());
+    FUZZ_CHECK(ReadPlayableFen(FenOf(position), again, error) && FenOf(again) == FenOf(position),
+               "%s", FenOf(position).c_str());
 
     // What the engine keeps of the position (rights and squares it cannot
     // honour dropped) is what the reference plays from.
-    const int depth = 1;
-    engine->AttachPosition(position.Refs(&depth));
+    engine->AttachPosition(position, 1);
     TEngineBoard& b = engine->Board();
     b.LoadPosition();
-    char board[66] = {};
-    bool white = true;
-    uint8_t castling = 0, ep = 0;
-    b.StorePosition(board, white, castling, ep);
-    const RefPosition ref = fuzz::RefOfBoard(std::string_view(board + 1, 64), white, castling, ep);
-    FUZZ_CHECK(std::string_view(board + 1, 64) == std::string_view(position.Board.data() + 1, 64),
-               "%s", text.c_str());
+    TEnginePosition kept;
+    b.StorePosition(kept);
+    const std::string_view board(kept.Board.data() + 1, 64);
+    const RefPosition ref =
+        fuzz::RefOfBoard(board, kept.WhiteToMove, kept.Castling, kept.EnPassant);
+    FUZZ_CHECK(board == std::string_view(position.Board.data() + 1, 64), "%s", text.c_str());
 
     TMoveSet legal;
     b.LegalMoves(legal);
@@ -75,8 +73,8 @@ void EngineReader(const std::string& text) {
         theirs.push_back(RefUci(m));
     std::sort(mine.begin(), mine.end());
     std::sort(theirs.begin(), theirs.end());
-    FUZZ_CHECK(mine == theirs, "legal moves differ in %s", position.Fen().c_str());
-    FUZZ_CHECK(b.Perft(2) == RefPerft(ref, 2), "perft 2 differs in %s", position.Fen().c_str());
+    FUZZ_CHECK(mine == theirs, "legal moves differ in %s", FenOf(position).c_str());
+    FUZZ_CHECK(b.Perft(2) == RefPerft(ref, 2), "perft 2 differs in %s", FenOf(position).c_str());
 
     // A one-ply search names a legal move whenever there is one, with a score
     // inside the mate bounds.
@@ -87,9 +85,9 @@ void EngineReader(const std::string& text) {
     if (engine->NodeLimitReached()) return;
     const EngineMove best = engine->BestMove();
     FUZZ_CHECK(std::find(legal.begin(), legal.end(), best) != legal.end(),
-               "search answers %s in %s", MoveText(best).c_str(), position.Fen().c_str());
+               "search answers %s in %s", MoveText(best).c_str(), FenOf(position).c_str());
     FUZZ_CHECK(engine->LastScore() > -MateScore && engine->LastScore() < MateScore,
-               "score %d in %s", int(engine->LastScore()), position.Fen().c_str());
+               "score %d in %s", int(engine->LastScore()), FenOf(position).c_str());
 }
 
 } // namespace

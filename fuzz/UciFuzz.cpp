@@ -1,11 +1,12 @@
 // The UCI front end on arbitrary lines of commands. The input is bounded on
 // its way in so that every job ends by itself: searches run to depth 2 at
-// most and within a node bound, perft to depth 2, bench to depth 1, and "infinite" and "ponder"
-// stay only where a "stop" (or, for "ponder", a "ponderhit") follows. Each search must answer
-// exactly one "bestmove": a legal move of the position the front end reports, or "0000" only when
+// most and within a node bound, perft to depth 2, either bench to depth 1,
+// and "infinite" and "ponder" stay only where a "stop" (or, for "ponder", a
+// "ponderhit") follows. Each search must answer exactly one "bestmove": a
+// legal move of the position the front end reports, or "0000" only when
 // there is none to give.
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "FuzzSupport.h"
 #include "UciEngine.h"
 
@@ -53,9 +54,15 @@ std::string Bounded(const std::string& line, const std::string& next) {
     std::vector<std::string> words = Words(line);
     if (words.empty()) return line;
     if (words[0] == "bench") {
+        // "bench [depth]" and "bench strong [depth]": a strong bench at depth 30
+        // runs for minutes.
+        const bool strong = words.size() > 1 && words[1] == "strong";
+        const size_t depthWord = strong ? 2 : 1;
         int64_t depth = 0;
-        if (words.size() > 1 && !ParseNumber(words[1], 1, MaxGoDepth, depth)) return line;
-        return "bench " + std::to_string(std::min<int64_t>(depth ? depth : MaxBench, MaxBench));
+        if (words.size() > depthWord && !ParseNumber(words[depthWord], 1, MaxGoDepth, depth))
+            return line;
+        return std::string(strong ? "bench strong " : "bench ") +
+               std::to_string(std::min<int64_t>(depth ? depth : MaxBench, MaxBench));
     }
     if (words[0] != "go") return line;
     if (Contains(words, "perft")) {

@@ -3,37 +3,24 @@
 #include "OpeningKey.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
-uint64_t OpeningKeyOf(const TPositionRefs& position) {
-    return OpeningKey(std::string_view(position.Board + 1, 64),
-                      position.WhiteToMove ? *position.WhiteToMove : true,
-                      position.Castling ? *position.Castling : 0,
-                      position.EnPassant ? *position.EnPassant : 0);
+uint64_t OpeningKeyOf(const TEnginePosition& position) {
+    return OpeningKey(std::string_view(position.Board.data() + 1, 64), position.WhiteToMove,
+                      position.Castling, position.EnPassant);
 }
 
 namespace {
 
-// The position after a move, kept while the check searches it.
-struct TAfter {
-    std::array<char, 66> Board{};
-    bool WhiteToMove = true;
-    uint8_t Castling = 0;
-    uint8_t EnPassant = 0;
-    int Depth = BookCheckDepth;
-};
-
 // Whether the opponent stands better by more than the margin after the move.
-bool LeadsToLost(TChessSearch& checker, const TPositionRefs& position, EngineMove move) {
+bool LeadsToLost(TChessSearch& checker, const TEnginePosition& position, EngineMove move) {
     TEngineBoard& board = checker.Board();
     board.AttachPosition(position);
     board.LoadPosition();
     if (!board.DoMove(move)) return true;
-    TAfter after;
-    board.StorePosition(after.Board.data(), after.WhiteToMove, after.Castling, after.EnPassant);
-    checker.AttachPosition(TPositionRefs{after.Board.data(), &after.WhiteToMove, &after.Castling,
-                                         &after.EnPassant, &after.Depth});
+    TEnginePosition after;
+    board.StorePosition(after);
+    checker.AttachPosition(after, BookCheckDepth);
     checker.ClearPV();
     checker.RunSearch();
     return checker.LastScore() > BookLostMargin;
@@ -42,7 +29,7 @@ bool LeadsToLost(TChessSearch& checker, const TPositionRefs& position, EngineMov
 } // namespace
 
 std::optional<EngineMove> ChooseBookMove(TChessSearch& checker, const TOpeningTable& table,
-                                         const TPositionRefs& position, uint64_t random) {
+                                         const TEnginePosition& position, uint64_t random) {
     std::vector<TBookMove> book = table.BookMoves(OpeningKeyOf(position));
     if (book.empty()) return std::nullopt;
     int top = 0;

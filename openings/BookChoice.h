@@ -25,7 +25,7 @@ inline constexpr uint64_t BookCheckNodes = 200000;
 // left out. checker is an engine of the caller's thread, used for the legal
 // moves and the check; it is left attached to a position of its own, with that node bound.
 std::optional<EngineMove> ChooseBookMove(TChessSearch& checker, const TOpeningTable& table,
-                                         const TPositionRefs& position, uint64_t random);
+                                         const TEnginePosition& position, uint64_t random);
 
 // The key of a position the engine reads.
-uint64_t OpeningKeyOf(const TPositionRefs& position);
+uint64_t OpeningKeyOf(const TEnginePosition& position);

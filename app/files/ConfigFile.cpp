@@ -37,6 +37,9 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.IllegalMoveBox = ini.ReadBool(Section, "IllegalMoveBox", absent.IllegalMoveBox);
     r.Sound = ini.ReadBool(Section, "Sound", absent.Sound);
     r.SoundVolume = ini.ReadInteger(Section, "SoundVolume", absent.SoundVolume);
+    r.HintTime = ini.ReadInteger(Section, "HintTime", absent.HintTime);
+    r.ShowAnalysis = ini.ReadBool(Section, "ShowAnalysis", absent.ShowAnalysis);
+    r.AnalysisArrows = ini.ReadBool(Section, "AnalysisArrows", absent.AnalysisArrows);
     return r;
 }
 
@@ -95,4 +98,10 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
     if (wanted("Sound", Sound != absent.Sound)) ini.WriteBool(Section, "Sound", Sound);
     if (wanted("SoundVolume", SoundVolume != absent.SoundVolume))
         ini.WriteInteger(Section, "SoundVolume", SoundVolume);
+    if (wanted("HintTime", HintTime != absent.HintTime))
+        ini.WriteInteger(Section, "HintTime", HintTime);
+    if (wanted("ShowAnalysis", ShowAnalysis != absent.ShowAnalysis))
+        ini.WriteBool(Section, "ShowAnalysis", ShowAnalysis);
+    if (wanted("AnalysisArrows", AnalysisArrows != absent.AnalysisArrows))
+        ini.WriteBool(Section, "AnalysisArrows", AnalysisArrows);
 }

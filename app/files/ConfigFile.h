@@ -8,7 +8,8 @@
 //              StrongLevel, StrongMoveTime, StrongElo, Opponent, OpponentElo, OpponentSkill,
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
 //              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList,
-//              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume
+//              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume,
+//              HintTime, ShowAnalysis, AnalysisArrows
 //                                              (written once they differ from their
 //                                               default or the file holds them)
 
@@ -50,6 +51,9 @@ struct TConfigFileRec {
     bool IllegalMoveBox = false; // a refused move also opens a box (the status line says why)
     bool Sound = true;           // the game's sounds
     int32_t SoundVolume = 80;    // their volume, 0 .. 100 as entered
+    int32_t HintTime = 1000;     // milliseconds the hint's search thinks
+    bool ShowAnalysis = false;   // the analysis panel beside the board
+    bool AnalysisArrows = true;  // arrows for the analysis lines' first moves
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

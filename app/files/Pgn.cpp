@@ -60,6 +60,7 @@ std::string WritePgn(const TPgnGame& game) {
     };
     int number = game.FirstMove;
     bool white = game.WhiteFirst;
+    if (!game.Leading.empty()) put("{" + game.Leading + "}");
     for (size_t i = 0; i < game.Moves.size(); ++i) {
         if (white)
             put(std::to_string(number) + ".");

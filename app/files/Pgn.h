@@ -24,6 +24,8 @@ struct TPgnGame {
     // Either may be shorter than Moves.
     std::vector<int> Nags;
     std::vector<std::string> Variations;
+    // Written only: a comment before the first move (empty: none).
+    std::string Leading;
     // "1-0", "0-1", "1/2-1/2" or "*".
     std::string Result = "*";
     // Number and side of the first move, for writing the move numbers.

@@ -127,6 +127,11 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
            &TMoveListPanel::OnForward);
     button(btnLast, "btnLast", QStyle::SP_MediaSkipForward, tr("Back To The Game (End)"),
            &TMoveListPanel::OnLast);
+    buttons->addStretch(1);
+    // Its picture comes from the window, with the toolbar's.
+    button(btnAnalysis, "btnAnalysis", QStyle::SP_FileDialogInfoView,
+           tr("View/Hide Analysis (Ctrl+Shift+A)"), &TMoveListPanel::OnAnalysis);
+    btnAnalysis->setCheckable(true);
     list->addLayout(buttons);
     column->addWidget(FListPart, 1);
     UpdateVisibility();
@@ -236,9 +241,21 @@ void TMoveListPanel::MarkRunning(int running) {
     }
 }
 
+void TMoveListPanel::SetLowerPart(QWidget* part) {
+    FLower = part;
+    static_cast<QBoxLayout*>(layout())->addWidget(part, 0, Qt::AlignTop);
+    UpdateVisibility();
+}
+
+void TMoveListPanel::SetLowerVisible(bool visible) {
+    FLowerVisible = visible;
+    UpdateVisibility();
+}
+
 void TMoveListPanel::UpdateVisibility() {
     FClocks->setVisible(FClocksVisible);
     FListPart->setVisible(FListVisible);
+    if (FLower) FLower->setVisible(FLowerVisible);
     setVisible(Wanted());
 }
 

@@ -35,8 +35,13 @@ public:
     // The clocks' faces; the running one (1 White, 0 Black, -1 none) marked.
     void ShowClocks(bool on, const QString& white, const QString& black, int running);
     bool ClocksVisible() const { return FClocksVisible; }
-    // Something to show: the list or the clocks.
-    bool Wanted() const { return FListVisible || FClocksVisible; }
+    // A part under the moves with a switch of its own (the analysis): the
+    // panel shows while it is on, also with the list hidden.
+    void SetLowerPart(QWidget* part);
+    void SetLowerVisible(bool visible);
+    bool LowerVisible() const { return FLowerVisible; }
+    // Something to show: the list, the clocks or the lower part.
+    bool Wanted() const { return FListVisible || FClocksVisible || FLowerVisible; }
 
     // The user's choices.
     std::function<void(int ply)> OnShowPly; // a move clicked: the position after it
@@ -44,6 +49,8 @@ public:
     std::function<void()> OnBack;
     std::function<void()> OnForward;
     std::function<void()> OnLast;
+    // The analysis panel's switch, beside the walk.
+    std::function<void()> OnAnalysis;
 
     // The running clock's box (1 White, 0 Black) and the other's.
     QWidget* ClockBox(bool white) const;
@@ -60,6 +67,7 @@ public:
     QToolButton* btnBack;
     QToolButton* btnForward;
     QToolButton* btnLast;
+    QToolButton* btnAnalysis;
 
 private:
     void MarkRunning(int running);
@@ -75,5 +83,7 @@ private:
     QColor FText = Qt::black;
     bool FListVisible = false;
     bool FClocksVisible = false;
+    QWidget* FLower = nullptr;
+    bool FLowerVisible = false;
     bool FFilling = false;
 };

@@ -12,6 +12,7 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
+    FHints.clear();
     CutMoveNotes();
     FPgnResult.clear();
     FPgnPlies = -1;

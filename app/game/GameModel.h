@@ -228,6 +228,15 @@ public:
     // The game is over, by the rules, a clock or the players.
     bool Over() const { return Status().Over(); }
 
+    // --- Hints (Hints.cpp) ---
+
+    // A hint was shown for the game's position now: its move in SAN. Hints
+    // are counted per game and written into a saved PGN as a comment before
+    // the move they were for, so the game shows that help was taken.
+    void NoteHint(const std::string& san);
+    // The hints of the game so far.
+    int Hints() const { return int(FHints.size()); }
+
     // --- Positions by FEN (FenIo.cpp) ---
 
     // The position shown as a FEN: the game's own, or the earlier one looked at.
@@ -310,11 +319,17 @@ private:
     // The deepest opening named up to each recorded move's position (-1:
     // none), as far as OpeningAt has looked; cut with FSan.
     mutable std::vector<int> FOpenings;
+    // The hints: the half-moves played before each and its move.
+    std::vector<std::pair<int, std::string>> FHints;
+    // The hints as comments of a game written from the record.
+    void WriteHints(struct TPgnGame& game) const;
     // Cuts what is kept of each move to the moves the record still holds.
     void CutMoveNotes() {
         const size_t plies = FRecord.Moves().size();
         if (FSan.size() > plies) FSan.resize(plies);
         if (FOpenings.size() > plies) FOpenings.resize(plies);
+        while (!FHints.empty() && FHints.back().first > int(plies))
+            FHints.pop_back();
     }
     QStringList FLog;
     std::vector<TRecordedMove> FTakenBack;

@@ -2,6 +2,7 @@
 // the fifty-move rule. The game is over and the board read-only until a take
 // back or a new game, as after a fallen flag.
 #include "GameModel.h"
+#include "HalfmoveClock.h"
 
 #include "NarrationTexts.h"
 #include "Pgn.h"
@@ -16,7 +17,7 @@ void TGameModel::AgreeDraw() {
 }
 
 bool TGameModel::DrawClaimable() const {
-    return !Over() && !LookingBack() && FBoard.Rules().HalfmoveClock() >= 100;
+    return !Over() && !LookingBack() && FiftyMoveDrawClaimable(FBoard.Rules().HalfmoveClock());
 }
 
 bool TGameModel::ClaimDraw() {

@@ -65,6 +65,7 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     if (game.Result == "*") game.SetResult(RecordedResult());
     WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
     WritePlayersEnd(game);
+    WriteHints(game);
     const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.

@@ -1,6 +1,6 @@
 #include "DrawOffer.h"
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "SearchRunner.h"
 
 TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, int milliseconds) {
@@ -8,7 +8,7 @@ TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, int mill
     std::string error;
     if (!ReadPlayableFen(fen, position, error)) return {};
     TSearchRequest request;
-    request.Position = JobPositionOf(position);
+    request.Position = position;
     request.Strong = true;
     request.Plan = TTimePlan{true, milliseconds / 2, milliseconds};
     TSearchRunner runner;

@@ -1,47 +1,19 @@
 #include "GameReview.h"
 
-#include "EnginePosition.h"
-#include "Fen.h"
+#include "AnalysisLines.h"
+#include "PositionRequest.h"
 #include "San.h"
 #include "SearchRunner.h"
 
 namespace {
 
-TMove MoveOfEngine(EngineMove m) {
-    const std::string text = MoveText(m);
-    TMove move;
-    if (text.size() < 4) return move;
-    move.From = ParseSquare(text.substr(0, 2));
-    move.To = ParseSquare(text.substr(2, 2));
-    if (text.size() > 4) move.Promotion = text[4];
-    return move;
-}
-
-// The SAN of a line played from a state; it ends at a move the rules refuse.
-std::vector<std::string> SanOfLine(const TGameState& from, const std::vector<TMove>& line) {
-    TNotationBoard board;
-    board.RestoreGameState(from);
-    std::vector<std::string> out;
-    for (const TMove& m : line) {
-        const std::string san = board.San(m);
-        if (san.empty() || !board.Play(m)) break;
-        out.push_back(san);
-    }
-    return out;
-}
-
 // The state before each position: the start, then after every move.
 std::vector<TGameState> StatesOf(const TGameReview& review) {
-    std::vector<TGameState> states;
-    states.reserve(review.Moves.size() + 1);
-    TNotationBoard board;
-    board.RestoreGameState(review.Start);
-    states.push_back(CaptureGameState(board));
-    for (const TReviewedMove& m : review.Moves) {
-        board.Play(m.Move);
-        states.push_back(CaptureGameState(board));
-    }
-    return states;
+    std::vector<TMove> moves;
+    moves.reserve(review.Moves.size());
+    for (const TReviewedMove& m : review.Moves)
+        moves.push_back(m.Move);
+    return GameStates(review.Start, moves);
 }
 
 } // namespace
@@ -129,12 +101,6 @@ void TGameReviewer::Stop() {
 bool TGameReviewer::Review(TGameReview& review, uint64_t nodes, const TProgress& progress) {
     FRunner->ClearStop();
     const std::vector<TGameState> states = StatesOf(review);
-    std::vector<TJobPosition> jobs;
-    for (const TGameState& s : states) {
-        TNotationBoard board;
-        board.RestoreGameState(s);
-        jobs.push_back(JobPositionOf(EnginePositionOf(FenStateOf(board))));
-    }
     const int total = int(review.Positions.size());
     bool stopped = false;
     for (int i = 0; i < total && !stopped; ++i) {
@@ -144,14 +110,7 @@ bool TGameReviewer::Review(TGameReview& review, uint64_t nodes, const TProgress&
             break;
         }
         if (!p.Known) {
-            TSearchRequest request;
-            request.Position = jobs[size_t(i)];
-            // The game's positions since its last irreversible move.
-            const int back = std::min(states[size_t(i)].HalfmoveClock, i);
-            for (int k = i - back; k < i; ++k)
-                request.Earlier.push_back(jobs[size_t(k)]);
-            request.Halfmoves = states[size_t(i)].HalfmoveClock;
-            request.Strong = true;
+            TSearchRequest request = PositionRequest(states, i);
             request.Nodes = nodes;
             TSearchLine best;
             const TSearchResult result = FRunner->Run(request, [&](const TIterationReport& report) {

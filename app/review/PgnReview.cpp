@@ -1,5 +1,6 @@
 #include "PgnReview.h"
 
+#include "AnalysisLines.h"
 #include "EngineTypes.h"
 
 #include <cmath>
@@ -54,16 +55,7 @@ void WriteReview(const TGameReview& review, TPgnGame& game) {
         }
         game.Nags[i] = m.Judged ? MoveClassNag(m.Judgement.Class) : 0;
         if (!m.BetterSan.empty()) {
-            std::string line = std::to_string(number) + (white ? "." : "...");
-            int n = number;
-            bool w = white;
-            for (size_t k = 0; k < m.BetterSan.size(); ++k) {
-                if (k > 0 && w) line += " " + std::to_string(n) + ".";
-                line += " " + m.BetterSan[k];
-                if (!w) ++n;
-                w = !w;
-            }
-            game.Variations[i] = line;
+            game.Variations[i] = NumberedLine(number, white, m.BetterSan);
         }
         if (!white) ++number;
         white = !white;

@@ -36,6 +36,9 @@ struct TOptionsRec {
     bool IllegalMoveBox = false;    // a refused move also opens a box
     bool Sound = false;             // the game's sounds
     int32_t SoundVolume = 0;        // their volume, 0 .. 100
+    int32_t HintTime = 0;           // milliseconds the hint's search thinks
+    bool ShowAnalysis = false;      // the analysis panel beside the board
+    bool AnalysisArrows = false;    // arrows for the analysis lines' first moves
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -70,6 +73,9 @@ struct TOptionsRec {
         o.IllegalMoveBox = c.IllegalMoveBox;
         o.Sound = c.Sound;
         o.SoundVolume = c.SoundVolume;
+        o.HintTime = c.HintTime;
+        o.ShowAnalysis = c.ShowAnalysis;
+        o.AnalysisArrows = c.AnalysisArrows;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -102,6 +108,9 @@ struct TOptionsRec {
         c.IllegalMoveBox = IllegalMoveBox;
         c.Sound = Sound;
         c.SoundVolume = SoundVolume;
+        c.HintTime = HintTime;
+        c.ShowAnalysis = ShowAnalysis;
+        c.AnalysisArrows = AnalysisArrows;
         return c;
     }
 

@@ -7,7 +7,9 @@
 #include "GameSounds.h"
 #include "OpponentSession.h"
 #include "PlacementStore.h"
+#include "PositionSearch.h"
 #include "SoundPlayer.h"
+#include "uAnalysis.h"
 #include "uLog.h"
 #include "uMoveList.h"
 
@@ -91,6 +93,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     ApplyBoardAids();
     BuildMoveList();
     BuildCollection();
+    BuildHint();
+    BuildAnalysis();
     BuildClock();
 
     // The design's size at first; then any size down to the minimum.

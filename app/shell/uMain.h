@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 enum class TUnsavedAnswer;
 class QAction;
@@ -25,6 +26,7 @@ class QToolButton;
 class QUrl;
 class QWindow;
 class TFrameBand;
+class TFullScreenButton;
 class TfrmOpening;
 class TPlacementStore;
 class TStatusLine;
@@ -43,6 +45,9 @@ class TfrmAbout;
 class TfrmHelp;
 class TGameSounds;
 class TSoundPlayer;
+class TPositionSearch;
+class TAnalysisPanel;
+struct TAnalysisView;
 struct TRefusalReason;
 
 class TfrmMain : public QWidget, public TOptionsHost {
@@ -422,6 +427,10 @@ private:
     // The window's end: the size filter lets its events pass untouched.
     void DetachSizeFilter();
     QAction* actFullScreen = nullptr;
+    TFullScreenButton* btnFullScreen = nullptr;
+    // The state and place full screen left, to go back to.
+    Qt::WindowStates FBeforeFullScreen;
+    QRect FNormalBeforeFullScreen;
     // The content's size at the design's square (504-pixel board).
     static constexpr QSize ContentDesignSize{506, 529};
     // Starts the window system's resize from the edges; false when it cannot.
@@ -439,6 +448,8 @@ private:
     void BeginResize(Qt::Edges edges, QPoint global);
     void FollowResize(QPoint global);
     void ToggleFullScreen();
+    // The button and the command show whether the window is full screen.
+    void ShowFullScreenState();
     // Runs a change of the frame or of what lies beside the board, the
     // window then grown or shrunk so that the board keeps its room.
     void KeepContentSize(const std::function<void()>& change);
@@ -469,6 +480,56 @@ private:
     TPlacementStore* FLogPlacement = nullptr;
     // Where the log window opens when no place is stored: beside this window.
     QPoint LogWindowBesideMain() const;
+
+    // --- The hint (uMainHint.cpp) ---
+
+    QToolButton* btnHint = nullptr;
+    QAction* actHint = nullptr;
+    std::unique_ptr<TPositionSearch> FHintSearch;
+    // The half-moves of the position the hint is for (-1: none), its move
+    // once found, and what the status line says of it until the game moves.
+    int FHintPly = -1;
+    TMove FHintMove;
+    QString FHintText;
+    int FHintTextPly = -1;
+    void BuildHint();
+    // Why no hint can be given now; empty when one can.
+    QString HintRefusal() const;
+    void ShowHint();
+    void HintFound(const TAnalysisView& view);
+    void ForgetHint();
+    // The game moved, or another position is shown: the hint and the
+    // analysis follow, and the arrows with them.
+    void CoachFollowGame();
+    void RefreshArrows();
+    // A worker's calls, queued to this window.
+    std::function<void(std::function<void()>)> PostToWindow();
+    // The states of the game's positions, the start first.
+    std::vector<TGameState> GameStatesNow() const;
+
+    // --- The analysis panel (uMainAnalysis.cpp) ---
+
+    TAnalysisPanel* pnlAnalysis = nullptr;
+    QToolButton* btnAnalysis = nullptr;
+    QAction* actAnalysis = nullptr;
+    std::unique_ptr<TPositionSearch> FAnalysisSearch;
+    // The lines last shown, whether their search has ended, and whether the
+    // user stopped the analysis.
+    std::unique_ptr<TAnalysisView> FAnalysisLines;
+    bool FAnalysisDone = false;
+    bool FAnalysisHeld = false;
+    // The program is idle in the background (another program active, the
+    // window minimised): the analysis rests.
+    std::function<bool()> InBackground;
+    void BuildAnalysis();
+    void btnAnalysisClick();
+    void SetAnalysisShown(bool shown);
+    // Starts, keeps or stops the analysis as the panel, the position shown,
+    // the computer and the program's state say.
+    void RefreshAnalysis();
+    void AnalysisLinesCame(const TAnalysisView& view);
+    // The arrows of the lines' first moves, when switched on.
+    void AnalysisArrows(std::vector<TChessBrd::TArrow>& arrows) const;
 
     // --- PGN files of many games (uMainCollection.cpp) ---
 

@@ -157,6 +157,8 @@ void TfrmMain::ResignGame() {
 
 void TfrmMain::OfferDraw() {
     if (FGame->Over()) return;
+    // The offer is about the game as it stands, not an earlier position looked at.
+    FGame->ShowLast();
     const bool white = UserPlaysWhite();
     const bool computer = white ? sysChess->ComputerPlaysBlack() : sysChess->ComputerPlaysWhite();
     if (!computer) {
@@ -174,15 +176,15 @@ void TfrmMain::OfferDraw() {
                     .arg(side));
         return;
     }
-    // The built-in engine judges the position from its own side.
-    sysChess->StopThinking();
-    const TDrawAnswer answer = BuiltinDrawAnswer(FGame->Fen(), !white, 500);
-    if (answer.Accepts) {
+    // The built-in engine judges the position from its own side; a computer
+    // the user stopped with "Stop Move" stays stopped when it plays on.
+    bool accepts = false;
+    HoldComputerWhile([&] { accepts = BuiltinDrawAnswer(FGame->Fen(), !white, 500).Accepts; });
+    if (accepts) {
         FGame->AgreeDraw();
         return;
     }
     ShowMsg(tr("%1 declines the draw and plays on.").arg(side));
-    if (sysChess->ComputerState() == TComputerState::Held) sysChess->StartThinking();
 }
 
 void TfrmMain::ClaimDraw() {

@@ -54,6 +54,7 @@ void TfrmMain::ApplyOptions() {
     ApplySoundOptions();
     // The time control and the move list.
     ApplyTimeControl();
+    SetAnalysisShown(FOptions.ShowAnalysis);
     // The whole board drawn afresh with the options in force.
     sysChess->Repaint();
     if (skinFailure) std::rethrow_exception(skinFailure);

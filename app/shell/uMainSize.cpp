@@ -1,10 +1,12 @@
 // The window at any size: the frame's edges and corners resize it (through
 // the window system, or by following the mouse where it cannot), the board's
-// squares and pieces follow the room inside, F11 turns full screen on and
-// off, and a minimum size keeps the toolbar and a readable board.
+// squares and pieces follow the room inside, F11 or the tab at the top
+// band's right end turns full screen on and off, and a minimum size keeps the toolbar and a
+// readable board.
 #include "uMain.h"
 
 #include "FrameBand.h"
+#include "FullScreenButton.h"
 #include "uMoveList.h"
 
 #include <QAction>
@@ -38,6 +40,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (FDetached) return false;
+        if (watched == &FMain) {
+            if (e->type() == QEvent::WindowStateChange) FMain.ShowFullScreenState();
+            return false;
+        }
         if (watched == FMain.pnlContent) {
             if (e->type() == QEvent::Resize) FMain.LayOutContent();
             return false;
@@ -54,6 +60,7 @@ protected:
             if (before > 0 && after != before && !FMain.isFullScreen() && !FMain.isMaximized())
                 FMain.resize(FMain.size() +
                              (across ? QSize(0, after - before) : QSize(after - before, 0)));
+            if (band == FMain.imgTop) FMain.btnFullScreen->PlaceAtEndOf(*band, ResizeCorner + 4);
             return false;
         }
         case QEvent::MouseMove: {
@@ -127,6 +134,7 @@ void TfrmMain::BuildResizing() {
     grid->setRowStretch(1, 1);
     sysChess->SetPieceDesignSquare(DesignSquare);
     FSizeFilter = new TSizeFilter(*this);
+    installEventFilter(FSizeFilter);
     pnlContent->installEventFilter(FSizeFilter);
     for (TFrameBand* band : {imgTop, imgLeft, imgRight, imgBottom}) {
         band->setMouseTracking(true);
@@ -137,8 +145,25 @@ void TfrmMain::BuildResizing() {
     actFullScreen->setObjectName("actFullScreen");
     actFullScreen->setShortcut(QKeySequence(Qt::Key_F11));
     actFullScreen->setShortcutContext(Qt::WindowShortcut);
+    actFullScreen->setCheckable(true);
     connect(actFullScreen, &QAction::triggered, this, [this] { ToggleFullScreen(); });
     addAction(actFullScreen);
+    // The tab in the top band shows pressed while the screen is the
+    // window's; its hint says which way a press goes.
+    btnFullScreen = new TFullScreenButton(imgTop);
+    btnFullScreen->setObjectName("btnFullScreen");
+    btnFullScreen->PlaceAtEndOf(*imgTop, ResizeCorner + 4);
+    connect(btnFullScreen, &TFullScreenButton::clicked, this, [this] { ToggleFullScreen(); });
+    ShowFullScreenState();
+}
+
+void TfrmMain::ShowFullScreenState() {
+    const bool full = isFullScreen();
+    actFullScreen->setChecked(full);
+    btnFullScreen->setChecked(full);
+    const QString hint = full ? tr("Leave Full Screen") : tr("Full Screen");
+    btnFullScreen->setToolTip(hint + QStringLiteral(" (F11)"));
+    btnFullScreen->setAccessibleName(hint);
 }
 
 void TfrmMain::LayOutContent() {
@@ -215,10 +240,16 @@ void TfrmMain::KeepContentSize(const std::function<void()>& change) {
 }
 
 void TfrmMain::ToggleFullScreen() {
-    if (isFullScreen())
-        showNormal();
-    else
+    if (!isFullScreen()) {
+        // Leaving goes back to the state and the place before, maximised or not.
+        FBeforeFullScreen = windowState() & ~Qt::WindowFullScreen;
+        FNormalBeforeFullScreen = isMaximized() ? normalGeometry() : geometry();
         showFullScreen();
+        return;
+    }
+    setWindowState(FBeforeFullScreen);
+    if (!(FBeforeFullScreen & Qt::WindowMaximized) && geometry() != FNormalBeforeFullScreen)
+        setGeometry(FNormalBeforeFullScreen);
 }
 
 void TfrmMain::DetachSizeFilter() {

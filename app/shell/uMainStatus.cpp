@@ -22,11 +22,14 @@ void TfrmMain::SetThinkingDetail(const QString& detail) {
 }
 
 void TfrmMain::ShowStatus() {
+    if (FHintSearch) CoachFollowGame();
     const bool thinking = sysChess->ComputerState() == TComputerState::Thinking;
     // A detail belongs to the search it came from.
     if (!thinking) FThinkingDetail.clear();
     if (!FRefusalText.isEmpty())
         lblStatus->SetText(FRefusalText, sysChess->WhiteToMove());
+    else if (!FHintText.isEmpty())
+        lblStatus->SetText(FHintText, sysChess->WhiteToMove());
     else
         lblStatus->Show(FGame->Status(), FThinkingDetail);
     // Busy over the board only: the toolbar's "Stop Move" stays at hand.

@@ -31,7 +31,7 @@ constexpr QSize ButtonSize(26, 25);
 QFrame* NewSeparator(QWidget* parent) {
     auto* s = new QFrame(parent);
     s->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    s->setFixedSize(8, ButtonSize.height() - 4);
+    s->setFixedSize(4, ButtonSize.height() - 4);
     return s;
 }
 

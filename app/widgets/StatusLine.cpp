@@ -2,13 +2,43 @@
 
 #include "StatusText.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
+namespace {
+
+// What assistive technology reads of the line: a status bar named by its
+// whole text (the one drawn may be cut).
+class TStatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit TStatusLineAccessible(TStatusLine* line)
+        : QAccessibleWidget(line, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<const TStatusLine*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* StatusLineFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TStatusLine") && object && object->isWidgetType())
+        return new TStatusLineAccessible(static_cast<TStatusLine*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 TStatusLine::TStatusLine(QWidget* parent) : QWidget(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(StatusLineFactory);
+        return true;
+    }();
+    (void)accessible;
     setObjectName("lblStatus");
     setMinimumWidth(40);
+    TellAssistiveTechnology = [](QAccessibleEvent& e) { QAccessible::updateAccessibility(&e); };
 }
 
 void TStatusLine::Show(const TGameStatus& status, const QString& detail) {
@@ -17,10 +47,16 @@ void TStatusLine::Show(const TGameStatus& status, const QString& detail) {
 
 void TStatusLine::SetText(const QString& text, bool whiteToMove) {
     if (text == FText && whiteToMove == FWhiteToMove) return;
+    const bool changed = text != FText;
     FText = text;
     FWhiteToMove = whiteToMove;
     setToolTip(text);
     update();
+    // A screen reader says the new text as it comes, as a sighted player sees it.
+    if (changed && TellAssistiveTechnology) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        TellAssistiveTechnology(named);
+    }
 }
 
 QSize TStatusLine::sizeHint() const {

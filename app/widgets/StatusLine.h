@@ -4,12 +4,17 @@
 // small disc of the colour to move. A text too long for the line is drawn a
 // little smaller first (down to 9 pixels), then on two lines, and only what
 // even two lines cannot hold is cut with an ellipsis; the tooltip always
-// holds it whole.
+// holds it whole, and so does what assistive technology reads: a status bar
+// whose name is the text, each change told as it comes.
 
 #include "GameStatus.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <functional>
+
+class QAccessibleEvent;
 
 class TStatusLine : public QWidget {
     Q_OBJECT
@@ -31,6 +36,9 @@ public:
     QString ShownText() const;
 
     QSize sizeHint() const override;
+
+    // Hands a change to Qt's accessibility (a screen reader, when one listens).
+    std::function<void(QAccessibleEvent& e)> TellAssistiveTechnology;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 namespace {
 
 class TSlideBoard : public TChessBrd {
@@ -39,13 +37,3 @@ void BM_KnightSlide(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_KnightSlide)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    // Headless unless a display is asked for.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

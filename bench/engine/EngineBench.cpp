@@ -16,7 +16,7 @@
 
 #include "BenchPositions.h"
 #include "ChessSearch.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "ReferenceSearch.h"
 #include "StrongSearch.h"
 
@@ -53,7 +53,7 @@ std::vector<TEnginePosition> Positions(const std::vector<const char*>& fens) {
     for (const char* fen : fens) {
         TEnginePosition p;
         std::string error;
-        if (TEnginePosition::FromFen(fen, p, error)) out.push_back(p);
+        if (ReadFen(fen, p, error)) out.push_back(p);
     }
     return out;
 }
@@ -74,15 +74,11 @@ double CpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-template <class Engine> void Attach(Engine& e, const TEnginePosition& p, const int* depth) {
-    e.AttachPosition(p.Refs(depth));
-}
-
 // Moves made (successful DoMove calls) by one pass over the perft jobs.
 template <class Engine> uint64_t PerftPass(Engine& e, const std::vector<TEnginePosition>& ps) {
     uint64_t made = 0;
     for (size_t i = 0; i < ps.size(); ++i) {
-        Attach(e, ps[i], nullptr);
+        e.AttachPosition(ps[i]);
         e.LoadPosition();
         e.Perft(PerftJobs[i].Depth);
         made += e.Nodes();
@@ -95,7 +91,7 @@ template <class Engine>
 uint64_t SearchPass(Engine& e, const std::vector<TEnginePosition>& ps, const int* depth) {
     uint64_t nodes = 0;
     for (const TEnginePosition& p : ps) {
-        Attach(e, p, depth);
+        e.AttachPosition(p, *depth);
         e.ClearPV();
         e.RunSearch();
         nodes += e.Nodes();
@@ -183,7 +179,7 @@ void BM_StrongSearch(benchmark::State& state) {
         nodes = 0;
         for (const TEnginePosition& p : ps) {
             engine->Clear();
-            engine->AttachPosition(p.Refs(&depth));
+            engine->AttachPosition(p, depth);
             engine->RunSearch();
             nodes += engine->Nodes();
         }
@@ -203,7 +199,7 @@ void BM_StrongTimeToDepth(benchmark::State& state) {
         seconds.clear();
         for (const TEnginePosition& p : ps) {
             engine->Clear();
-            engine->AttachPosition(p.Refs(&depth));
+            engine->AttachPosition(p, depth);
             const double start = CpuSeconds();
             engine->RunSearch();
             seconds.push_back(CpuSeconds() - start);
@@ -229,7 +225,7 @@ void BM_StrongBenchDepth(benchmark::State& state) {
         nodes = 0;
         for (const TEnginePosition& p : ps) {
             engine->Clear();
-            engine->AttachPosition(p.Refs(&depth));
+            engine->AttachPosition(p, depth);
             const double start = CpuSeconds();
             engine->RunSearch();
             seconds.push_back(CpuSeconds() - start);

@@ -7,7 +7,7 @@
 
 #include "ChessSearch.h"
 #include "ChessThread.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "EngineProbe.h"
 #include "UciEngine.h"
 
@@ -48,9 +48,9 @@ void BM_StopSearch(benchmark::State& state) {
     auto engine = std::make_unique<TChessSearch>();
     TEnginePosition position;
     std::string error;
-    TEnginePosition::FromFen(EndlessFen, position, error);
+    ReadFen(EndlessFen, position, error);
     int depth = 1;
-    engine->AttachPosition(position.Refs(&depth));
+    engine->AttachPosition(position, depth);
     for (auto _ : state) {
         engine->ClearStop();
         std::thread searcher([&] { engine->RunSearch(); });
@@ -64,8 +64,8 @@ void BM_StopSearch(benchmark::State& state) {
 
 TSearchJob Job(const char* cells, bool whiteToMove) {
     TSearchJob job;
-    job.Position.Board[0] = '_';
-    std::memcpy(job.Position.Board + 1, cells, 64);
+
+    std::memcpy(job.Position.Board.data() + 1, cells, 64);
     job.Position.WhiteToMove = whiteToMove;
     job.Depth = 1;
     return job;

@@ -6,7 +6,7 @@
 // look-ups cost at start.
 
 #include "BookChoice.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "LongGame.h"
 #include "OpeningKey.h"
 #include "OpeningTable.h"
@@ -26,7 +26,7 @@ std::vector<TEnginePosition> GamePositions(int plies) {
     TEngineBoard engine;
     TEnginePosition p;
     std::string error;
-    if (!TEnginePosition::FromFen(StartFen, p, error)) throw std::runtime_error(error);
+    if (!ReadFen(StartFen, p, error)) throw std::runtime_error(error);
     std::vector<TEnginePosition> positions{p};
     for (const std::string& move : MakeLongGame(11, plies)) {
         if (!ApplyMove(engine, p, move, error)) throw std::runtime_error(error);
@@ -60,7 +60,7 @@ void BM_NameAfterMoveInTheOpening(benchmark::State& state) {
     TEngineBoard engine;
     TEnginePosition p;
     std::string error;
-    TEnginePosition::FromFen(StartFen, p, error);
+    ReadFen(StartFen, p, error);
     std::vector<uint64_t> keys{KeyOf(p)};
     for (const char* move :
          {"e2e4", "c7c5", "g1f3", "d7d6", "d2d4", "c5d4", "f3d4", "g8f6", "b1c3", "a7a6"}) {
@@ -79,11 +79,10 @@ void BM_BookMoveFromTheStart(benchmark::State& state) {
     TChessSearch checker;
     TEnginePosition p;
     std::string error;
-    TEnginePosition::FromFen(StartFen, p, error);
+    ReadFen(StartFen, p, error);
     uint64_t seed = 1;
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ChooseBookMove(checker, TOpeningTable::Builtin(), p.Refs(nullptr), ++seed));
+        benchmark::DoNotOptimize(ChooseBookMove(checker, TOpeningTable::Builtin(), p, ++seed));
 }
 BENCHMARK(BM_BookMoveFromTheStart)->Unit(benchmark::kMillisecond);
 

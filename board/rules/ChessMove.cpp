@@ -4,6 +4,7 @@
 // squares changed since the last one (OnBoardChanged).
 #include "ChessRules.h"
 #include "FlagGuard.h"
+#include "HalfmoveClock.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -91,9 +92,7 @@ bool TChessRules::PlayMove(Square oldSq, Square newSq) {
     Record(oldSq);
     Record(newSq);
     FRecord.Captured = taken;
-    // A capture or a pawn move (en passant is both) starts the clock again.
-    const bool pawnMoved = FRecord.Moved == 'P' || FRecord.Moved == 'p';
-    FHalfmoveClock = taken != ' ' || pawnMoved ? 0 : FHalfmoveClock + 1;
+    FHalfmoveClock = HalfmoveClockAfter(FHalfmoveClock, FRecord.Moved, taken);
 
     // Move number and side to move.
     if (!FWhiteToMove) ++FCurrentMove;

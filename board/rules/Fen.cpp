@@ -1,6 +1,7 @@
 #include "Fen.h"
 
 #include "ChessRules.h"
+#include "HalfmoveClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -242,7 +243,7 @@ void LoadFenWithCounters(TChessRules& rules, const FenState& state) {
     counted.Castling = rules.CastlingAllowed();
     counted.EnPassant = rules.EnPassant();
     counted.CurrentMove = std::clamp(state.FullMove, 1, MaxMoves);
-    counted.HalfmoveClock = std::clamp(state.HalfmoveClock, 0, 2 * MaxMoves);
+    counted.HalfmoveClock = std::clamp(state.HalfmoveClock, 0, MaxHalfmoveClock);
     rules.RestoreGameState(counted);
 }
 

@@ -1,6 +1,7 @@
 #include "PositionCheck.h"
 
 #include "Fen.h"
+#include "HalfmoveClock.h"
 
 #include <algorithm>
 #include <array>
@@ -149,7 +150,7 @@ bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error
         s.CurrentMove = move;
     }
     // The half-move clock as the FEN gives it; no game runs longer.
-    if (f.HalfmoveClock > 2 * MaxMoveNumber) {
+    if (f.HalfmoveClock > MaxHalfmoveClock) {
         error = "bad half-move clock '" + std::to_string(f.HalfmoveClock) + "'";
         return false;
     }

@@ -611,6 +611,33 @@
     </message>
 </context>
 <context>
+    <name>TAnalysisPanel</name>
+    <message>
+        <source>Analysis</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>The engine&apos;s evaluation from White&apos;s side</source>
+        <translation>Die Bewertung der Engine aus Sicht von Weiß</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Arrows</source>
+        <translation>Pfeile</translation>
+    </message>
+    <message>
+        <source>Depth %1</source>
+        <translation>Tiefe %1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
     <name>TChessBrd</name>
     <message>
         <source>pawn</source>
@@ -820,6 +847,10 @@
     <message>
         <source>White</source>
         <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>View/Hide Analysis (Ctrl+Shift+A)</source>
+        <translation>Analyse zeigen/verbergen (Strg+Umschalt+A)</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1509,66 @@
         <source>About Varnock...</source>
         <translation>Über Varnock...</translation>
     </message>
+    <message>
+        <source>Leave Full Screen</source>
+        <translation>Vollbild beenden</translation>
+    </message>
+    <message>
+        <source>View/Hide Analysis</source>
+        <translation>Analyse zeigen/verbergen</translation>
+    </message>
+    <message>
+        <source>Stopped: press Start to analyse</source>
+        <translation>Angehalten: Start analysiert</translation>
+    </message>
+    <message>
+        <source>Paused while the computer thinks</source>
+        <translation>Pausiert, solange der Computer rechnet</translation>
+    </message>
+    <message>
+        <source>Paused while the program is in the background</source>
+        <translation>Pausiert, solange das Programm im Hintergrund ist</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Analysing…</source>
+        <translation>Analysiere…</translation>
+    </message>
+    <message>
+        <source>No legal move: the game is over</source>
+        <translation>Kein legaler Zug: Die Partie ist vorbei</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>No hint: the game is over</source>
+        <translation>Kein Tipp: Die Partie ist vorbei</translation>
+    </message>
+    <message>
+        <source>No hint: an earlier position is shown; press End to return to the game</source>
+        <translation>Kein Tipp: Eine frühere Stellung wird gezeigt; Ende kehrt zur Partie zurück</translation>
+    </message>
+    <message>
+        <source>No hint: it is the computer&apos;s turn</source>
+        <translation>Kein Tipp: Der Computer ist am Zug</translation>
+    </message>
+    <message>
+        <source>Hint: thinking…</source>
+        <translation>Tipp: Rechne…</translation>
+    </message>
+    <message>
+        <source>No hint: there is no legal move</source>
+        <translation>Kein Tipp: Es gibt keinen legalen Zug</translation>
+    </message>
+    <message>
+        <source>Hint: %1</source>
+        <translation>Tipp: %1</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewGame</name>
@@ -1504,6 +1595,10 @@
     <message>
         <source>Classic level %1 (search depth %1)</source>
         <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
+    </message>
+    <message>
+        <source>Full strength</source>
+        <translation type="vanished">Volle Stärke</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
@@ -1664,6 +1759,10 @@
         <translation>Starke Stufe</translation>
     </message>
     <message>
+        <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
+        <translation type="vanished">Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
+    </message>
+    <message>
         <source> s a move</source>
         <translation> s je Zug</translation>
     </message>
@@ -1672,12 +1771,12 @@
         <translation>&amp;Partien</translation>
     </message>
     <message>
-        <source>How strong the engine plays: a player of that rating, taking a player&apos;s time within the clock or the time set above</source>
-        <translation>Wie stark die Engine spielt: wie ein Spieler dieser Wertung, der sich Zeit nimmt wie er, innerhalb der Uhr oder der oben eingestellten Zeit</translation>
-    </message>
-    <message>
         <source>The engine by the strength chosen below, in place of the search depth, thinking at most the time set beside a move</source>
         <translation>Die Engine in der unten gewählten Spielstärke statt der Suchtiefe; sie denkt je Zug höchstens die daneben eingestellte Zeit</translation>
+    </message>
+    <message>
+        <source>How strong the engine plays: a player of that rating, taking a player&apos;s time within the clock or the time set above</source>
+        <translation>Wie stark die Engine spielt: wie ein Spieler dieser Wertung, der sich Zeit nimmt wie er, innerhalb der Uhr oder der oben eingestellten Zeit</translation>
     </message>
 </context>
 <context>

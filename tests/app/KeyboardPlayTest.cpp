@@ -12,6 +12,7 @@
 #include "uOptions.h"
 #include "uOptionsBoardPage.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
@@ -123,6 +124,30 @@ TEST_F(KeyboardPlayTest, AWholeMoveByTheCursorAndTheReasonOfARefusedOne) {
     EXPECT_EQ(Status(), "Illegal: the pawn does not move like that");
     EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(w->sysChess->PieceAt(Sq("e7")), 'p');
+}
+
+// What Qt's accessibility hands a screen reader of the status line: each new
+// text as it comes, and nothing when the text stays. (The offscreen platform
+// has no accessibility bridge: the events are taken where they are handed on.)
+TEST_F(KeyboardPlayTest, AScreenReaderHearsTheStatusLineChange) {
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(w->lblStatus);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->role(), QAccessible::StatusBar);
+    EXPECT_EQ(line->text(QAccessible::Name), QStringLiteral("White to move"));
+    std::vector<QString> heard;
+    w->lblStatus->TellAssistiveTechnology = [&heard](QAccessibleEvent& e) {
+        ASSERT_EQ(e.type(), QAccessible::NameChanged);
+        ASSERT_NE(e.accessibleInterface(), nullptr);
+        heard.push_back(e.accessibleInterface()->text(QAccessible::Name));
+    };
+    Type("e4");
+    Type("e5");
+    Type("Ke3");
+    w->lblStatus->SetText(w->lblStatus->Text(), false); // the same words again
+    const std::vector<QString> expected = {"Black to move", "White to move",
+                                           "Illegal: the king does not move like that"};
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(line->text(QAccessible::Name), Status());
 }
 
 TEST(RefusalTexts, EachKindIsSaidInWords) {

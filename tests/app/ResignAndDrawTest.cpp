@@ -60,6 +60,35 @@ TEST_F(ResignAndDrawTest, TheBuiltInEngineDeclinesADrawWhenAheadAndAcceptsWhenBe
     EXPECT_EQ(Messages.back().Text, "Draw agreed");
 }
 
+TEST_F(ResignAndDrawTest, ADrawOfferIsJudgedOnTheGameAsItStandsNotOnAnEarlierPosition) {
+    OpenQuietMainWindow();
+    w->sysChess->SetComputerPlaysBlack(true);
+    w->sysChess->StopThinking();
+    // White starts a queen and a pawn against a rook up, then gives the queen away.
+    SetPosition("ke8 rh8 Ke1 Qd2 Pa2", true);
+    Play("d2d8 e8d8");
+    w->Game().ShowFirst();
+    ASSERT_TRUE(w->Game().LookingBack());
+    w->actOfferDraw->trigger();
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages.back().Text, "Black declines the draw and plays on.");
+    EXPECT_FALSE(w->Game().LookingBack()) << "the board shows the game as it stands again";
+}
+
+TEST_F(ResignAndDrawTest, AComputerStoppedByTheUserStaysStoppedAfterDecliningADraw) {
+    OpenQuietMainWindow();
+    w->sysChess->SetComputerPlaysBlack(true);
+    // Black, the computer, is to move and a queen up; the user stopped it.
+    SetPosition("ke8 qd7 Ke1 Pa2", false);
+    w->sysChess->StopThinking();
+    ASSERT_EQ(w->sysChess->ComputerState(), TComputerState::Held);
+    w->actOfferDraw->trigger();
+    ASSERT_FALSE(Messages.empty());
+    EXPECT_EQ(Messages.back().Text, "Black declines the draw and plays on.");
+    EXPECT_EQ(w->sysChess->ComputerState(), TComputerState::Held);
+    EXPECT_FALSE(w->sysChess->Thinking());
+}
+
 TEST_F(ResignAndDrawTest, ADrawClaimWithoutTheRuleIsRefusedInWords) {
     OpenQuietMainWindow();
     Play("g1f3");

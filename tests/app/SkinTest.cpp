@@ -204,7 +204,10 @@ TEST_F(SkinTest, ALightSquareShowsItsBitmapAndAFrameBandItsPicture) {
             ASSERT_EQ(board.pixel(x, y), light.pixel(x % 50, y % 50)) << x << "," << y;
     // The band takes the picture's thickness and shows it.
     ASSERT_TRUE(WaitFor([&] { return w->imgTop->height() == 20; }, 2000));
-    const QImage band = w->imgTop->grab().toImage();
+    // The band itself, without the full-screen tab that sits on it.
+    QImage band(w->imgTop->size(), QImage::Format_ARGB32);
+    band.fill(Qt::transparent);
+    w->imgTop->render(&band, {}, {}, QWidget::DrawWindowBackground);
     ASSERT_EQ(band.size(), QSize(536, 20));
     EXPECT_TRUE(SameImage(band, top));
 }

@@ -51,6 +51,7 @@ const std::vector<ButtonCase> Layout = {
     {"|", "", ""},
     {"btnThink", "Move (Ctrl+M)", "move"},
     {"btnStopThinking", "Stop Move (Ctrl+Shift+M)", "stop"},
+    {"btnHint", "Hint (Ctrl+H, H)", "hint"},
     {"|", "", ""},
     {"btnHelp", "Help / About (F1)", "help"},
     {"btnClose", "Close Application (Ctrl+Q)", "close"},

@@ -5,9 +5,11 @@
 #include "ShellFixture.h"
 
 #include "FrameBand.h"
+#include "FullScreenButton.h"
 #include "PlacementStore.h"
 
 #include <QLayout>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -80,11 +82,46 @@ TEST_F(WindowSizeTest, AMinimumKeepsTheToolbarAndAReadableBoard) {
     EXPECT_GE(w->pnlContent->width(), w->tbMain->layout()->minimumSize().width());
 }
 
-TEST_F(WindowSizeTest, F11TurnsFullScreenOnAndOff) {
-    QTest::keyClick(w.get(), Qt::Key_F11);
-    EXPECT_TRUE(w->windowState().testFlag(Qt::WindowFullScreen));
-    QTest::keyClick(w.get(), Qt::Key_F11);
-    EXPECT_FALSE(w->windowState().testFlag(Qt::WindowFullScreen));
+// F11 and the top band's tab alike: the tab shows the state and says which
+// way a press goes; leaving gives the window back its size and place.
+TEST_F(WindowSizeTest, F11AndTheButtonTurnFullScreenOnAndOff) {
+    w->resize(700, 720);
+    w->move(30, 20);
+    QTest::qWait(1);
+    const QRect before = w->geometry();
+    const QRect screen = w->screen()->geometry();
+    ASSERT_NE(before.size(), screen.size());
+    EXPECT_FALSE(w->btnFullScreen->isChecked());
+    EXPECT_EQ(w->btnFullScreen->toolTip(), QStringLiteral("Full Screen (F11)"));
+    struct Step {
+        bool ByKey;
+        bool Full;
+    };
+    for (const Step step : {Step{true, true}, Step{true, false}, Step{false, true},
+                            Step{false, false}, Step{true, true}, Step{false, false}}) {
+        if (step.ByKey)
+            QTest::keyClick(w.get(), Qt::Key_F11);
+        else
+            QTest::mouseClick(w->btnFullScreen, Qt::LeftButton);
+        QTest::qWait(1);
+        SCOPED_TRACE(testing::Message() << (step.ByKey ? "F11" : "button") << " to "
+                                        << (step.Full ? "full" : "normal"));
+        EXPECT_EQ(w->windowState().testFlag(Qt::WindowFullScreen), step.Full);
+        EXPECT_EQ(w->btnFullScreen->isChecked(), step.Full);
+        EXPECT_EQ(w->btnFullScreen->toolTip(), step.Full ? QStringLiteral("Leave Full Screen (F11)")
+                                                         : QStringLiteral("Full Screen (F11)"));
+        // The tab stays at the band's right end, clear of the resizing corner.
+        const QRect tab = w->btnFullScreen->geometry();
+        EXPECT_TRUE(w->imgTop->rect().contains(tab));
+        EXPECT_GT(tab.right(), w->imgTop->width() - 50);
+        EXPECT_LT(tab.right(), w->imgTop->width() - 18);
+        if (step.Full) {
+            EXPECT_EQ(w->size(), screen.size());
+            EXPECT_GT(w->sysChess->SizeOfSquare(), 57);
+        } else {
+            EXPECT_EQ(w->geometry(), before);
+        }
+    }
 }
 
 TEST(WindowPlacement, TheSizeIsKeptWithThePlace) {

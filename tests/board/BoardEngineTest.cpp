@@ -494,7 +494,8 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     EXPECT_EQ(job.Earlier[0].Board[1 + 36], 'P') << "e4 already played";
     EXPECT_TRUE(job.Earlier[3].WhiteToMove);
     EXPECT_EQ(job.Earlier[3].Board[1 + 45], 'N') << "f3, before Ng1";
-    EXPECT_EQ(std::string(job.Position.Board + 1, 64), std::string(job.Earlier[0].Board + 1, 64))
+    EXPECT_EQ(std::string(job.Position.Board.data() + 1, 64),
+              std::string(job.Earlier[0].Board.data() + 1, 64))
         << "the position after 1. e4 is back";
 }
 

@@ -3,6 +3,7 @@
 
 #include "BoardTestSupport.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,63 @@ TEST(BoardPieces, InPlaceChangesShowOnlyAtTheFirstPaintOrTheNextWrite) {
     EXPECT_EQ(board.PieceSize(), 50) << "later paints do not rebuild";
     board.SetCustomPieceSet(board.CustomPieceSet());
     EXPECT_EQ(board.PieceSize(), 60);
+}
+
+// How many pixels of piece image i are opaque, and how many neither opaque
+// nor transparent.
+struct TAlphaCount {
+    int Opaque = 0;
+    int Between = 0;
+};
+TAlphaCount AlphaOf(const TChessBrd& board, int i) {
+    const QImage image = board.PieceImage(i).toImage().convertToFormat(QImage::Format_ARGB32);
+    TAlphaCount n;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            n.Opaque += a == 255;
+            n.Between += a != 0 && a != 255;
+        }
+    return n;
+}
+void ShowSquares(TProbeBoard& board, int square) {
+    board.resize(QSize(1, 1) * (8 * square + 2 * board.SizeOfBorder()));
+    board.Repaint();
+}
+
+// Above the largest shipped copy (120 pixels) the built-in set is drawn for
+// the size in force once the size has held: its pieces keep the set's hard
+// mask, where the copy enlarged smoothly meanwhile blurs every edge into
+// half-transparent pixels. The drawn sets kept stay two.
+TEST(BoardPieces, LargeBuiltInPiecesAreDrawnForTheirSizeNotEnlarged) {
+    TProbeBoard board;
+    board.SetPieceDesignSquare(57);
+    board.show();
+    board.Repaint();
+    for (const int square : {180, 240, 300}) {
+        ShowSquares(board, square);
+        ASSERT_EQ(board.SizeOfSquare(), square);
+        const int piece = qRound(40.0 * square / 57);
+        ASSERT_EQ(board.PieceSize(), piece) << square;
+        ASSERT_EQ(board.PieceImage(5).size(), QSize(piece, piece)) << square;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return AlphaOf(board, 5).Between == 0; }, 10000))
+            << square;
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_EQ(board.PieceImage(i).size(), QSize(piece, piece)) << square << " " << i;
+            const TAlphaCount n = AlphaOf(board, i);
+            EXPECT_EQ(n.Between, 0) << square << " " << i;
+            EXPECT_GT(n.Opaque, piece * piece / 10) << square << " " << i;
+        }
+        EXPECT_LE(board.FDrawnSets.size(), 2u);
+    }
+    // A size drawn before is drawn again at once.
+    ShowSquares(board, 240);
+    EXPECT_EQ(board.PieceImage(5).size(), QSize(168, 168));
+    EXPECT_EQ(AlphaOf(board, 5).Between, 0);
+    // Back below it, the shipped copies again.
+    ShowSquares(board, 57);
+    EXPECT_EQ(board.PieceSize(), 40);
+    EXPECT_EQ(board.PieceImage(5).size(), QSize(40, 40));
 }
 
 TEST(BoardPieces, FirstPaintIgnoresAnUnacceptedCustomSet) {

@@ -31,6 +31,7 @@ public:
     using TChessBrd::ApplySizeRule;
     using TChessBrd::FBoardLeft;
     using TChessBrd::FBoardTop;
+    using TChessBrd::FDrawnSets;
     using TChessBrd::FImageIndex;
     using TChessBrd::FPainted;
     using TChessBrd::Paint;

@@ -67,8 +67,8 @@ struct TResult {
 // The start position, White to move, all castling rights.
 TSearchJob StartJob(int depth) {
     TSearchJob job;
-    job.Position.Board[0] = '_';
-    std::memcpy(job.Position.Board + 1,
+
+    std::memcpy(job.Position.Board.data() + 1,
                 "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 64);
     job.Position.WhiteToMove = true;
     job.Position.Castling = 15;
@@ -157,7 +157,7 @@ TEST_F(ChessThreadTest, TheSearchReadsItsOwnCopy) {
     TSearchJob job = StartJob(3);
     FWorker->Start(job);
     // What the owner does with its own position afterwards reaches no search.
-    std::memset(job.Position.Board + 1, ' ', 64);
+    std::memset(job.Position.Board.data() + 1, ' ', 64);
     job.Position.WhiteToMove = false;
     ASSERT_TRUE(FQueue.WaitFor(1));
     FQueue.RunAll();

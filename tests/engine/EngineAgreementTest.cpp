@@ -132,14 +132,14 @@ TEST_F(EngineAgreement, SearchesAgreeMoveForMoveScoreForScoreNodeForNode) {
     int compared = 0;
     for (const std::string& fen : fens) {
         TestPosition position = TestPosition::FromFen(fen);
-        position.Attach(*Fast);
-        position.Attach(*Slow);
         // A new game for each position; the line table then carries from one
         // depth to the next, as it does between the searches of a game.
         Fast->ClearPV();
         Slow->ClearPV();
         for (int depth = 1; depth <= 5; ++depth) {
             position.Depth = depth;
+            position.Attach(*Fast);
+            position.Attach(*Slow);
             Fast->RunSearch();
             Slow->RunSearch();
             ASSERT_EQ(Fast->BestMove(), Slow->BestMove()) << fen << " depth " << depth;

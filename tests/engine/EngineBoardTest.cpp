@@ -243,8 +243,7 @@ TEST_F(EngineBoard, LoadingDropsRightsAndEnPassantSquaresItCannotHonour) {
     for (const Case& c : cases) {
         std::string error;
         TEnginePosition p;
-        ASSERT_TRUE(TEnginePosition::FromFen(std::string(c.Board) + " w - - 0 1", p, error))
-            << error;
+        ASSERT_TRUE(ReadFen(std::string(c.Board) + " w - - 0 1", p, error)) << error;
         Position.Position = p;
         Position.Position.WhiteToMove = c.White;
         Position.Position.Castling = c.Castling;

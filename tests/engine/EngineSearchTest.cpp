@@ -203,6 +203,7 @@ TEST_F(EngineSearch, SearchesRepeatExactlyAndKeepTheirLine) {
         EXPECT_EQ(r.PV[0], first);
     });
     Position.Depth = 1;
+    Position.Attach(*Engine);
     Engine->RunSearch();
     EXPECT_EQ(reported, std::vector<int>{1});
 }

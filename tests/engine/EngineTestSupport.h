@@ -2,7 +2,7 @@
 // Helpers shared by the engine tests: positions from FEN, searches with a
 // fixed depth, and a deterministic supply of varied positions.
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "EngineProbe.h"
 #include "ReferenceSearch.h"
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-// A position plus the depth a search reads, kept alive while an engine points at it.
+// A position plus the depth a search reads: both copied by Attach.
 struct TestPosition {
     TEnginePosition Position;
     int Depth = 1;
@@ -22,7 +22,7 @@ struct TestPosition {
     static TestPosition FromFen(const std::string& fen) {
         TestPosition p;
         std::string error;
-        EXPECT_TRUE(TEnginePosition::FromFen(fen, p.Position, error)) << fen << ": " << error;
+        EXPECT_TRUE(ReadFen(fen, p.Position, error)) << fen << ": " << error;
         return p;
     }
 
@@ -32,7 +32,10 @@ struct TestPosition {
         engine.LoadPosition();
     }
     template <class Engine> void Attach(Engine& engine) {
-        engine.AttachPosition(Position.Refs(&Depth));
+        if constexpr (requires { engine.AttachPosition(Position, Depth); })
+            engine.AttachPosition(Position, Depth);
+        else
+            engine.AttachPosition(Position); // a board: no search, no depth
     }
 };
 
@@ -52,11 +55,11 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
     while (int(out.size()) < count) {
         TEnginePosition position;
         std::string error;
-        TEnginePosition::FromFen(StartFen, position, error);
+        ReadFen(StartFen, position, error);
         int plies = minPlies + int(random() % uint32_t(maxPlies - minPlies + 1));
         bool ended = false;
         for (int ply = 0; ply < plies && !ended; ++ply) {
-            engine->AttachPosition(position.Refs(nullptr));
+            engine->AttachPosition(position);
             engine->LoadPosition();
             engine->LegalMoves(legal);
             if (legal.Count == 0) {
@@ -66,7 +69,7 @@ inline std::vector<std::string> RandomPositions(int count, uint32_t seed, int mi
             EngineMove m = legal.Moves[random() % uint32_t(legal.Count)];
             PlayMove(*engine, position, m);
         }
-        if (!ended) out.push_back(position.Fen());
+        if (!ended) out.push_back(FenOf(position));
     }
     return out;
 }

@@ -3,7 +3,7 @@
 // thread, the fallback move, and a paced level's answer held for its time.
 
 #include "SearchRunner.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 
 #include <gtest/gtest.h>
 
@@ -17,16 +17,16 @@
 
 namespace {
 
-TJobPosition JobOf(const char* fen) {
+TEnginePosition JobOf(const char* fen) {
     TEnginePosition p;
     std::string error;
     EXPECT_TRUE(ReadPlayableFen(fen, p, error)) << error;
-    return JobPositionOf(p);
+    return p;
 }
 
-bool IsLegal(const TJobPosition& p, EngineMove m) {
+bool IsLegal(const TEnginePosition& p, EngineMove m) {
     auto board = std::make_unique<TEngineBoard>();
-    board->AttachPosition(p.Refs(nullptr));
+    board->AttachPosition(p);
     board->LoadPosition();
     TMoveSet legal;
     board->LegalMoves(legal);
@@ -89,13 +89,13 @@ TEST(SearchRunner, AnswersAsTheSearchItselfDoesAndReportsEachIteration) {
         int depth = 4;
         if (strong) {
             auto alone = std::make_unique<TStrongSearch>();
-            alone->AttachPosition(request.Position.Refs(&depth));
+            alone->AttachPosition(request.Position, depth);
             alone->RunSearch();
             EXPECT_EQ(result.Move, alone->BestMove());
             EXPECT_EQ(result.Score, alone->LastScore());
         } else {
             auto alone = std::make_unique<TChessSearch>();
-            alone->AttachPosition(request.Position.Refs(&depth));
+            alone->AttachPosition(request.Position, depth);
             alone->RunSearch();
             EXPECT_EQ(result.Move, alone->BestMove());
             EXPECT_EQ(result.Score, alone->LastScore());
@@ -267,7 +267,7 @@ TEST(SearchRunner, SeveralLinesComeInEachIterationBestFirst) {
         request.MultiPV = 1;
         int depth = 3;
         auto alone = std::make_unique<TStrongSearch>();
-        alone->AttachPosition(request.Position.Refs(&depth));
+        alone->AttachPosition(request.Position, depth);
         alone->RunSearch();
         runner.Strong().Clear();
         EXPECT_EQ(runner.Run(request, {}).Move, alone->BestMove());

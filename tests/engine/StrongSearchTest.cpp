@@ -5,7 +5,7 @@
 
 #include "StrongSearch.h"
 #include "BenchPositions.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "StrongExchange.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ TEnginePosition After(TEnginePosition p, const std::string& text) {
 
 uint64_t KeyOf(const TEnginePosition& p) {
     TStrongSearch s(1);
-    s.AttachPosition(p.Refs(nullptr));
+    s.AttachPosition(p);
     return s.PositionKey();
 }
 
@@ -53,7 +53,7 @@ struct Result {
 };
 
 Result Search(TStrongSearch& s, const TEnginePosition& p, int depth) {
-    s.AttachPosition(p.Refs(&depth));
+    s.AttachPosition(p, depth);
     s.RunSearch();
     return {MoveText(s.BestMove()), s.LastScore(), s.Nodes()};
 }
@@ -184,7 +184,7 @@ TEST(StrongSearch, ANullMoveLeavesTheBoardAsItWas) {
     for (const char* fen : {BenchPositions[1], BenchPositions[3], BenchPositions[12]}) {
         const TEnginePosition p = Read(fen);
         auto board = std::make_unique<TEngineBoard>();
-        board->AttachPosition(p.Refs(nullptr));
+        board->AttachPosition(p);
         board->LoadPosition();
         const uint64_t leaves = board->Perft(3);
         board->DoNullMove();
@@ -193,8 +193,8 @@ TEST(StrongSearch, ANullMoveLeavesTheBoardAsItWas) {
         board->UndoNullMove();
         EXPECT_EQ(board->Perft(3), leaves) << fen;
         TEnginePosition back = p;
-        board->StorePosition(back.Board.data(), back.WhiteToMove, back.Castling, back.EnPassant);
-        EXPECT_EQ(back.Fen(), p.Fen());
+        board->StorePosition(back);
+        EXPECT_EQ(FenOf(back), FenOf(p));
     }
 }
 
@@ -203,9 +203,9 @@ TEST(StrongEval, BothColoursAreSeenAlike) {
         TStrongSearch s;
         const TEnginePosition p = Read(fen);
         const TEnginePosition q = Read(Mirrored(fen));
-        s.AttachPosition(p.Refs(nullptr));
+        s.AttachPosition(p);
         const int32_t score = s.EvaluatePosition();
-        s.AttachPosition(q.Refs(nullptr));
+        s.AttachPosition(q);
         EXPECT_EQ(s.EvaluatePosition(), score) << fen << " / " << Mirrored(fen);
     }
 }
@@ -214,7 +214,7 @@ TEST(StrongEval, PassedPawnsCountByRankAndMaterialRules) {
     auto eval = [](const char* fen) {
         TStrongSearch s;
         const TEnginePosition p = Read(fen);
-        s.AttachPosition(p.Refs(nullptr));
+        s.AttachPosition(p);
         return s.EvaluatePosition();
     };
     // A passed pawn is worth more the further it stands.
@@ -262,7 +262,7 @@ TEST(StrongExchange, TheSwapOnASquareIsCountedToItsEnd) {
     for (const TExchangeCase& c : cases) {
         const TEnginePosition p = Read(c.Fen);
         TEngineBoard board;
-        board.AttachPosition(p.Refs(nullptr));
+        board.AttachPosition(p);
         board.LoadPosition();
         EXPECT_EQ(StaticExchange(board, MoveOf(p, c.Move)), c.Balance) << c.Fen << " " << c.Move;
     }

@@ -53,7 +53,7 @@ TEST(Tune, QuietPositionsOfFinishedGamesCarryTheirResult) {
     std::vector<std::string> fens;
     for (const TLabelledPosition& p : positions) {
         EXPECT_EQ(p.Result, 0.0);
-        fens.push_back(p.Position.Fen());
+        fens.push_back(FenOf(p.Position));
     }
     ASSERT_EQ(fens.size(), 9u);
     EXPECT_EQ(fens.front(), "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1");
@@ -70,7 +70,7 @@ TEST(Tune, QuietPositionsOfFinishedGamesCarryTheirResult) {
     std::string error;
     ASSERT_TRUE(ReadPositions(file, again, error)) << error;
     ASSERT_EQ(again.size(), positions.size());
-    EXPECT_EQ(again[4].Position.Fen(), positions[4].Position.Fen());
+    EXPECT_EQ(FenOf(again[4].Position), FenOf(positions[4].Position));
 
     std::istringstream bad("8/8/8/8/8/8/8/8 w - - 0 1;1\n");
     EXPECT_FALSE(ReadPositions(bad, again, error));

@@ -2,7 +2,7 @@
 // every answer in a position of the named lines is one of their moves.
 
 #include "BookChoice.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "UciEngine.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +33,11 @@ bool IsBookMove(const std::string& moves, const std::string& move) {
     TEngineBoard engine;
     TEnginePosition p;
     std::string error;
-    EXPECT_TRUE(TEnginePosition::FromFen(StartFen, p, error));
+    EXPECT_TRUE(ReadFen(StartFen, p, error));
     std::istringstream words(moves);
     for (std::string m; words >> m;)
         EXPECT_TRUE(ApplyMove(engine, p, m, error)) << m;
-    for (const TBookMove& b : TOpeningTable::Builtin().BookMoves(OpeningKeyOf(p.Refs(nullptr))))
+    for (const TBookMove& b : TOpeningTable::Builtin().BookMoves(OpeningKeyOf(p)))
         if (EngineSquareName(b.From) + EngineSquareName(b.To) == move) return true;
     return false;
 }

@@ -270,7 +270,7 @@ TEST_F(Uci, FixedDepthSearchesMatchTheEngineItself) {
         ASSERT_TRUE(ReadPlayableFen(BenchPositions[i], position, error));
         int depth = 4;
         auto alone = std::make_unique<TChessSearch>();
-        alone->AttachPosition(position.Refs(&depth));
+        alone->AttachPosition(position, depth);
         alone->RunSearch();
         const std::string out =
             Run({"ucinewgame", "position fen " + std::string(BenchPositions[i]), "go depth 4"});
@@ -746,13 +746,13 @@ TEST_F(Uci, TheStrongSearchPlaysByDefaultAndExactOnRequest) {
             EngineMove best;
             if (strong) {
                 auto alone = std::make_unique<TStrongSearch>();
-                alone->AttachPosition(position.Refs(&depth));
+                alone->AttachPosition(position, depth);
                 alone->RunSearch();
                 nodes = alone->Nodes();
                 best = alone->BestMove();
             } else {
                 auto alone = std::make_unique<TChessSearch>();
-                alone->AttachPosition(position.Refs(&depth));
+                alone->AttachPosition(position, depth);
                 alone->RunSearch();
                 nodes = alone->Nodes();
                 best = alone->BestMove();

@@ -3,7 +3,7 @@
 // ones, and differs between draws.
 
 #include "BookChoice.h"
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "OpeningKey.h"
 #include "OpeningsTestSupport.h"
 
@@ -66,14 +66,14 @@ TEST(BookTest, TheStartPositionsMovesCountTheLinesThroughThem) {
 // Plays book moves for both sides from the start until the book has none.
 std::vector<EngineMove> BookGame(TChessSearch& checker, uint64_t seed, TEnginePosition& position) {
     std::string error;
-    EXPECT_TRUE(TEnginePosition::FromFen(StartFen, position, error));
+    EXPECT_TRUE(ReadFen(StartFen, position, error));
     std::vector<EngineMove> game;
     for (int ply = 0; ply < 60; ++ply) {
-        const auto move = ChooseBookMove(checker, Table(), position.Refs(nullptr), seed + ply);
+        const auto move = ChooseBookMove(checker, Table(), position, seed + ply);
         if (!move) break;
         const std::vector<EngineMove> legal = LegalMoves(checker.Board(), position);
         EXPECT_NE(std::find(legal.begin(), legal.end(), *move), legal.end()) << MoveText(*move);
-        const uint64_t before = OpeningKeyOf(position.Refs(nullptr));
+        const uint64_t before = OpeningKeyOf(position);
         int top = 0, lines = 0;
         for (const TBookMove& b : Table().BookMoves(before)) {
             top = std::max(top, b.Lines);
@@ -81,7 +81,7 @@ std::vector<EngineMove> BookGame(TChessSearch& checker, uint64_t seed, TEnginePo
         }
         EXPECT_GE(lines * BookMinShareDivisor, top) << MoveText(*move) << " is a rare line";
         EXPECT_TRUE(PlayMove(checker.Board(), position, *move));
-        EXPECT_TRUE(Table().Contains(OpeningKeyOf(position.Refs(nullptr)))) << MoveText(*move);
+        EXPECT_TRUE(Table().Contains(OpeningKeyOf(position))) << MoveText(*move);
         game.push_back(*move);
     }
     return game;
@@ -103,10 +103,10 @@ TEST(BookTest, ChoicesAreLegalOnTheLinesAndDifferBetweenDraws) {
         // Where the book ends, the side it played for is not lost: the
         // opponent, to move, is not better by the margin.
         int depth = BookCheckDepth;
-        checker.AttachPosition(end.Refs(&depth));
+        checker.AttachPosition(end, depth);
         checker.ClearPV();
         checker.RunSearch();
-        EXPECT_LE(checker.LastScore(), BookLostMargin) << end.Fen();
+        EXPECT_LE(checker.LastScore(), BookLostMargin) << FenOf(end);
     }
     EXPECT_GE(firstMoves.size(), 3u);
     EXPECT_GE(games.size(), 30u);
@@ -116,18 +116,18 @@ TEST(BookTest, APositionOffTheLinesHasNoBookMove) {
     TChessSearch checker;
     TEnginePosition position;
     std::string error;
-    ASSERT_TRUE(TEnginePosition::FromFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1", position, error));
-    EXPECT_FALSE(ChooseBookMove(checker, Table(), position.Refs(nullptr), 1).has_value());
+    ASSERT_TRUE(ReadFen("4k3/8/8/8/8/8/8/4K2R w K - 0 1", position, error));
+    EXPECT_FALSE(ChooseBookMove(checker, Table(), position, 1).has_value());
 }
 
 TEST(BookTest, TheSameNumberDrawsTheSameMove) {
     TChessSearch checker;
     TEnginePosition position;
     std::string error;
-    ASSERT_TRUE(TEnginePosition::FromFen(StartFen, position, error));
+    ASSERT_TRUE(ReadFen(StartFen, position, error));
     for (uint64_t seed : {1ull, 77ull, 123456789ull})
-        EXPECT_EQ(ChooseBookMove(checker, Table(), position.Refs(nullptr), seed),
-                  ChooseBookMove(checker, Table(), position.Refs(nullptr), seed));
+        EXPECT_EQ(ChooseBookMove(checker, Table(), position, seed),
+                  ChooseBookMove(checker, Table(), position, seed));
 }
 
 } // namespace

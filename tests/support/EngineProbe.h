@@ -38,10 +38,7 @@ public:
     void GenerateMoves() { B.GenerateMoves(); }
     void GenerateCaptures() { B.GenerateCaptures(); }
     uint64_t Perft(int depth) { return B.Perft(depth); }
-    void StorePosition(char* board, bool& whiteToMove, uint8_t& castling,
-                       uint8_t& enPassant) const {
-        B.StorePosition(board, whiteToMove, castling, enPassant);
-    }
+    void StorePosition(TEnginePosition& out) const { B.StorePosition(out); }
 
     // --- The search's steps ---
     using TChessSearch::AlphaBeta;

@@ -32,12 +32,14 @@ public:
     using TfrmMain::FOpponentDetail;
 
     // --- Controls ---
+    using TfrmMain::actAnalysis;
     using TfrmMain::actBack;
     using TfrmMain::actClaimDraw;
     using TfrmMain::actCopyFen;
     using TfrmMain::actFirst;
     using TfrmMain::actForward;
     using TfrmMain::actGameList;
+    using TfrmMain::actHint;
     using TfrmMain::actLast;
     using TfrmMain::actNewFromOpening;
     using TfrmMain::actNewGameSheet;
@@ -50,7 +52,9 @@ public:
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
     using TfrmMain::btnFlip;
+    using TfrmMain::btnFullScreen;
     using TfrmMain::btnHelp;
+    using TfrmMain::btnHint;
     using TfrmMain::btnLog;
     using TfrmMain::btnMoves;
     using TfrmMain::btnNew;
@@ -61,17 +65,21 @@ public:
     using TfrmMain::btnStopThinking;
     using TfrmMain::btnThink;
     using TfrmMain::edtTypedMove;
+    using TfrmMain::FAnalysisSearch;
     using TfrmMain::FHelpWindow;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
     using TfrmMain::imgTop;
+    using TfrmMain::InBackground;
     using TfrmMain::lblStatus;
     using TfrmMain::mnuBoard;
     using TfrmMain::OnAboutShowing;
     using TfrmMain::OnOpeningDialogShowing;
+    using TfrmMain::pnlAnalysis;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
+    using TfrmMain::RefreshAnalysis;
     using TfrmMain::StartSystemResize;
     using TfrmMain::sysChess;
     using TfrmMain::tbMain;

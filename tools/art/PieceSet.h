@@ -1,18 +1,11 @@
 #pragma once
+// Judging a piece set: a preview on the board's squares, and the checks a
+// usable set passes. The set itself is drawn by PieceArt.h.
 
-#include "PieceShapes.h"
+#include "PieceArt.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QString>
-
-// Draws the piece set at cell size P: a 6P × 4P bitmap, columns pawn, knight, bishop, rook,
-// queen, king; rows white pieces, their masks, black pieces, their masks. In a mask pure white
-// is transparent and pure black opaque; image pixels outside the mask are white.
-QImage RenderPieceSet(int cellSize);
-
-// Paints one piece with its design box mapped onto `box`, contour `outlinePx` pixels wide.
-void PaintPiece(QPainter& p, PieceKind kind, bool white, const QRectF& box, double outlinePx);
 
 // Puts the pieces of a set on light and dark squares the way the board shows them (only the
 // opaque mask pixels), next to the same picture enlarged twice, for judging the artwork.

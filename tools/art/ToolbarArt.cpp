@@ -237,6 +237,49 @@ void drawFullScreen(QPainter& p) {
     }
 }
 
+void drawHint(QPainter& p) {
+    // A light bulb, lit, on its screw base.
+    QPainterPath bulb;
+    bulb.moveTo(9, 15.5);
+    bulb.cubicTo(6.5, 13.5, 5.5, 11.5, 5.5, 9.5);
+    bulb.cubicTo(5.5, 5.6, 8.4, 2.5, 12, 2.5);
+    bulb.cubicTo(15.6, 2.5, 18.5, 5.6, 18.5, 9.5);
+    bulb.cubicTo(18.5, 11.5, 17.5, 13.5, 15, 15.5);
+    bulb.closeSubpath();
+    outlined(p, bulb, shaded(AmberLight));
+    outlined(p, polygon({{9, 16}, {15, 16}, {15, 20}, {9, 20}}), shaded(Steel));
+    p.setPen(QPen(Ink, 1.1, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(9, 18), QPointF(15, 18));
+    p.drawLine(QPointF(10.5, 21.5), QPointF(13.5, 21.5));
+    p.setPen(QPen(Ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(10.5, 15.5), QPointF(10.5, 11));
+    p.drawLine(QPointF(13.5, 15.5), QPointF(13.5, 11));
+}
+
+void drawAnalysis(QPainter& p) {
+    // An evaluation bar, white above black, beside three engine lines.
+    outlined(p, polygon({{3.5, 3.5}, {8.5, 3.5}, {8.5, 20.5}, {3.5, 20.5}}), paper());
+    p.fillRect(QRectF(4.2, 13, 3.6, 6.8), Ink);
+    p.setPen(QPen(Blue, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11.5, 6), QPointF(20.5, 6));
+    p.setPen(QPen(QColor(0x6e, 0x7c, 0x8a), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(11.5, 12), QPointF(18.5, 12));
+    p.drawLine(QPointF(11.5, 18), QPointF(16.5, 18));
+}
+
+void drawReview(QPainter& p) {
+    // A graph of the evaluation over the game, on paper, with one fall marked.
+    outlined(p, polygon({{2.5, 3.5}, {21.5, 3.5}, {21.5, 20.5}, {2.5, 20.5}}), paper());
+    p.setPen(QPen(QColor(0x6e, 0x7c, 0x8a), 0.8));
+    p.drawLine(QPointF(3, 12), QPointF(21, 12));
+    p.setPen(QPen(Blue, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const QPointF curve[] = {{4, 12}, {7, 10}, {10, 9.5}, {13, 8}, {15, 16.5}, {18, 15}, {20, 17}};
+    p.drawPolyline(curve, 7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Red);
+    p.drawEllipse(QPointF(15, 16.5), 2.2, 2.2);
+}
+
 const std::map<QString, std::function<void(QPainter&)>>& glyphs() {
     static const std::map<QString, std::function<void(QPainter&)>> table = {
         {QStringLiteral("new"), drawNew},
@@ -252,6 +295,9 @@ const std::map<QString, std::function<void(QPainter&)>>& glyphs() {
         {QStringLiteral("moves"), drawMoves},
         {QStringLiteral("flip"), drawFlip},
         {QStringLiteral("fullscreen"), drawFullScreen},
+        {QStringLiteral("hint"), drawHint},
+        {QStringLiteral("analysis"), drawAnalysis},
+        {QStringLiteral("review"), drawReview},
     };
     return table;
 }
@@ -272,11 +318,12 @@ QImage toGrey(const QImage& colour) {
 } // namespace
 
 QStringList ToolbarNames() {
-    return {QStringLiteral("new"),       QStringLiteral("open"),  QStringLiteral("save"),
-            QStringLiteral("help"),      QStringLiteral("close"), QStringLiteral("log"),
-            QStringLiteral("skin"),      QStringLiteral("move"),  QStringLiteral("stop"),
-            QStringLiteral("options"),   QStringLiteral("moves"), QStringLiteral("flip"),
-            QStringLiteral("fullscreen")};
+    return {QStringLiteral("new"),        QStringLiteral("open"),  QStringLiteral("save"),
+            QStringLiteral("help"),       QStringLiteral("close"), QStringLiteral("log"),
+            QStringLiteral("skin"),       QStringLiteral("move"),  QStringLiteral("stop"),
+            QStringLiteral("options"),    QStringLiteral("moves"), QStringLiteral("flip"),
+            QStringLiteral("fullscreen"), QStringLiteral("hint"),  QStringLiteral("analysis"),
+            QStringLiteral("review")};
 }
 
 bool DrawToolbarGlyph(QPainter& p, const QString& name) {

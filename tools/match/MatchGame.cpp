@@ -2,7 +2,7 @@
 
 #include "MatchGame.h"
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +39,7 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
     TEnginePosition position;
     std::string error;
     ReadPlayableFen(StartFen, position, error);
-    std::map<std::string, int> seen{{position.Fen(), 1}};
+    std::map<std::string, int> seen{{FenOf(position), 1}};
     int halfmoves = 0;
     int64_t clock[2] = {tc.BaseMs, tc.BaseMs};
     int movesMade[2] = {0, 0};
@@ -63,7 +63,7 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
         if (!ApplyMove(*board, position, move, error)) return false;
         halfmoves = irreversible ? 0 : halfmoves + 1;
         game.Moves.push_back(move);
-        ++seen[position.Fen()];
+        ++seen[FenOf(position)];
         return true;
     };
 
@@ -82,7 +82,7 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
             return end(position.WhiteToMove ? TGameResult::BlackWins : TGameResult::WhiteWins,
                        "checkmate");
         }
-        if (seen[position.Fen()] >= 3) return end(TGameResult::Draw, "threefold repetition");
+        if (seen[FenOf(position)] >= 3) return end(TGameResult::Draw, "threefold repetition");
         if (halfmoves >= 100) return end(TGameResult::Draw, "fifty-move rule");
         if (BareMaterial(position)) return end(TGameResult::Draw, "insufficient material");
         if (int(game.Moves.size()) >= maxPlies) return end(TGameResult::Draw, "length limit");

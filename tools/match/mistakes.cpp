@@ -17,7 +17,7 @@
 // Prints one line a mistake (game, move number, FEN, the move played, the
 // referee's move, both values) and the count of each kind.
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "EngineProcess.h"
 
 #include <algorithm>
@@ -301,7 +301,7 @@ int main(int argc, char** argv) {
                         TLineFacts missed = ReadLine(*board, positions[ply], before.Line);
                         TMistake k;
                         k.Game = g.Source + " round " + std::to_string(g.Round);
-                        k.Fen = positions[ply].Fen();
+                        k.Fen = FenOf(positions[ply]);
                         k.MoveNumber = int(ply / 2 + 1);
                         k.Played = g.Moves[ply];
                         k.Best = before.Line.empty() ? "?" : before.Line[0];

@@ -128,7 +128,7 @@ int ReadLabelledGames(std::istream& pgn, const TGameFilter& filter,
 
 void WritePositions(std::ostream& out, const std::vector<TLabelledPosition>& positions) {
     for (const TLabelledPosition& p : positions)
-        out << p.Position.Fen() << ';' << p.Result << '\n';
+        out << FenOf(p.Position) << ';' << p.Result << '\n';
 }
 
 bool ReadPositions(std::istream& in, std::vector<TLabelledPosition>& out, std::string& error) {

@@ -6,7 +6,7 @@
 // evaluation means something: not in check, and the move played next is
 // neither a capture nor a promotion.
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 
 #include <iosfwd>
 #include <string>

@@ -39,7 +39,7 @@ double TEvaluationFit::Error(const TStrongWeights& weights, double k) const {
         double sum = 0;
         for (size_t i = t; i < n; i += FThreads) {
             const TLabelledPosition& p = FPositions[i];
-            engine->AttachPosition(p.Position.Refs(nullptr));
+            engine->AttachPosition(p.Position);
             engine->LoadPosition();
             const int32_t e = StrongEvaluateWith(*engine, terms);
             const double white = p.Position.WhiteToMove ? e : -e;

@@ -32,7 +32,7 @@ TBenchResult BenchEach(Engine& engine, int depth, const std::atomic<bool>* cance
         std::string error;
         if (!ReadPlayableFen(fen, position, error)) continue;
         ready(engine);
-        engine.AttachPosition(position.Refs(&depth));
+        engine.AttachPosition(position, depth);
         engine.ClearStop();
         // Read after clearing the flag: a stop raised meanwhile is not lost.
         if (cancel && *cancel) {

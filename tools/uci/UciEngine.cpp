@@ -97,7 +97,7 @@ bool TUciEngine::Command(const std::string& line) {
         job.StrongBench = strong;
         Submit(std::move(job));
     } else if (cmd == "d") {
-        Send("info string " + (FHasPosition ? FPosition.Fen() : std::string("no position")));
+        Send("info string " + (FHasPosition ? FenOf(FPosition) : std::string("no position")));
     } else {
         Send("info string unknown command '" + cmd + "' ignored");
     }
@@ -293,9 +293,8 @@ void TUciEngine::Go(const std::string& args) {
     job.MultiPV = int(FMultiPV);
     // A search without end waits for "stop", whatever the book says.
     if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
-        const auto book =
-            ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FPosition.Refs(nullptr),
-                           FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
+        const auto book = ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FPosition,
+                                         FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
         if (book) {
             job.Kind = TJob::Book;
             job.Answer = *book;

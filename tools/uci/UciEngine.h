@@ -34,7 +34,7 @@
 // position, go, info lines); UciJobs.cpp the queue, the worker and its jobs;
 // UciBench.cpp and UciPerft.cpp the bench and perft.
 
-#include "EnginePosition.h"
+#include "EngineFen.h"
 #include "SearchRunner.h"
 #include "UciBench.h"
 #include "UciLimits.h"

@@ -91,13 +91,13 @@ std::string TUciEngine::SearchJob() {
     const TGoLimits& limits = FJob.Limits;
     const bool white = FJob.Position.WhiteToMove;
     TSearchRequest request;
-    request.Position = JobPositionOf(FJob.Position);
+    request.Position = FJob.Position;
     // The game's positions since the last irreversible move, before this one.
     const std::vector<TEnginePosition>& game = FJob.GamePositions;
     const size_t count = game.size();
     const size_t first = count - std::min<size_t>(size_t(FJob.Halfmoves) + 1, count);
     for (size_t i = first; i + 1 < count; ++i)
-        request.Earlier.push_back(JobPositionOf(game[i]));
+        request.Earlier.push_back(game[i]);
     request.Halfmoves = FJob.Halfmoves;
     request.Strong = FJob.Strong;
     request.Depth = limits.SearchDepth();

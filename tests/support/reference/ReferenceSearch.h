@@ -5,6 +5,7 @@
 // measured against, result for result, and is built only for tests and
 // benchmarks.
 
+#include "EnginePosition.h"
 #include "EngineTypes.h"
 
 #include <array>
@@ -26,12 +27,18 @@ public:
     const int* FSearchDepthRef = nullptr;
     std::atomic<bool> FStopSearch{false};
 
-    void AttachPosition(const TPositionRefs& refs) {
-        FBoardRef = refs.Board;
-        FWhiteToMoveRef = refs.WhiteToMove;
-        FCastlingRef = refs.Castling;
-        FEnPassantRef = refs.EnPassant;
-        FSearchDepthRef = refs.SearchDepth;
+    // The fields above read a copy of the position and the depth.
+    TEnginePosition FAttached;
+    int FAttachedDepth = 1;
+
+    void AttachPosition(const TEnginePosition& position, int searchDepth = 1) {
+        FAttached = position;
+        FAttachedDepth = searchDepth;
+        FBoardRef = FAttached.Board.data();
+        FWhiteToMoveRef = &FAttached.WhiteToMove;
+        FCastlingRef = &FAttached.Castling;
+        FEnPassantRef = &FAttached.EnPassant;
+        FSearchDepthRef = &FAttachedDepth;
     }
 
     void RunSearch();
