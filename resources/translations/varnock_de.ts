@@ -1597,10 +1597,6 @@
         <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
     </message>
     <message>
-        <source>Full strength</source>
-        <translation type="vanished">Volle Stärke</translation>
-    </message>
-    <message>
         <source>&amp;Opponent:</source>
         <translation>&amp;Gegner:</translation>
     </message>
@@ -1757,10 +1753,6 @@
     <message>
         <source>Strong Level</source>
         <translation>Starke Stufe</translation>
-    </message>
-    <message>
-        <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
-        <translation type="vanished">Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
     </message>
     <message>
         <source> s a move</source>
