@@ -62,7 +62,8 @@ TStrengthLimit StrengthForElo(int elo, uint64_t seed) {
     return limit;
 }
 
-int64_t PacedThinkTime(const TStrengthLimit& limit, const TTimePlan& plan, const TMoveFacts& facts) {
+int64_t PacedThinkTime(const TStrengthLimit& limit, const TTimePlan& plan,
+                       const TMoveFacts& facts) {
     if (!limit.Paced || !plan.Limited) return 0;
     // The planners' soft limit is half the even share of the clock.
     const int64_t share = 2 * plan.Soft;

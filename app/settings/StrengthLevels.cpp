@@ -46,6 +46,7 @@ QString StrengthLevelName(int elo) {
     if (elo <= 0 || elo >= EloFullStrength)
         return QCoreApplication::translate("StrengthLevel", "Full strength (about %1)")
             .arg(EloFullStrength);
-    const int step = std::clamp((elo - EloLevelLowest) / EloLevelStep, 0, int(std::size(Names)) - 1);
+    const int step =
+        std::clamp((elo - EloLevelLowest) / EloLevelStep, 0, int(std::size(Names)) - 1);
     return QCoreApplication::translate(Context, Names[step]).arg(elo);
 }
