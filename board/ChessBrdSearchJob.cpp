@@ -31,7 +31,7 @@ TEnginePosition TChessBrd::EnginePosition() const {
 
 TSearchJob TChessBrd::SearchJob() {
     TSearchJob job;
-    job.Position = EnginePosition();
+    job.Game = TGamePositions(EnginePosition());
     job.Depth = FComputer.SearchDepth;
     job.Priority = FComputer.ThinkingPriority;
     job.Strong = FComputer.StrongLevel;
@@ -47,6 +47,8 @@ TSearchJob TChessBrd::SearchJob() {
     }
     if (FComputer.StrongLevel && !job.Plan.Limited)
         job.Plan = PlanTime(TSideClock{.MoveTime = FComputer.MoveTime}, 0);
+    // The exact levels are told nothing of the game: their search sees no
+    // repetition, and the move it finds is the one played.
     if (!FComputer.StrongLevel) return job;
     if (FComputer.StrongElo > 0) {
         if (FStrengthState == 0) {
@@ -58,13 +60,13 @@ TSearchJob TChessBrd::SearchJob() {
     }
 
     // The game's positions back to the last capture or pawn move (as many as
-    // the half-move clock counts), oldest first: history rows 1.. hold the
+    // the half-move clock counts), newest first: history rows 1.. hold the
     // position before each side's move.
-    job.Halfmoves = FRules.HalfmoveClock();
+    const int clock = FRules.HalfmoveClock();
     std::vector<TEnginePosition> earlier;
     int move = CurrentMove();
     int side = WhiteToMove() ? 0 : 1;
-    while (static_cast<int>(earlier.size()) < job.Halfmoves) {
+    while (static_cast<int>(earlier.size()) < clock) {
         if (side == 1) {
             side = 0;
         } else {
@@ -77,6 +79,16 @@ TSearchJob TChessBrd::SearchJob() {
         if (entry.Board.size() != 64) break;
         earlier.push_back(PositionOf(entry.Board, side == 0, entry.Castling, entry.EnPassantSq));
     }
-    job.Earlier.assign(earlier.rbegin(), earlier.rend());
+    if (earlier.empty()) {
+        job.Game = TGamePositions(EnginePosition(), clock);
+        return job;
+    }
+    // Played again from the oldest, whose clock is what the moves since
+    // leave of the clock now.
+    TGamePositions game(earlier.back(), clock - static_cast<int>(earlier.size()));
+    for (auto p = earlier.rbegin() + 1; p != earlier.rend(); ++p)
+        game.MovedTo(*p);
+    game.MovedTo(EnginePosition());
+    job.Game = std::move(game);
     return job;
 }

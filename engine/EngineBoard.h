@@ -60,18 +60,6 @@ public:
     bool DoMove(EngineMove m);
     // Takes the latest move back.
     void UndoMove();
-    // Did the latest move made (not taken back) start the half-move clock
-    // again (a capture or a pawn move)? Was it irreversible: that, or a loss
-    // of castling rights? No position before it can come back.
-    // False before any move.
-    bool LastMoveResetsHalfmoves() const {
-        if (FPly == 0) return false;
-        const UndoRecord& u = FUndo[FPly - 1];
-        return u.Captured != pcEmpty || (u.Move.Flags & mfPawnMove);
-    }
-    bool LastMoveIrreversible() const {
-        return FPly > 0 && (LastMoveResetsHalfmoves() || FUndo[FPly - 1].Castle != FCastle);
-    }
     // Passes the turn: a null move, made before generating at this ply.
     void DoNullMove();
     void UndoNullMove();

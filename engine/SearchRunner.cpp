@@ -101,7 +101,7 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
                                  const TIterationEvent& onIteration) {
     TSearchResult result;
     TEngineBoard& board = FExact->Board();
-    board.AttachPosition(request.Position);
+    board.AttachPosition(request.Game.Current());
     board.LoadPosition();
     const bool inCheck = board.InCheck(board.SideToMove());
     TMoveSet moves;
@@ -148,7 +148,7 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
         best = FStrong->BestMove();
         result.Score = FStrong->LastScore();
     } else {
-        FExact->AttachPosition(request.Position, std::max(request.Depth, 1));
+        FExact->AttachPosition(request.Game.Current(), std::max(request.Depth, 1));
         FExact->RunSearch();
         // A search cut inside an iteration has a made-up line: the move of
         // the iteration before stands, and the next search must not start
@@ -160,7 +160,7 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
         }
     }
     if (best == EngineMove{}) best = Fallback(legal);
-    if (request.AvoidRepetition && !request.Strong) best = AvoidRepetition(best, legal, result);
+    if (!request.Strong) best = AvoidRepetition(best, legal, result);
     result.Move = best;
     result.Depth = FLast.Depth;
     if (request.Strong && request.Strength.Paced) {
@@ -180,13 +180,14 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
 void TSearchRunner::PrepareStrongSearch() {
     const TSearchRequest& request = *FRequest;
     std::vector<uint64_t> keys;
-    keys.reserve(request.Earlier.size());
-    for (const TEnginePosition& p : request.Earlier) {
+    keys.reserve(request.Game.Earlier().size());
+    for (const TEnginePosition& p : request.Game.Earlier()) {
         FStrong->AttachPosition(p);
         keys.push_back(FStrong->PositionKey());
     }
-    FStrong->SetGame(std::move(keys), request.Halfmoves);
-    FStrong->AttachPosition(request.Position, request.Depth > 0 ? request.Depth : StrongDeepest);
+    FStrong->SetGame(std::move(keys), request.Game.Halfmoves());
+    FStrong->AttachPosition(request.Game.Current(),
+                            request.Depth > 0 ? request.Depth : StrongDeepest);
     TStrengthLimit strength = request.Strength;
     // A node limit and the host's ceiling end the search exactly there.
     for (uint64_t bound : {request.Nodes, FNodeCeiling})
@@ -224,7 +225,7 @@ void TSearchRunner::RunLines(int count) {
         bool stopped = false;
         for (int k = 0; k < count && !stopped; ++k) {
             FStrong->SetExcludedRootMoves(found);
-            FStrong->AttachPosition(request.Position, depth);
+            FStrong->AttachPosition(request.Game.Current(), depth);
             FLine = TSearchLine{};
             FStrong->RunSearch();
             nodes += FStrong->Nodes();
@@ -280,19 +281,18 @@ void TSearchRunner::Reported() {
 EngineMove TSearchRunner::AvoidRepetition(EngineMove best, const std::vector<EngineMove>& legal,
                                           TSearchResult& result) {
     const TSearchRequest& request = *FRequest;
-    if (FLast.Lines.empty() || FLast.Lines[0].Score < RepetitionAhead) return best;
+    if (request.Game.Earlier().empty() || FLast.Lines.empty() ||
+        FLast.Lines[0].Score < RepetitionAhead)
+        return best;
     TEngineBoard& board = FExact->Board();
     auto play = [&](EngineMove m) {
-        TEnginePosition after = request.Position;
+        TEnginePosition after = request.Game.Current();
         board.AttachPosition(after);
         board.LoadPosition();
         if (board.DoMove(m)) board.StorePosition(after);
         return after;
     };
-    auto seen = [&](const TEnginePosition& p) {
-        return std::any_of(request.Earlier.begin(), request.Earlier.end(),
-                           [&](const TEnginePosition& e) { return e.SamePosition(p); });
-    };
+    auto seen = [&](const TEnginePosition& p) { return request.Game.Repeats(p); };
     if (!FProbe) {
         FProbe = std::make_unique<TChessSearch>();
         FProbe->SetNodeLimit(FNodeCeiling);

@@ -10,6 +10,7 @@
 
 #include "ChessSearch.h"
 #include "EloLevels.h"
+#include "GamePositions.h"
 #include "StrongSearch.h"
 #include "TimePlan.h"
 
@@ -27,12 +28,13 @@
 struct TSearchRequest {
     using Clock = std::chrono::steady_clock;
 
-    TEnginePosition Position;
-    // The game's positions since the last irreversible move, before
-    // Position, oldest first, and the half-moves since that move (at least
-    // Earlier's count; more for a position set up with its clock).
-    std::vector<TEnginePosition> Earlier;
-    int Halfmoves = 0;
+    // The position searched (the game's current one), the positions before
+    // it since the last capture or pawn move, and the half-move clock. The
+    // answer brings none of them back without reason: the strong search
+    // weighs the repetition in its search; the exact search, which sees
+    // none, has its answer changed when it brings one back while ahead and a
+    // short search finds another move that keeps the side ahead.
+    TGamePositions Game;
     // The strong search instead of the exact one.
     bool Strong = false;
     // The deepest iteration; 0: none (the exact search then runs one).
@@ -54,10 +56,6 @@ struct TSearchRequest {
     // Lines a report carries, the best first (the strong search only gives
     // more than one).
     int MultiPV = 1;
-    // The exact search's answer avoids bringing back a position of Earlier
-    // while it is ahead, when a short search finds another move that keeps
-    // it ahead.
-    bool AvoidRepetition = false;
 };
 
 // One line of an iteration: its score (for the side to move) and moves.

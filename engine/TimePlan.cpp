@@ -38,11 +38,13 @@ TTimePlan PlanClock(const TSideClock& c, int64_t overhead) {
     // A second stays on the clock at the control unless the increment
     // brings it back.
     const int64_t reserve = c.Inc >= 1000 ? 0 : 1000;
-    const int64_t budget =
-        std::max<int64_t>(c.Time - reserve - moves * overhead + (moves - 1) * c.Inc, 0);
+    // The overhead is a bound on the delay, not what each move loses: the
+    // clock read at every move shows what was really lost, so the spread
+    // holds it back once, for this move's answer.
+    const int64_t budget = std::max<int64_t>(c.Time - reserve - overhead + (moves - 1) * c.Inc, 0);
     const int64_t share = budget / moves;
     // The most this move may take: the moves after it to the control keep
-    // their overhead and a short search each.
+    // room for their whole overhead and a short search each.
     constexpr int64_t ShortestSearch = 20;
     const int64_t most = c.Time - reserve - moves * overhead - (moves - 1) * ShortestSearch;
     TTimePlan plan;

@@ -34,7 +34,7 @@ TTimePlan PlanTime(const TSideClock& clock, int64_t overhead);
 // The strong search's plan: the clock's time spread evenly over the moves to
 // the control (30 when none is given), with the increments still to come, a
 // reserve of a second at the control (none when the increment is a second or
-// more) and the overhead of every move held back. Soft is half the even
+// more) and this move's overhead held back. Soft is half the even
 // share; Hard is three shares, never eating into the reserve (a clock already
 // inside it spends a tenth of what is left). A move time given as well bounds
 // both; without a clock the move time is planned as by PlanTime.

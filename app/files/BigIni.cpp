@@ -1,5 +1,6 @@
 #include "BigIni.h"
 
+#include "FileRead.h"
 #include "FileSave.h"
 
 #include <algorithm>
@@ -38,8 +39,9 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-std::string SystemReason(int error) {
-    return std::generic_category().message(error ? error : EIO);
+TError TooLargeError(const std::string& fileName) {
+    return TError(VK_TRANSLATE_NOOP("ErrorText", "\"%1\" is larger than 16 MB"),
+                  {TError::Words(fileName)});
 }
 
 // A section name as stored: the header line "[name]" stays within MaxLine.
@@ -160,8 +162,8 @@ TBigIniFile::~TBigIniFile() {
     if (FModified) UpdateFile();
 }
 
-bool TBigIniFile::Fail(std::string message) {
-    FError = std::move(message);
+bool TBigIniFile::Fail(TError error) {
+    FError = std::move(error);
     return false;
 }
 
@@ -171,25 +173,26 @@ void TBigIniFile::Read() {
     if (status.type() == fs::file_type::not_found) return;
     if (ec || status.type() == fs::file_type::directory) {
         FReadFailed = true;
-        Fail("Cannot read \"" + FFileName + "\": " + (ec ? ec.message() : SystemReason(EISDIR)));
+        Fail(CannotRead(FFileName, ec ? TError::Words(ec.message()) : SystemWords(EISDIR)));
         return;
     }
     // A FIFO or a device would block the read for good, or never end.
     if (status.type() != fs::file_type::regular) {
         FReadFailed = true;
-        Fail("Cannot read \"" + FFileName + "\": it is not a regular file");
+        Fail(CannotRead(FFileName,
+                        TError(VK_TRANSLATE_NOOP("ErrorText", "it is not a regular file"))));
         return;
     }
     const std::uintmax_t size = fs::file_size(FFileName, ec);
     if (!ec && size > MaxFileSize) {
         FReadFailed = FTooLarge = true;
-        Fail("\"" + FFileName + "\" is larger than 16 MB");
+        Fail(TooLargeError(FFileName));
         return;
     }
     std::ifstream in(FFileName, std::ios::binary);
     if (!in) {
         FReadFailed = true;
-        Fail("Cannot read \"" + FFileName + "\": " + SystemReason(errno));
+        Fail(CannotRead(FFileName, SystemWords(errno)));
         return;
     }
     // Read at most one byte past the limit: a file that grew meanwhile, or one
@@ -198,13 +201,13 @@ void TBigIniFile::Read() {
     in.read(text.data(), std::streamsize(text.size()));
     if (in.bad()) {
         FReadFailed = true;
-        Fail("Cannot read \"" + FFileName + "\": " + SystemReason(errno));
+        Fail(CannotRead(FFileName, SystemWords(errno)));
         return;
     }
     text.resize(size_t(in.gcount()));
     if (text.size() > MaxFileSize) {
         FReadFailed = FTooLarge = true;
-        Fail("\"" + FFileName + "\" is larger than 16 MB");
+        Fail(TooLargeError(FFileName));
         return;
     }
     Parse(text);
@@ -502,10 +505,10 @@ bool TBigIniFile::UpdateFile() {
         FModified = false;
         return true;
     }
-    std::string error;
-    if (!SaveFileWhole(FFileName, text, error, Writer)) return Fail(error);
+    TError error;
+    if (!SaveFileWhole(FFileName, text, error, Writer)) return Fail(std::move(error));
     FFileText = std::move(text);
     FModified = false;
-    FError.clear();
+    FError = TError();
     return true;
 }

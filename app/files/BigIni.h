@@ -59,7 +59,9 @@ public:
     // The file was refused for its size (ReadFailed is set too).
     bool TooLarge() const { return FTooLarge; }
     // What went wrong last, with the system's reason; empty when nothing did.
-    const std::string& Error() const { return FError; }
+    const TError& Failure() const { return FError; }
+    // The same in English.
+    std::string Error() const { return FError.English(); }
     // A value changed since the file was read or last written.
     bool Modified() const { return FModified; }
 
@@ -172,10 +174,10 @@ private:
     static void Insert(TSlots& table, uint32_t index, size_t hash, LiveHash liveHash);
     // The line of a key and value, cut to MaxLine; keyLength receives the key's part.
     static std::string MakeLine(std::string_view key, std::string_view value, uint16_t& keyLength);
-    bool Fail(std::string message);
+    bool Fail(TError error);
 
     std::string FFileName;
-    std::string FError;
+    TError FError;
     bool FReadFailed = false;
     bool FTooLarge = false;
     bool FModified = false;

@@ -8,20 +8,29 @@ std::string SystemReason(int error) {
     return std::generic_category().message(error ? error : EIO);
 }
 
-TReadFile OpenRegularFile(const std::string& fileName, std::string& error) {
+TError SystemWords(int error) {
+    return TError::Words(SystemReason(error));
+}
+
+TError CannotRead(const std::string& fileName, TError reason) {
+    return TError(VK_TRANSLATE_NOOP("ErrorText", "Cannot read \"%1\": %2"),
+                  {TError::Words(fileName), std::move(reason)});
+}
+
+TReadFile OpenRegularFile(const std::string& fileName, TError& error) {
     std::error_code ec;
     const auto type = std::filesystem::status(fileName, ec).type();
     if (!ec && type != std::filesystem::file_type::regular &&
         type != std::filesystem::file_type::not_found) {
-        error = "it is not a regular file";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "it is not a regular file"));
         return nullptr;
     }
     TReadFile file(std::fopen(fileName.c_str(), "rb"));
-    if (!file) error = SystemReason(errno);
+    if (!file) error = SystemWords(errno);
     return file;
 }
 
-bool ReadRegularFile(const std::string& fileName, std::string& bytes, std::string& error) {
+bool ReadRegularFile(const std::string& fileName, std::string& bytes, TError& error) {
     const TReadFile file = OpenRegularFile(fileName, error);
     if (!file) return false;
     std::string out;
@@ -32,7 +41,7 @@ bool ReadRegularFile(const std::string& fileName, std::string& bytes, std::strin
         if (got < sizeof piece) break;
     }
     if (std::ferror(file.get())) {
-        error = SystemReason(errno);
+        error = SystemWords(errno);
         return false;
     }
     bytes = std::move(out);

@@ -82,11 +82,11 @@ bool IsSaveTempName(std::string_view targetName, std::string_view name) {
     return true;
 }
 
-bool SaveFileWhole(const std::string& fileName, std::string_view text, std::string& error,
+bool SaveFileWhole(const std::string& fileName, std::string_view text, TError& error,
                    const TSaveWriter& writer) {
-    const std::string failure = "Cannot write \"" + fileName + "\": ";
     auto fail = [&](const std::string& reason) {
-        error = failure + reason;
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "Cannot write \"%1\": %2"),
+                       {TError::Words(fileName), TError::Words(reason)});
         return false;
     };
 
@@ -166,14 +166,23 @@ bool SaveFileWhole(const std::string& fileName, std::string_view text, std::stri
 #ifdef VARNOCK_POSIX_SAVE
     SyncFolder(folder);
 #endif
-    error.clear();
+    error = TError();
     return true;
 }
 
-bool CopyFileWhole(const std::string& source, const std::string& target, std::string& error,
+bool SaveFileWhole(const std::string& fileName, std::string_view text, std::string& error,
+                   const TSaveWriter& writer) {
+    TError reason;
+    const bool saved = SaveFileWhole(fileName, text, reason, writer);
+    error = reason.English();
+    return saved;
+}
+
+bool CopyFileWhole(const std::string& source, const std::string& target, TError& error,
                    const TSaveWriter& writer) {
     auto fail = [&](const std::string& reason) {
-        error = "Cannot read \"" + source + "\": " + reason;
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "Cannot read \"%1\": %2"),
+                       {TError::Words(source), TError::Words(reason)});
         return false;
     };
     std::error_code ec;

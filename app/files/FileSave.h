@@ -12,6 +12,8 @@
 // pattern, regular files, not locked by a save still running), nothing else.
 // Standard library and POSIX only, so it builds without Qt.
 
+#include "ErrorValue.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <functional>
@@ -25,13 +27,16 @@ using TSaveWriter = std::function<size_t(const char* data, size_t size, std::FIL
 // error to "Cannot write \"fileName\": <the system's reason>" (for example
 // "No space left on device"); the old file keeps every byte. A writer other
 // than the default stands in for the write (tests make it fail part-way).
+bool SaveFileWhole(const std::string& fileName, std::string_view text, TError& error,
+                   const TSaveWriter& writer = nullptr);
+// The same with the error in English (the tools).
 bool SaveFileWhole(const std::string& fileName, std::string_view text, std::string& error,
                    const TSaveWriter& writer = nullptr);
 
 // Copies the bytes of source over target by SaveFileWhole: the target is
 // whole or as it was. On failure returns false and sets error to "Cannot read
 // \"source\": <reason>" or SaveFileWhole's error.
-bool CopyFileWhole(const std::string& source, const std::string& target, std::string& error,
+bool CopyFileWhole(const std::string& source, const std::string& target, TError& error,
                    const TSaveWriter& writer = nullptr);
 
 // Whether name (a name in the target's folder) is a temporary file a save of

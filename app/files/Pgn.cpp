@@ -83,15 +83,15 @@ std::string WritePgn(const TPgnGame& game) {
     return out;
 }
 
-bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
+bool ReadPgn(std::string_view text, TPgnGame& game, TError& error) {
     TPgnGame g;
     bool seenTag = false, inMoves = false, seenResult = false;
     int depth = 0; // of variations
     // A byte-order mark before the first line is no part of it.
     const size_t begin = text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     size_t i = begin;
-    const auto fail = [&](const std::string& reason) {
-        error = reason;
+    const auto fail = [&](const char* shape, std::vector<TError> parts = {}) {
+        error = TError(shape, std::move(parts));
         return false;
     };
     while (i < text.size() && !seenResult) {
@@ -105,7 +105,8 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
                 ++i;
         } else if (c == '{') {
             const size_t close = text.find('}', i);
-            if (close == std::string_view::npos) return fail("a comment \"{\" is not closed");
+            if (close == std::string_view::npos)
+                return fail(VK_TRANSLATE_NOOP("ErrorText", "a comment \"{\" is not closed"));
             // Kept with the main line's move it follows (a move's clock).
             if (depth == 0 && !g.Moves.empty()) {
                 std::string& comment = g.Comments.back();
@@ -117,7 +118,8 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             ++depth;
             ++i;
         } else if (c == ')') {
-            if (depth == 0) return fail("a \")\" closes no variation");
+            if (depth == 0)
+                return fail(VK_TRANSLATE_NOOP("ErrorText", "a \")\" closes no variation"));
             --depth;
             ++i;
         } else if (c == '[' && depth == 0) {
@@ -132,11 +134,14 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             case TPgnTagRead::Ok:
                 break;
             case TPgnTagRead::Malformed:
-                return fail("a tag is malformed near \"" + std::string(text.substr(i, 20)) + "\"");
+                return fail(VK_TRANSLATE_NOOP("ErrorText", "a tag is malformed near \"%1\""),
+                            {TError::Words(std::string(text.substr(i, 20)))});
             case TPgnTagRead::NotClosed:
-                return fail("the tag " + name + " is not closed");
+                return fail(VK_TRANSLATE_NOOP("ErrorText", "the tag %1 is not closed"),
+                            {TError::Words(name)});
             case TPgnTagRead::NoBracket:
-                return fail("the tag " + name + " has no closing \"]\"");
+                return fail(VK_TRANSLATE_NOOP("ErrorText", "the tag %1 has no closing \"]\""),
+                            {TError::Words(name)});
             }
             g.Tags.emplace_back(name, value);
             seenTag = true;
@@ -145,7 +150,8 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             // Inside a variation, skipped with it; otherwise a closing mark
             // without its opening one (a tag after the moves ends the game above).
             if (depth == 0)
-                return fail(c == '}' ? "a \"}\" closes no comment" : "a \"]\" closes no tag");
+                return fail(c == '}' ? VK_TRANSLATE_NOOP("ErrorText", "a \"}\" closes no comment")
+                                     : VK_TRANSLATE_NOOP("ErrorText", "a \"]\" closes no tag"));
             ++i;
         } else if (c == '$') {
             // A numeric annotation glyph.
@@ -168,16 +174,23 @@ bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
             }
             if (move.empty()) continue;
             if (g.Moves.size() >= PgnMaxPlies)
-                return fail("the game has more than " + std::to_string(PgnMaxPlies) +
-                            " half-moves");
+                return fail(VK_TRANSLATE_NOOP("ErrorText", "the game has more than %1 half-moves"),
+                            {TError::Words(std::to_string(PgnMaxPlies))});
             g.Moves.emplace_back(move);
             g.Comments.emplace_back();
         }
     }
-    if (depth > 0) return fail("a variation \"(\" is not closed");
-    if (!seenTag && !inMoves) return fail("the text holds no game");
+    if (depth > 0) return fail(VK_TRANSLATE_NOOP("ErrorText", "a variation \"(\" is not closed"));
+    if (!seenTag && !inMoves) return fail(VK_TRANSLATE_NOOP("ErrorText", "the text holds no game"));
     game = g;
     return true;
+}
+
+bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error) {
+    TError reason;
+    if (ReadPgn(text, game, reason)) return true;
+    error = reason.English();
+    return false;
 }
 
 std::string PgnResultOfRecord(const TGameRecord& record) {
@@ -217,12 +230,13 @@ TPgnGame PgnOfRecord(const TGameRecord& record,
     return g;
 }
 
-bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
-             std::string& error) {
+bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves, TError& error) {
     TGameState s;
     const std::string fen = game.Tag("FEN");
-    if (!fen.empty() && !ReadFenPosition(fen, s, error)) {
-        error = "its FEN tag is refused: " + error;
+    TError refused;
+    if (!fen.empty() && !ReadFenPosition(fen, s, refused)) {
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "its FEN tag is refused: %1"),
+                       {std::move(refused)});
         return false;
     }
     TNotationBoard board;
@@ -232,12 +246,13 @@ bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
     std::vector<TMove> played;
     played.reserve(game.Moves.size());
     for (const std::string& san : game.Moves) {
-        const std::string label =
-            std::to_string(board.CurrentMove()) + (board.WhiteToMove() ? ". " : "... ") + san;
         TMove m;
-        std::string reason;
-        if (!board.ReadSan(san, m, reason) || !board.Play(m)) {
-            error = "move " + label + " " + (reason.empty() ? "is not a legal move" : reason);
+        if (!board.ReadSan(san, m, error)) return false;
+        if (!board.Play(m)) {
+            const std::string label =
+                std::to_string(board.CurrentMove()) + (board.WhiteToMove() ? ". " : "... ") + san;
+            error = TError(VK_TRANSLATE_NOOP("ErrorText", "move %1 is not a legal move"),
+                           {TError::Words(label)});
             return false;
         }
         played.push_back(m);
@@ -245,4 +260,12 @@ bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
     start = s;
     moves = std::move(played);
     return true;
+}
+
+bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
+             std::string& error) {
+    TError reason;
+    if (PlayPgn(game, start, moves, reason)) return true;
+    error = reason.English();
+    return false;
 }

@@ -3,6 +3,7 @@
 // moves in standard algebraic notation and the result), written from the
 // game's record and read back into moves played through the rules. No Qt.
 
+#include "ErrorValue.h"
 #include "GameRecord.h"
 
 #include <string>
@@ -50,6 +51,8 @@ std::string WritePgn(const TPgnGame& game);
 // Reads the first game of a text: its tags and its main line. Comments,
 // variations, numeric annotation glyphs, move numbers and escape lines are
 // skipped. False with the reason for text that is no game.
+bool ReadPgn(std::string_view text, TPgnGame& game, TError& error);
+// The same with the reason in English (the tools).
 bool ReadPgn(std::string_view text, TPgnGame& game, std::string& error);
 
 // The result of a record as the board announced it ("*" while the game goes
@@ -67,5 +70,7 @@ TPgnGame PgnOfRecord(const TGameRecord& record,
 // Plays a game's moves through the rules from its start, or from its FEN tag's
 // position, checked as a set-up position. Gives the start state and the moves;
 // false, with a reason that names the first move that is not legal, otherwise.
+bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves, TError& error);
+// The same with the reason in English (the tools).
 bool PlayPgn(const TPgnGame& game, TGameState& start, std::vector<TMove>& moves,
              std::string& error);

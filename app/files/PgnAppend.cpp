@@ -28,11 +28,12 @@ std::string PgnWithGameAdded(std::string_view file, std::string_view game) {
     return out;
 }
 
-bool AppendPgnGame(const std::string& fileName, std::string_view game, std::string& error) {
+bool AppendPgnGame(const std::string& fileName, std::string_view game, TError& error) {
     std::string bytes;
     std::error_code ec;
-    if (std::filesystem::exists(fileName, ec) && !ReadRegularFile(fileName, bytes, error)) {
-        error = "Cannot read \"" + fileName + "\": " + error;
+    TError reason;
+    if (std::filesystem::exists(fileName, ec) && !ReadRegularFile(fileName, bytes, reason)) {
+        error = CannotRead(fileName, std::move(reason));
         return false;
     }
     return SaveFileWhole(fileName, PgnWithGameAdded(bytes, game), error);

@@ -3,6 +3,8 @@
 // byte for byte, and the game follows them after an empty line, written with
 // the file's own line ends. No Qt.
 
+#include "ErrorValue.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,4 +16,4 @@ std::string PgnWithGameAdded(std::string_view file, std::string_view game);
 // failure leaves the file as it was. A file that does not exist yet is made
 // with the game alone. False with the reason ("Cannot read ...",
 // "Cannot write ...") otherwise.
-bool AppendPgnGame(const std::string& fileName, std::string_view game, std::string& error);
+bool AppendPgnGame(const std::string& fileName, std::string_view game, TError& error);

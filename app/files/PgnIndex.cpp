@@ -321,7 +321,7 @@ TPgnIndex IndexPgnText(std::string_view text) {
     return indexer.Take();
 }
 
-TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std::string& error,
+TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, TError& error,
                              const TPgnIndexProgress& progress) {
     index = {};
     const TReadFile file = OpenRegularFile(fileName, error);
@@ -335,7 +335,7 @@ TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std:
     for (;;) {
         const size_t got = std::fread(piece.data(), 1, piece.size(), file.get());
         if (got < piece.size() && std::ferror(file.get())) {
-            error = SystemReason(errno);
+            error = SystemWords(errno);
             return TPgnIndexResult::Failed;
         }
         if (got == 0) break;
@@ -351,20 +351,28 @@ TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std:
     return TPgnIndexResult::Done;
 }
 
+TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std::string& error,
+                             const TPgnIndexProgress& progress) {
+    TError reason;
+    const TPgnIndexResult result = IndexPgnFile(fileName, index, reason, progress);
+    if (result == TPgnIndexResult::Failed) error = reason.English();
+    return result;
+}
+
 bool ReadIndexedText(const std::string& fileName, const TPgnIndex& index,
-                     const TPgnIndexEntry& entry, std::string& text, std::string& error) {
+                     const TPgnIndexEntry& entry, std::string& text, TError& error) {
     const TReadFile file = OpenRegularFile(fileName, error);
     if (!file) return false;
     std::error_code ec;
     const uintmax_t size = std::filesystem::file_size(fileName, ec);
     if (ec || uint64_t(size) != index.Size) {
-        error = "the file has changed since it was read";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "the file has changed since it was read"));
         return false;
     }
     std::string bytes(size_t(entry.Length), '\0');
     if (::fseeko(file.get(), off_t(entry.Offset), SEEK_SET) != 0 ||
         std::fread(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) {
-        error = SystemReason(errno);
+        error = SystemWords(errno);
         return false;
     }
     text = std::move(bytes);
@@ -372,7 +380,15 @@ bool ReadIndexedText(const std::string& fileName, const TPgnIndex& index,
 }
 
 bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
-                     const TPgnIndexEntry& entry, TPgnGame& game, std::string& error) {
+                     const TPgnIndexEntry& entry, TPgnGame& game, TError& error) {
     std::string text;
     return ReadIndexedText(fileName, index, entry, text, error) && ReadPgn(text, game, error);
+}
+
+bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
+                     const TPgnIndexEntry& entry, TPgnGame& game, std::string& error) {
+    TError reason;
+    if (ReadIndexedGame(fileName, index, entry, game, reason)) return true;
+    error = reason.English();
+    return false;
 }

@@ -105,14 +105,20 @@ enum class TPgnIndexResult { Done, Cancelled, Failed };
 // Indexes a file, reading it in pieces. Failed with the system's reason in
 // error when the file cannot be read (or is no regular file); Cancelled when
 // the progress callback said stop (the index then holds the games so far).
+TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, TError& error,
+                             const TPgnIndexProgress& progress = nullptr);
+// The same with the reason in English (the tools).
 TPgnIndexResult IndexPgnFile(const std::string& fileName, TPgnIndex& index, std::string& error,
                              const TPgnIndexProgress& progress = nullptr);
 
 // Reads the text of an indexed game from its file. False with the reason
 // when the file cannot be read or has changed size since it was indexed.
 bool ReadIndexedText(const std::string& fileName, const TPgnIndex& index,
-                     const TPgnIndexEntry& entry, std::string& text, std::string& error);
+                     const TPgnIndexEntry& entry, std::string& text, TError& error);
 
 // The same, taken apart with ReadPgn; false too when the text is no game.
+bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
+                     const TPgnIndexEntry& entry, TPgnGame& game, TError& error);
+// The same with the reason in English (the tools).
 bool ReadIndexedGame(const std::string& fileName, const TPgnIndex& index,
                      const TPgnIndexEntry& entry, TPgnGame& game, std::string& error);

@@ -38,7 +38,7 @@ std::string FileNamePart(std::string_view value) {
 
 TSkinFile ReadSkinFile(const std::string& fileName) {
     const TBigIniFile ini(fileName);
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    if (ini.ReadFailed()) throw EError(ini.Failure());
     TSkinFile skin;
     const std::string folder = SkinFolder(fileName);
     for (size_t i = 0; i < SkinBitmapKeys.size(); ++i) {

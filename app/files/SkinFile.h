@@ -7,6 +7,7 @@
 // Windows paths, or names in another case) still finds its pictures, and a
 // skin can never make the program read outside its folder.
 
+#include "ErrorValue.h"
 #include "uRGBHLS.h"
 
 #include <array>
@@ -15,10 +16,12 @@
 #include <string_view>
 
 // A bitmap of a skin that exists but cannot be read; what() names the file.
-class ESkinError : public std::runtime_error {
+class ESkinError : public EError {
 public:
     explicit ESkinError(const std::string& fileName)
-        : std::runtime_error("Cannot read the bitmap \"" + fileName + "\""), FFileName(fileName) {}
+        : EError(TError(VK_TRANSLATE_NOOP("ErrorText", "Cannot read the bitmap \"%1\""),
+                        {TError::Words(fileName)})),
+          FFileName(fileName) {}
     const std::string& FileName() const { return FFileName; }
 
 private:

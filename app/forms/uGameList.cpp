@@ -1,5 +1,6 @@
 #include "uGameList.h"
 
+#include "ErrorWords.h"
 #include "PgnIndexJob.h"
 
 #include <QBoxLayout>
@@ -164,13 +165,13 @@ void TfrmGameList::IndexFile(const QString& fileName) {
         [this](uint64_t done, uint64_t total) {
             pbIndexing->setValue(total ? int(done * 100 / total) : 0);
         },
-        [this](TPgnIndexResult result, std::shared_ptr<TPgnIndex> index, const std::string& error) {
+        [this](TPgnIndexResult result, std::shared_ptr<TPgnIndex> index, const TError& error) {
             Finished(result, std::move(index), error);
         });
 }
 
 void TfrmGameList::Finished(TPgnIndexResult result, std::shared_ptr<TPgnIndex> index,
-                            const std::string& error) {
+                            const TError& error) {
     FJob.reset();
     FProgressDelay->stop();
     pbIndexing->hide();
@@ -181,7 +182,7 @@ void TfrmGameList::Finished(TPgnIndexResult result, std::shared_ptr<TPgnIndex> i
     if (result == TPgnIndexResult::Cancelled)
         lblCount->setText(
             tr("Cancelled: %1 games read").arg(QLocale().toString(FModel.rowCount())));
-    if (OnIndexed) OnIndexed(result, QString::fromLocal8Bit(error.c_str()));
+    if (OnIndexed) OnIndexed(result, ShownError(error));
 }
 
 void TfrmGameList::ShowIndex(const QString& fileName, TPgnIndex index) {

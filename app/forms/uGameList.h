@@ -69,8 +69,7 @@ protected:
 private:
     void OpenSelected();
     void ShowCounts();
-    void Finished(TPgnIndexResult result, std::shared_ptr<TPgnIndex> index,
-                  const std::string& error);
+    void Finished(TPgnIndexResult result, std::shared_ptr<TPgnIndex> index, const TError& error);
 
     TGameListModel FModel;
     QString FFileName;

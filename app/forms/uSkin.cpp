@@ -3,7 +3,7 @@
 #include "BigIni.h"
 #include "ChessBrd.h"
 #include "CommandError.h"
-#include "ErrorTranslation.h"
+#include "ErrorWords.h"
 #include "FileSave.h"
 #include "FilenameEdit.h"
 #include "SkinFile.h"
@@ -395,7 +395,7 @@ void TfrmSkin::OpenSkin(const QString& FileName) {
     ClearSkin();
     // The whole file is read before anything is taken from it.
     const TBigIniFile ini(NativeName(FileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
+    if (ini.ReadFailed()) throw EError(ini.Failure()); // names the file
     FOpenedFolder = QFileInfo(FileName).absolutePath();
     // The fields as stored; the pictures from where the names lead.
     auto field = [this, &ini](TFilenameEdit* edit, const char* key) {
@@ -453,7 +453,7 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
     namespace fs = std::filesystem;
     // What the file holds already is read first: keys not written below stay.
     TBigIniFile ini(NativeName(FileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // names the file
+    if (ini.ReadFailed()) throw EError(ini.Failure()); // names the file
     // The bitmaps copied, replacing older copies, each whole or not at all.
     // A file that already is its own copy is skipped: replacing it would
     // destroy it. Every copy that cannot be made is reported once the skin
@@ -475,9 +475,8 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
                 const QString shown = QString::fromStdString(target.string());
                 if (!ConfirmReplace || !ConfirmReplace(shown)) continue;
             }
-            std::string error;
-            if (!CopyFileWhole(source, target.string(), error))
-                failed << TranslatedError(QString::fromLocal8Bit(error.c_str()));
+            TError error;
+            if (!CopyFileWhole(source, target.string(), error)) failed << ShownError(error);
         }
     }
     // The bitmap fields as typed or picked, not the copies' paths.
@@ -495,7 +494,7 @@ void TfrmSkin::SaveSkin(const QString& FileName) {
     ini.WriteString("Options", "Output", Utf8(deOutput->FileName()));
     ini.WriteBool("Options", "CopyFiles", chkCopyFiles->isChecked());
     // The write-back, reported: a failure leaves the old file as it was.
-    if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+    if (!ini.UpdateFile()) throw EError(ini.Failure());
     if (!failed.isEmpty())
         throw std::runtime_error((tr("The skin is saved, but %n of its pictures could not be "
                                      "copied:",

@@ -2,7 +2,7 @@
 // after the checks that make it playable.
 #include "GameModel.h"
 
-#include "ErrorTranslation.h"
+#include "ErrorWords.h"
 #include "PositionCheck.h"
 
 #include <QCoreApplication>
@@ -14,13 +14,15 @@ constexpr qsizetype MaxFenLength = 120;
 
 namespace {
 // The text read as one FEN line of a playable position; false with the reason.
-bool ReadFenText(const QString& fen, TGameState& state, std::string& reason) {
+bool ReadFenText(const QString& fen, TGameState& state, TError& reason) {
     const QString text = fen.trimmed();
     if (!text.isEmpty() && text.size() <= MaxFenLength && !text.contains('\n') &&
         ReadFenPosition(text.toStdString(), state, reason))
         return true;
     if (reason.empty())
-        reason = text.isEmpty() ? "there is no text to read" : "the text is no single FEN line";
+        reason = TError(text.isEmpty()
+                            ? QT_TRANSLATE_NOOP("ErrorText", "there is no text to read")
+                            : QT_TRANSLATE_NOOP("ErrorText", "the text is no single FEN line"));
     return false;
 }
 } // namespace
@@ -33,17 +35,17 @@ std::string TGameModel::Fen() const {
 
 bool TGameModel::FenPlayable(const QString& fen) {
     TGameState state;
-    std::string reason;
+    TError reason;
     return ReadFenText(fen, state, reason);
 }
 
 bool TGameModel::SetUpFen(const QString& fen) {
     if (FBoard.MovePlaying() || FQuiet) return false;
     TGameState state;
-    std::string reason;
+    TError reason;
     if (!ReadFenText(fen, state, reason)) {
         Message(QCoreApplication::translate("TfrmMain", "The position is not set up: %1.")
-                    .arg(TranslatedError(QString::fromStdString(reason))));
+                    .arg(ShownError(reason)));
         return false;
     }
     // Stops the engine; it stays stopped, as after a loaded game.

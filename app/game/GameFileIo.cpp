@@ -34,8 +34,9 @@ private:
     bool FOld;
 };
 
-std::runtime_error NotAGameFile(const TBigIniFile& ini, const char* why) {
-    return std::runtime_error("\"" + ini.FileName() + "\" is not a game file: " + why);
+EError NotAGameFile(const TBigIniFile& ini, const char* why) {
+    return EError(TError(QT_TRANSLATE_NOOP("ErrorText", "\"%1\" is not a game file: %2"),
+                         {TError::Words(ini.FileName()), TError(why)}));
 }
 
 // Whether the bytes of a file hold a NUL: no text file does.
@@ -52,11 +53,14 @@ bool HoldsNul(const QString& fileName) {
 // board with a new one would lose it without a word.
 TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks, TGameFileState& state) {
     const TBigIniFile ini(NativeName(FileName));
-    if (ini.TooLarge()) throw NotAGameFile(ini, "it is larger than 16 MB");
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    if (ini.TooLarge())
+        throw NotAGameFile(ini, QT_TRANSLATE_NOOP("ErrorText", "it is larger than 16 MB"));
+    if (ini.ReadFailed()) throw EError(ini.Failure());
     if (QFileInfo::exists(FileName)) {
-        if (HoldsNul(FileName)) throw NotAGameFile(ini, "it is not text");
-        if (!TGameFileRec::IsGameFile(ini)) throw NotAGameFile(ini, "it holds no game");
+        if (HoldsNul(FileName))
+            throw NotAGameFile(ini, QT_TRANSLATE_NOOP("ErrorText", "it is not text"));
+        if (!TGameFileRec::IsGameFile(ini))
+            throw NotAGameFile(ini, QT_TRANSLATE_NOOP("ErrorText", "it holds no game"));
     }
     clocks = TGameFileClocks::Read(ini);
     state = TGameFileState::Read(ini);
@@ -71,7 +75,7 @@ TGameFileRec ReadGameFile(const QString& FileName, TGameFileClocks& clocks, TGam
 // older program, which keeps the keys it does not know) are left out.
 // False with the reason when the position cannot be played.
 bool GameOfFile(const TGameFileRec& rec, const TGameFileState& file, TGameState& position,
-                TGameState& start, std::vector<TMove>& moves, std::string& reason) {
+                TGameState& start, std::vector<TMove>& moves, TError& reason) {
     TChessRules squares;
     squares.SetPosition(rec.Position);
     FenState placed;
@@ -95,7 +99,7 @@ bool GameOfFile(const TGameFileRec& rec, const TGameFileState& file, TGameState&
     moves.clear();
     start = TGameState();
     if (file.Moves.empty()) return true;
-    std::string ignored;
+    TError ignored;
     if (!file.Start.empty() && !ReadFenPosition(file.Start, start, ignored)) return true;
     TNotationBoard board;
     board.RestoreGameState(start);
@@ -122,10 +126,10 @@ void TGameModel::LoadGame(const QString& fileName) {
     const TGameFileRec game = ReadGameFile(fileName, clocks, state);
     TGameState position, start;
     std::vector<TMove> moves;
-    std::string reason;
+    TError reason;
     if (!GameOfFile(game, state, position, start, moves, reason))
-        throw std::runtime_error("\"" + NativeName(fileName) +
-                                 "\" holds no playable position: " + reason);
+        throw EError(TError(QT_TRANSLATE_NOOP("ErrorText", "\"%1\" holds no playable position: %2"),
+                            {TError::Words(NativeName(fileName)), std::move(reason)}));
 
     // With the board loading, the side setters stop the engine but do
     // not start it again, so it never searches the reset board, and no move
@@ -167,7 +171,7 @@ void TGameModel::LoadGame(const QString& fileName) {
 void TGameModel::SaveGame(const QString& fileName) const {
     // The file's other sections and keys are kept.
     TBigIniFile ini(NativeName(fileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error()); // never write over it
+    if (ini.ReadFailed()) throw EError(ini.Failure()); // never write over it
     // Saving leaves the engine alone: the position is the board's now.
     TGameFileRec game;
     game.BlackPC = FBoard.ComputerPlaysBlack();
@@ -202,6 +206,6 @@ void TGameModel::SaveGame(const QString& fileName) const {
     }
     clocks.Write(ini);
     // The write-back, reported: a failure leaves the old file as it was.
-    if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+    if (!ini.UpdateFile()) throw EError(ini.Failure());
     FChanged = false;
 }

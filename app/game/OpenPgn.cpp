@@ -18,28 +18,35 @@ namespace {
 // A PGN file is read up to this size: its first game lies at its start.
 constexpr qint64 MaxPgnRead = 4 * 1024 * 1024;
 
-std::runtime_error FileError(const QString& fileName, const QString& reason) {
-    // A reason quoting the file's bytes may hold control characters: a NUL
-    // would end the message where it stands.
-    QString shown = reason;
-    for (QChar& c : shown)
-        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-    return std::runtime_error(("\"" + fileName + "\" " + shown).toLocal8Bit().toStdString());
+// The file named in an error as the system spells it.
+TError FileWord(const QString& fileName) {
+    return TError::Words(fileName.toLocal8Bit().toStdString());
 }
+
+// `shape` of the file, its %2 the reason.
+EError FileError(const char* shape, const QString& fileName, TError reason = {}) {
+    return EError(TError(shape, {FileWord(fileName), std::move(reason)}));
+}
+
+const char* const NotAPgnGame = QT_TRANSLATE_NOOP("ErrorText", "\"%1\" is not a PGN game: %2");
+const char* const CannotBeRead = QT_TRANSLATE_NOOP("ErrorText", "\"%1\" cannot be read: %2");
 
 // A game's text taken apart and played through on a board of its own: its
 // start position and its moves. Throws when it holds no playable game.
 void PlayPgnText(const QString& fileName, std::string_view text, bool cut, TGameState& start,
                  std::vector<TMove>& moves, TPgnGame& game) {
-    std::string error;
+    TError error;
     const bool read = ReadPgn(text, game, error);
     // Cut at the limit, the game's text may break off anywhere (inside a
     // comment above all): the size is the reason then, not what it cut.
     if (cut && (!read || !game.Terminated))
-        throw FileError(fileName, "is not a PGN game: its first game is longer than 4 MB");
-    if (!read) throw FileError(fileName, "is not a PGN game: " + QString::fromStdString(error));
+        throw FileError(
+            NotAPgnGame, fileName,
+            TError(QT_TRANSLATE_NOOP("ErrorText", "its first game is longer than 4 MB")));
+    if (!read) throw FileError(NotAPgnGame, fileName, std::move(error));
     if (!PlayPgn(game, start, moves, error))
-        throw FileError(fileName, "cannot be played: " + QString::fromStdString(error));
+        throw FileError(QT_TRANSLATE_NOOP("ErrorText", "\"%1\" cannot be played: %2"), fileName,
+                        std::move(error));
 }
 
 // The first game of a PGN file. Throws when the file cannot be read or holds
@@ -51,10 +58,12 @@ void ReadPgnFile(const QString& fileName, TGameState& start, std::vector<TMove>&
     const auto type = std::filesystem::status(QFile::encodeName(fileName).toStdString(), ec).type();
     if (!ec && type != std::filesystem::file_type::regular &&
         type != std::filesystem::file_type::not_found)
-        throw FileError(fileName, "cannot be read: it is not a regular file");
+        throw FileError(CannotBeRead, fileName,
+                        TError(QT_TRANSLATE_NOOP("ErrorText", "it is not a regular file")));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileError(fileName, "cannot be read: " + file.errorString());
+        throw FileError(CannotBeRead, fileName,
+                        TError::Words(file.errorString().toLocal8Bit().toStdString()));
     const QByteArray bytes = file.read(MaxPgnRead);
     PlayPgnText(fileName, std::string_view(bytes.constData(), size_t(bytes.size())), !file.atEnd(),
                 start, moves, game);
@@ -74,9 +83,10 @@ void TGameModel::LoadPgn(const QString& fileName) {
 
 void TGameModel::LoadPgn(const QString& fileName, const TPgnIndex& index,
                          const TPgnIndexEntry& entry) {
-    std::string text, error;
+    std::string text;
+    TError error;
     if (!ReadIndexedText(QFile::encodeName(fileName).toStdString(), index, entry, text, error))
-        throw FileError(fileName, "cannot be read: " + QString::fromStdString(error));
+        throw FileError(CannotBeRead, fileName, std::move(error));
     TGameState start;
     std::vector<TMove> moves;
     TPgnGame game;
@@ -104,7 +114,11 @@ void TGameModel::PutPgnOnBoard(const QString& fileName, const TGameState& start,
     }
     LogChanged();
     MovesChanged();
-    if (!played) throw FileError(fileName, "was played only in part: the board refused a move");
+    if (!played)
+        throw EError(
+            TError(QT_TRANSLATE_NOOP("ErrorText",
+                                     "\"%1\" was played only in part: the board refused a move"),
+                   {FileWord(fileName)}));
 }
 
 bool TGameModel::PlayQuietly(const std::vector<TMove>& moves) {

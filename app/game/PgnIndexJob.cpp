@@ -19,7 +19,7 @@ struct TPgnIndexJob::TShared {
     bool Finished = false;
     TPgnIndexResult Result = TPgnIndexResult::Failed;
     std::shared_ptr<TPgnIndex> Index;
-    std::string Error;
+    TError Error;
 };
 
 TPgnIndexJob::TPgnIndexJob(QObject* context, std::string fileName, TProgress progress,
@@ -31,7 +31,7 @@ TPgnIndexJob::TPgnIndexJob(QObject* context, std::string fileName, TProgress pro
     FPoll->start();
     FThread = std::thread([shared = FShared, fileName = std::move(fileName)] {
         auto index = std::make_shared<TPgnIndex>();
-        std::string error;
+        TError error;
         const TPgnIndexResult result =
             IndexPgnFile(fileName, *index, error, [&shared](uint64_t done, uint64_t total) {
                 const std::lock_guard<std::mutex> hold(shared->Lock);
@@ -64,7 +64,7 @@ void TPgnIndexJob::Poll() {
     bool finished = false;
     TPgnIndexResult result = TPgnIndexResult::Failed;
     std::shared_ptr<TPgnIndex> index;
-    std::string error;
+    TError error;
     {
         const std::lock_guard<std::mutex> hold(FShared->Lock);
         done = FShared->Done;

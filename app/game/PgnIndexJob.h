@@ -20,7 +20,7 @@ public:
     // The end: Done with the whole index, Cancelled with the games so far,
     // Failed with the reason.
     using TFinished = std::function<void(TPgnIndexResult result, std::shared_ptr<TPgnIndex> index,
-                                         const std::string& error)>;
+                                         const TError& error)>;
 
     // Starts indexing at once. The callbacks run on context's thread (the
     // thread that makes the job), never once the job is gone; the context

@@ -69,10 +69,10 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file
     // and is reported with the system's reason.
-    std::string error;
+    TError error;
     const std::string name = QFile::encodeName(fileName).toStdString();
     if (!(how == TPgnSave::Add ? AppendPgnGame(name, text, error)
                                : SaveFileWhole(name, text, error)))
-        throw std::runtime_error(error);
+        throw EError(std::move(error));
     FChanged = false;
 }

@@ -8,7 +8,7 @@ TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, int mill
     std::string error;
     if (!ReadPlayableFen(fen, position, error)) return {};
     TSearchRequest request;
-    request.Position = position;
+    request.Game = TGamePositions(position);
     request.Strong = true;
     request.Plan = TTimePlan{true, milliseconds / 2, milliseconds};
     TSearchRunner runner;

@@ -28,12 +28,14 @@ TEnginePosition EnginePositionOfState(const TGameState& state) {
 TSearchRequest PositionRequest(const std::vector<TGameState>& states, int ply) {
     TSearchRequest request;
     const TGameState& state = states[size_t(ply)];
-    request.Position = EnginePositionOfState(state);
-    // The game's positions since its last irreversible move, oldest first.
-    const int back = std::min(state.HalfmoveClock, ply);
-    for (int k = ply - back; k < ply; ++k)
-        request.Earlier.push_back(EnginePositionOfState(states[size_t(k)]));
-    request.Halfmoves = state.HalfmoveClock;
+    // The game played again from the position after its last capture or
+    // pawn move, with that position's clock.
+    const int first = ply - std::min(state.HalfmoveClock, ply);
+    TGamePositions game(EnginePositionOfState(states[size_t(first)]),
+                        states[size_t(first)].HalfmoveClock);
+    for (int k = first + 1; k <= ply; ++k)
+        game.MovedTo(EnginePositionOfState(states[size_t(k)]));
+    request.Game = std::move(game);
     request.Strong = true;
     return request;
 }

@@ -32,7 +32,7 @@ TOptionsRec TConfigStore::Read() const {
     const QString fileName =
         ConfigFileToRead(FExecutablePath, FUserConfigFolder, TBigIniFile::MaxLine);
     const TBigIniFile ini(NativeName(fileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    if (ini.ReadFailed()) throw EError(ini.Failure());
     // The eight keys, as they are: nothing validated or clamped.
     return TOptionsRec::FromConfig(TConfigFileRec::Read(ini));
 }
@@ -40,14 +40,15 @@ TOptionsRec TConfigStore::Read() const {
 void TConfigStore::Write(const TOptionsRec& options) const {
     const QString fileName = FileName();
     if (!FitsTheIniUnit(fileName))
-        throw std::runtime_error("Cannot write \"" + NativeName(fileName) +
-                                 "\": the name is too long");
+        throw EError(TError(QT_TRANSLATE_NOOP("ErrorText", "Cannot write \"%1\": %2"),
+                            {TError::Words(NativeName(fileName)),
+                             TError(QT_TRANSLATE_NOOP("ErrorText", "the name is too long"))}));
     // The user's configuration folder may not exist yet.
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     // The file's other keys and sections are kept; one that could not be
     // read is never written over.
     TBigIniFile ini(NativeName(fileName));
-    if (ini.ReadFailed()) throw std::runtime_error(ini.Error());
+    if (ini.ReadFailed()) throw EError(ini.Failure());
     options.ToConfig().Write(ini);
-    if (!ini.UpdateFile()) throw std::runtime_error(ini.Error());
+    if (!ini.UpdateFile()) throw EError(ini.Failure());
 }

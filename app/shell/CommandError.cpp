@@ -5,7 +5,7 @@
 #include <QWidget>
 
 QString ErrorText(const std::exception& e) {
-    return TranslatedError(QString::fromLocal8Bit(e.what()));
+    return ShownError(e);
 }
 
 bool RunReportingErrors(const std::function<void()>& command,

@@ -33,11 +33,12 @@ QImage ReadSkinBand(const QString& field, Qt::Orientation across) {
     QImage image = ReadSkinBitmap(field);
     const int thickness = across == Qt::Vertical ? image.height() : image.width();
     if (thickness > MaxBandThickness)
-        throw std::runtime_error(("The frame picture \"" + field + "\" is " +
-                                  QString::number(thickness) + " pixels thick; at most " +
-                                  QString::number(MaxBandThickness) + " are allowed")
-                                     .toLocal8Bit()
-                                     .toStdString());
+        throw EError(TError(
+            QT_TRANSLATE_NOOP(
+                "ErrorText", "The frame picture \"%1\" is %2 pixels thick; at most %3 are allowed"),
+            {TError::Words(field.toLocal8Bit().toStdString()),
+             TError::Words(std::to_string(thickness)),
+             TError::Words(std::to_string(MaxBandThickness))}));
     return image;
 }
 

@@ -63,10 +63,11 @@ void BM_StopSearch(benchmark::State& state) {
 }
 
 TSearchJob Job(const char* cells, bool whiteToMove) {
+    TEnginePosition position;
+    std::memcpy(position.Board.data() + 1, cells, 64);
+    position.WhiteToMove = whiteToMove;
     TSearchJob job;
-
-    std::memcpy(job.Position.Board.data() + 1, cells, 64);
-    job.Position.WhiteToMove = whiteToMove;
+    job.Game = TGamePositions(position);
     job.Depth = 1;
     return job;
 }

@@ -40,6 +40,15 @@ bool IsMoveText(std::string_view text) {
 
 namespace {
 
+TError RankWord(int rank) {
+    return TError::Words(std::to_string(rank));
+}
+
+TError BadCastling(std::string_view text) {
+    return TError(VK_TRANSLATE_NOOP("ErrorText", "bad castling field '%1'"),
+                  {TError::Words(std::string(text))});
+}
+
 std::vector<std::string_view> SplitFields(std::string_view s) {
     std::vector<std::string_view> fields;
     size_t i = 0;
@@ -54,46 +63,54 @@ std::vector<std::string_view> SplitFields(std::string_view s) {
     return fields;
 }
 
-bool ParsePlacement(std::string_view text, std::string& board, std::string& error) {
+bool ParsePlacement(std::string_view text, std::string& board, TError& error) {
     board.assign(64, ' ');
     int rank = 8, file = 1;
     for (const char c : text) {
         if (c == '/') {
             if (file != 9) {
-                error = "rank " + std::to_string(rank) + " does not have 8 squares";
+                error = TError(VK_TRANSLATE_NOOP("ErrorText", "rank %1 does not have 8 squares"),
+                               {RankWord(rank)});
                 return false;
             }
             if (--rank < 1) {
-                error = "more than 8 ranks";
+                error = TError(VK_TRANSLATE_NOOP("ErrorText", "more than 8 ranks"));
                 return false;
             }
             file = 1;
         } else if (c >= '1' && c <= '8') {
             file += c - '0';
             if (file > 9) {
-                error = "rank " + std::to_string(rank) + " has more than 8 squares";
+                error = TError(VK_TRANSLATE_NOOP("ErrorText", "rank %1 has more than 8 squares"),
+                               {RankWord(rank)});
                 return false;
             }
         } else if (c != '\0' && std::strchr("PNBRQKpnbrqk", c) != nullptr) {
             if (file > 8) {
-                error = "rank " + std::to_string(rank) + " has more than 8 squares";
+                error = TError(VK_TRANSLATE_NOOP("ErrorText", "rank %1 has more than 8 squares"),
+                               {RankWord(rank)});
                 return false;
             }
             board[static_cast<size_t>((8 - rank) * 8 + file - 1)] = c;
             ++file;
         } else {
-            error = std::string("unexpected character '") + c + "' in the placement";
+            error =
+                TError(VK_TRANSLATE_NOOP("ErrorText", "unexpected character '%1' in the placement"),
+                       {TError::Words(std::string(1, c))});
             return false;
         }
     }
     if (rank != 1 || file != 9) {
-        error = rank != 1 ? "fewer than 8 ranks" : "rank 1 does not have 8 squares";
+        error = rank != 1
+                    ? TError(VK_TRANSLATE_NOOP("ErrorText", "fewer than 8 ranks"))
+                    : TError(VK_TRANSLATE_NOOP("ErrorText", "rank %1 does not have 8 squares"),
+                             {RankWord(1)});
         return false;
     }
     return true;
 }
 
-bool ParseCastling(std::string_view text, CastleSet& rights, std::string& error) {
+bool ParseCastling(std::string_view text, CastleSet& rights, TError& error) {
     rights = CastleSet{};
     if (text == "-") return true;
     for (const char c : text) {
@@ -112,11 +129,11 @@ bool ParseCastling(std::string_view text, CastleSet& rights, std::string& error)
             right = CanStillCastle::BlackQueenSide;
             break;
         default:
-            error = "bad castling field '" + std::string(text) + "'";
+            error = BadCastling(text);
             return false;
         }
         if (rights.Contains(right)) {
-            error = "bad castling field '" + std::string(text) + "'";
+            error = BadCastling(text);
             return false;
         }
         rights.Include(right);
@@ -133,16 +150,18 @@ bool IsCounter(std::string_view s) {
 
 } // namespace
 
-bool ParseFen(std::string_view fen, FenState& state, std::string& error) {
+bool ParseFen(std::string_view fen, FenState& state, TError& error) {
     const std::vector<std::string_view> f = SplitFields(fen);
     if (f.size() < 4 || f.size() > 6) {
-        error = "a FEN has 4 to 6 fields, this one has " + std::to_string(f.size());
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "a FEN has 4 to 6 fields, this one has %1"),
+                       {TError::Words(std::to_string(f.size()))});
         return false;
     }
     FenState s;
     if (!ParsePlacement(f[0], s.Board, error)) return false;
     if (f[1] != "w" && f[1] != "b") {
-        error = "side to move must be 'w' or 'b', not '" + std::string(f[1]) + "'";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "side to move must be 'w' or 'b', not '%1'"),
+                       {TError::Words(std::string(f[1]))});
         return false;
     }
     s.WhiteToMove = f[1] == "w";
@@ -151,14 +170,16 @@ bool ParseFen(std::string_view fen, FenState& state, std::string& error) {
         const Square ep = ParseSquare(f[3]);
         const int rank = ep == Square::None ? 0 : TChessRules::RankOf(ep);
         if (rank != 3 && rank != 6) {
-            error = "bad en-passant square '" + std::string(f[3]) + "'";
+            error = TError(VK_TRANSLATE_NOOP("ErrorText", "bad en-passant square '%1'"),
+                           {TError::Words(std::string(f[3]))});
             return false;
         }
         s.EnPassant = ep;
     }
     for (size_t i = 4; i < f.size(); ++i) {
         if (!IsCounter(f[i])) {
-            error = "bad move counter '" + std::string(f[i]) + "'";
+            error = TError(VK_TRANSLATE_NOOP("ErrorText", "bad move counter '%1'"),
+                           {TError::Words(std::string(f[i]))});
             return false;
         }
     }
@@ -167,6 +188,13 @@ bool ParseFen(std::string_view fen, FenState& state, std::string& error) {
     if (f.size() > 5) s.FullMove = std::stoi(std::string(f[5]));
     state = s;
     return true;
+}
+
+bool ParseFen(std::string_view fen, FenState& state, std::string& error) {
+    TError reason;
+    if (ParseFen(fen, state, reason)) return true;
+    error = reason.English();
+    return false;
 }
 
 std::string FormatFen(const FenState& state, int fullMove) {

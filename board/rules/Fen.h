@@ -4,6 +4,7 @@
 // the command-line tools, the tests and the application share it.
 
 #include "ChessTypes.h"
+#include "ErrorValue.h"
 
 #include <string>
 #include <string_view>
@@ -33,7 +34,9 @@ std::string MoveText(Square from, Square to, char promotion = 0);
 bool IsMoveText(std::string_view text);
 
 // Parses placement, side, castling, en-passant square and optional move counters.
-// On failure returns false and puts a one-line reason into error.
+// On failure returns false and puts the reason into error.
+bool ParseFen(std::string_view fen, FenState& state, TError& error);
+// The same with the reason in English (the tools, the engine's front end).
 bool ParseFen(std::string_view fen, FenState& state, std::string& error);
 // The FEN of a state; fullMove fills the last field, the state's half-move
 // clock the one before.

@@ -30,6 +30,10 @@ constexpr std::array<CastleHome, 4> kCastleHomes = {{
     {CanStillCastle::BlackQueenSide, 'q', 'k', 'r', Square::E8, Square::A8},
 }};
 
+TError SquareWord(Square sq) {
+    return TError::Words(SquareName(sq));
+}
+
 char At(const std::string& board, Square sq) {
     const size_t i = static_cast<size_t>(Ord(sq) - 1);
     return i < board.size() ? board[i] : ' ';
@@ -37,25 +41,30 @@ char At(const std::string& board, Square sq) {
 
 // Pieces of one colour, counted by kind, within what a game can reach: at most
 // eight pawns, and every piece beyond the starting set a promoted pawn.
-bool CheckCounts(const std::string& board, bool white, std::string& error) {
-    const std::string side = white ? "White" : "Black";
+bool CheckCounts(const std::string& board, bool white, TError& error) {
+    const TError side = SideWord(white);
     auto count = [&](char upper) {
         const char letter = white ? upper : static_cast<char>(std::tolower(upper));
         return static_cast<int>(std::count(board.begin(), board.end(), letter));
     };
     const int kings = count('K'), pawns = count('P');
     if (kings != 1) {
-        error = side + (kings == 0 ? " has no king" : " has " + std::to_string(kings) + " kings");
+        error = kings == 0 ? TError(VK_TRANSLATE_NOOP("ErrorText", "%1 has no king"), {side})
+                           : TError(VK_TRANSLATE_NOOP("ErrorText", "%1 has %2 kings"),
+                                    {side, TError::Words(std::to_string(kings))});
         return false;
     }
     if (pawns > 8) {
-        error = side + " has " + std::to_string(pawns) + " pawns";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "%1 has %2 pawns"),
+                       {side, TError::Words(std::to_string(pawns))});
         return false;
     }
     const int extra = std::max(count('Q') - 1, 0) + std::max(count('R') - 2, 0) +
                       std::max(count('B') - 2, 0) + std::max(count('N') - 2, 0);
     if (extra > 8 - pawns) {
-        error = side + " has more promoted pieces than missing pawns";
+        error =
+            TError(VK_TRANSLATE_NOOP("ErrorText", "%1 has more promoted pieces than missing pawns"),
+                   {side});
         return false;
     }
     return true;
@@ -72,10 +81,10 @@ CastleSet UsableCastling(const std::string& board, CastleSet rights) {
     return usable;
 }
 
-bool CheckPosition(const TGameState& state, std::string& error) {
+bool CheckPosition(const TGameState& state, TError& error) {
     const std::string& b = state.Board;
     if (b.size() != 64) {
-        error = "the board does not have 64 squares";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "the board does not have 64 squares"));
         return false;
     }
     if (!CheckCounts(b, true, error) || !CheckCounts(b, false, error)) return false;
@@ -83,15 +92,18 @@ bool CheckPosition(const TGameState& state, std::string& error) {
         const Square sq = SqOf(i);
         const int rank = TChessRules::RankOf(sq);
         if ((At(b, sq) == 'P' || At(b, sq) == 'p') && (rank == 1 || rank == 8)) {
-            error = "a pawn stands on " + SquareName(sq);
+            error = TError(VK_TRANSLATE_NOOP("ErrorText", "a pawn stands on %1"), {SquareWord(sq)});
             return false;
         }
     }
     for (const CastleHome& h : kCastleHomes)
         if (state.Castling.Contains(h.Right) &&
             UsableCastling(b, CastleSet{CastleSet::Bit(h.Right)}).Bits == 0) {
-            error = std::string("castling right ") + h.Letter + " needs the king on " +
-                    SquareName(h.KingSq) + " and a rook on " + SquareName(h.RookSq);
+            error =
+                TError(VK_TRANSLATE_NOOP("ErrorText",
+                                         "castling right %1 needs the king on %2 and a rook on %3"),
+                       {TError::Words(std::string(1, h.Letter)), SquareWord(h.KingSq),
+                        SquareWord(h.RookSq)});
             return false;
         }
     if (state.EnPassant != Square::None) {
@@ -106,7 +118,10 @@ bool CheckPosition(const TGameState& state, std::string& error) {
         const int behind = TChessRules::RankOf(ep) + (state.WhiteToMove ? 1 : -1);
         if (!EnPassantPlayable(f) ||
             At(b, TChessRules::SquareOf(TChessRules::FileOf(ep), behind)) != ' ') {
-            error = "no pawn has just passed over the en-passant square " + SquareName(ep);
+            error =
+                TError(VK_TRANSLATE_NOOP("ErrorText",
+                                         "no pawn has just passed over the en-passant square %1"),
+                       {SquareWord(ep)});
             return false;
         }
     }
@@ -118,14 +133,14 @@ bool CheckPosition(const TGameState& state, std::string& error) {
     const bool inCheck = state.WhiteToMove ? rules.BlackKingAttacked(Square::A1, Square::A1)
                                            : rules.WhiteKingAttacked(Square::A1, Square::A1);
     if (inCheck) {
-        error = std::string(state.WhiteToMove ? "Black" : "White") +
-                " is in check, but it is not to move";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "%1 is in check, but it is not to move"),
+                       {SideWord(!state.WhiteToMove)});
         return false;
     }
     return true;
 }
 
-bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error) {
+bool ReadFenPosition(std::string_view fen, TGameState& state, TError& error) {
     FenState f;
     if (!ParseFen(fen, f, error)) return false;
     TGameState s;
@@ -144,20 +159,29 @@ bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error
         int move = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), move);
         if (ec != std::errc() || move < 1 || move > MaxMoveNumber) {
-            error = "bad move number '" + number + "'";
+            error = TError(VK_TRANSLATE_NOOP("ErrorText", "bad move number '%1'"),
+                           {TError::Words(number)});
             return false;
         }
         s.CurrentMove = move;
     }
     // The half-move clock as the FEN gives it; no game runs longer.
     if (f.HalfmoveClock > MaxHalfmoveClock) {
-        error = "bad half-move clock '" + std::to_string(f.HalfmoveClock) + "'";
+        error = TError(VK_TRANSLATE_NOOP("ErrorText", "bad half-move clock '%1'"),
+                       {TError::Words(std::to_string(f.HalfmoveClock))});
         return false;
     }
     s.HalfmoveClock = f.HalfmoveClock;
     if (!CheckPosition(s, error)) return false;
     state = s;
     return true;
+}
+
+bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error) {
+    TError reason;
+    if (ReadFenPosition(fen, state, reason)) return true;
+    error = reason.English();
+    return false;
 }
 
 std::string WriteFenPosition(const TGameState& state) {

@@ -4,6 +4,7 @@
 // itself is the FEN module's.
 
 #include "ChessRules.h"
+#include "ErrorValue.h"
 
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@
 // game can bring about, castling rights only with king and rook at home, an
 // en-passant square only behind a pawn that has just made its double step.
 // False with the reason otherwise. The history length is not looked at.
-bool CheckPosition(const TGameState& state, std::string& error);
+bool CheckPosition(const TGameState& state, TError& error);
 
 // The rights among `rights` whose king and rook still stand on their squares.
 CastleSet UsableCastling(const std::string& board, CastleSet rights);
@@ -22,6 +23,8 @@ CastleSet UsableCastling(const std::string& board, CastleSet rights);
 // most 5000; half-move clock from the field before: 0 when absent, at most
 // 10000; empty history) and checked by CheckPosition. False with the reason
 // otherwise.
+bool ReadFenPosition(std::string_view fen, TGameState& state, TError& error);
+// The same with the reason in English (the tools and the tests of the rules).
 bool ReadFenPosition(std::string_view fen, TGameState& state, std::string& error);
 
 // The FEN of a state with the castling rights that can still be used.

@@ -101,16 +101,13 @@ std::string TNotationBoard::San(const TMove& move) {
     return san;
 }
 
-bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& error) {
+TNotationBoard::TSanFault TNotationBoard::ReadSanMove(std::string_view text, TMove& move) {
     // Without annotation marks, check signs and an en-passant note.
     std::string s(text);
     while (!s.empty() && std::string_view("!?+#").find(s.back()) != std::string_view::npos)
         s.pop_back();
     if (s.size() > 6 && s.ends_with("e.p.")) s.erase(s.size() - 4);
-    const auto notAMove = [&] {
-        error = "is not a move";
-        return false;
-    };
+    const auto notAMove = [] { return TSanFault::NotAMove; };
     if (s.empty()) return notAMove();
 
     // Castling is the king's move of two files.
@@ -118,12 +115,10 @@ bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& er
     if (s == "O-O" || s == "0-0" || s == "O-O-O" || s == "0-0-0") {
         const int rank = white ? 1 : 8;
         const TMove castle{SquareOf(5, rank), SquareOf(s.size() == 3 ? 7 : 3, rank), 0};
-        if (PieceAt(castle.From) != (white ? 'K' : 'k') || !IsLegal(castle.From, castle.To)) {
-            error = "is not a legal move";
-            return false;
-        }
+        if (PieceAt(castle.From) != (white ? 'K' : 'k') || !IsLegal(castle.From, castle.To))
+            return TSanFault::NotLegal;
         move = castle;
-        return true;
+        return TSanFault::None;
     }
 
     // Piece letter, then from-square hints, an optional capture mark, the
@@ -169,7 +164,45 @@ bool TNotationBoard::ReadSan(std::string_view text, TMove& move, std::string& er
         move = {from, to, piece == 'P' && lastRank ? (promotion ? promotion : 'q') : char(0)};
         ++found;
     }
-    if (found == 1) return true;
-    error = found ? "is ambiguous" : "is not a legal move";
+    if (found == 1) return TSanFault::None;
+    return found ? TSanFault::Ambiguous : TSanFault::NotLegal;
+}
+
+bool TNotationBoard::ReadSan(std::string_view san, TMove& move, std::string& error) {
+    switch (ReadSanMove(san, move)) {
+    case TSanFault::None:
+        return true;
+    case TSanFault::NotAMove:
+        error = "is not a move";
+        break;
+    case TSanFault::NotLegal:
+        error = "is not a legal move";
+        break;
+    case TSanFault::Ambiguous:
+        error = "is ambiguous";
+        break;
+    }
+    return false;
+}
+
+bool TNotationBoard::ReadSan(std::string_view san, TMove& move, TError& error) {
+    // Named as a game's text numbers it: "7... Qxf2".
+    const std::string label =
+        std::to_string(CurrentMove()) + (WhiteToMove() ? ". " : "... ") + std::string(san);
+    const char* shape = nullptr;
+    switch (ReadSanMove(san, move)) {
+    case TSanFault::None:
+        return true;
+    case TSanFault::NotAMove:
+        shape = VK_TRANSLATE_NOOP("ErrorText", "move %1 is not a move");
+        break;
+    case TSanFault::NotLegal:
+        shape = VK_TRANSLATE_NOOP("ErrorText", "move %1 is not a legal move");
+        break;
+    case TSanFault::Ambiguous:
+        shape = VK_TRANSLATE_NOOP("ErrorText", "move %1 is ambiguous");
+        break;
+    }
+    error = TError(shape, {TError::Words(label)});
     return false;
 }

@@ -2,6 +2,7 @@
 // Standard algebraic notation ("Nbd7", "exd6", "e8=Q+", "O-O-O#"), written and
 // read against the position a move is played from, through the rules core.
 
+#include "ErrorValue.h"
 #include "GameRecord.h"
 
 #include <string>
@@ -27,7 +28,13 @@ public:
     // worded to follow the move ("is not a legal move"), for text that is no
     // move, names no legal move, or names more than one.
     bool ReadSan(std::string_view san, TMove& move, std::string& error);
+    // The same, the reason an error that names the move with its number
+    // ("move 7... Qxf2 is ambiguous").
+    bool ReadSan(std::string_view san, TMove& move, TError& error);
 
 private:
+    enum class TSanFault { None, NotAMove, NotLegal, Ambiguous };
+    TSanFault ReadSanMove(std::string_view san, TMove& move);
+
     char FChoice = 'q';
 };

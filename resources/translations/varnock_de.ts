@@ -99,10 +99,6 @@
         <translation>ihr FEN-Tag wird abgelehnt: %1</translation>
     </message>
     <message>
-        <source>move %1 is not a legal move: the position before it had occurred three times, which ends the game</source>
-        <translation>Zug %1 ist nicht erlaubt: Die Stellung davor war zum dritten Mal entstanden, womit die Partie endet</translation>
-    </message>
-    <message>
         <source>move %1 is not a legal move</source>
         <translation>Zug %1 ist kein erlaubter Zug</translation>
     </message>
@@ -191,20 +187,8 @@
         <translation>%1 steht im Schach, ist aber nicht am Zug</translation>
     </message>
     <message>
-        <source>each side needs exactly one king</source>
-        <translation>jede Seite braucht genau einen König</translation>
-    </message>
-    <message>
-        <source>the side not to move is in check</source>
-        <translation>die Seite, die nicht am Zug ist, steht im Schach</translation>
-    </message>
-    <message>
         <source>the board does not have 64 squares</source>
         <translation>das Brett hat keine 64 Felder</translation>
-    </message>
-    <message>
-        <source>a pawn stands on the first or last rank (%1)</source>
-        <translation>ein Bauer steht auf der ersten oder letzten Reihe (%1)</translation>
     </message>
     <message>
         <source>a pawn stands on %1</source>
@@ -217,18 +201,6 @@
     <message>
         <source>no pawn has just passed over the en-passant square %1</source>
         <translation>kein Bauer hat eben das En-passant-Feld %1 übersprungen</translation>
-    </message>
-    <message>
-        <source>en-passant square %1 must be on rank %2 with %3 to move</source>
-        <translation>das En-passant-Feld %1 muss auf der %2. Reihe liegen, wenn %3 am Zug ist</translation>
-    </message>
-    <message>
-        <source>en-passant square %1 needs an empty square with a black pawn in front of it</source>
-        <translation>das En-passant-Feld %1 muss leer sein, mit einem schwarzen Bauern davor</translation>
-    </message>
-    <message>
-        <source>en-passant square %1 needs an empty square with a white pawn in front of it</source>
-        <translation>das En-passant-Feld %1 muss leer sein, mit einem weißen Bauern davor</translation>
     </message>
     <message>
         <source>White</source>
@@ -261,6 +233,10 @@
     <message>
         <source>&quot;%1&quot; holds no playable position: %2</source>
         <translation>„%1“ enthält keine spielbare Stellung: %2</translation>
+    </message>
+    <message>
+        <source>the file has changed since it was read</source>
+        <translation>die Datei hat sich geändert, seit sie gelesen wurde</translation>
     </message>
 </context>
 <context>

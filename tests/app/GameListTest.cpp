@@ -199,7 +199,7 @@ TEST(PgnIndexJob, TheIndexArrivesOnTheContextsThreadAndNeverAfterTheJob) {
         TPgnIndexJob job(
             &context, QFile::encodeName(f.fileName()).toStdString(),
             [&](uint64_t done, uint64_t) { progress.push_back(done); },
-            [&](TPgnIndexResult result, std::shared_ptr<TPgnIndex> index, const std::string&) {
+            [&](TPgnIndexResult result, std::shared_ptr<TPgnIndex> index, const TError&) {
                 finished = result == TPgnIndexResult::Done;
                 onThread = QThread::currentThread() == context.thread();
                 games = index->Games.size();
@@ -218,16 +218,14 @@ TEST(PgnIndexJob, TheIndexArrivesOnTheContextsThreadAndNeverAfterTheJob) {
         TPgnIndexJob job(
             &context, QFile::encodeName(f.fileName()).toStdString(),
             [&](uint64_t, uint64_t) { called = true; },
-            [&](TPgnIndexResult, std::shared_ptr<TPgnIndex>, const std::string&) {
-                called = true;
-            });
+            [&](TPgnIndexResult, std::shared_ptr<TPgnIndex>, const TError&) { called = true; });
     }
     QTest::qWait(100);
     EXPECT_FALSE(called);
     std::unique_ptr<TPgnIndexJob> job;
     job = std::make_unique<TPgnIndexJob>(
         &context, QFile::encodeName(f.fileName()).toStdString(), nullptr,
-        [&](TPgnIndexResult result, std::shared_ptr<TPgnIndex>, const std::string&) {
+        [&](TPgnIndexResult result, std::shared_ptr<TPgnIndex>, const TError&) {
             called = result == TPgnIndexResult::Done;
             job.reset();
         });

@@ -462,7 +462,7 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     TSearchJob job = FBoard.SearchJob();
     EXPECT_FALSE(job.Strong);
     EXPECT_FALSE(job.Plan.Limited) << "the exact levels search their depth";
-    EXPECT_TRUE(job.Earlier.empty());
+    EXPECT_TRUE(job.Game.Earlier().empty());
 
     FBoard.SetStrongLevel(true);
     FBoard.SetMoveTime(1500);
@@ -488,14 +488,14 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     for (const auto& m : moves)
         ASSERT_TRUE(FBoard.MakeMove(m[0], m[1]));
     job = FBoard.SearchJob();
-    ASSERT_EQ(job.Earlier.size(), 4u);
-    EXPECT_FALSE(job.Earlier[0].WhiteToMove);
-    EXPECT_EQ(job.Earlier[0].Board[1 + 6], 'n') << "g8 before the dance";
-    EXPECT_EQ(job.Earlier[0].Board[1 + 36], 'P') << "e4 already played";
-    EXPECT_TRUE(job.Earlier[3].WhiteToMove);
-    EXPECT_EQ(job.Earlier[3].Board[1 + 45], 'N') << "f3, before Ng1";
-    EXPECT_EQ(std::string(job.Position.Board.data() + 1, 64),
-              std::string(job.Earlier[0].Board.data() + 1, 64))
+    ASSERT_EQ(job.Game.Earlier().size(), 4u);
+    EXPECT_FALSE(job.Game.Earlier()[0].WhiteToMove);
+    EXPECT_EQ(job.Game.Earlier()[0].Board[1 + 6], 'n') << "g8 before the dance";
+    EXPECT_EQ(job.Game.Earlier()[0].Board[1 + 36], 'P') << "e4 already played";
+    EXPECT_TRUE(job.Game.Earlier()[3].WhiteToMove);
+    EXPECT_EQ(job.Game.Earlier()[3].Board[1 + 45], 'N') << "f3, before Ng1";
+    EXPECT_EQ(std::string(job.Game.Current().Board.data() + 1, 64),
+              std::string(job.Game.Earlier()[0].Board.data() + 1, 64))
         << "the position after 1. e4 is back";
 }
 

@@ -66,12 +66,13 @@ struct TResult {
 
 // The start position, White to move, all castling rights.
 TSearchJob StartJob(int depth) {
-    TSearchJob job;
-
-    std::memcpy(job.Position.Board.data() + 1,
+    TEnginePosition start;
+    std::memcpy(start.Board.data() + 1,
                 "rnbqkbnrpppppppp                                PPPPPPPPRNBQKBNR", 64);
-    job.Position.WhiteToMove = true;
-    job.Position.Castling = 15;
+    start.WhiteToMove = true;
+    start.Castling = 15;
+    TSearchJob job;
+    job.Game = TGamePositions(start);
     job.Depth = depth;
     return job;
 }
@@ -157,8 +158,9 @@ TEST_F(ChessThreadTest, TheSearchReadsItsOwnCopy) {
     TSearchJob job = StartJob(3);
     FWorker->Start(job);
     // What the owner does with its own position afterwards reaches no search.
-    std::memset(job.Position.Board.data() + 1, ' ', 64);
-    job.Position.WhiteToMove = false;
+    TEnginePosition emptied;
+    emptied.WhiteToMove = false;
+    job.Game = TGamePositions(emptied);
     ASSERT_TRUE(FQueue.WaitFor(1));
     FQueue.RunAll();
     ASSERT_EQ(FResults.size(), 1u);

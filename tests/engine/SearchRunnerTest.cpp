@@ -13,6 +13,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -38,7 +39,7 @@ const char* const Middlegame = "r1bq1rk1/pp1nbppp/2p1pn2/6B1/2BP4/2N1PN2/PP3PPP/
 // The middlegame to a depth no test waits for: a stop or a limit ends it.
 TSearchRequest Deep(bool strong) {
     TSearchRequest request;
-    request.Position = JobOf(Middlegame);
+    request.Game = TGamePositions(JobOf(Middlegame));
     request.Strong = strong;
     request.Depth = 30;
     return request;
@@ -69,7 +70,7 @@ TEST(SearchRunner, AnswersAsTheSearchItselfDoesAndReportsEachIteration) {
     for (bool strong : {false, true}) {
         TSearchRunner runner;
         TSearchRequest request;
-        request.Position = JobOf(Middlegame);
+        request.Game = TGamePositions(JobOf(Middlegame));
         request.Strong = strong;
         request.Depth = 4;
         std::vector<TIterationReport> reports;
@@ -89,13 +90,13 @@ TEST(SearchRunner, AnswersAsTheSearchItselfDoesAndReportsEachIteration) {
         int depth = 4;
         if (strong) {
             auto alone = std::make_unique<TStrongSearch>();
-            alone->AttachPosition(request.Position, depth);
+            alone->AttachPosition(request.Game.Current(), depth);
             alone->RunSearch();
             EXPECT_EQ(result.Move, alone->BestMove());
             EXPECT_EQ(result.Score, alone->LastScore());
         } else {
             auto alone = std::make_unique<TChessSearch>();
-            alone->AttachPosition(request.Position, depth);
+            alone->AttachPosition(request.Game.Current(), depth);
             alone->RunSearch();
             EXPECT_EQ(result.Move, alone->BestMove());
             EXPECT_EQ(result.Score, alone->LastScore());
@@ -115,7 +116,7 @@ TEST(SearchRunner, NamesNoMoveWhenMatedOrStalemated) {
     for (const auto& c : cases) {
         for (bool strong : {false, true}) {
             TSearchRequest request;
-            request.Position = JobOf(c.Fen);
+            request.Game = TGamePositions(JobOf(c.Fen));
             request.Strong = strong;
             const TSearchResult result = runner.Run(request, {});
             EXPECT_EQ(result.Why, TSearchEnd::NoMove) << c.Fen;
@@ -130,7 +131,7 @@ TEST(SearchRunner, AStopBeforeTheRunAnswersTheFirstLegalMoveAtOnce) {
         TSearchRunner runner;
         runner.Stop();
         TSearchRequest request;
-        request.Position = JobOf(StartFen);
+        request.Game = TGamePositions(JobOf(StartFen));
         request.Strong = strong;
         request.Depth = 30;
         int iterations = 0;
@@ -139,7 +140,7 @@ TEST(SearchRunner, AStopBeforeTheRunAnswersTheFirstLegalMoveAtOnce) {
         EXPECT_EQ(result.Why, TSearchEnd::Stopped);
         EXPECT_EQ(iterations, 0);
         // The first move the generator lists from the start position.
-        EXPECT_TRUE(IsLegal(request.Position, result.Move));
+        EXPECT_TRUE(IsLegal(request.Game.Current(), result.Move));
         // Forgotten by ClearStop: the next run searches.
         runner.ClearStop();
         request.Depth = 2;
@@ -159,7 +160,7 @@ TEST(SearchRunner, AStopFromAnotherThreadEndsARunningSearchWithItsBestMove) {
         worker.join();
         EXPECT_EQ(result.Why, TSearchEnd::Stopped);
         EXPECT_GE(result.Depth, 3);
-        EXPECT_TRUE(IsLegal(request.Position, result.Move)) << MoveText(result.Move);
+        EXPECT_TRUE(IsLegal(request.Game.Current(), result.Move)) << MoveText(result.Move);
     }
 }
 
@@ -179,7 +180,7 @@ TEST(SearchRunner, TheHardLimitWaitsForAHeldClockToBeReleased) {
         worker.join();
         EXPECT_TRUE(result.Why == TSearchEnd::HardLimit || result.Why == TSearchEnd::SoftLimit);
         EXPECT_GE(result.Depth, 4);
-        EXPECT_TRUE(IsLegal(request.Position, result.Move));
+        EXPECT_TRUE(IsLegal(request.Game.Current(), result.Move));
     }
 }
 
@@ -187,7 +188,7 @@ TEST(SearchRunner, AnIterationPastTheSoftLimitIsTheLast) {
     // Hard limit far away: only the soft limit, after the first iteration, ends it.
     TSearchRunner runner;
     TSearchRequest request;
-    request.Position = JobOf(Middlegame);
+    request.Game = TGamePositions(JobOf(Middlegame));
     request.Depth = 30;
     request.Plan = TTimePlan{true, 0, 3600 * 1000};
     runner.StartClock(TSearchRunner::Clock::now(), false);
@@ -202,7 +203,7 @@ TEST(SearchRunner, AnIterationPastTheSoftLimitIsTheLast) {
 TEST(SearchRunner, NodeAndMateLimitsEndTheSearchBetweenIterations) {
     TSearchRunner runner;
     TSearchRequest request;
-    request.Position = JobOf(Middlegame);
+    request.Game = TGamePositions(JobOf(Middlegame));
     request.Depth = 30;
     request.Nodes = 1000;
     std::vector<uint64_t> nodes;
@@ -217,7 +218,7 @@ TEST(SearchRunner, NodeAndMateLimitsEndTheSearchBetweenIterations) {
 
     // A mate in one, asked for: found at the first iteration.
     request = TSearchRequest{};
-    request.Position = JobOf("6k1/5ppp/8/8/8/8/r4PPP/1R4K1 w - - 0 1");
+    request.Game = TGamePositions(JobOf("6k1/5ppp/8/8/8/8/r4PPP/1R4K1 w - - 0 1"));
     request.Depth = 30;
     request.Mate = 1;
     result = runner.Run(request, {});
@@ -237,7 +238,7 @@ TEST(SearchRunner, SeveralLinesComeInEachIterationBestFirst) {
     for (const auto& c : cases) {
         TSearchRunner runner;
         TSearchRequest request;
-        request.Position = JobOf(c.Fen);
+        request.Game = TGamePositions(JobOf(c.Fen));
         request.Strong = true;
         request.Depth = 3;
         request.MultiPV = 3;
@@ -250,7 +251,7 @@ TEST(SearchRunner, SeveralLinesComeInEachIterationBestFirst) {
             std::vector<EngineMove> firsts;
             for (size_t i = 0; i < r.Lines.size(); ++i) {
                 ASSERT_FALSE(r.Lines[i].Moves.empty());
-                EXPECT_TRUE(IsLegal(request.Position, r.Lines[i].Moves[0]));
+                EXPECT_TRUE(IsLegal(request.Game.Current(), r.Lines[i].Moves[0]));
                 firsts.push_back(r.Lines[i].Moves[0]);
                 if (i > 0) {
                     EXPECT_LE(r.Lines[i].Score, r.Lines[i - 1].Score);
@@ -267,16 +268,56 @@ TEST(SearchRunner, SeveralLinesComeInEachIterationBestFirst) {
         request.MultiPV = 1;
         int depth = 3;
         auto alone = std::make_unique<TStrongSearch>();
-        alone->AttachPosition(request.Position, depth);
+        alone->AttachPosition(request.Game.Current(), depth);
         alone->RunSearch();
         runner.Strong().Clear();
         EXPECT_EQ(runner.Run(request, {}).Move, alone->BestMove());
     }
 }
 
+TEST(SearchRunner, TheExactAnswerBringsBackNoPositionOfTheGameItIsTold) {
+    // A game from a match: White, far ahead, shuffles the rook; f3f2 would
+    // bring the position about for the third time.
+    const char* const moves =
+        "e2e4 d7d6 d2d4 g8h6 c1h6 g7h6 f1b5 c7c6 b5c4 d8b6 c4b3 c8e6 d4d5 c6d5 e4d5 e6f5 b1c3 "
+        "b8d7 g2g4 f5g6 h2h3 d7c5 g1e2 c5b3 a2b3 e8c8 c3a4 b6c7 d1d4 e7e5 d4a7 d8e8 a4b6 c8d8 "
+        "b6a8 c7c2 a7b7 c2c8 b7b6 d8e7 a1a7 e7f6 a8c7 e8e7 f2f4 e5f4 b6d6 f6g7 d6f4 e7e4 f4c1 "
+        "f8b4 e1d1 h8d8 c1c6 e4e3 e2f4 e3e7 c7e6 f7e6 a7e7 b4e7 f4e6 g7g8 e6d8 c8d8 h1f1 e7d6 "
+        "f1f2 g6d3 f2f3 d3g6 f3f2 g6d3 f2f3 d3g6";
+    TEnginePosition p = JobOf(StartFen);
+    TGamePositions game(p);
+    auto board = std::make_unique<TEngineBoard>();
+    std::string error;
+    std::istringstream words(moves);
+    for (std::string m; words >> m;) {
+        ASSERT_TRUE(ApplyMove(*board, p, m, error)) << m << ": " << error;
+        game.MovedTo(p);
+    }
+    TSearchRunner runner;
+    TSearchRequest request;
+    request.Depth = 6;
+    // Told only the position, as the board's exact levels are, the search's own move.
+    request.Game = TGamePositions(p);
+    TSearchResult result = runner.Run(request, {});
+    EXPECT_EQ(MoveText(result.Move), "f3f2");
+    EXPECT_EQ(result.Avoided, EngineMove{});
+    // Told the game: another move that keeps White ahead.
+    request.Game = game;
+    ASSERT_TRUE(game.Repeats([&] {
+        TEnginePosition after = p;
+        EXPECT_TRUE(ApplyMove(*board, after, "f3f2", error));
+        return after;
+    }()));
+    result = runner.Run(request, {});
+    EXPECT_EQ(MoveText(result.Avoided), "f3f2");
+    EXPECT_NE(MoveText(result.Move), "f3f2");
+    EXPECT_GE(result.KeptScore, 25);
+    EXPECT_TRUE(IsLegal(p, result.Move));
+}
+
 TSearchRequest PacedRequest(const TTimePlan& plan) {
     TSearchRequest request;
-    request.Position = JobOf(Middlegame);
+    request.Game = TGamePositions(JobOf(Middlegame));
     request.Strong = true;
     request.Plan = plan;
     request.Strength = StrengthForElo(1400, 3);

@@ -923,13 +923,13 @@ TEST(UciTime, TheClockPlanSpreadsTheTimeAndKeepsASecond) {
         std::vector<std::string> Go;
         int64_t Soft, Hard;
     } cases[] = {
-        // (60000 - 1000 reserve - 40 x 10 overhead) / 40 = 1465 a move.
-        {{"wtime", "60000", "movestogo", "40"}, 732, 4395},
+        // (60000 - 1000 reserve - 10 overhead) / 40 = 1474 a move.
+        {{"wtime", "60000", "movestogo", "40"}, 737, 4422},
         // The last move before the control keeps the second.
         {{"wtime", "3000", "movestogo", "1"}, 995, 1990},
         // A second of increment brings it back: no reserve.
-        // (10000 - 30 x 10 + 29 x 1000) / 30 = 1290.
-        {{"wtime", "10000", "winc", "1000"}, 645, 3870},
+        // (10000 - 10 + 29 x 1000) / 30 = 1299.
+        {{"wtime", "10000", "winc", "1000"}, 649, 3897},
         // Inside the reserve: a tenth of what is left.
         {{"wtime", "800", "movestogo", "5"}, 1, 79},
         // A movetime given as well bounds it.
@@ -943,6 +943,16 @@ TEST(UciTime, TheClockPlanSpreadsTheTimeAndKeepsASecond) {
         EXPECT_TRUE(plan.Limited);
         EXPECT_EQ(plan.Soft, c.Soft) << c.Go[1];
         EXPECT_EQ(plan.Hard, c.Hard) << c.Go[1];
+    }
+    // The overhead is held back once, not for every move to the control:
+    // with 200 ms, (60000 - 1000 - 200) / 40 = 1470 a move, not 1275.
+    {
+        TGoLimits limits;
+        std::string error;
+        ASSERT_TRUE(ParseGo({"wtime", "60000", "movestogo", "40"}, limits, error));
+        const TTimePlan plan = PlanClock(limits, true, 200);
+        EXPECT_EQ(plan.Soft, 735);
+        EXPECT_EQ(plan.Hard, 4410);
     }
     // Forty moves in a minute, each taking its whole hard limit and the
     // overhead besides: still a second on the clock at the control.

@@ -44,7 +44,7 @@ TEST(PgnAppend, ThroughTheSavePathIntoTheFile) {
     TempFolder folder;
     const std::string old = "[Event \"Old\"]\r\n\r\n1. e4 e5 1-0\r\n";
     const std::string path = folder.File("games.pgn", old);
-    std::string error;
+    TError error;
     ASSERT_TRUE(AppendPgnGame(path, kGame, error)) << error;
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.substr(0, old.size()), old);
@@ -62,9 +62,9 @@ TEST(PgnAppend, AFileThatCannotBeReadIsRefusedAndKept) {
         // a file that cannot be read.
         TempFolder folder;
         MakeFolder(folder.Path("folder.pgn"));
-        std::string error;
+        TError error;
         EXPECT_FALSE(AppendPgnGame(folder.Path("folder.pgn"), kGame, error));
-        EXPECT_EQ(error,
+        EXPECT_EQ(error.English(),
                   "Cannot read \"" + folder.Path("folder.pgn") + "\": it is not a regular file");
         return;
     }
@@ -72,9 +72,9 @@ TEST(PgnAppend, AFileThatCannotBeReadIsRefusedAndKept) {
     const std::string old = "[Event \"Old\"]\n\n1. e4 *\n";
     const std::string path = folder.File("locked.pgn", old);
     ::chmod(path.c_str(), 0);
-    std::string error;
+    TError error;
     EXPECT_FALSE(AppendPgnGame(path, kGame, error));
-    EXPECT_EQ(error, "Cannot read \"" + path + "\": Permission denied");
+    EXPECT_EQ(error.English(), "Cannot read \"" + path + "\": Permission denied");
     ::chmod(path.c_str(), 0644);
     EXPECT_EQ(ReadBytes(path), old);
 }

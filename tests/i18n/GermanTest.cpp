@@ -2,11 +2,15 @@
 // catalogue the start installs for the system's locale, the windows in
 // German, the narration shown in German and stored in English, and the
 // errors of the file units in German.
-#include "ErrorTranslation.h"
+#include "ErrorWords.h"
+#include "FileRead.h"
+#include "FileSave.h"
 #include "LogTranslation.h"
 #include "Pgn.h"
+#include "PgnAppend.h"
 #include "PositionCheck.h"
 #include "ShellFixture.h"
+#include "SkinFile.h"
 #include "StatusLine.h"
 #include "Translations.h"
 #include "uLog.h"
@@ -14,7 +18,10 @@
 #include "uOptions.h"
 
 #include "uSkin.h"
+#include <QImage>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <cerrno>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -59,6 +66,11 @@ protected:
     }
 
     QString Path(const QString& name) const { return QDir::toNativeSeparators(Dir.filePath(name)); }
+    void Write(const QString& name, const QByteArray& text) {
+        QFile f(Dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
 
     QTemporaryDir Dir;
     QString Chosen; // what the user picks in the next file dialog
@@ -347,18 +359,13 @@ TEST_F(GermanDesktop, TheErrorsOfCommandsAreGerman) {
     ASSERT_TRUE(QDir(Dir.path()).mkdir("folder.vkgame"));
     Chosen = Path("folder.vkgame");
     w->btnOpenClick();
-    const auto write = [this](const QString& name, const char* text) {
-        QFile f(Dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    };
-    write("illegal.pgn", "1. e4 e5 2. Ke3 *\n");
+    Write("illegal.pgn", "1. e4 e5 2. Ke3 *\n");
     Chosen = Path("illegal.pgn");
     w->btnOpenClick();
-    write("kings.pgn", "[SetUp \"1\"]\n[FEN \"K6K/8/8/8/8/8/8/k7 w - - 0 1\"]\n\n*\n");
+    Write("kings.pgn", "[SetUp \"1\"]\n[FEN \"K6K/8/8/8/8/8/8/k7 w - - 0 1\"]\n\n*\n");
     Chosen = Path("kings.pgn");
     w->btnOpenClick();
-    write("open.pgn", "[Event \"x\"]\n\n1. e4 {unclosed\n");
+    Write("open.pgn", "[Event \"x\"]\n\n1. e4 {unclosed\n");
     Chosen = Path("open.pgn");
     w->btnOpenClick();
 
@@ -438,48 +445,63 @@ TEST(GermanLog, EveryChangeOfTheLogIsShown) {
               "Weiß E2 nach E4|Schwarz C7 nach C5|Weiß G1 nach F3");
 }
 
-struct ErrorCase {
-    const char* English;
-    const char* German;
-};
-
-class GermanErrors : public ::testing::TestWithParam<ErrorCase> {
-protected:
-    void SetUp() override { ASSERT_TRUE(GermanInstalled()); }
-};
-
-TEST_P(GermanErrors, KnownShapesAreGermanWithTheirReasonsAndTheRestStands) {
-    EXPECT_EQ(TranslatedError(QString::fromUtf8(GetParam().English)),
-              QString::fromUtf8(GetParam().German));
+// The errors of the file units as they make them: each part put in once (a
+// file name holding "%2" stays as it is), each reason in German in turn.
+TEST(GermanErrorWords, TheFileUnitsErrorsAreGermanWithTheirPartsAndReasons) {
+    ASSERT_TRUE(GermanInstalled());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string odd = QFile::encodeName(dir.filePath("a %2 b.vkgame")).toStdString();
+    TError full;
+    ASSERT_FALSE(SaveFileWhole(odd, "text", full, [](const char*, size_t, std::FILE*) {
+        errno = ENOSPC;
+        return size_t(0);
+    }));
+    const std::string folder = QFile::encodeName(dir.filePath("folder.pgn")).toStdString();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.pgn"));
+    TError notAFile;
+    ASSERT_FALSE(AppendPgnGame(folder, "*\n", notAFile));
+    const struct {
+        TError Error;
+        std::string German;
+    } cases[] = {
+        {full, "„" + odd + "“ kann nicht geschrieben werden: " + SystemReason(ENOSPC)},
+        {notAFile, "„" + folder + "“ kann nicht gelesen werden: es ist keine gewöhnliche Datei"},
+        {ESkinError("/s/light.bmp").Error(), "Die Bitmap „/s/light.bmp“ kann nicht gelesen werden"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownError(c.Error).toStdString(), c.German) << c.Error;
+    // What the program's units did not make is shown as it stands.
+    EXPECT_EQ(ShownError(std::runtime_error("Permission denied")), "Permission denied");
+    EXPECT_EQ(ShownError(EError(TError::Words("Cannot read /x"))), "Cannot read /x");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, GermanErrors,
-    ::testing::Values(
-        // A file name is put in as it is, also when it looks like a placeholder.
-        ErrorCase{"Cannot write \"/tmp/a %2 b.vkgame\": No space left on device",
-                  "„/tmp/a %2 b.vkgame“ kann nicht geschrieben werden: No space left on device"},
-        ErrorCase{"Cannot read \"/x.vksf\": it is not a regular file",
-                  "„/x.vksf“ kann nicht gelesen werden: es ist keine gewöhnliche Datei"},
-        ErrorCase{"Cannot read the bitmap \"/s/light.bmp\"",
-                  "Die Bitmap „/s/light.bmp“ kann nicht gelesen werden"},
-        ErrorCase{"\"/g.vkgame\" is not a game file: it is larger than 16 MB",
-                  "„/g.vkgame“ ist keine Partiedatei: sie ist größer als 16 MB"},
-        ErrorCase{"\"/g.vkgame\" is not a game file: it holds no game",
-                  "„/g.vkgame“ ist keine Partiedatei: sie enthält keine Partie"},
-        ErrorCase{"The frame picture \"/s/top.bmp\" is 900 pixels thick; at most 64 are allowed",
-                  "Das Rahmenbild „/s/top.bmp“ ist 900 Pixel dick; höchstens 64 sind erlaubt"},
-        // The longer shape wins over the shorter one it also fits.
-        ErrorCase{"Black has more promoted pieces than missing pawns",
-                  "Schwarz hat mehr umgewandelte Figuren als fehlende Bauern"},
-        ErrorCase{"White has 9 pawns", "Weiß hat 9 Bauern"},
-        ErrorCase{"en-passant square e3 must be on rank 6 with White to move",
-                  "das En-passant-Feld e3 muss auf der 6. Reihe liegen, wenn Weiß am Zug ist"},
-        ErrorCase{"\"/p.pgn\" cannot be played: move 7... Qxf2 is ambiguous",
-                  "„/p.pgn“ kann nicht nachgespielt werden: Zug 7... Qxf2 ist mehrdeutig"},
-        // Not a shape of the program's: as it stands.
-        ErrorCase{"Permission denied", "Permission denied"},
-        ErrorCase{"Cannot read /x", "Cannot read /x"}));
+TEST_F(GermanDesktop, TheErrorsOfGameFilesAndSkinsAreGerman) {
+    Write("nogame.vkgame", "[Other]\nKey=1\n");
+    Chosen = Path("nogame.vkgame");
+    w->btnOpenClick();
+    Write("large.vkgame", "");
+    ASSERT_TRUE(QFile::resize(Dir.filePath("large.vkgame"), 17 * 1024 * 1024));
+    Chosen = Path("large.vkgame");
+    w->btnOpenClick();
+    ASSERT_EQ(Errors.size(), 2);
+    EXPECT_EQ(Errors[0],
+              "„" + Path("nogame.vkgame") + "“ ist keine Partiedatei: sie enthält keine Partie");
+    EXPECT_EQ(Errors[1],
+              "„" + Path("large.vkgame") + "“ ist keine Partiedatei: sie ist größer als 16 MB");
+
+    ASSERT_TRUE(QImage(1, 100, QImage::Format_RGB32).save(Dir.filePath("top.bmp")));
+    Write("thick.vksf", "[Skin]\nTopBMP=top.bmp\n");
+    try {
+        w->LoadSkin(Dir.filePath("thick.vksf"));
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        const QString shown = ShownError(e);
+        EXPECT_TRUE(shown.startsWith("Das Rahmenbild „") &&
+                    shown.endsWith("top.bmp“ ist 100 Pixel dick; höchstens 64 sind erlaubt"))
+            << shown.toStdString();
+    }
+}
 
 // The reasons as the rules and the PGN reader give them: each shape must be
 // one the catalogue knows (a reworded reason falls back to English here).
@@ -497,18 +519,19 @@ protected:
 
 TEST_P(GermanReasons, TheRulesAndThePgnReaderGiveKnownShapes) {
     const ReasonCase& c = GetParam();
-    std::string error;
     if (c.Fen) {
         TGameState state;
+        TError error;
         ASSERT_FALSE(ReadFenPosition(c.Fen, state, error));
-    } else {
-        TPgnGame game;
-        TGameState start;
-        std::vector<TMove> moves;
-        ASSERT_FALSE(ReadPgn(c.Pgn, game, error) && PlayPgn(game, start, moves, error));
+        EXPECT_EQ(ShownError(error).toStdString(), c.German) << "English: " << error.English();
+        return;
     }
-    EXPECT_EQ(TranslatedError(QString::fromStdString(error)).toStdString(), c.German)
-        << "English: " << error;
+    TError error;
+    TPgnGame game;
+    TGameState start;
+    std::vector<TMove> moves;
+    ASSERT_FALSE(ReadPgn(c.Pgn, game, error) && PlayPgn(game, start, moves, error));
+    EXPECT_EQ(ShownError(error).toStdString(), c.German) << "English: " << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -516,6 +539,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReasonCase{"NoKing", "8/8/8/8/8/8/8/8 w - - 0 1", nullptr, "Weiß hat keinen König"},
         ReasonCase{"TwoKings", "K3k3/8/8/8/8/8/8/K7 w - - 0 1", nullptr, "Weiß hat 2 Könige"},
+        ReasonCase{"Promoted", "qnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1", nullptr,
+                   "Schwarz hat mehr umgewandelte Figuren als fehlende Bauern"},
         ReasonCase{"NinePawns", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNP w KQkq - 0 1", nullptr,
                    "Weiß hat 9 Bauern"},
         ReasonCase{"Side", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR x KQkq - 0 1", nullptr,

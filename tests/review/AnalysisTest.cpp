@@ -109,10 +109,10 @@ TEST(PositionRequest, CarriesTheGamesPositionsSinceTheLastPawnMove) {
         StatesOfFen(StartFen, {"e4", "e5", "Nf3", "Nc6", "Ng1", "Nb8"});
     const TSearchRequest request = PositionRequest(states, 6);
     EXPECT_TRUE(request.Strong);
-    EXPECT_EQ(request.Halfmoves, 4);
-    ASSERT_EQ(request.Earlier.size(), 4u);
+    EXPECT_EQ(request.Game.Halfmoves(), 4);
+    ASSERT_EQ(request.Game.Earlier().size(), 4u);
     // The position after 2... Nc6 is the fourth before the last.
-    EXPECT_EQ(std::string(request.Earlier[0].Board.data() + 1, 64),
+    EXPECT_EQ(std::string(request.Game.Earlier()[0].Board.data() + 1, 64),
               std::string(EnginePositionOfState(states[2]).Board.data() + 1, 64));
 }
 

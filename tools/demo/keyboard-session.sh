@@ -3,7 +3,8 @@
 # the README's "Any size, the keyboard, sounds and help" section:
 #
 #   1. The window's bottom-right corner dragged with the mouse to 1.7 times
-#      the default size (window-large.png): squares and pieces follow.
+#      the default size, 911 × 950 (window-large.png): squares and pieces
+#      follow.
 #   2. Five moves by the keyboard only: Tab to the board, the arrows and
 #      Space pick the king's pawn (keyboard-cursor.png), Enter plays e4; then
 #      moves typed on the board (a letter opens the field by the status line):
@@ -28,7 +29,7 @@ home="$(mktemp -d)"
 export XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 trap stop_screen EXIT
-start_virtual_screen 1400 1100 wm
+start_virtual_screen 1920 1200 wm
 cp -r build/app/varnock build/app/help "$home/" 2>/dev/null || cp build/app/varnock "$home/"
 (cd "$home" && exec ./varnock) >>"$home/play.log" 2>&1 &
 pids+=($!)
@@ -52,7 +53,10 @@ type_move() {
     sleep 3 # the computer answers
 }
 
-# 1. The corner, dragged as a hand does, to 1.7 times the default size.
+# 1. The corner, dragged as a hand does, to 1.7 times the default size; the
+# window first near the screen's top, so that the larger one fits below.
+xdotool windowmove "$main" 200 40
+sleep 1
 eval "$(xdotool getwindowgeometry --shell "$main")"
 w0=$WIDTH h0=$HEIGHT
 cx=$((X + WIDTH - 2)) cy=$((Y + HEIGHT - 2))
@@ -66,7 +70,11 @@ done
 xdotool mouseup 1
 sleep 1
 xdotool mousemove $((X + 60)) $((Y + HEIGHT + 20))
+sleep 1 # the pieces drawn for the size, once it holds
 shot_window window-large.png
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" -ge $((w0 * 17 / 10 - 2)) ] && [ "$HEIGHT" -ge $((h0 * 17 / 10 - 2)) ] ||
+    echo "the window is ${WIDTH}x${HEIGHT}, not 1.7 times ${w0}x${h0}" >&2
 
 # 2. Five moves by the keyboard: Tab until the board has the focus (its
 # yellow cursor shows below the toolbar), Space picks the pawn, two steps

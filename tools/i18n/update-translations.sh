@@ -57,6 +57,7 @@ for ts in "${catalogues[@]}"; do
         cp "$ts" "$target"
     fi
     (cd "$root" && "$lupdate" -silent -locations none "${prune[@]}" -extensions cpp,h \
+        -tr-function-alias QT_TRANSLATE_NOOP+=VK_TRANSLATE_NOOP \
         app board -ts "$target")
     unfinished=$(grep -c 'type="unfinished"' "$target" || true)
     vanished=$(grep -c 'type="vanished"' "$target" || true)

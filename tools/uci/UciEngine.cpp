@@ -29,8 +29,9 @@ TUciEngine::TUciEngine(std::ostream& out)
     std::random_device random;
     FBookSeed = uint64_t(random()) << 32 | random();
     std::string error;
-    ReadPlayableFen(StartFen, FPosition, error);
-    FGamePositions = {FPosition};
+    TEnginePosition start;
+    ReadPlayableFen(StartFen, start, error);
+    FGame = TGamePositions(start);
 }
 
 void TUciEngine::Send(const std::string& line) {
@@ -97,7 +98,7 @@ bool TUciEngine::Command(const std::string& line) {
         job.StrongBench = strong;
         Submit(std::move(job));
     } else if (cmd == "d") {
-        Send("info string " + (FHasPosition ? FenOf(FPosition) : std::string("no position")));
+        Send("info string " + (FHasPosition ? FenOf(FGame.Current()) : std::string("no position")));
     } else {
         Send("info string unknown command '" + cmd + "' ignored");
     }
@@ -229,10 +230,10 @@ void TUciEngine::SetPosition(const std::string& args) {
         Error("position needs startpos or fen");
         return;
     }
-    std::vector<TEnginePosition> positions = {position};
     // The FEN's half-move count, when it gives one.
     int64_t halfmoves = 0;
     if (words[0] == "fen" && words.size() > 5) ParseNumber(words[5], 0, 100000, halfmoves);
+    TGamePositions game(position, int(std::min<int64_t>(halfmoves, TGamePositions::MaxHalfmoves)));
     if (i < words.size()) {
         if (words[i] != "moves") {
             Error("position: expected 'moves', found '" + words[i] + "'");
@@ -243,14 +244,10 @@ void TUciEngine::SetPosition(const std::string& args) {
                 Error(error);
                 return;
             }
-            // A pawn move or a capture starts the count again.
-            halfmoves = FChecker->LastMoveResetsHalfmoves() ? 0 : halfmoves + 1;
-            positions.push_back(position);
+            game.MovedTo(position);
         }
     }
-    FPosition = position;
-    FGamePositions = std::move(positions);
-    FHalfmoves = int(std::min<int64_t>(halfmoves, 1000));
+    FGame = std::move(game);
     FHasPosition = true;
 }
 
@@ -269,7 +266,7 @@ void TUciEngine::Go(const std::string& args) {
         }
         job.Kind = TJob::Perft;
         job.Depth = job.Limits.Perft;
-        job.Position = FPosition;
+        job.Game = FGame;
         Submit(std::move(job));
         return;
     }
@@ -281,9 +278,7 @@ void TUciEngine::Go(const std::string& args) {
         Submit(std::move(job));
         return;
     }
-    job.Position = FPosition;
-    job.GamePositions = FGamePositions;
-    job.Halfmoves = FHalfmoves;
+    job.Game = FGame;
     job.Strong = FStrongStyle;
     if (FLimitStrength && FStrongStyle) {
         job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * (FLastId + 1));
@@ -293,7 +288,7 @@ void TUciEngine::Go(const std::string& args) {
     job.MultiPV = int(FMultiPV);
     // A search without end waits for "stop", whatever the book says.
     if (FOwnBook && !job.Limits.Infinite && !job.Limits.Ponder) {
-        const auto book = ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FPosition,
+        const auto book = ChooseBookMove(*FBookCheck, TOpeningTable::Builtin(), FGame.Current(),
                                          FBookSeed + FLastId * 0x9E3779B97F4A7C15ull);
         if (book) {
             job.Kind = TJob::Book;

@@ -88,12 +88,10 @@ private:
     bool FLimitStrength = false;              // "UCI_LimitStrength"
     int64_t FElo = EloFullStrength;           // "UCI_Elo"
     bool FHumanPace = true;                   // "Human Pace"
-    TEnginePosition FPosition;                // what "position" set
-    // The positions of the game up to FPosition (its own last), and the
-    // half-moves since the last irreversible move (the FEN's count
-    // included): the searches' repetitions.
-    std::vector<TEnginePosition> FGamePositions;
-    int FHalfmoves = 0;
+    // What "position" set: the position, the game's positions before it
+    // since the last capture or pawn move, and the half-move clock (the
+    // FEN's count included).
+    TGamePositions FGame;
     bool FHasPosition = true; // false after a refused "position"
     int64_t FOverhead = 200;  // "Move Overhead", milliseconds
     bool FOwnBook = false;    // "OwnBook": first moves from the named openings
@@ -103,16 +101,14 @@ private:
     // One command's job, with what it runs on, taken when the command came.
     struct TJob {
         enum TKind { Search, Refused, Perft, Bench, Book } Kind = Search;
-        uint64_t Id = 0;                            // commands are numbered from 1
-        int Depth = 0;                              // perft and bench
-        bool StrongBench = false;                   // bench: the strong search's
-        std::string Why;                            // Refused: the error line's text
-        EngineMove Answer;                          // Book: the move of the named lines
-        TEnginePosition Position;                   // Search, Perft
-        std::vector<TEnginePosition> GamePositions; // Search: the game up to Position
-        int Halfmoves = 0;
-        bool Strong = true;      // the style when the command came
-        TStrengthLimit Strength; // the strong search's weakening, if any
+        uint64_t Id = 0;          // commands are numbered from 1
+        int Depth = 0;            // perft and bench
+        bool StrongBench = false; // bench: the strong search's
+        std::string Why;          // Refused: the error line's text
+        EngineMove Answer;        // Book: the move of the named lines
+        TGamePositions Game;      // Search, Perft: its position, and the game
+        bool Strong = true;       // the style when the command came
+        TStrengthLimit Strength;  // the strong search's weakening, if any
         TGoLimits Limits;
         int MultiPV = 1;
         int64_t Overhead = 0;

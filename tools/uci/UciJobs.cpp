@@ -89,16 +89,9 @@ std::string TUciEngine::SearchJob() {
     if (FJob.Limits.SearchMoves)
         Send("info string go: searchmoves ignored, every move is searched");
     const TGoLimits& limits = FJob.Limits;
-    const bool white = FJob.Position.WhiteToMove;
+    const bool white = FJob.Game.Current().WhiteToMove;
     TSearchRequest request;
-    request.Position = FJob.Position;
-    // The game's positions since the last irreversible move, before this one.
-    const std::vector<TEnginePosition>& game = FJob.GamePositions;
-    const size_t count = game.size();
-    const size_t first = count - std::min<size_t>(size_t(FJob.Halfmoves) + 1, count);
-    for (size_t i = first; i + 1 < count; ++i)
-        request.Earlier.push_back(game[i]);
-    request.Halfmoves = FJob.Halfmoves;
+    request.Game = FJob.Game;
     request.Strong = FJob.Strong;
     request.Depth = limits.SearchDepth();
     request.Plan = FJob.Strong ? PlanClock(limits, white, FJob.Overhead)
@@ -109,8 +102,6 @@ std::string TUciEngine::SearchJob() {
     request.Nodes = limits.Nodes;
     request.Mate = limits.Mate;
     request.MultiPV = FJob.MultiPV;
-    // The strong search weighs repetitions itself.
-    request.AvoidRepetition = !FJob.Strong;
 
     if (FJob.Strong && FJob.Strength.Elo > 0) Send("info string " + StrengthText(FJob.Strength));
     const Clock::time_point goTime = FJob.GoTime;

@@ -32,7 +32,7 @@ bool CountLeaves(TEngineBoard& e, int depth, const std::atomic<bool>& stop, uint
 std::string TUciEngine::PerftJob(int depth) {
     const auto start = Clock::now();
     TEngineBoard& e = FRunner->Exact().Board();
-    e.AttachPosition(FJob.Position);
+    e.AttachPosition(FJob.Game.Current());
     e.LoadPosition();
     TMoveSet legal;
     e.LegalMoves(legal);
