@@ -101,7 +101,7 @@ void TGameModel::PutPgnOnBoard(const QString& fileName, const TGameState& start,
     FBoard.StopThinking();
     FBoard.RestoreGameState(start);
     ResetRecord();
-    FLog.clear();
+    FLog.Clear();
     const bool played = PlayQuietly(moves);
     FPgnTags = game.Tags;
     FPgnResult = game.Result == "*" ? game.Tag("Result") : game.Result;

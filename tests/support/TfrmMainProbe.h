@@ -22,7 +22,7 @@ public:
     using TfrmMain::LogWindow;
     TGameModel& Game() { return *FGame; }
     // The game's narration, oldest line first.
-    QStringList& GameLog{TGameModelProbe::Log(*FGame)};
+    TLogLines GameLog{TGameModelProbe::Log(*FGame)};
     const TGameRecord& GameRecord() const { return FGame->Record(); }
     const std::vector<TRecordedMove>& TakenBack() const { return FGame->TakenBack(); }
     using TfrmMain::ConfigFileName;
