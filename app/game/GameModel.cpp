@@ -13,6 +13,7 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
     FHints.clear();
+    FReview.reset();
     CutMoveNotes();
     FPgnResult.clear();
     FPgnPlies = -1;

@@ -23,9 +23,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct TGameReview;
 
 class TGameModel {
 public:
@@ -241,6 +244,19 @@ public:
     // The hints of the game so far.
     int Hints() const { return int(FHints.size()); }
 
+    // --- The game's review (ReviewOfGame.cpp) ---
+
+    // A review of the game's moves (app/review/GameReview.h): made by
+    // "Review Game", or read from a PGN file's evaluations. It stands while
+    // the game's first moves are the ones reviewed, and a saved PGN carries
+    // it (evaluations, glyphs, the better lines).
+    void SetReview(const TGameReview& review);
+    // The review, or null: none made or read, or the moves have changed.
+    const TGameReview* Review() const;
+    // A review of the game's moves as they stand, nothing known yet; false
+    // with the reason when none can be made.
+    bool NewReview(TGameReview& review, std::string& error) const;
+
     // --- Positions by FEN (FenIo.cpp) ---
 
     // The position shown as a FEN: the game's own, or the earlier one looked at.
@@ -323,6 +339,7 @@ private:
     // The deepest opening named up to each recorded move's position (-1:
     // none), as far as OpeningAt has looked; cut with FSan.
     mutable std::vector<int> FOpenings;
+    std::shared_ptr<TGameReview> FReview;
     // The hints: the half-moves played before each and its move.
     std::vector<std::pair<int, std::string>> FHints;
     // The hints as comments of a game written from the record.
