@@ -46,3 +46,8 @@ bool TGamePositions::Repeats(const TEnginePosition& position) const {
     return std::any_of(FEarlier.begin(), FEarlier.end(),
                        [&](const TEnginePosition& e) { return e.SamePosition(position); });
 }
+
+int TGamePositions::Count(const TEnginePosition& position) const {
+    const auto same = [&](const TEnginePosition& e) { return e.SamePosition(position); };
+    return int(std::count_if(FEarlier.begin(), FEarlier.end(), same)) + same(FCurrent);
+}

@@ -38,6 +38,9 @@ public:
     // Has position stood in the game before Current, since the last capture
     // or pawn move?
     bool Repeats(const TEnginePosition& position) const;
+    // How often position has stood in the game since the last capture or
+    // pawn move, Current included: a third time is a draw.
+    int Count(const TEnginePosition& position) const;
 
     // Does the move from before to after start the clock again: a capture
     // (a piece fewer) or a pawn move (the pawns stand otherwise)?

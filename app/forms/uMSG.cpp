@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -106,17 +108,31 @@ TfrmMSG::TfrmMSG(QWidget* parent)
     bvlMessage->setFrameStyle(QFrame::Box | QFrame::Sunken);
     bvlMessage->setGeometry(0, 0, 257, 106);
 
-    lblMsg = new QLabel(this);
+    // The label lies in a scroll area as plain as the bevel: no frame, the
+    // window's own colour behind the text.
+    scrMsg = new QScrollArea(this);
+    scrMsg->setObjectName("scrMsg");
+    scrMsg->setFrameShape(QFrame::NoFrame);
+    scrMsg->setWidgetResizable(false);
+    scrMsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrMsg->setAutoFillBackground(false);
+    scrMsg->viewport()->setAutoFillBackground(false);
+    scrMsg->setGeometry(LabelLeft, LabelTop, LabelWidth, LabelHeight);
+    lblMsg = new QLabel;
     lblMsg->setObjectName("lblMsg");
-    lblMsg->setGeometry(14, 10, 227, 86);
+    lblMsg->setAutoFillBackground(false);
     lblMsg->setAlignment(Qt::AlignCenter);
     lblMsg->setWordWrap(true);
+    lblMsg->resize(LabelWidth, LabelHeight);
+    scrMsg->setWidget(lblMsg);
 
     btnOk = new QPushButton(tr("&OK"), this);
     btnOk->setObjectName("Button1");
     btnOk->setGeometry(98, 109, 61, 20);
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    // Enter closes the window whatever scrolls.
+    btnOk->setFocus();
 
     // The window is as large as its content: the design's size until a text
     // needs more (SetText).
@@ -167,12 +183,21 @@ void TfrmMSG::FitToText() {
         }
         width = low;
     }
-    const int height = std::clamp(lblMsg->heightForWidth(width), LabelHeight, tallest);
+    const int needed = lblMsg->heightForWidth(width);
+    const int height = std::clamp(needed, LabelHeight, tallest);
+    // Taller than the room: the text scrolls, beside a scroll bar that Tab
+    // reaches (then the arrows and Page Down move it).
+    const bool scrolls = needed > tallest;
+    scrMsg->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scrMsg->setFocusPolicy(scrolls ? Qt::TabFocus : Qt::NoFocus);
+    const int labelWidth =
+        scrolls ? width - scrMsg->verticalScrollBar()->sizeHint().width() : width;
+    lblMsg->resize(labelWidth, std::max(height, lblMsg->heightForWidth(labelWidth)));
 
     const int windowWidth = width + chrome;
     const int bevelHeight = height + 2 * LabelTop;
     bvlMessage->setGeometry(0, 0, windowWidth, bevelHeight);
-    lblMsg->setGeometry(LabelLeft, LabelTop, width, height);
+    scrMsg->setGeometry(LabelLeft, LabelTop, width, height);
     btnOk->setGeometry((windowWidth - ButtonWidth) / 2, bevelHeight + ButtonGap, ButtonWidth,
                        ButtonHeight);
     setFixedSize(windowWidth, bevelHeight + ButtonGap + ButtonHeight);

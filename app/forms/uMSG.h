@@ -6,6 +6,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 class TfrmMSG : public QDialog {
     Q_OBJECT
@@ -17,7 +18,8 @@ public:
     void SetColors(const QColor& windowColor, const QColor& fontColor);
     // The message shown. The window keeps its design size while the text
     // fits it; a longer text widens it, up to three quarters of the screen,
-    // and then makes it taller. A word too long for the widest window (a
+    // and then makes it taller, up to three quarters of the screen too; a
+    // text taller still scrolls. A word too long for the widest window (a
     // long path) is broken where it must be.
     void SetText(const QString& text);
     QString Text() const;
@@ -28,6 +30,8 @@ public:
     // Named for what they are; the form design's names are their objectName.
     QFrame* bvlMessage;
     QLabel* lblMsg;
+    // The label's place inside the bevel; it scrolls a text taller than it.
+    QScrollArea* scrMsg;
     QPushButton* btnOk; // "&OK": closes the window with the OK result
 
     // Centres the window, frame included, over its parent's window, kept on

@@ -260,6 +260,10 @@ private:
     void sysChessCalculateMove(TObject* Sender, Square& oldsq, Square& newsq);
     // The user's own promotion asks for the piece (app/shell/uMainBoardMenu.cpp).
     void sysChessPromotion(TObject* Sender, Square oldSq, Square newSq, char& NewPiece);
+    // What the status line asks while the promotion chooser is open (empty:
+    // nothing), beside the disc of the side promoting.
+    QString FPromotionQuestion;
+    bool FPromotionByWhite = true;
 
     // The board's menu and shortcuts: the game model's take back and replay,
     // and positions by FEN through the clipboard.

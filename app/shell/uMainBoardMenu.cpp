@@ -6,6 +6,7 @@
 #include "uMain.h"
 
 #include "DrawOffer.h"
+#include "Fen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -111,11 +112,20 @@ void TfrmMain::ApplyBoardAids() {
 void TfrmMain::sysChessPromotion(TObject*, Square oldSq, Square newSq, char& NewPiece) {
     // Only the user's own move asks: the computer's and a loaded game's moves
     // keep the piece they come with.
-    // The choice is part of the move: made on the mover's clock.
-    const char chosen =
-        sysChess->UserMovePlaying()
-            ? FGame->ChooseOnMoversClock([&] { return sysChess->ChoosePromotion(newSq); })
-            : 0;
+    // The choice is part of the move: made on the mover's clock. The status
+    // line says what is asked meanwhile (the move is not made yet: neither
+    // whose turn it is nor the computer's state is news).
+    const auto choose = [&] {
+        FPromotionQuestion =
+            tr("Promotion on %1: choose the piece").arg(QString::fromStdString(SquareName(newSq)));
+        FPromotionByWhite = TChessBrd::RankOf(newSq) == 8;
+        ShowStatus();
+        const char piece = sysChess->ChoosePromotion(newSq);
+        FPromotionQuestion.clear();
+        ShowStatus();
+        return piece;
+    };
+    const char chosen = sysChess->UserMovePlaying() ? FGame->ChooseOnMoversClock(choose) : 0;
     FGame->Promotion(oldSq, newSq, NewPiece, chosen);
 }
 

@@ -26,7 +26,9 @@ void TfrmMain::ShowStatus() {
     const bool thinking = sysChess->ComputerState() == TComputerState::Thinking;
     // A detail belongs to the search it came from.
     if (!thinking) FThinkingDetail.clear();
-    if (!FRefusalText.isEmpty())
+    if (!FPromotionQuestion.isEmpty())
+        lblStatus->SetText(FPromotionQuestion, FPromotionByWhite);
+    else if (!FRefusalText.isEmpty())
         lblStatus->SetText(FRefusalText, sysChess->WhiteToMove());
     else if (!FHintText.isEmpty())
         lblStatus->SetText(FHintText, sysChess->WhiteToMove());

@@ -1506,6 +1506,10 @@
         <source>Hint: %1</source>
         <translation>Tipp: %1</translation>
     </message>
+    <message>
+        <source>Promotion on %1: choose the piece</source>
+        <translation>Umwandlung auf %1: Figur wählen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewGame</name>

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -57,23 +59,24 @@ bool TextFits(const QLabel& label) {
 }
 
 // Long texts grow the window, up to three quarters of the screen, and the
-// whole text shows; a text the design holds keeps the design's size.
+// whole text shows, scrolled when taller than that; a text the design holds
+// keeps the design's size.
 TEST_F(WindowsTest, MessageWindowFitsItsText) {
     const QString path = "/opt/" + QString("engines/").repeated(24) + "engine";
     const struct {
         const char* What;
         QString Text;
         bool Grows;
-        bool Fits; // taller than the screen allows: cut at the bottom
+        bool Scrolls; // taller than the screen allows
     } cases[] = {
-        {"a word", "x", false, true},
+        {"a word", "x", false, false},
         {"two lines", "A rather long message that has to be wrapped over several lines", false,
-         true},
+         false},
         {"a long path",
          path + " could not be started.\n\nThe game goes on against the built-in engine.", true,
-         true},
-        {"a wall of letters", QString(1000, 'N'), true, true},
-        {"many lines", QString("One line of a long message.\n").repeated(80), true, false},
+         false},
+        {"a wall of letters", QString(1000, 'N'), true, false},
+        {"many lines", QString("One line of a long message.\n").repeated(80), true, true},
     };
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     for (const auto& c : cases) {
@@ -86,7 +89,22 @@ TEST_F(WindowsTest, MessageWindowFitsItsText) {
             << c.What << ": " << m.width() << "x" << m.height();
         EXPECT_LE(m.width(), screen.width() * 3 / 4) << c.What;
         EXPECT_LE(m.height(), screen.height() * 3 / 4) << c.What;
-        EXPECT_EQ(TextFits(*m.lblMsg), c.Fits) << c.What;
+        EXPECT_TRUE(TextFits(*m.lblMsg)) << c.What;
+        // The label shows whole in its place, or scrolls there with a scroll bar.
+        m.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m)) << c.What;
+        const QScrollBar* bar = m.scrMsg->verticalScrollBar();
+        EXPECT_EQ(m.lblMsg->height() > m.scrMsg->viewport()->height(), c.Scrolls) << c.What;
+        EXPECT_EQ(m.scrMsg->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, c.Scrolls)
+            << c.What;
+        EXPECT_LE(m.lblMsg->width(), m.scrMsg->viewport()->width()) << c.What;
+        if (c.Scrolls) {
+            EXPECT_EQ(bar->maximum(), m.lblMsg->height() - m.scrMsg->viewport()->height())
+                << c.What;
+            // The last line is reached by scrolling to the end.
+            m.scrMsg->verticalScrollBar()->setValue(bar->maximum());
+            EXPECT_EQ(m.lblMsg->geometry().bottom(), m.scrMsg->viewport()->height() - 1) << c.What;
+        }
         // The button stays centred under the bevel, inside the window.
         EXPECT_EQ(m.btnOk->geometry().center().x(), m.bvlMessage->geometry().center().x())
             << c.What;

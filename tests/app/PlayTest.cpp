@@ -253,6 +253,33 @@ TEST_F(PlayTest, TheUserChoosesTheKnightAndTheRecordKeepsIt) {
     EXPECT_EQ(Messages.size(), 0u);
 }
 
+// While the chooser is open the status line says what is asked, whoever
+// plays the other side; afterwards it goes on as before.
+TEST_F(PlayTest, TheStatusLineAsksForThePromotionPieceWhileTheChooserIsOpen) {
+    for (const bool computerBlack : {true, false}) {
+        w->sysChess->SetComputerPlaysBlack(computerBlack);
+        SetPosition("Ke1 Pa7 Pc2 kh5", true);
+        QString asked;
+        w->sysChess->OnPromotionChooserShowing = [&](QWidget& chooser) {
+            asked = Status();
+            auto* c = static_cast<TPromotionChooser*>(&chooser);
+            QTimer::singleShot(0, c, [c] {
+                const int rook = int(std::string(c->Pieces()).find('r'));
+                QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(rook).center());
+            });
+        };
+        ClickSquare("a7");
+        ClickSquare("a8");
+        EXPECT_EQ(asked, "Promotion on a8: choose the piece") << computerBlack;
+        EXPECT_EQ(w->sysChess->PieceAt(Sq("a8")), 'R') << computerBlack;
+        EXPECT_NE(Status(), asked) << computerBlack;
+        if (!computerBlack) {
+            EXPECT_EQ(Status(), "Black to move");
+        }
+        w->sysChess->StopThinking();
+    }
+}
+
 TEST_F(PlayTest, TheComputersPromotionAsksNothingAndTakesTheQueen) {
     w->sysChess->SetComputerPlaysBlack(false);
     SetPosition("Ke1 Pa7 kh5", true);

@@ -106,6 +106,15 @@ TEST(GamePositions, APositionRepeatsUntilACaptureOrPawnMove) {
     blackToMove.WhiteToMove = false;
     EXPECT_FALSE(dance.Repeats(blackToMove));
 
+    // The start position has stood twice, now included; the one after the
+    // knight's move once before now.
+    EXPECT_EQ(dance.Count(start), 2);
+    EXPECT_EQ(dance.Count(afterNf3), 1);
+    EXPECT_EQ(dance.Count(afterE4), 0);
+    EXPECT_EQ(Play(StartFen, 0, {"g1f3", "g8f6", "f3g1", "f6g8", "g1f3", "g8f6", "f3g1", "f6g8"})
+                  .Count(start),
+              3);
+
     // Nothing before a pawn move comes back.
     const TGamePositions after = Play(StartFen, 0, {"g1f3", "g8f6", "f3g1", "f6g8", "e2e4"});
     EXPECT_FALSE(after.Repeats(start));

@@ -3,10 +3,10 @@
 #include "MatchGame.h"
 
 #include "EngineFen.h"
+#include "GamePositions.h"
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <memory>
 
 namespace {
@@ -39,8 +39,8 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
     TEnginePosition position;
     std::string error;
     ReadPlayableFen(StartFen, position, error);
-    std::map<std::string, int> seen{{FenOf(position), 1}};
-    int halfmoves = 0;
+    // The repetitions and the fifty-move count.
+    TGamePositions played(position);
     int64_t clock[2] = {tc.BaseMs, tc.BaseMs};
     int movesMade[2] = {0, 0};
 
@@ -51,19 +51,9 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
     };
     // Plays a checked move; false when it is illegal.
     auto play = [&](const std::string& move) {
-        // A pawn move or a capture starts the fifty-move count again.
-        bool irreversible = false;
-        if (move.size() >= 4) {
-            const int from = (8 - (move[1] - '0')) * 8 + (move[0] - 'a') + 1;
-            const int to = (8 - (move[3] - '0')) * 8 + (move[2] - 'a') + 1;
-            if (from >= 1 && from <= 64 && to >= 1 && to <= 64)
-                irreversible = position.Board[from] == 'P' || position.Board[from] == 'p' ||
-                               position.Board[to] != ' ';
-        }
         if (!ApplyMove(*board, position, move, error)) return false;
-        halfmoves = irreversible ? 0 : halfmoves + 1;
+        played.MovedTo(position);
         game.Moves.push_back(move);
-        ++seen[FenOf(position)];
         return true;
     };
 
@@ -82,8 +72,8 @@ TGameRecord PlayGame(TMatchPlayer& white, TMatchPlayer& black, const TTimeContro
             return end(position.WhiteToMove ? TGameResult::BlackWins : TGameResult::WhiteWins,
                        "checkmate");
         }
-        if (seen[FenOf(position)] >= 3) return end(TGameResult::Draw, "threefold repetition");
-        if (halfmoves >= 100) return end(TGameResult::Draw, "fifty-move rule");
+        if (played.Count(position) >= 3) return end(TGameResult::Draw, "threefold repetition");
+        if (played.Halfmoves() >= 100) return end(TGameResult::Draw, "fifty-move rule");
         if (BareMaterial(position)) return end(TGameResult::Draw, "insufficient material");
         if (int(game.Moves.size()) >= maxPlies) return end(TGameResult::Draw, "length limit");
 
