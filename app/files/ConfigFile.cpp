@@ -39,6 +39,7 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.HintTime = ini.ReadInteger(Section, "HintTime", absent.HintTime);
     r.ShowAnalysis = ini.ReadBool(Section, "ShowAnalysis", absent.ShowAnalysis);
     r.AnalysisArrows = ini.ReadBool(Section, "AnalysisArrows", absent.AnalysisArrows);
+    r.ReviewNodes = ini.ReadInteger(Section, "ReviewNodes", absent.ReviewNodes);
     return r;
 }
 
@@ -101,4 +102,6 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteBool(Section, "ShowAnalysis", ShowAnalysis);
     if (wanted("AnalysisArrows", AnalysisArrows != absent.AnalysisArrows))
         ini.WriteBool(Section, "AnalysisArrows", AnalysisArrows);
+    if (wanted("ReviewNodes", ReviewNodes != absent.ReviewNodes))
+        ini.WriteInteger(Section, "ReviewNodes", ReviewNodes);
 }

@@ -9,7 +9,7 @@
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
 //              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList,
 //              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume,
-//              HintTime, ShowAnalysis, AnalysisArrows
+//              HintTime, ShowAnalysis, AnalysisArrows, ReviewNodes
 //                                              (written once they differ from their
 //                                               default or the file holds them)
 
@@ -47,12 +47,13 @@ struct TConfigFileRec {
     // level, and at the exact levels only when asked for.
     bool VaryOpenings = true;
     bool VaryOpeningsExact = false;
-    bool IllegalMoveBox = false; // a refused move also opens a box (the status line says why)
-    bool Sound = true;           // the game's sounds
-    int32_t SoundVolume = 80;    // their volume, 0 .. 100 as entered
-    int32_t HintTime = 1000;     // milliseconds the hint's search thinks
-    bool ShowAnalysis = false;   // the analysis panel beside the board
-    bool AnalysisArrows = true;  // arrows for the analysis lines' first moves
+    bool IllegalMoveBox = false;  // a refused move also opens a box (the status line says why)
+    bool Sound = true;            // the game's sounds
+    int32_t SoundVolume = 80;     // their volume, 0 .. 100 as entered
+    int32_t HintTime = 1000;      // milliseconds the hint's search thinks
+    bool ShowAnalysis = false;    // the analysis panel beside the board
+    bool AnalysisArrows = true;   // arrows for the analysis lines' first moves
+    int32_t ReviewNodes = 500000; // the review's effort: the strong search's nodes a position
 
     // Reads the keys, each absent or non-numeric one taking its default.
     // Nothing is validated: any depth is kept, and a Boolean is True when its

@@ -132,6 +132,8 @@ TMoveListPanel::TMoveListPanel(QWidget* parent) : QWidget(parent) {
     button(btnAnalysis, "btnAnalysis", QStyle::SP_FileDialogInfoView,
            tr("View/Hide Analysis (Ctrl+Shift+A)"), &TMoveListPanel::OnAnalysis);
     btnAnalysis->setCheckable(true);
+    button(btnReview, "btnReview", QStyle::SP_FileDialogContentsView, tr("Review Game (Ctrl+R)"),
+           &TMoveListPanel::OnReview);
     list->addLayout(buttons);
     column->addWidget(FListPart, 1);
     UpdateVisibility();
@@ -193,6 +195,7 @@ void TMoveListPanel::ShowList(const TMoveList& list, int shownPly, bool lookingB
             const int ply = list.PlyAt(row, side);
             set(side + 1, ply >= 0 ? QString::fromStdString(list.San(ply)) : QString("..."),
                 Qt::AlignLeft);
+            if (ply >= 0) PaintMark(row, side, ply);
         }
     }
     lbMoves->clearSelection();
@@ -239,6 +242,27 @@ void TMoveListPanel::MarkRunning(int running) {
         for (QLabel* label : box->findChildren<QLabel*>())
             label->setPalette(p);
     }
+}
+
+void TMoveListPanel::PaintMark(int row, int side, int ply) {
+    QTableWidgetItem* item = lbMoves->item(row, side + 1);
+    if (!item) return;
+    const bool marked = ply < int(FMarks.size()) && !FMarks[size_t(ply)].first.isEmpty();
+    item->setText(QString::fromStdString(FList.San(ply)) +
+                  (marked ? FMarks[size_t(ply)].first : QString()));
+    item->setData(Qt::ForegroundRole, marked ? QVariant(FMarks[size_t(ply)].second) : QVariant());
+}
+
+void TMoveListPanel::ShowMarks(const std::vector<std::pair<QString, QColor>>& marks) {
+    if (marks == FMarks) return;
+    FMarks = marks;
+    for (int ply = 0; ply < FList.Plies(); ++ply)
+        PaintMark(FList.RowOf(ply), FList.ColumnOf(ply), ply);
+}
+
+void TMoveListPanel::SetReviewPart(QWidget* part) {
+    auto* list = static_cast<QBoxLayout*>(FListPart->layout());
+    list->insertWidget(list->indexOf(lbMoves) + 1, part);
 }
 
 void TMoveListPanel::SetLowerPart(QWidget* part) {

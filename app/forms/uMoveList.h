@@ -6,8 +6,11 @@
 
 #include "MoveList.h"
 
+#include <QColor>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -35,6 +38,11 @@ public:
     // The clocks' faces; the running one (1 White, 0 Black, -1 none) marked.
     void ShowClocks(bool on, const QString& white, const QString& black, int running);
     bool ClocksVisible() const { return FClocksVisible; }
+    // The review's signs after the moves ("?!", "?", "??"), each in its
+    // colour; an empty sign: none.
+    void ShowMarks(const std::vector<std::pair<QString, QColor>>& marks);
+    // A part right under the moves, shown with them (the review's graph).
+    void SetReviewPart(QWidget* part);
     // A part under the moves with a switch of its own (the analysis): the
     // panel shows while it is on, also with the list hidden.
     void SetLowerPart(QWidget* part);
@@ -51,6 +59,7 @@ public:
     std::function<void()> OnLast;
     // The analysis panel's switch, beside the walk.
     std::function<void()> OnAnalysis;
+    std::function<void()> OnReview;
 
     // The running clock's box (1 White, 0 Black) and the other's.
     QWidget* ClockBox(bool white) const;
@@ -68,6 +77,7 @@ public:
     QToolButton* btnForward;
     QToolButton* btnLast;
     QToolButton* btnAnalysis;
+    QToolButton* btnReview;
 
 private:
     void MarkRunning(int running);
@@ -84,6 +94,9 @@ private:
     bool FListVisible = false;
     bool FClocksVisible = false;
     QWidget* FLower = nullptr;
+    std::vector<std::pair<QString, QColor>> FMarks;
+    // The sign of the move at a row and side, as the marks say.
+    void PaintMark(int row, int side, int ply);
     bool FLowerVisible = false;
     bool FFilling = false;
 };

@@ -53,7 +53,7 @@ bool TGameModel::SetUpFen(const QString& fen) {
     ResetRecord();
     FPgnTags.clear();
     FChanged = false;
-    FLog.clear();
+    FLog.Clear();
     LogChanged();
     MovesChanged();
     return true;

@@ -2,8 +2,6 @@
 // the game is over and the board read-only until a take back.
 #include "GameModel.h"
 
-#include "NarrationTexts.h"
-
 void TGameModel::ClockTick() {
     // A mover still choosing its promotion piece is judged once it has chosen.
     if (FChoosing || !FClock.Flagged() || FTimeOut != 0) return;
@@ -16,10 +14,10 @@ void TGameModel::FlagFall(bool white) {
     FBoard.StopThinking();
     FHeldComputer = false;
     const bool draw = !CanMate(FBoard.Rules().Position(), !white);
-    const char* text = draw
-                           ? (white ? Narration::DrawWhiteOutOfTime : Narration::DrawBlackOutOfTime)
-                           : (white ? Narration::WhiteLostOnTime : Narration::BlackLostOnTime);
-    FLog << text;
+    const TNarrated line =
+        draw ? (white ? TNarrated::DrawWhiteOutOfTime : TNarrated::DrawBlackOutOfTime)
+             : (white ? TNarrated::WhiteLostOnTime : TNarrated::BlackLostOnTime);
+    FLog.Add(TNarrationLine::Of(line));
     LogChanged();
     MovesChanged();
     GameOver();

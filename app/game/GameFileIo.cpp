@@ -145,14 +145,14 @@ void TGameModel::LoadGame(const QString& fileName) {
         FBoard.RestoreGameState(moves.empty() ? position : start);
     }
     ResetRecord();
-    FLog.clear();
+    FLog.Clear();
     // The moves again, for the move list and take back; the file's own
     // narration is shown, each move's place in it kept within it.
     PlayQuietly(moves);
-    FLog.clear();
+    FLog.Clear();
     for (const std::string& line : game.Log)
-        FLog.append(QString::fromStdString(line));
-    FRecord.CapLogLines(int(FLog.size()));
+        FLog.Add(TNarrationLine::Read(QString::fromStdString(line)));
+    FRecord.CapLogLines(FLog.Size());
     FPgnTags.clear();
     FChanged = false;
     // A timed game goes on with its times; the clocks run from the next move.
@@ -193,8 +193,8 @@ void TGameModel::SaveGame(const QString& fileName) const {
     state.Start = WriteFenPosition(FRecord.Start());
     for (const TRecordedMove& m : FRecord.Moves())
         state.Moves.push_back(::MoveText(m.Move.From, m.Move.To, m.Move.Promotion));
-    game.Log.reserve(size_t(FLog.size()));
-    for (const QString& line : FLog)
+    game.Log.reserve(size_t(FLog.Size()));
+    for (const QString& line : FLog.Stored())
         game.Log.push_back(line.toStdString());
     game.Write(ini);
     state.Write(ini);

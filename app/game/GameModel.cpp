@@ -13,6 +13,7 @@ TGameModel::TGameModel(TGameBoard& board) : FBoard(board) {
 void TGameModel::ResetRecord() {
     FRecord.Reset(FBoard.Rules());
     FHints.clear();
+    FReview.reset();
     CutMoveNotes();
     FPgnResult.clear();
     FPgnPlies = -1;
@@ -40,7 +41,7 @@ void TGameModel::NewGame() {
     ResetRecord();
     FPgnTags.clear();
     FChanged = false;
-    FLog.clear();
+    FLog.Clear();
     LogChanged();
     MovesChanged();
 }
@@ -48,19 +49,19 @@ void TGameModel::NewGame() {
 void TGameModel::LegalMove(Square oldSq, Square newSq) {
     // The record's move comes first, so it knows how long the narration was
     // before it.
-    FRecord.Append(FBoard.Rules(), oldSq, newSq, int(FLog.size()));
+    FRecord.Append(FBoard.Rules(), oldSq, newSq, FLog.Size());
     // Any other move than a replayed one ends what can be replayed.
     if (!FReplaying) FTakenBack.clear();
     // A loaded game's own moves change nothing the file does not hold.
     if (!FQuiet) FChanged = true;
     ClockMoveMade(FRecord.Last().Before.WhiteToMove);
-    FLog << MoveText(oldSq, newSq);
+    Narrate(TNarrated::Move, oldSq, newSq);
     LogChanged();
     MovesChanged();
 }
 
 void TGameModel::Capture(Square oldSq, Square newSq, char capturedPiece) {
-    FLog << MoveText(oldSq, newSq) + Narration::Capture + PieceName(capturedPiece);
+    Narrate(TNarrated::Capture, oldSq, newSq, capturedPiece);
     LogChanged();
     Beep();
 }
@@ -73,18 +74,18 @@ void TGameModel::Promotion(Square oldSq, Square newSq, char& newPiece, char chos
     if (!FRecord.Empty())
         FRecord.Last().Move.Promotion = char(std::tolower(static_cast<unsigned char>(newPiece)));
     // The promotion piece is not named.
-    FLog << MoveText(oldSq, newSq) + Narration::Promotion;
+    Narrate(TNarrated::Promotion, oldSq, newSq);
     LogChanged();
     MovesChanged();
 }
 
 void TGameModel::Castle(Square oldSq, Square newSq) {
-    FLog << MoveText(oldSq, newSq) + Narration::Castle;
+    Narrate(TNarrated::Castle, oldSq, newSq);
     LogChanged();
 }
 
 void TGameModel::Check(Square oldSq, Square newSq) {
-    FLog << MoveText(oldSq, newSq) + Narration::Check;
+    Narrate(TNarrated::Check, oldSq, newSq);
     LogChanged();
 }
 
@@ -92,7 +93,7 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geMate;
     // The message comes first, then the mate line reaches the log window,
     // as it does for a mate read from a file.
-    FLog << MoveText(oldSq, newSq) + Narration::CheckMate;
+    Narrate(TNarrated::CheckMate, oldSq, newSq);
     FClock.Pause();
     MovesChanged();
     GameOver();
@@ -102,7 +103,7 @@ void TGameModel::Mate(Square oldSq, Square newSq) {
 
 void TGameModel::StaleMate(Square oldSq, Square newSq) {
     if (!FRecord.Empty()) FRecord.Last().Ends |= geStaleMate;
-    FLog << MoveText(oldSq, newSq) + Narration::StaleMate;
+    Narrate(TNarrated::StaleMate, oldSq, newSq);
     FClock.Pause();
     MovesChanged();
     GameOver();
@@ -111,7 +112,7 @@ void TGameModel::StaleMate(Square oldSq, Square newSq) {
 }
 
 void TGameModel::ThreefoldPosition() {
-    NarrateDraw(geRepetition, Narration::DrawByRepetition);
+    NarrateDraw(geRepetition, TNarrated::DrawByRepetition);
 }
 
 void TGameModel::NoMatingMaterial() {
@@ -122,7 +123,7 @@ void TGameModel::NoMatingMaterial() {
         FRecord.Last().Ends |= geNoMaterial;
         return;
     }
-    NarrateDraw(geNoMaterial, Narration::DrawNoMaterial);
+    NarrateDraw(geNoMaterial, TNarrated::DrawNoMaterial);
 }
 
 void TGameModel::IllegalMove() {

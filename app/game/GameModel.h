@@ -17,14 +17,18 @@
 #include "GameRecord.h"
 #include "GameStatus.h"
 #include "MoveList.h"
+#include "NarrationLine.h"
 #include "PgnIndex.h"
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct TGameReview;
 
 class TGameModel {
 public:
@@ -75,12 +79,15 @@ public:
 
     // --- Narration (Narration.cpp) ---
 
-    // The narration of the current game, oldest line first.
-    const QStringList& Log() const { return FLog; }
+    // The narration of the current game, oldest line first, in English as
+    // game files store it.
+    const QStringList& Log() const { return FLog.Stored(); }
+    // The same as lines: the log window shows them in the user's language.
+    const TNarrationLog& NarrationLog() const { return FLog; }
     // "Pawn" ... "King" for a piece letter of either colour, "Unknown" otherwise.
-    static QString PieceName(char piece);
+    static QString PieceName(char piece) { return NarratedPiece(piece); }
     // "A8" ... "H1", "None" for no square, "Unknown" beyond H1.
-    static QString SquareName(Square sq);
+    static QString SquareName(Square sq) { return NarratedSquare(sq); }
 
     // --- The game ---
 
@@ -237,6 +244,19 @@ public:
     // The hints of the game so far.
     int Hints() const { return int(FHints.size()); }
 
+    // --- The game's review (ReviewOfGame.cpp) ---
+
+    // A review of the game's moves (app/review/GameReview.h): made by
+    // "Review Game", or read from a PGN file's evaluations. It stands while
+    // the game's first moves are the ones reviewed, and a saved PGN carries
+    // it (evaluations, glyphs, the better lines).
+    void SetReview(const TGameReview& review);
+    // The review, or null: none made or read, or the moves have changed.
+    const TGameReview* Review() const;
+    // A review of the game's moves as they stand, nothing known yet; false
+    // with the reason when none can be made.
+    bool NewReview(TGameReview& review, std::string& error) const;
+
     // --- Positions by FEN (FenIo.cpp) ---
 
     // The position shown as a FEN: the game's own, or the earlier one looked at.
@@ -297,11 +317,11 @@ private:
     void Message(const QString& text);
     void GameOver();
     void Beep();
-    // Move text of a move just played: side, from-square, "to", to-square.
-    QString MoveText(Square oldSq, Square newSq) const;
+    // A line about the move just played from oldSq to newSq.
+    void Narrate(TNarrated what, Square oldSq, Square newSq, char taken = ' ');
     // A draw the board announced after the last move: its narration line, and
     // its message unless this move has announced the end of the game already.
-    void NarrateDraw(TGameEnd end, const char* line);
+    void NarrateDraw(TGameEnd end, TNarrated line);
     // The move list and the view follow a change of the moves.
     void MovesChanged();
     // The clock as a move was played, and flag fall.
@@ -319,6 +339,7 @@ private:
     // The deepest opening named up to each recorded move's position (-1:
     // none), as far as OpeningAt has looked; cut with FSan.
     mutable std::vector<int> FOpenings;
+    std::shared_ptr<TGameReview> FReview;
     // The hints: the half-moves played before each and its move.
     std::vector<std::pair<int, std::string>> FHints;
     // The hints as comments of a game written from the record.
@@ -331,7 +352,7 @@ private:
         while (!FHints.empty() && FHints.back().first > int(plies))
             FHints.pop_back();
     }
-    QStringList FLog;
+    TNarrationLog FLog;
     std::vector<TRecordedMove> FTakenBack;
     // Set while taken-back moves are played again: the record keeps the rest.
     bool FReplaying = false;
@@ -358,7 +379,7 @@ private:
     TPlayersEnd FPlayersEnd = TPlayersEnd::None;
     // Ends the game as the players chose: the narration's line, the engine
     // and the clocks stopped, the window told.
-    void EndByPlayers(TPlayersEnd how, const char* line);
+    void EndByPlayers(TPlayersEnd how, TNarrated line);
     // The players' end in a PGN game: its result, the Termination tag and
     // the reason as the last move's comment.
     void WritePlayersEnd(struct TPgnGame& game) const;

@@ -79,7 +79,7 @@ bool TGameModel::StartFromOpening(int index) {
     FBoard.NewGame();
     ResetRecord();
     FPgnTags.clear();
-    FLog.clear();
+    FLog.Clear();
     const bool played = PlayQuietly(moves);
     FChanged = false;
     FClock.Reset(FTimeControl);

@@ -1,56 +1,24 @@
-// The narration of the game: the names of pieces and squares, the move text
-// every line begins with, the draws said out loud, and the window's callbacks,
-// which a PGN game being played in keeps silent.
+// The narration of the game: the lines of the moves, the draws said out loud,
+// and the window's callbacks, which a PGN game being played in keeps silent.
 #include "GameModel.h"
 
-#include "Fen.h"
 #include "NarrationTexts.h"
 
-#include <cctype>
-
-QString TGameModel::PieceName(char piece) {
-    switch (std::toupper(static_cast<unsigned char>(piece))) {
-    case 'P':
-        return Narration::Pawn;
-    case 'R':
-        return Narration::Rook;
-    case 'N':
-        return Narration::Knight;
-    case 'B':
-        return Narration::Bishop;
-    case 'Q':
-        return Narration::Queen;
-    case 'K':
-        return Narration::King;
-    default:
-        return Narration::Unknown;
-    }
-}
-
-QString TGameModel::SquareName(Square sq) {
-    const int ordinal = Ord(sq);
-    if (ordinal == 0) return Narration::NoSquare;
-    if (ordinal > 64) return Narration::Unknown;
-    // The narration names squares in capitals: "E2".
-    return QString::fromStdString(::SquareName(sq)).toUpper();
-}
-
-QString TGameModel::MoveText(Square oldSq, Square newSq) const {
+void TGameModel::Narrate(TNarrated what, Square oldSq, Square newSq, char taken) {
     // Every event of a move comes after the piece has arrived, so the piece
     // on the destination names the side that moved.
-    const char* side = FBoard.Rules().PieceColor(newSq) == 1 ? Narration::White : Narration::Black;
-    return QString(side) + Narration::SideSeparator + SquareName(oldSq) + Narration::To +
-           SquareName(newSq);
+    const bool white = FBoard.Rules().PieceColor(newSq) == 1;
+    FLog.Add(TNarrationLine::OfMove(what, white, oldSq, newSq, taken));
 }
 
-void TGameModel::NarrateDraw(TGameEnd end, const char* line) {
+void TGameModel::NarrateDraw(TGameEnd end, TNarrated line) {
     // The line follows the move's other lines; one message per move, so none
     // after a stalemate's or another draw's.
     if (FRecord.Empty()) return;
     TRecordedMove& last = FRecord.Last();
     const bool announced = last.Ends != 0;
     last.Ends |= end;
-    FLog << MoveText(last.Move.From, last.Move.To) + line;
+    Narrate(line, last.Move.From, last.Move.To);
     LogChanged();
     // A repetition ends the game; a lack of material may not (the board says).
     if (end == geRepetition) FClock.Pause();

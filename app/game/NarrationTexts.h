@@ -2,7 +2,7 @@
 // The fixed texts of the game's narration and of the program's messages.
 // The narration is written into game files, so its texts stay plain English
 // literals: a game saved in one language must read the same in another (the
-// log window shows it translated, LogTranslation.h). The messages are only
+// log window shows it translated, NarrationLine.h). The messages are only
 // shown: they are in the catalogue and shown through Translated().
 
 #include <QCoreApplication>

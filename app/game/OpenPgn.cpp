@@ -6,6 +6,7 @@
 #include "Pgn.h"
 #include "PgnAppend.h"
 #include "PgnClock.h"
+#include "PgnReview.h"
 
 #include <QDate>
 #include <QFile>
@@ -101,7 +102,7 @@ void TGameModel::PutPgnOnBoard(const QString& fileName, const TGameState& start,
     FBoard.StopThinking();
     FBoard.RestoreGameState(start);
     ResetRecord();
-    FLog.clear();
+    FLog.Clear();
     const bool played = PlayQuietly(moves);
     FPgnTags = game.Tags;
     FPgnResult = game.Result == "*" ? game.Tag("Result") : game.Result;
@@ -112,6 +113,10 @@ void TGameModel::PutPgnOnBoard(const QString& fileName, const TGameState& start,
         FClock.Reset(FTimeControl);
         FClock.SetTimes(FTimeControl.Base, FTimeControl.Base, Plies());
     }
+    // A game that carries its evaluations shows its review without a search.
+    TGameReview review;
+    std::string why;
+    if (NewReview(review, why) && ReadReview(game, review)) SetReview(review);
     LogChanged();
     MovesChanged();
     if (!played)

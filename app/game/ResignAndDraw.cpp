@@ -4,16 +4,15 @@
 #include "GameModel.h"
 #include "HalfmoveClock.h"
 
-#include "NarrationTexts.h"
 #include "Pgn.h"
 
 void TGameModel::Resign(bool white) {
     EndByPlayers(white ? TPlayersEnd::WhiteResigned : TPlayersEnd::BlackResigned,
-                 white ? Narration::WhiteResigns : Narration::BlackResigns);
+                 white ? TNarrated::WhiteResigns : TNarrated::BlackResigns);
 }
 
 void TGameModel::AgreeDraw() {
-    EndByPlayers(TPlayersEnd::DrawAgreed, Narration::DrawAgreed);
+    EndByPlayers(TPlayersEnd::DrawAgreed, TNarrated::DrawAgreed);
 }
 
 bool TGameModel::DrawClaimable() const {
@@ -22,11 +21,11 @@ bool TGameModel::DrawClaimable() const {
 
 bool TGameModel::ClaimDraw() {
     if (!DrawClaimable()) return false;
-    EndByPlayers(TPlayersEnd::FiftyMoves, Narration::DrawClaimedFiftyMoves);
+    EndByPlayers(TPlayersEnd::FiftyMoves, TNarrated::DrawClaimedFiftyMoves);
     return true;
 }
 
-void TGameModel::EndByPlayers(TPlayersEnd how, const char* line) {
+void TGameModel::EndByPlayers(TPlayersEnd how, TNarrated line) {
     if (Over() || FQuiet) return;
     // From the game's own position: a look back returns first.
     ShowLast();
@@ -35,7 +34,7 @@ void TGameModel::EndByPlayers(TPlayersEnd how, const char* line) {
     FClock.Pause();
     FPlayersEnd = how;
     FChanged = true;
-    FLog << line;
+    FLog.Add(TNarrationLine::Of(line));
     LogChanged();
     MovesChanged();
     GameOver();

@@ -8,6 +8,7 @@
 #include "Pgn.h"
 #include "PgnAppend.h"
 #include "PgnClock.h"
+#include "PgnReview.h"
 
 #include <QDate>
 #include <QFile>
@@ -65,6 +66,7 @@ void TGameModel::SavePgn(const QString& fileName, TPgnSave how) const {
     if (game.Result == "*") game.SetResult(RecordedResult());
     WritePgnClocks(FRecord, FClock, FTimeOut != 0 ? Result() : std::string(), game);
     WritePlayersEnd(game);
+    if (const TGameReview* review = Review()) WriteReview(*review, game);
     WriteHints(game);
     const std::string text = WritePgn(game);
     // The program's one save path: a failure (a full disk) keeps the old file

@@ -20,7 +20,7 @@ void TGameModel::TakeBack() {
     }
     FBoard.RestoreGameState(first.Before);
     FChanged = true;
-    FLog = FLog.mid(0, first.LogLines);
+    FLog.CutTo(first.LogLines);
     // The clocks as they were before that move; they run again with the next
     // one. A game ended by a clock or the players goes on.
     FTimeOut = 0;
@@ -42,7 +42,7 @@ void TGameModel::TakeBackTo(int ply) {
         FTakenBack.push_back(first);
     }
     FBoard.RestoreGameState(first.Before);
-    FLog = FLog.mid(0, first.LogLines);
+    FLog.CutTo(first.LogLines);
     FTimeOut = 0;
     FPlayersEnd = TPlayersEnd::None;
     FClock.TakeBackTo(ply);

@@ -38,6 +38,7 @@ struct TOptionsRec {
     int32_t HintTime = 0;           // milliseconds the hint's search thinks
     bool ShowAnalysis = false;      // the analysis panel beside the board
     bool AnalysisArrows = false;    // arrows for the analysis lines' first moves
+    int32_t ReviewNodes = 0;        // the review's effort: nodes a position
     // (Before the configuration is read every field is empty, False or 0.)
 
     // The options as the configuration file holds them, and back. The skin
@@ -74,6 +75,7 @@ struct TOptionsRec {
         o.HintTime = c.HintTime;
         o.ShowAnalysis = c.ShowAnalysis;
         o.AnalysisArrows = c.AnalysisArrows;
+        o.ReviewNodes = c.ReviewNodes;
         return o;
     }
     TConfigFileRec ToConfig() const {
@@ -108,6 +110,7 @@ struct TOptionsRec {
         c.HintTime = HintTime;
         c.ShowAnalysis = ShowAnalysis;
         c.AnalysisArrows = AnalysisArrows;
+        c.ReviewNodes = ReviewNodes;
         return c;
     }
 

@@ -8,10 +8,12 @@
 #include "OpponentSession.h"
 #include "PlacementStore.h"
 #include "PositionSearch.h"
+#include "ReviewWorker.h"
 #include "SoundPlayer.h"
 #include "uAnalysis.h"
 #include "uLog.h"
 #include "uMoveList.h"
+#include "uReview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -95,6 +97,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     BuildCollection();
     BuildHint();
     BuildAnalysis();
+    BuildReview();
     BuildClock();
 
     // The design's size at first; then any size down to the minimum.

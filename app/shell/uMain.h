@@ -47,6 +47,10 @@ class TGameSounds;
 class TSoundPlayer;
 class TPositionSearch;
 class TAnalysisPanel;
+class TReviewPanel;
+class TReviewWorker;
+class QProgressDialog;
+struct TGameReview;
 struct TAnalysisView;
 struct TRefusalReason;
 
@@ -534,6 +538,23 @@ private:
     void AnalysisLinesCame(const TAnalysisView& view);
     // The arrows of the lines' first moves, when switched on.
     void AnalysisArrows(std::vector<TChessBrd::TArrow>& arrows) const;
+
+    // --- Reviewing the game (uMainReview.cpp) ---
+
+    TReviewPanel* pnlReview = nullptr;
+    QAction* actReview = nullptr;
+    std::unique_ptr<TReviewWorker> FReviewWorker;
+    // The progress dialog while a review runs.
+    QProgressDialog* FReviewProgress = nullptr;
+    // Called with the progress dialog just before it runs modally.
+    std::function<void(QProgressDialog& dialog)> OnReviewShowing;
+    void BuildReview();
+    void ReviewGame();
+    void ReviewFinished(const TGameReview& review, bool complete);
+    // The marks, the graph, the summary and the note follow the game's review.
+    void RefreshReview();
+    // The better move's arrow for the position after a move that lost.
+    void ReviewArrows(std::vector<TChessBrd::TArrow>& arrows) const;
 
     // --- PGN files of many games (uMainCollection.cpp) ---
 

@@ -125,6 +125,7 @@ void TfrmMain::CoachFollowGame() {
     if (FHintPly < 0 && !FHintText.isEmpty() && FHintTextPly != FGame->ShownPly())
         FHintText.clear();
     FHintTextPly = FGame->ShownPly();
+    RefreshReview();
     RefreshAnalysis();
     RefreshArrows();
 }
@@ -132,6 +133,7 @@ void TfrmMain::CoachFollowGame() {
 void TfrmMain::RefreshArrows() {
     if (!sysChess) return;
     std::vector<TChessBrd::TArrow> arrows;
+    ReviewArrows(arrows);
     if (FHintPly == FGame->Plies() && FHintMove.From != Square::None && !FGame->LookingBack())
         arrows.push_back({FHintMove.From, FHintMove.To, HintArrowColour});
     AnalysisArrows(arrows);

@@ -62,7 +62,7 @@ void TfrmMain::BuildMoveList() {
     btnMoves->setToolTip(tr("View/Hide Move List"));
     btnMoves->setAutoRaise(true);
     btnMoves->setFixedSize(btnLog->size());
-    btnMoves->setFocusPolicy(Qt::NoFocus);
+    btnMoves->setFocusPolicy(Qt::TabFocus);
     btnMoves->setIcon(MainToolbarIcon("moves"));
     btnMoves->setIconSize(btnLog->iconSize());
     btnMoves->setCheckable(true);

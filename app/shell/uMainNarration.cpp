@@ -3,7 +3,6 @@
 // is awaited.
 #include "uMain.h"
 
-#include "LogTranslation.h"
 #include "OpponentSession.h"
 #include "uLog.h"
 #include "uMSG.h"
@@ -48,7 +47,7 @@ TAwaitCursor AwaitCursor;
 } // namespace
 
 void TfrmMain::RefreshLog() {
-    LogWindow()->SetLines(ShownNarration(FGame->Log()));
+    LogWindow()->SetLines(FGame->NarrationLog().Shown());
 }
 
 void TfrmMain::ShowMsg(const QString& Text, const QString& Title) {

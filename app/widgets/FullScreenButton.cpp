@@ -11,12 +11,15 @@ const QColor TabFill(0x2a, 0x31, 0x39);
 const QColor TabFillLit(0x3d, 0x6f, 0xb0);
 const QColor TabLine(0xc9, 0xd1, 0xd9);
 const QColor Mark(0xf2, 0xf5, 0xf8);
+// The focus mark of every control Tab reaches.
+const QColor FocusRing(0xff, 0xd6, 0x00);
 } // namespace
 
 TFullScreenButton::TFullScreenButton(QWidget* parent) : QAbstractButton(parent) {
     setCheckable(true);
     setCursor(Qt::ArrowCursor);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it as it does the toolbar; Space presses it.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     resize(sizeHint());
 }
@@ -37,7 +40,7 @@ void TFullScreenButton::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF tab = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool lit = underMouse() || isDown() || isChecked();
-    p.setPen(QPen(TabLine, 1));
+    p.setPen(QPen(hasFocus() ? FocusRing : TabLine, hasFocus() ? 1.5 : 1.0));
     p.setBrush(lit ? TabFillLit : TabFill);
     p.drawRoundedRect(tab, 2.5, 2.5);
     // Four corners of a screen, drawn on a 21 × 13 grid (lines on pixel

@@ -3,7 +3,7 @@
 // (beside the corner) that turns full screen on and off, as a title bar's
 // buttons do. Drawn, not a picture, so it is sharp at every scale: four
 // corners pointing out while the window is a window, pointing in while it
-// fills the screen (pressed).
+// fills the screen (pressed). Tab reaches it, with a yellow ring.
 
 #include <QAbstractButton>
 

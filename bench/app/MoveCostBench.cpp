@@ -64,7 +64,7 @@ void BM_MoveCost(benchmark::State& state) {
     const auto setUp = [&] {
         board.SetComputerPlaysBlack(false);
         w->Game().NewGame();
-        QStringList& log = w->GameLog;
+        TLogLines& log = w->GameLog;
         for (int i = 0; i < plies; ++i)
             log << QString("Move %1 of the game").arg(i + 1) << QString("A second line");
         const bool played = TGameModelProbe::PlayLoaded(w->Game(), moves);

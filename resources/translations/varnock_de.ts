@@ -789,6 +789,10 @@
         <source>View/Hide Analysis (Ctrl+Shift+A)</source>
         <translation>Analyse zeigen/verbergen (Strg+Umschalt+A)</translation>
     </message>
+    <message>
+        <source>Review Game (Ctrl+R)</source>
+        <translation>Partie auswerten (Strg+R)</translation>
+    </message>
 </context>
 <context>
     <name>TOpeningSearch</name>
@@ -942,6 +946,37 @@
     <message>
         <source>%1 does not answer as a UCI engine.</source>
         <translation>%1 antwortet nicht als UCI-Engine.</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewPanel</name>
+    <message>
+        <source>The evaluation over the game: a click goes to the position</source>
+        <translation>Die Bewertung über die Partie: Ein Klick geht zur Stellung</translation>
+    </message>
+    <message>
+        <source>Inaccuracy</source>
+        <translation>Ungenauigkeit</translation>
+    </message>
+    <message>
+        <source>Mistake</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Blunder</source>
+        <translation>Grober Fehler</translation>
+    </message>
+    <message>
+        <source>White: inaccuracies %1, mistakes %2, blunders %3, average loss %4</source>
+        <translation>Weiß: Ungenauigkeiten %1, Fehler %2, grobe Fehler %3, durchschnittlicher Verlust %4</translation>
+    </message>
+    <message>
+        <source>Black: inaccuracies %1, mistakes %2, blunders %3, average loss %4</source>
+        <translation>Schwarz: Ungenauigkeiten %1, Fehler %2, grobe Fehler %3, durchschnittlicher Verlust %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: better was %3 (%4)</source>
+        <translation>%1 %2: besser war %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -1509,6 +1544,30 @@
     <message>
         <source>Promotion on %1: choose the piece</source>
         <translation>Umwandlung auf %1: Figur wählen</translation>
+    </message>
+    <message>
+        <source>Reviewing the game…</source>
+        <translation>Werte die Partie aus…</translation>
+    </message>
+    <message>
+        <source>Position %1 of %2</source>
+        <translation>Stellung %1 von %2</translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <translation>Partie auswerten</translation>
+    </message>
+    <message>
+        <source>No game to review: no move has been played</source>
+        <translation>Keine Partie zum Auswerten: Es wurde noch kein Zug gespielt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The review was cancelled</source>
+        <translation>Die Auswertung wurde abgebrochen</translation>
     </message>
 </context>
 <context>

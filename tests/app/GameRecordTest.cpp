@@ -154,11 +154,11 @@ TEST_F(GameRecordTest, ContextMenuWhereNoDragStartsAndRightDragsStillPlay) {
     // A right press on an empty square opens the menu.
     QTest::mousePress(window, Qt::RightButton, {}, at("e4"));
     ASSERT_TRUE(WaitFor([&] { return w->mnuBoard->isVisible(); }, 2000));
-    // Hint and the analysis, a separator; New Game... and New Game From
+    // Hint, the analysis and Review Game, a separator; New Game... and New Game From
     // Opening, a separator; Resign, Offer and Claim Draw, a separator; four
     // commands and a separator; a separator and About; a separator, Previous
     // and Next Game and the game list.
-    EXPECT_EQ(w->mnuBoard->actions().size(), 21);
+    EXPECT_EQ(w->mnuBoard->actions().size(), 22);
     w->mnuBoard->hide();
     QTest::mouseRelease(window, Qt::RightButton, {}, at("e4"));
     // A right press on a piece starts a drag instead, and the drop plays.

@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 
+#include "FullScreenButton.h"
 #include "PromotionChooser.h"
 #include "StatusLine.h"
 #include "uOptions.h"
@@ -16,10 +17,13 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -41,6 +45,18 @@ protected:
         const int x = w->sysChess->SizeOfBorder() + c * s + s / 2;
         const int y = w->sysChess->SizeOfBorder() + r * s + s / 2;
         QTest::mouseClick(w->sysChess, Qt::LeftButton, {}, QPoint(x, y));
+    }
+    // The next promotion chooser picks `piece` with the mouse once it is
+    // open, after `seen` has looked at the window with it.
+    void ChooseOnOpen(char piece, const std::function<void()>& seen = {}) {
+        w->sysChess->OnPromotionChooserShowing = [piece, seen](QWidget& chooser) {
+            if (seen) seen();
+            auto* c = static_cast<TPromotionChooser*>(&chooser);
+            QTimer::singleShot(0, c, [c, piece] {
+                const int cell = int(std::string(c->Pieces()).find(piece));
+                QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(cell).center());
+            });
+        };
     }
     // The computer plays Black at depth 1; the user plays White.
     void UserAgainstComputer() {
@@ -228,6 +244,27 @@ TEST_F(PlayTest, TabReachesTheToolbarAndSpacePressesAButton) {
     EXPECT_EQ(w->sysChess->Position(), StartPosition);
 }
 
+// One round of Tab from the board passes every button of the toolbar and
+// the title band's full-screen tab; Space presses the tab.
+TEST_F(PlayTest, TabReachesEveryButtonAndTheFullScreenTab) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    w->sysChess->setFocus();
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 60 && !reached.contains(w->sysChess); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    for (QToolButton* b : w->tbMain->findChildren<QToolButton*>())
+        EXPECT_TRUE(reached.contains(b)) << b->objectName().toStdString();
+    ASSERT_TRUE(reached.contains(w->btnFullScreen));
+    w->btnFullScreen->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->btnFullScreen, Qt::Key_Space);
+    EXPECT_TRUE(w->isFullScreen());
+    QTest::keyClick(w->btnFullScreen, Qt::Key_Space);
+    EXPECT_FALSE(w->isFullScreen());
+}
+
 // The user's pawn reaching the last rank by click-to-move: the chooser
 // decides the piece, and the record and the narration follow.
 TEST_F(PlayTest, TheUserChoosesTheKnightAndTheRecordKeepsIt) {
@@ -235,14 +272,7 @@ TEST_F(PlayTest, TheUserChoosesTheKnightAndTheRecordKeepsIt) {
     // A white pawn beside: a knight and a pawn can still mate, no draw message.
     SetPosition("Ke1 Pa7 Pc2 kh5", true);
     bool shown = false;
-    w->sysChess->OnPromotionChooserShowing = [&](QWidget& chooser) {
-        shown = true;
-        auto* c = static_cast<TPromotionChooser*>(&chooser);
-        QTimer::singleShot(0, c, [c] {
-            const int knight = int(std::string(c->Pieces()).find('n'));
-            QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(knight).center());
-        });
-    };
+    ChooseOnOpen('n', [&] { shown = true; });
     ClickSquare("a7");
     ClickSquare("a8");
     EXPECT_TRUE(shown);
@@ -260,14 +290,7 @@ TEST_F(PlayTest, TheStatusLineAsksForThePromotionPieceWhileTheChooserIsOpen) {
         w->sysChess->SetComputerPlaysBlack(computerBlack);
         SetPosition("Ke1 Pa7 Pc2 kh5", true);
         QString asked;
-        w->sysChess->OnPromotionChooserShowing = [&](QWidget& chooser) {
-            asked = Status();
-            auto* c = static_cast<TPromotionChooser*>(&chooser);
-            QTimer::singleShot(0, c, [c] {
-                const int rook = int(std::string(c->Pieces()).find('r'));
-                QTest::mouseClick(c, Qt::LeftButton, {}, c->Cell(rook).center());
-            });
-        };
+        ChooseOnOpen('r', [&] { asked = Status(); });
         ClickSquare("a7");
         ClickSquare("a8");
         EXPECT_EQ(asked, "Promotion on a8: choose the piece") << computerBlack;

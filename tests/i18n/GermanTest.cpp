@@ -5,7 +5,7 @@
 #include "ErrorWords.h"
 #include "FileRead.h"
 #include "FileSave.h"
-#include "LogTranslation.h"
+#include "NarrationLine.h"
 #include "Pgn.h"
 #include "PgnAppend.h"
 #include "PositionCheck.h"
@@ -393,8 +393,11 @@ protected:
 };
 
 TEST_P(GermanNarration, EachShapeOfLineIsShownInGermanAndOthersAsTheyStand) {
-    EXPECT_EQ(ShownNarrationLine(QString::fromUtf8(GetParam().Stored)),
-              QString::fromUtf8(GetParam().Shown));
+    const QString stored = QString::fromUtf8(GetParam().Stored);
+    const TNarrationLine line = TNarrationLine::Read(stored);
+    EXPECT_EQ(line.Shown(), QString::fromUtf8(GetParam().Shown));
+    // The game file gets back what it gave, in any language.
+    EXPECT_EQ(line.Stored(), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -435,14 +438,27 @@ TEST(GermanLog, EveryChangeOfTheLogIsShown) {
         {},
         {"from the file", "White D2 to D4"},
     };
+    // Each step as the model makes it: lines added, the last ones taken back.
+    TNarrationLog log;
     for (const QStringList& stored : steps) {
+        int same = 0;
+        while (same < log.Size() && same < stored.size() && log.Stored()[same] == stored[same])
+            ++same;
+        log.CutTo(same);
+        for (qsizetype i = same; i < stored.size(); ++i)
+            log.Add(TNarrationLine::Read(stored[i]));
         QStringList expected;
         for (const QString& line : stored)
-            expected << ShownNarrationLine(line);
-        EXPECT_EQ(ShownNarration(stored).join('|').toStdString(), expected.join('|').toStdString());
+            expected << TNarrationLine::Read(line).Shown();
+        EXPECT_EQ(log.Shown().join('|').toStdString(), expected.join('|').toStdString());
+        EXPECT_EQ(log.Stored(), stored);
+        if (stored.size() == 3) {
+            EXPECT_EQ(log.Shown().join('|').toStdString(),
+                      "Weiß E2 nach E4|Schwarz C7 nach C5|Weiß G1 nach F3");
+        }
     }
-    EXPECT_EQ(ShownNarration(steps[2]).join('|').toStdString(),
-              "Weiß E2 nach E4|Schwarz C7 nach C5|Weiß G1 nach F3");
+    log.Clear();
+    EXPECT_TRUE(log.Shown().isEmpty());
 }
 
 // The errors of the file units as they make them: each part put in once (a

@@ -9,53 +9,14 @@
 #include "Fen.h"
 #include "PositionRequest.h"
 #include "PositionSearch.h"
+#include "PostedCalls.h"
 #include "San.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 
 namespace {
-
-// The owner's thread in a test: calls posted by the worker wait in a queue
-// that the test runs until what it waits for has come.
-class TCallQueue {
-public:
-    TPositionSearch::TPostCall Post() {
-        return [this](std::function<void()> call) {
-            {
-                std::lock_guard lock(FMutex);
-                FCalls.push_back(std::move(call));
-            }
-            FCv.notify_all();
-        };
-    }
-    // Runs the posted calls until `done` holds; false after a minute without it.
-    bool RunUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!done()) {
-            std::function<void()> call;
-            {
-                std::unique_lock lock(FMutex);
-                if (!FCv.wait_until(lock, deadline, [this] { return !FCalls.empty(); }))
-                    return false;
-                call = std::move(FCalls.front());
-                FCalls.pop_front();
-            }
-            call();
-        }
-        return true;
-    }
-
-private:
-    std::mutex FMutex;
-    std::condition_variable FCv;
-    std::deque<std::function<void()>> FCalls;
-};
 
 std::vector<TGameState> StatesOfFen(const std::string& fen, const std::vector<std::string>& sans) {
     TNotationBoard board;
@@ -117,7 +78,7 @@ TEST(PositionRequest, CarriesTheGamesPositionsSinceTheLastPawnMove) {
 }
 
 TEST(PositionSearch, ReportsLinesLiveAndTheBestAtTheEnd) {
-    TCallQueue owner;
+    TPostedCalls owner;
     TPositionSearch search(owner.Post());
     int live = 0;
     bool done = false;
@@ -146,7 +107,7 @@ TEST(PositionSearch, ReportsLinesLiveAndTheBestAtTheEnd) {
 }
 
 TEST(PositionSearch, AStoppedSearchReportsNothingMoreAndANewOneReplacesIt) {
-    TCallQueue owner;
+    TPostedCalls owner;
     TPositionSearch search(owner.Post());
     std::vector<int> plies; // of every report that came
     bool done = false;

@@ -4,6 +4,7 @@
 
 #include "GameSounds.h"
 #include "OpponentSession.h"
+#include "ReviewWorker.h"
 #include "TGameModelProbe.h"
 #include "UciClient.h"
 #include "uMain.h"
@@ -22,7 +23,7 @@ public:
     using TfrmMain::LogWindow;
     TGameModel& Game() { return *FGame; }
     // The game's narration, oldest line first.
-    QStringList& GameLog{TGameModelProbe::Log(*FGame)};
+    TLogLines GameLog{TGameModelProbe::Log(*FGame)};
     const TGameRecord& GameRecord() const { return FGame->Record(); }
     const std::vector<TRecordedMove>& TakenBack() const { return FGame->TakenBack(); }
     using TfrmMain::ConfigFileName;
@@ -49,6 +50,7 @@ public:
     using TfrmMain::actPreviousGame;
     using TfrmMain::actReplayMove;
     using TfrmMain::actResign;
+    using TfrmMain::actReview;
     using TfrmMain::actTakeBack;
     using TfrmMain::btnClose;
     using TfrmMain::btnFlip;
@@ -67,6 +69,7 @@ public:
     using TfrmMain::edtTypedMove;
     using TfrmMain::FAnalysisSearch;
     using TfrmMain::FHelpWindow;
+    using TfrmMain::FReviewWorker;
     using TfrmMain::imgBottom;
     using TfrmMain::imgLeft;
     using TfrmMain::imgRight;
@@ -76,9 +79,11 @@ public:
     using TfrmMain::mnuBoard;
     using TfrmMain::OnAboutShowing;
     using TfrmMain::OnOpeningDialogShowing;
+    using TfrmMain::OnReviewShowing;
     using TfrmMain::pnlAnalysis;
     using TfrmMain::pnlContent;
     using TfrmMain::pnlMoveList;
+    using TfrmMain::pnlReview;
     using TfrmMain::RefreshAnalysis;
     using TfrmMain::StartSystemResize;
     using TfrmMain::sysChess;
@@ -93,6 +98,7 @@ public:
     using TfrmMain::btnSaveClick;
     using TfrmMain::btnThinkClick;
     using TfrmMain::CopyFen;
+    using TfrmMain::LoadPgn;
     using TfrmMain::PasteFen;
     using TfrmMain::ReplayMove;
     using TfrmMain::TakeBack;
