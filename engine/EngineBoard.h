@@ -157,9 +157,9 @@ private:
     static TTables Tables;
     static void InitTables();
 
-    TEnginePosition FAttached;
-
-    std::array<int32_t, 64> FColor{};
+    // The working state starts a cache line: where it fell moved the
+    // searches' speed by a few percent.
+    alignas(64) std::array<int32_t, 64> FColor{};
     std::array<int32_t, 64> FPiece{};
     int32_t FSide = ccWhite;
     int32_t FXSide = ccBlack;
@@ -195,6 +195,10 @@ private:
     // loading clears every entry, a successful DoMove the entry of the new ply.
     std::array<PlyInfo, MaxPly + 1> FPlyInfo{};
     std::array<bool, MaxPly + 1> FPlyInfoValid{};
+
+    // The position LoadPosition loads: read once a search, so behind the
+    // working state.
+    TEnginePosition FAttached;
 
     // lcWhite, lcBlack or lcNone for the owner's letter at a square ordinal.
     int LetterColor(int ordinal) const;

@@ -183,6 +183,9 @@ void TfrmMain::imgTopMouseDown(TFrameBand* Sender, Qt::MouseButton Button, QPoin
 }
 
 void TfrmMain::imgBottomClick(TFrameBand*) {
+    // Full screen, the band lies along the screen's bottom edge: a stray
+    // click there must not hide the game (F11 or the tab leave first).
+    if (isFullScreen()) return;
     showMinimized();
 }
 

@@ -68,6 +68,15 @@ TEST_F(FrameTest, ClickOnTheBottomBandMinimises) {
     EXPECT_EQ(systemMoves, 0);
 }
 
+// Full screen the bottom band is the screen's edge: a click there keeps the game in sight.
+TEST_F(FrameTest, FullScreenTheBottomBandDoesNotMinimise) {
+    QTest::keyClick(w.get(), Qt::Key_F11);
+    ASSERT_TRUE(w->isFullScreen());
+    QTest::mouseClick(w->imgBottom, Qt::LeftButton, {}, QPoint(50, 5));
+    EXPECT_FALSE(w->windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_TRUE(w->isFullScreen());
+}
+
 TEST_F(FrameTest, BandsTakeTheThicknessOfTheirPictures) {
     QPixmap thick(40, 22);
     thick.fill(Qt::red);

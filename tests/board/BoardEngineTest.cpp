@@ -488,6 +488,7 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
         ASSERT_TRUE(FBoard.MakeMove(m[0], m[1]));
     job = FBoard.SearchJob();
     ASSERT_EQ(job.Game.Earlier().size(), 4u);
+    EXPECT_EQ(job.Game.Halfmoves(), 4) << "the clock since 1. e4";
     EXPECT_FALSE(job.Game.Earlier()[0].WhiteToMove);
     EXPECT_EQ(job.Game.Earlier()[0].Board[1 + 6], 'n') << "g8 before the dance";
     EXPECT_EQ(job.Game.Earlier()[0].Board[1 + 36], 'P') << "e4 already played";
@@ -496,6 +497,18 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     EXPECT_EQ(std::string(job.Game.Current().Board.data() + 1, 64),
               std::string(job.Game.Earlier()[0].Board.data() + 1, 64))
         << "the position after 1. e4 is back";
+
+    // A position set up with its clock: the clock counts on from there, and
+    // only the positions the board has seen are earlier ones.
+    TGameState setUp;
+    setUp.CurrentMove = 40;
+    setUp.HalfmoveClock = 30;
+    ASSERT_TRUE(FBoard.RestoreGameState(setUp));
+    ASSERT_TRUE(FBoard.MakeMove(Square::G1, Square::F3));
+    ASSERT_TRUE(FBoard.MakeMove(Square::G8, Square::F6));
+    job = FBoard.SearchJob();
+    EXPECT_EQ(job.Game.Halfmoves(), 32);
+    EXPECT_EQ(job.Game.Earlier().size(), 2u);
 }
 
 TEST(BoardDestruction, WhileTheWorkerSearches) {
