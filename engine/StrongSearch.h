@@ -8,8 +8,8 @@
 //  - null-move pruning, reverse futility and razoring, late-move reductions
 //    (by history and by whether the side's position improved), futility and
 //    late-move pruning near the leaves, a shallower search where the table
-//    has no move;
-//  - killer and history ordering, captures ordered and pruned by their static
+//    has no move, a longer search of a table move far better than the others;
+//  - killer, counter-move and history ordering, captures ordered and pruned by their static
 //    exchange (StrongExchange.h), a check extension;
 //  - repetitions (against the game and the line searched) and the fifty-move
 //    rule scored as draws inside the search; mates scored by their distance;
@@ -111,11 +111,20 @@ private:
     std::vector<uint64_t> FKeyStack;
     int FKeyBase = 0;
     std::array<int, MaxPly + 1> FHalfmoves{};
+    // The move each ply's search leaves out: the table move while it is
+    // tested for being the only good one; none otherwise.
+    std::array<EngineMove, MaxPly + 1> FSkipped{};
+    int FRootDepth = 0;
     // The root move that last raised alpha in the running iteration.
     EngineMove FIterationBest;
 
     std::array<std::array<EngineMove, 2>, MaxPly + 1> FKillers{};
     std::array<std::array<std::array<int32_t, 64>, 64>, 2> FHistory{};
+    // The move that led to each ply of the line, as side, piece and target
+    // square (PieceTo); -1 at the root and after a passed turn.
+    std::array<int, MaxPly + 1> FMoved{};
+    // The quiet move that last refuted each move (by its PieceTo).
+    std::array<EngineMove, 2 * 6 * 64> FCounter{};
     std::array<std::array<EngineMove, MaxPly + 1>, MaxPly + 1> FPV{};
     std::array<int, MaxPly + 1> FPVLength{};
     // The static evaluation at each ply of the line searched (-MateScore in check).

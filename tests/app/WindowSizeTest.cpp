@@ -8,6 +8,7 @@
 #include "FullScreenButton.h"
 #include "PlacementStore.h"
 
+#include <QAccessible>
 #include <QLayout>
 #include <QScreen>
 #include <QTest>

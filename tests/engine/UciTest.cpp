@@ -983,8 +983,8 @@ TEST(UciBench, StrongSignatureIsFixedForTheCurrentSearch) {
     // Changes only when the strong search changes: then this value is updated on purpose.
     auto engine = std::make_unique<TStrongSearch>();
     TBenchResult r = RunStrongBench(*engine, StrongBenchDepth);
-    EXPECT_EQ(r.Nodes, 183885u);
-    EXPECT_EQ(r.Signature, 0x09f02133caf7f2c4ull);
+    EXPECT_EQ(r.Nodes, 167258u);
+    EXPECT_EQ(r.Signature, 0x465eded969b27f98ull);
     // Each position is a new game: what an earlier search left in the table
     // does not change the next bench.
     EXPECT_EQ(RunStrongBench(*engine, 4).Signature, RunStrongBench(*engine, 4).Signature);
@@ -1069,7 +1069,7 @@ TEST(UciProgram, BenchCommandPrintsTotals) {
     }
     // The strong bench at its own depth, from the command line.
     EXPECT_TRUE(Has(RunProgram(std::string(VARNOCK_UCI_PATH) + " bench strong"),
-                    "Signature       : 09f02133caf7f2c4"));
+                    "Signature       : 465eded969b27f98"));
 }
 
 } // namespace
