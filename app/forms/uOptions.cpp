@@ -1,5 +1,6 @@
 #include "uOptions.h"
 
+#include "uOptionsCoachPage.h"
 #include "uOptionsGamesPage.h"
 
 #include "FilenameEdit.h"
@@ -129,6 +130,8 @@ TfrmOptions::TfrmOptions(TOptionsHost& host, QWidget* parent)
     pcMain->addTab(tsOpponent, tr("O&pponent"));
     tsGames = new TOptionsGamesPage;
     pcMain->addTab(tsGames, tr("&Games"));
+    tsCoach = new TOptionsCoachPage;
+    pcMain->addTab(tsCoach, tr("Coac&h"));
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
@@ -196,6 +199,7 @@ void TfrmOptions::LoadFromMain() {
     chkUseEasyEngine->setChecked(o.UseEasy);
     tsOpponent->LoadFrom(o);
     tsGames->LoadFrom(o);
+    tsCoach->LoadFrom(o);
     tsBoard->Load(o);
     tsClock->Load(o);
 }
@@ -219,6 +223,7 @@ void TfrmOptions::SaveToMain() {
     o.UseEasy = chkUseEasyEngine->isChecked();
     tsOpponent->SaveTo(o);
     tsGames->SaveTo(o);
+    tsCoach->SaveTo(o);
     tsBoard->Save(o);
     tsClock->Save(o);
     FMain.SetOptions(o);

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class TOptionsGamesPage;
+class TOptionsCoachPage;
 class TFilenameEdit;
 class TOptionsOpponentPage;
 class TOptionsBoardPage;
@@ -69,6 +70,7 @@ public:
     QTabWidget* pcMain;
     QWidget* tsOptions;
     TOptionsGamesPage* tsGames;
+    TOptionsCoachPage* tsCoach;
     QCheckBox* chkBlackPC;
     QCheckBox* chkWhitePC;
     QCheckBox* chkWhiteOnTop;

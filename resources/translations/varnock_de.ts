@@ -914,6 +914,33 @@
     </message>
 </context>
 <context>
+    <name>TOptionsCoachPage</name>
+    <message>
+        <source>Hint: the strong search thinks for</source>
+        <translation>Tipp: Die starke Suche rechnet</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Review Game: the effort per position</source>
+        <translation>Partie auswerten: Aufwand je Stellung</translation>
+    </message>
+    <message>
+        <source> thousand nodes</source>
+        <translation> Tausend Knoten</translation>
+    </message>
+    <message>
+        <source>500 thousand review a game of 40 moves in about 15 seconds on two cores; more find more, and take longer.</source>
+        <translation>500 Tausend werten eine Partie von 40 Zügen auf zwei Kernen in etwa 15 Sekunden aus; mehr finden mehr und dauern länger.</translation>
+    </message>
+    <message>
+        <source>Arrows for the analysis lines</source>
+        <translation>Pfeile für die Analysezeilen</translation>
+    </message>
+</context>
+<context>
     <name>TOptionsGamesPage</name>
     <message>
         <source>Ask to save a changed game</source>
@@ -1800,6 +1827,10 @@
     <message>
         <source>&amp;Games</source>
         <translation>&amp;Partien</translation>
+    </message>
+    <message>
+        <source>Coac&amp;h</source>
+        <translation>Trai&amp;ner</translation>
     </message>
     <message>
         <source>The engine by the strength chosen below, in place of the search depth, thinking at most the time set beside a move</source>

@@ -7,6 +7,7 @@
 #include "uOptions.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
+#include "uOptionsCoachPage.h"
 #include "uOptionsGamesPage.h"
 #include "uOptionsOpponentPage.h"
 
@@ -396,6 +397,29 @@ TEST_F(OptionsTest, TheStrengthChosenReachesTheBoardAndTheFile) {
     });
     EXPECT_EQ(w->sysChess->StrengthElo(), 0) << "the full strength again";
     w->sysChess->StopThinking();
+}
+
+TEST_F(OptionsTest, CoachPageSetsTheHintsTimeAndTheReviewsEffortAndTheFileKeepsThem) {
+    OpenMainWindow();
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(d.tsCoach)), "Coac&h");
+        // The defaults: a second, 500 thousand nodes, the lines' arrows on.
+        EXPECT_DOUBLE_EQ(d.tsCoach->seHintTime->value(), 1.0);
+        EXPECT_EQ(d.tsCoach->seReviewNodes->value(), 500);
+        EXPECT_TRUE(d.tsCoach->chkAnalysisArrows->isChecked());
+        d.tsCoach->seHintTime->setValue(2.5);
+        d.tsCoach->seReviewNodes->setValue(250);
+        d.tsCoach->chkAnalysisArrows->setChecked(false);
+        d.btnOK->click();
+    });
+    EXPECT_EQ(w->FOptions.HintTime, 2500);
+    EXPECT_EQ(w->FOptions.ReviewNodes, 250000);
+    EXPECT_FALSE(w->FOptions.AnalysisArrows);
+    w->close();
+    const QByteArray file = Read(BesideProgram());
+    EXPECT_TRUE(file.contains("\nHintTime=2500\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\nReviewNodes=250000\n"));
+    EXPECT_TRUE(file.contains("\nAnalysisArrows=0\n"));
 }
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {
