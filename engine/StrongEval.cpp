@@ -189,12 +189,32 @@ int32_t StrongEvaluateWith(const TEngineBoard& b, const TStrongEvalTerms& t) {
     phase = std::min(phase, 24);
     int32_t score = (s.Mg * phase + s.Eg * (24 - phase)) / 24;
 
+    // Bishops of opposite colours, and nothing else but pawns: the defender's
+    // bishop holds the squares the other cannot reach, most such endings are
+    // drawn even a pawn or two down.
+    const uint64_t whiteBishops = b.Pieces(ccWhite, pcBishop);
+    const uint64_t blackBishops = b.Pieces(ccBlack, pcBishop);
+    constexpr uint64_t LightSquares = 0x55AA55AA55AA55AAull;
+    if (std::popcount(whiteBishops) == 1 && std::popcount(blackBishops) == 1 &&
+        material[ccWhite] == t.W.Material[pcBishop].Mg &&
+        material[ccBlack] == t.W.Material[pcBishop].Mg &&
+        ((whiteBishops & LightSquares) != 0) != ((blackBishops & LightSquares) != 0))
+        score = score * 3 / 8;
+
     // A side with only its king left is driven to the edge and met by the
-    // other king; a side without pawns and at most a minor piece more cannot win.
+    // other king; a side without pawns and at most a minor piece more cannot
+    // win, and with no more than a minor piece or two knights it cannot
+    // force mate.
     for (int c = ccWhite; c <= ccBlack; ++c) {
         const int o = 1 - c;
         const int sign = c == ccWhite ? 1 : -1;
         if (sign * score <= 0) continue;
+        const bool knightsOnly = material[c] == 2 * t.W.Material[pcKnight].Mg &&
+                                 std::popcount(b.Pieces(c, pcKnight)) == 2;
+        if (b.Pieces(c, pcPawn) == 0 && (material[c] < t.W.Material[pcRook].Mg || knightsOnly)) {
+            score = 0;
+            break;
+        }
         if (b.Pieces(c, pcPawn) == 0 && material[c] - material[o] < 400) {
             score /= 8;
             continue;

@@ -50,6 +50,7 @@ constexpr int32_t MateBound = MateScore - 2 * MaxPly;
 // Ordering tiers; quiet moves score their history value (+-HistoryMax).
 constexpr int32_t TableMoveOrder = 1 << 30;
 constexpr int32_t KillerOrder = 900000;
+constexpr int32_t CounterOrder = KillerOrder - 2;
 constexpr int32_t HistoryMax = 16384;
 // Captures that lose material by exchange come after every quiet move.
 constexpr int32_t LosingCaptureOrder = -4 * HistoryMax;
@@ -72,6 +73,11 @@ struct TReductions {
 };
 const TReductions Reductions;
 
+// The index of a move by its side, its piece and its target square.
+int PieceTo(int side, int piece, int to) {
+    return (side * 6 + piece) * 64 + to;
+}
+
 bool IsQuiet(EngineMove m) {
     return (m.Flags & (mfCapture | mfPromotion)) == 0;
 }
@@ -83,17 +89,6 @@ bool SurelyGains(const TEngineBoard& b, EngineMove m) {
 }
 
 } // namespace
-
-TStrengthLimit StrengthForElo(int elo, uint64_t seed) {
-    TStrengthLimit limit;
-    if (elo >= StrongEloMax) return limit;
-    elo = std::max(elo, StrongEloMin);
-    limit.Nodes = uint64_t(400.0 * std::exp2(double(elo - StrongEloMin) / 200.0));
-    limit.Depth = 1 + (elo - StrongEloMin) / 100;
-    limit.Margin = (StrongEloMax - elo) / 6;
-    limit.Seed = seed;
-    return limit;
-}
 
 TStrongSearch::TStrongSearch(size_t hashMegabytes) : FTable(hashMegabytes) {}
 
@@ -119,6 +114,7 @@ void TStrongSearch::Clear() {
     for (auto& bySide : FHistory)
         for (auto& row : bySide)
             row.fill(0);
+    FCounter.fill(EngineMove{});
 }
 
 int32_t TStrongSearch::EvaluatePosition() {
@@ -181,6 +177,7 @@ bool TStrongSearch::Make(EngineMove m) {
     k ^= EnPassantKey(FBoard);
     FKeyStack[FKeyBase + ply + 1] = k;
     FHalfmoves[ply + 1] = (victim != pcEmpty || (m.Flags & mfPawnMove)) ? 0 : FHalfmoves[ply] + 1;
+    FMoved[ply + 1] = PieceTo(side, moving, to);
     ++FNodes;
     return true;
 }
@@ -196,6 +193,7 @@ void TStrongSearch::MakeNull() {
     FKeyStack[FKeyBase + ply + 1] = FKeyStack[FKeyBase + ply] ^ Keys.Black ^ epBefore;
     // No repetition reaches back across a passed turn.
     FHalfmoves[ply + 1] = 0;
+    FMoved[ply + 1] = -1;
     ++FNodes;
 }
 
@@ -240,6 +238,7 @@ int32_t TStrongSearch::Evaluate() const {
 void TStrongSearch::ScoreMoves(EngineMove ttMove, bool quiescence) {
     const int ply = FBoard.Ply();
     const auto& history = FHistory[FBoard.SideToMove()];
+    const EngineMove counter = ply > 0 && FMoved[ply] >= 0 ? FCounter[FMoved[ply]] : EngineMove{};
     for (MoveEntry* e = FBoard.PlyMoves(); e < FBoard.PlyMovesEnd(); ++e) {
         const EngineMove m = e->Move;
         if (m == ttMove) {
@@ -255,6 +254,8 @@ void TStrongSearch::ScoreMoves(EngineMove ttMove, bool quiescence) {
             e->Score = KillerOrder;
         } else if (m == FKillers[ply][1]) {
             e->Score = KillerOrder - 1;
+        } else if (m == counter) {
+            e->Score = CounterOrder;
         } else {
             e->Score = history[m.From][m.To];
         }
@@ -276,6 +277,7 @@ void TStrongSearch::UpdateQuietStats(EngineMove m, int depth, MoveEntry* tried,
         FKillers[ply][1] = FKillers[ply][0];
         FKillers[ply][0] = m;
     }
+    if (ply > 0 && FMoved[ply] >= 0) FCounter[FMoved[ply]] = m;
     auto& history = FHistory[FBoard.SideToMove()];
     const int32_t bonus = std::min(depth * depth, 400);
     // Pulled towards +-HistoryMax: the move that cut rises, the quiet moves
@@ -316,22 +318,30 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
     if (ply >= MaxPly - 2) return Evaluate();
 
     const uint64_t key = FKeyStack[FKeyBase + ply];
+    const EngineMove skipped = FSkipped[ply];
+    const bool skipping = !(skipped == EngineMove{});
     TTableHit hit;
     EngineMove tableMove{};
     if (FTable.Probe(key, ply, hit)) {
         tableMove = hit.Move;
-        if (!pvNode && hit.Depth >= depth &&
+        if (!pvNode && !skipping && hit.Depth >= depth &&
             (hit.Bound == bdExact || (hit.Bound == bdLower && hit.Score >= beta) ||
              (hit.Bound == bdUpper && hit.Score <= alpha)))
             return hit.Score;
     }
 
     const int side = FBoard.SideToMove();
-    const int32_t eval = inCheck ? -Infinite : Evaluate();
-    FEvalStack[ply] = eval;
+    const int32_t staticEval = inCheck ? -Infinite : Evaluate();
+    FEvalStack[ply] = staticEval;
     // Better than at the side's previous turn: fewer of its moves are pruned.
-    const bool improving = !inCheck && (ply < 2 || eval > FEvalStack[ply - 2]);
-    if (!pvNode && !inCheck && std::abs(beta) < MateBound) {
+    const bool improving = !inCheck && (ply < 2 || staticEval > FEvalStack[ply - 2]);
+    // A bound from the table on the side the evaluation errs is the better guess.
+    int32_t eval = staticEval;
+    if (!inCheck && !skipping && hit.Bound != bdNone && std::abs(hit.Score) < MateBound &&
+        (hit.Bound == bdExact || (hit.Bound == bdLower && hit.Score > eval) ||
+         (hit.Bound == bdUpper && hit.Score < eval)))
+        eval = hit.Score;
+    if (!pvNode && !inCheck && !skipping && std::abs(beta) < MateBound) {
         // Far above beta near the leaves: the opponent will not allow this.
         if (depth <= 7 && eval - 80 * (depth - improving) >= beta) return eval;
         // Far below alpha near the leaves: only a capture could help.
@@ -358,6 +368,24 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
     // sooner than a full one would.
     if (depth >= 5 && tableMove == EngineMove{}) --depth;
 
+    // A table move that held beta deep enough: when every other move falls
+    // well short of its score, it is the only good move here and is searched
+    // a ply deeper. When another move holds beta as well, the node does.
+    int tableExtension = 0;
+    if (ply > 0 && !skipping && depth >= 8 && !(tableMove == EngineMove{}) &&
+        hit.Depth >= depth - 3 && (hit.Bound & bdLower) && std::abs(hit.Score) < MateBound &&
+        ply < 2 * FRootDepth) {
+        const int32_t singularBeta = hit.Score - 2 * depth;
+        FSkipped[ply] = tableMove;
+        const int32_t score = Search(singularBeta - 1, singularBeta, (depth - 1) / 2, false, false);
+        FSkipped[ply] = EngineMove{};
+        if (FStopped) return 0;
+        if (score < singularBeta)
+            tableExtension = 1;
+        else if (singularBeta >= beta)
+            return singularBeta;
+    }
+
     FBoard.GenerateMoves();
     ScoreMoves(tableMove, false);
     MoveEntry* const begin = FBoard.PlyMoves();
@@ -382,11 +410,11 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
                 continue;
             }
         }
-        if (ply == 0 && IsExcludedAtRoot(m)) continue;
+        if ((ply == 0 && IsExcludedAtRoot(m)) || (skipping && m == skipped)) continue;
         if (!Make(m)) continue;
         ++legal;
         const bool givesCheck = FBoard.SideInCheck();
-        const int next = depth - 1;
+        const int next = depth - 1 + (m == tableMove ? tableExtension : 0);
         int32_t score;
         if (legal == 1) {
             score = -Search(-beta, -alpha, next, pvNode, true);
@@ -420,7 +448,9 @@ int32_t TStrongSearch::Search(int32_t alpha, int32_t beta, int depth, bool pvNod
             break;
         }
     }
-    if (legal == 0) return inCheck ? ply - MateScore : 0;
+    // Without the skipped move nothing is left: it stands alone.
+    if (legal == 0) return skipping ? alpha : inCheck ? ply - MateScore : 0;
+    if (skipping) return best;
     const TBound bound = best >= beta ? bdLower : best > alphaAtStart ? bdExact : bdUpper;
     FTable.Store(key, ply, depth, best, bound, bound == bdUpper ? EngineMove{} : bestMove);
     return best;
@@ -430,7 +460,17 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     const int ply = FBoard.Ply();
     FPVLength[ply] = ply;
     if (FStopped || TimeToStop()) return 0;
-    if (ply >= MaxPly - 2) return Evaluate();
+    // A move played on sight: what it leaves hanging is not looked at.
+    if (ply >= MaxPly - 2 || FStrength.Blind) return Evaluate();
+
+    // A bound from the table that settles this window (outside the
+    // principal line, whose scores it would cut short).
+    const uint64_t key = FKeyStack[FKeyBase + ply];
+    TTableHit hit;
+    if (beta - alpha == 1 && FTable.Probe(key, ply, hit) &&
+        (hit.Bound == bdExact || (hit.Bound == bdLower && hit.Score >= beta) ||
+         (hit.Bound == bdUpper && hit.Score <= alpha)))
+        return hit.Score;
 
     const bool inCheck = FBoard.SideInCheck();
     int32_t best = -Infinite;
@@ -495,6 +535,7 @@ void TStrongSearch::RunSearch() {
         for (auto& row : bySide)
             for (int32_t& h : row)
                 h /= 4;
+    FMoved[0] = -1;
     FBestMove = EngineMove{};
     FBestScore = 0;
     FCompletedDepth = 0;
@@ -514,6 +555,7 @@ void TStrongSearch::RunSearch() {
     int32_t previous = 0;
     for (int depth = 1; depth <= deepest && !FStopped; ++depth) {
         FIterationBest = EngineMove{};
+        FRootDepth = depth;
         int32_t delta = 25;
         int32_t alpha = -Infinite, beta = Infinite;
         if (depth >= 4) {

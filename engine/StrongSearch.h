@@ -8,8 +8,8 @@
 //  - null-move pruning, reverse futility and razoring, late-move reductions
 //    (by history and by whether the side's position improved), futility and
 //    late-move pruning near the leaves, a shallower search where the table
-//    has no move;
-//  - killer and history ordering, captures ordered and pruned by their static
+//    has no move, a longer search of a table move far better than the others;
+//  - killer, counter-move and history ordering, captures ordered and pruned by their static
 //    exchange (StrongExchange.h), a check extension;
 //  - repetitions (against the game and the line searched) and the fifty-move
 //    rule scored as draws inside the search; mates scored by their distance;
@@ -27,28 +27,27 @@
 #include <functional>
 #include <vector>
 
-// What makes the strong search play weaker: a node budget per move, a
-// deepest iteration and a random margin added to the evaluation.
+// What makes the strong search play weaker (EloLevels.h makes one for a
+// rating): a node budget per move, a deepest iteration, a random margin
+// added to the evaluation, and a move played on sight, without looking at the
+// captures that answer it.
 struct TStrengthLimit {
     uint64_t Nodes = 0; // 0: none
     int Depth = 0;      // 0: none
     int32_t Margin = 0; // evaluation noise, +-Margin centipawns
     uint64_t Seed = 0;  // varies the noise from search to search
+    bool Blind = false; // no quiescence search: the replies' captures go unseen
+    // The answer is held back for the time a player of this strength would
+    // take (the search runner; the search itself ignores it).
+    bool Paced = false;
+    int Elo = 0; // the rating it was made for; 0: not from a rating
+
+    friend bool operator==(const TStrengthLimit&, const TStrengthLimit&) = default;
 };
 
 // The deepest iteration of the strong search: the line's plies leave room
 // for the check extensions and the quiescence search below it.
 inline constexpr int StrongDeepest = MaxPly - 4;
-
-// The range of "UCI_Elo"; at the top the search is not limited.
-inline constexpr int StrongEloMin = 1000;
-inline constexpr int StrongEloMax = 2600;
-
-// The weakening for an Elo value: a node budget that doubles every 200
-// points from 400 nodes at the bottom, iterations 1 + (elo - 1000) / 100 deep
-// at most, and a random evaluation margin of (top - elo) / 6 centipawns. The
-// steps were set by hand, not fitted to opponents of known strength.
-TStrengthLimit StrengthForElo(int elo, uint64_t seed);
 
 class TStrongSearch {
 public:
@@ -111,11 +110,20 @@ private:
     std::vector<uint64_t> FKeyStack;
     int FKeyBase = 0;
     std::array<int, MaxPly + 1> FHalfmoves{};
+    // The move each ply's search leaves out: the table move while it is
+    // tested for being the only good one; none otherwise.
+    std::array<EngineMove, MaxPly + 1> FSkipped{};
+    int FRootDepth = 0;
     // The root move that last raised alpha in the running iteration.
     EngineMove FIterationBest;
 
     std::array<std::array<EngineMove, 2>, MaxPly + 1> FKillers{};
     std::array<std::array<std::array<int32_t, 64>, 64>, 2> FHistory{};
+    // The move that led to each ply of the line, as side, piece and target
+    // square (PieceTo); -1 at the root and after a passed turn.
+    std::array<int, MaxPly + 1> FMoved{};
+    // The quiet move that last refuted each move (by its PieceTo).
+    std::array<EngineMove, 2 * 6 * 64> FCounter{};
     std::array<std::array<EngineMove, MaxPly + 1>, MaxPly + 1> FPV{};
     std::array<int, MaxPly + 1> FPVLength{};
     // The static evaluation at each ply of the line searched (-MateScore in check).

@@ -36,13 +36,15 @@ void TPlacementStore::Save() {
     // The client area's place: pos() is the frame's, which a window not yet
     // mapped does not know, so moving there put the window a title bar higher
     // at every start.
-    const QPoint pos = FWindow->geometry().topLeft();
+    // Full screen or maximised, the place and size to come back to.
+    const bool filling = FWindow->isFullScreen() || FWindow->isMaximized();
+    const QRect normal = filling && FWindow->normalGeometry().isValid() ? FWindow->normalGeometry()
+                                                                        : FWindow->geometry();
+    const QPoint pos = normal.topLeft();
     s->setValue(KeyLeft, pos.x());
     s->setValue(KeyTop, pos.y());
     if (KeepSize) {
-        const QSize size = FWindow->isFullScreen() || FWindow->isMaximized()
-                               ? FWindow->normalGeometry().size()
-                               : FWindow->size();
+        const QSize size = normal.size();
         if (size.isValid() && !size.isEmpty()) {
             s->setValue(KeyWidth, size.width());
             s->setValue(KeyHeight, size.height());

@@ -42,17 +42,25 @@ TStatusLine::TStatusLine(QWidget* parent) : QWidget(parent) {
 }
 
 void TStatusLine::Show(const TGameStatus& status, const QString& detail) {
-    SetText(StatusText(status, detail), status.WhiteToMove);
+    // An outside engine's detail (its depth and score) changes many times a
+    // move: told to a screen reader, it would drown the rest. The line's
+    // name holds it; only a change of the main words is told.
+    Change(StatusText(status, detail), status.WhiteToMove, StatusText(status, {}));
 }
 
 void TStatusLine::SetText(const QString& text, bool whiteToMove) {
+    Change(text, whiteToMove, text);
+}
+
+void TStatusLine::Change(const QString& text, bool whiteToMove, const QString& told) {
     if (text == FText && whiteToMove == FWhiteToMove) return;
-    const bool changed = text != FText;
     FText = text;
     FWhiteToMove = whiteToMove;
     setToolTip(text);
     update();
-    // A screen reader says the new text as it comes, as a sighted player sees it.
+    // A screen reader says the new words as they come, as a sighted player sees them.
+    const bool changed = told != FTold;
+    FTold = told;
     if (changed && TellAssistiveTechnology) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         TellAssistiveTechnology(named);

@@ -5,7 +5,8 @@
 // little smaller first (down to 9 pixels), then on two lines, and only what
 // even two lines cannot hold is cut with an ellipsis; the tooltip always
 // holds it whole, and so does what assistive technology reads: a status bar
-// whose name is the text, each change told as it comes.
+// whose name is the text, each change of its main words told as it comes
+// (not each new depth of an outside engine's detail).
 
 #include "GameStatus.h"
 
@@ -49,7 +50,10 @@ private:
     // One line cannot hold the text even at 9 pixels: it is drawn on two.
     bool Wraps() const;
     bool FitsOnTwoLines(const QFont& f) const;
+    // Shows `text`; a screen reader is told when `told`, its main words, changes.
+    void Change(const QString& text, bool whiteToMove, const QString& told);
 
     QString FText;
+    QString FTold;
     bool FWhiteToMove = true;
 };

@@ -150,6 +150,30 @@ TEST_F(KeyboardPlayTest, AScreenReaderHearsTheStatusLineChange) {
     EXPECT_EQ(line->text(QAccessible::Name), Status());
 }
 
+// An outside engine's detail changes many times a move: the name follows it,
+// but only a change of the main words is told.
+TEST(StatusLineAccessible, TheEnginesDetailIsReadNotToldAtEachChange) {
+    TStatusLine line;
+    std::vector<QString> heard;
+    line.TellAssistiveTechnology = [&heard](QAccessibleEvent& e) {
+        heard.push_back(e.accessibleInterface()->text(QAccessible::Name));
+    };
+    TGameStatus thinking;
+    thinking.WhiteToMove = false;
+    thinking.Computer = TComputerActivity::Thinking;
+    line.Show(thinking, "fairy-max, depth 3");
+    line.Show(thinking, "fairy-max, depth 4");
+    line.Show(thinking, "fairy-max, depth 5");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Name),
+              QStringLiteral("Computer thinking (Black) \u2014 fairy-max, depth 5"));
+    TGameStatus resting;
+    line.Show(resting, {});
+    const std::vector<QString> expected = {
+        QStringLiteral("Computer thinking (Black) \u2014 fairy-max, depth 3"),
+        QStringLiteral("White to move")};
+    EXPECT_EQ(heard, expected);
+}
+
 TEST(RefusalTexts, EachKindIsSaidInWords) {
     struct Case {
         TRefusal Kind;

@@ -8,6 +8,7 @@
 #include "FullScreenButton.h"
 #include "PlacementStore.h"
 
+#include <QAccessible>
 #include <QLayout>
 #include <QScreen>
 #include <QTest>
@@ -135,6 +136,27 @@ TEST(WindowPlacement, TheSizeIsKeptWithThePlace) {
     QWidget b;
     b.resize(300, 200);
     TPlacementStore storeB(&b, "SizeTest");
+    storeB.KeepSize = true;
+    ASSERT_TRUE(storeB.Restore());
+    EXPECT_EQ(b.size(), QSize(420, 330));
+}
+
+// Closed full screen, the window comes back at the place and size it had
+// before, not at the screen's corner.
+TEST(WindowPlacement, FullScreenKeepsThePlaceAndSizeToComeBackTo) {
+    QWidget a;
+    a.setGeometry(40, 50, 420, 330);
+    a.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    TPlacementStore storeA(&a, "FullScreenTest");
+    storeA.KeepSize = true;
+    a.showFullScreen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.geometry() == a.screen()->geometry(); }));
+    storeA.Save();
+    EXPECT_EQ(storeA.StoredPosition(), QPoint(40, 50));
+    QWidget b;
+    b.resize(300, 200);
+    TPlacementStore storeB(&b, "FullScreenTest");
     storeB.KeepSize = true;
     ASSERT_TRUE(storeB.Restore());
     EXPECT_EQ(b.size(), QSize(420, 330));

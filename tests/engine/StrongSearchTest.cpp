@@ -210,26 +210,47 @@ TEST(StrongEval, BothColoursAreSeenAlike) {
     }
 }
 
+// The strong evaluation of a position, for the side to move.
+int32_t EvalOf(const char* fen) {
+    TStrongSearch s;
+    const TEnginePosition p = Read(fen);
+    s.AttachPosition(p);
+    return s.EvaluatePosition();
+}
+
 TEST(StrongEval, PassedPawnsCountByRankAndMaterialRules) {
-    auto eval = [](const char* fen) {
-        TStrongSearch s;
-        const TEnginePosition p = Read(fen);
-        s.AttachPosition(p);
-        return s.EvaluatePosition();
-    };
     // A passed pawn is worth more the further it stands.
-    EXPECT_LT(eval("4k3/8/8/8/8/P7/8/4K3 w - - 0 1"), eval("4k3/8/8/P7/8/8/8/4K3 w - - 0 1"));
-    EXPECT_LT(eval("4k3/8/8/P7/8/8/8/4K3 w - - 0 1"), eval("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
+    EXPECT_LT(EvalOf("4k3/8/8/8/8/P7/8/4K3 w - - 0 1"), EvalOf("4k3/8/8/P7/8/8/8/4K3 w - - 0 1"));
+    EXPECT_LT(EvalOf("4k3/8/8/P7/8/8/8/4K3 w - - 0 1"), EvalOf("4k3/P7/8/8/8/8/8/4K3 w - - 0 1"));
     // ... but far less than the +886 a triple count gave.
-    EXPECT_LT(eval("4k3/8/8/P7/8/8/8/4K3 w - - 0 1"), 250);
+    EXPECT_LT(EvalOf("4k3/8/8/P7/8/8/8/4K3 w - - 0 1"), 250);
     // The start position is even, up to the side to move's small edge.
-    EXPECT_LE(std::abs(eval(StartFen)), 15);
+    EXPECT_LE(std::abs(EvalOf(StartFen)), 15);
     // A lone minor piece cannot win; a rook can.
-    EXPECT_LT(eval("4k3/8/8/8/8/8/8/3NK3 w - - 0 1"), 60);
-    EXPECT_GT(eval("4k3/8/8/8/8/8/8/3RK3 w - - 0 1"), 400);
+    EXPECT_LT(EvalOf("4k3/8/8/8/8/8/8/3NK3 w - - 0 1"), 60);
+    EXPECT_GT(EvalOf("4k3/8/8/8/8/8/8/3RK3 w - - 0 1"), 400);
     // The bishop pair outweighs bishop and knight.
-    EXPECT_GT(eval("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KB2 w - - 0 1"),
-              eval("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KN2 w - - 0 1"));
+    EXPECT_GT(EvalOf("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KB2 w - - 0 1"),
+              EvalOf("4k3/pppppppp/8/8/8/8/PPPPPPPP/2B1KN2 w - - 0 1"));
+}
+
+TEST(StrongEval, MaterialThatCannotWinIsScoredAsADraw) {
+    // A lone minor piece cannot mate, on either side of the board.
+    for (const char* fen : {"4k3/8/8/8/8/8/8/3NK3 w - - 0 1", "4k3/8/8/8/8/8/8/2B1K3 w - - 0 1",
+                            "4k3/8/8/8/8/8/8/2B1K3 b - - 0 1", "2b1k3/8/8/8/8/8/8/4K3 w - - 0 1",
+                            "8/8/3k4/8/8/8/1N6/6K1 b - - 0 1"})
+        EXPECT_EQ(EvalOf(fen), 0) << fen;
+    // Nor can it against a pawn: the pawn's side is not worse than even.
+    EXPECT_GE(EvalOf("4k3/8/8/8/8/4p3/8/2B1K3 b - - 0 1"), 0);
+    // Two knights win nothing by force either, but a rook does.
+    EXPECT_LT(EvalOf("4k3/8/8/8/8/8/8/2NNK3 w - - 0 1"), 100);
+    EXPECT_GT(EvalOf("4k3/8/8/8/8/8/8/3RK3 w - - 0 1"), 400);
+    // Bishops of opposite colours with a pawn more: far less than with
+    // bishops of one colour, and less than half of it.
+    const int32_t opposite = EvalOf("8/7b/7P/3k2P1/8/2B1K3/8/8 w - - 0 1");
+    const int32_t same = EvalOf("8/6b1/7P/3k2P1/8/2B1K3/8/8 w - - 0 1");
+    EXPECT_GT(opposite, 0);
+    EXPECT_LT(opposite * 2, same);
 }
 
 struct TExchangeCase {
