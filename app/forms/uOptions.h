@@ -7,6 +7,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QSpinBox;
 class QLabel;
 class QPushButton;
@@ -76,7 +77,8 @@ public:
     QLabel* lblSearchDepth;
     TSpinEdit* seSearchDepth;
     QCheckBox* chkStrongLevel;
-    QSpinBox* seMoveTime; // the strong level's seconds a move
+    QComboBox* cbStrength; // the strong level's rating (item data; 0: full strength)
+    QSpinBox* seMoveTime;  // the strong level's seconds a move
     QCheckBox* chkShowCoOrd;
     QCheckBox* chkShowBorderLines;
     QLabel* lblSkinFile;

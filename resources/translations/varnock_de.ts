@@ -548,6 +548,45 @@
     </message>
 </context>
 <context>
+    <name>StrengthLevel</name>
+    <message>
+        <source>Newcomer (%1)</source>
+        <translation>Neuling (%1)</translation>
+    </message>
+    <message>
+        <source>Beginner (%1)</source>
+        <translation>Anfänger (%1)</translation>
+    </message>
+    <message>
+        <source>Novice (%1)</source>
+        <translation>Einsteiger (%1)</translation>
+    </message>
+    <message>
+        <source>Casual player (%1)</source>
+        <translation>Gelegenheitsspieler (%1)</translation>
+    </message>
+    <message>
+        <source>Improver (%1)</source>
+        <translation>Aufsteiger (%1)</translation>
+    </message>
+    <message>
+        <source>Club player (%1)</source>
+        <translation>Vereinsspieler (%1)</translation>
+    </message>
+    <message>
+        <source>Strong club player (%1)</source>
+        <translation>Starker Vereinsspieler (%1)</translation>
+    </message>
+    <message>
+        <source>Expert (%1)</source>
+        <translation>Experte (%1)</translation>
+    </message>
+    <message>
+        <source>Full strength (about %1)</source>
+        <translation>Volle Stärke (etwa %1)</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysisPanel</name>
     <message>
         <source>Analysis</source>
@@ -1624,10 +1663,6 @@
         <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
     </message>
     <message>
-        <source>Full strength</source>
-        <translation>Volle Stärke</translation>
-    </message>
-    <message>
         <source>&amp;Opponent:</source>
         <translation>&amp;Gegner:</translation>
     </message>
@@ -1682,6 +1717,10 @@
     <message>
         <source>(none chosen)</source>
         <translation>(keine gewählt)</translation>
+    </message>
+    <message>
+        <source>The levels by strength play as a player of that rating would, taking a player&apos;s time; the classic levels look a fixed number of moves ahead and answer at once</source>
+        <translation>Die Stufen nach Spielstärke spielen wie ein Spieler dieser Wertung und lassen sich Zeit wie er; die klassischen Stufen schauen eine feste Zahl von Zügen voraus und antworten sofort</translation>
     </message>
 </context>
 <context>
@@ -1782,10 +1821,6 @@
         <translation>Starke Stufe</translation>
     </message>
     <message>
-        <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
-        <translation>Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
-    </message>
-    <message>
         <source> s a move</source>
         <translation> s je Zug</translation>
     </message>
@@ -1796,6 +1831,14 @@
     <message>
         <source>Coac&amp;h</source>
         <translation>Trai&amp;ner</translation>
+    </message>
+    <message>
+        <source>The engine by the strength chosen below, in place of the search depth, thinking at most the time set beside a move</source>
+        <translation>Die Engine in der unten gewählten Spielstärke statt der Suchtiefe; sie denkt je Zug höchstens die daneben eingestellte Zeit</translation>
+    </message>
+    <message>
+        <source>How strong the engine plays: a player of that rating, taking a player&apos;s time within the clock or the time set above</source>
+        <translation>Wie stark die Engine spielt: wie ein Spieler dieser Wertung, der sich Zeit nimmt wie er, innerhalb der Uhr oder der oben eingestellten Zeit</translation>
     </message>
 </context>
 <context>
