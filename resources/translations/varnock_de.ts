@@ -612,6 +612,10 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Hide the Analysis (Ctrl+Shift+A)</source>
+        <translation>Analyse verbergen (Strg+Umschalt+A)</translation>
+    </message>
 </context>
 <context>
     <name>TChessBrd</name>
@@ -1588,10 +1592,6 @@
         <translation>Kein Tipp: Die Partie ist vorbei</translation>
     </message>
     <message>
-        <source>No hint: an earlier position is shown; press End to return to the game</source>
-        <translation>Kein Tipp: Eine frühere Stellung wird gezeigt; Ende kehrt zur Partie zurück</translation>
-    </message>
-    <message>
         <source>No hint: it is the computer&apos;s turn</source>
         <translation>Kein Tipp: Der Computer ist am Zug</translation>
     </message>
@@ -1634,6 +1634,10 @@
     <message>
         <source>The review was cancelled</source>
         <translation>Die Auswertung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>No hint: return to the game first (End)</source>
+        <translation>Kein Tipp: erst zur Partie zurück (Ende)</translation>
     </message>
 </context>
 <context>

@@ -89,7 +89,7 @@ TEST_F(HintTest, AHintThatCannotBeGivenSaysWhy) {
              Play("e2e4 e7e5");
              w->Game().ShowPly(1);
          },
-         "No hint: an earlier position is shown; press End to return to the game"},
+         "No hint: return to the game first (End)"},
         {"the computer's turn",
          [this] {
              w->sysChess->SetComputerPlaysWhite(true);

@@ -256,6 +256,27 @@ TEST_F(GameModelTest, EveryBoardEventOfEitherSideIsNarrated) {
     }
 }
 
+// A lack of material is said once, and the game goes on where the board
+// lets it; a stalemate that also leaves no material ends the game once.
+TEST_F(GameModelTest, ADrawForWantOfMaterialIsSaidOnce) {
+    SetUp("3k4/8/8/8/2B5/8/3p4/4K3 w - - 0 1");
+    Play("e1d2");
+    EXPECT_EQ(game.Log(), Lines({"White E1 to D2", "White E1 to D2 Capture Pawn",
+                                 "White E1 to D2 Draw: No Mating Material"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"log 1", "log 2", "beep", "log 3",
+                                               "over no material, draw"}));
+    Trace.clear();
+    Play("d8e7 c4d5");
+    EXPECT_EQ(game.Log().size(), 5);
+    EXPECT_EQ(Trace, (std::vector<std::string>{"log 4", "log 5"}));
+
+    SetUp("7k/5K2/8/8/8/8/4B3/8 w - - 0 1");
+    Play("e2d3");
+    EXPECT_EQ(game.Log(), Lines({"White E2 to D3", "White E2 to D3 Stale Mate",
+                                 "White E2 to D3 Draw: No Mating Material"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"log 1", "over stalemate, draw", "log 2", "log 3"}));
+}
+
 TEST_F(GameModelTest, IllegalMoveIsAnnouncedWithoutALine) {
     game.IllegalMove();
     EXPECT_TRUE(game.Log().isEmpty());
