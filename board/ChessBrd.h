@@ -210,6 +210,12 @@ public:
     void SetStrongLevel(bool value) { FComputer.StrongLevel = value; }
     int MoveTime() const { return FComputer.MoveTime; }
     void SetMoveTime(int value);
+    // The strong level's rating (engine/EloLevels.h), played as a player of
+    // that strength would, taking a player's time within the clock or
+    // MoveTime; 0 is the full strength (so is a rating of EloFullStrength or
+    // more; a lower one is raised to the lowest level).
+    int StrengthElo() const { return FComputer.StrongElo; }
+    void SetStrengthElo(int value);
     // While the position is on the named openings' lines the computer plays
     // one of their moves instead of searching (openings/BookChoice.h): two
     // games that start alike soon differ. Off at creation.
@@ -671,6 +677,8 @@ private:
     // The book's check of its moves, made by the first; the state of its draws.
     std::unique_ptr<TChessSearch> FBookChecker;
     uint64_t FBookState = 0;
+    // The draws of a rated level's noise and oversights, one a search.
+    uint64_t FStrengthState = 0;
 
     // --- Fields: playing aids ----------------------------------------------------------
     std::vector<TArrow> FArrows;

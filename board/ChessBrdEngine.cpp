@@ -10,6 +10,7 @@
 #include "ChessBrd.h"
 
 #include "ChessThread.h"
+#include "EloLevels.h"
 #include "FlagGuard.h"
 
 #include <algorithm>
@@ -28,6 +29,11 @@ void TChessBrd::SetSearchDepth(int value) {
 
 void TChessBrd::SetMoveTime(int value) {
     FComputer.MoveTime = std::clamp(value, 100, 600000);
+}
+
+void TChessBrd::SetStrengthElo(int value) {
+    FComputer.StrongElo =
+        value <= 0 || value >= EloFullStrength ? 0 : std::max(value, EloLevelLowest);
 }
 
 void TChessBrd::SetThinkingPriority(TThreadPriority value) {

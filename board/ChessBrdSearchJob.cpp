@@ -5,8 +5,10 @@
 #include "ChessBrd.h"
 
 #include "ChessThread.h"
+#include "EloLevels.h"
 
 #include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -48,6 +50,14 @@ TSearchJob TChessBrd::SearchJob() {
     // The exact levels are told nothing of the game: their search sees no
     // repetition, and the move it finds is the one played.
     if (!FComputer.StrongLevel) return job;
+    if (FComputer.StrongElo > 0) {
+        if (FStrengthState == 0) {
+            std::random_device random;
+            FStrengthState = uint64_t(random()) << 32 | random() | 1;
+        }
+        FStrengthState = FStrengthState * 6364136223846793005ull + 1442695040888963407ull;
+        job.Strength = StrengthForElo(FComputer.StrongElo, FStrengthState);
+    }
 
     // The game's positions back to the last capture or pawn move (as many as
     // the half-move clock counts), newest first: history rows 1.. hold the

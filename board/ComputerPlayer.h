@@ -71,6 +71,8 @@ public:
     int SearchDepth = 1;
     TThreadPriority ThinkingPriority = tpNormal;
     bool StrongLevel = false;
+    // The strong level's rating; 0: its full strength.
+    int StrongElo = 0;
     // The strong level's milliseconds a move, 100..600000.
     int MoveTime = 2000;
     bool OpeningBook = false;

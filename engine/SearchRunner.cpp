@@ -50,6 +50,8 @@ void TSearchRunner::Stop() {
     std::lock_guard lock(FMutex);
     FStopRequested = true;
     RaiseStop(TSearchEnd::Stopped);
+    // A held answer goes at once.
+    FWatchCv.notify_all();
 }
 
 void TSearchRunner::ClearStop() {
@@ -117,6 +119,8 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
     FOnIteration = &onIteration;
     FLast = TIterationReport{};
     FPacer = TIterationPacer(request.Plan);
+    FLastBest = EngineMove{};
+    FMindChanges = 0;
     {
         std::lock_guard lock(FMutex);
         // A limit the previous run reached ends nothing here; a Stop does.
@@ -159,6 +163,10 @@ TSearchResult TSearchRunner::Run(const TSearchRequest& request,
     if (!request.Strong) best = AvoidRepetition(best, legal, result);
     result.Move = best;
     result.Depth = FLast.Depth;
+    if (request.Strong && request.Strength.Paced) {
+        const TMoveFacts facts{int(legal.size()), FMindChanges, (best.Flags & mfCapture) != 0};
+        HoldAnswer(PacedThinkTime(request.Strength, request.Plan, facts));
+    }
     {
         std::lock_guard lock(FMutex);
         FArmed = false;
@@ -250,6 +258,10 @@ void TSearchRunner::Reported() {
     if (FOnIteration && *FOnIteration) (*FOnIteration)(FLast);
     if (FLast.Lines.empty()) return;
     const TSearchLine& best = FLast.Lines.front();
+    if (!best.Moves.empty()) {
+        if (!(FLastBest == EngineMove{}) && !(best.Moves[0] == FLastBest)) ++FMindChanges;
+        FLastBest = best.Moves[0];
+    }
 
     // Limits are checked between iterations: an iteration is never cut for them.
     const bool nodes = request.Nodes > 0 && FLast.Nodes >= request.Nodes;
@@ -313,6 +325,20 @@ EngineMove TSearchRunner::AvoidRepetition(EngineMove best, const std::vector<Eng
         result.KeptScore = chosenScore;
     }
     return chosen;
+}
+
+void TSearchRunner::HoldAnswer(int64_t ms) {
+    if (ms <= 0) return;
+    std::unique_lock lock(FMutex);
+    while (!FStopRequested && !FTerminated) {
+        if (FHeld) {
+            FWatchCv.wait(lock);
+            continue;
+        }
+        const auto until = FClockStart + std::chrono::milliseconds(ms);
+        if (Clock::now() >= until) break;
+        FWatchCv.wait_until(lock, until);
+    }
 }
 
 void TSearchRunner::Watch() {

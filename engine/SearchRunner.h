@@ -9,6 +9,7 @@
 // Qt-free and without I/O: iterations and the result go out as values.
 
 #include "ChessSearch.h"
+#include "EloLevels.h"
 #include "GamePositions.h"
 #include "StrongSearch.h"
 #include "TimePlan.h"
@@ -43,7 +44,9 @@ struct TSearchRequest {
     TTimePlan Plan;
     // The strong search thinks longer while its best move changes.
     bool PaceIterations = false;
-    // The strong search's weakening.
+    // The strong search's weakening (StrengthForElo); a paced one holds its
+    // answer back for the time PacedThinkTime gives, within the plan, until
+    // a Stop.
     TStrengthLimit Strength;
     // No iteration starts after this many nodes (0: none); the strong search
     // ends exactly there.
@@ -139,6 +142,8 @@ private:
     TIterationReport FLast;   // the latest completed iteration
     bool FLineSearch = false; // RunLines: the search's reports are one line's
     TSearchLine FLine;        // the line its latest report gave
+    EngineMove FLastBest;     // the best move of the iteration before
+    int FMindChanges = 0;     // iterations whose best move was a new one
 
     // Shared with the watch and the controlling threads.
     std::mutex FMutex;
@@ -162,6 +167,9 @@ private:
     void RunLines(int count);
     // FLast is a completed iteration: it is reported and the limits checked.
     void Reported();
+    // A paced level's answer waits until `ms` after the clock's start (a
+    // held clock first runs), or a Stop.
+    void HoldAnswer(int64_t ms);
     // Raises both searches' stop flags with the reason. FMutex held.
     void RaiseStop(TSearchEnd why);
     // Has the plan's time (from the clock's start) passed ms? FMutex held.

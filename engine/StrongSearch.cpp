@@ -90,17 +90,6 @@ bool SurelyGains(const TEngineBoard& b, EngineMove m) {
 
 } // namespace
 
-TStrengthLimit StrengthForElo(int elo, uint64_t seed) {
-    TStrengthLimit limit;
-    if (elo >= StrongEloMax) return limit;
-    elo = std::max(elo, StrongEloMin);
-    limit.Nodes = uint64_t(400.0 * std::exp2(double(elo - StrongEloMin) / 200.0));
-    limit.Depth = 1 + (elo - StrongEloMin) / 100;
-    limit.Margin = (StrongEloMax - elo) / 6;
-    limit.Seed = seed;
-    return limit;
-}
-
 TStrongSearch::TStrongSearch(size_t hashMegabytes) : FTable(hashMegabytes) {}
 
 void TStrongSearch::AttachPosition(const TEnginePosition& position, int depth) {
@@ -471,7 +460,8 @@ int32_t TStrongSearch::Quiescence(int32_t alpha, int32_t beta) {
     const int ply = FBoard.Ply();
     FPVLength[ply] = ply;
     if (FStopped || TimeToStop()) return 0;
-    if (ply >= MaxPly - 2) return Evaluate();
+    // A move played on sight: what it leaves hanging is not looked at.
+    if (ply >= MaxPly - 2 || FStrength.Blind) return Evaluate();
 
     // A bound from the table that settles this window (outside the
     // principal line, whose scores it would cut short).

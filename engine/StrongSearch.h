@@ -27,28 +27,27 @@
 #include <functional>
 #include <vector>
 
-// What makes the strong search play weaker: a node budget per move, a
-// deepest iteration and a random margin added to the evaluation.
+// What makes the strong search play weaker (EloLevels.h makes one for a
+// rating): a node budget per move, a deepest iteration, a random margin
+// added to the evaluation, and a move played on sight, without looking at the
+// captures that answer it.
 struct TStrengthLimit {
     uint64_t Nodes = 0; // 0: none
     int Depth = 0;      // 0: none
     int32_t Margin = 0; // evaluation noise, +-Margin centipawns
     uint64_t Seed = 0;  // varies the noise from search to search
+    bool Blind = false; // no quiescence search: the replies' captures go unseen
+    // The answer is held back for the time a player of this strength would
+    // take (the search runner; the search itself ignores it).
+    bool Paced = false;
+    int Elo = 0; // the rating it was made for; 0: not from a rating
+
+    friend bool operator==(const TStrengthLimit&, const TStrengthLimit&) = default;
 };
 
 // The deepest iteration of the strong search: the line's plies leave room
 // for the check extensions and the quiescence search below it.
 inline constexpr int StrongDeepest = MaxPly - 4;
-
-// The range of "UCI_Elo"; at the top the search is not limited.
-inline constexpr int StrongEloMin = 1000;
-inline constexpr int StrongEloMax = 2600;
-
-// The weakening for an Elo value: a node budget that doubles every 200
-// points from 400 nodes at the bottom, iterations 1 + (elo - 1000) / 100 deep
-// at most, and a random evaluation margin of (top - elo) / 6 centipawns. The
-// steps were set by hand, not fitted to opponents of known strength.
-TStrengthLimit StrengthForElo(int elo, uint64_t seed);
 
 class TStrongSearch {
 public:

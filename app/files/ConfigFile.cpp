@@ -19,6 +19,7 @@ TConfigFileRec TConfigFileRec::Read(const TBigIniFile& ini) {
     r.UseEasy = ini.ReadBool(Section, "UseEasy", absent.UseEasy);
     r.StrongLevel = ini.ReadBool(Section, "StrongLevel", absent.StrongLevel);
     r.StrongMoveTime = ini.ReadInteger(Section, "StrongMoveTime", absent.StrongMoveTime);
+    r.StrongElo = ini.ReadInteger(Section, "StrongElo", absent.StrongElo);
     r.Opponent = ini.ReadString(Section, "Opponent", absent.Opponent);
     r.OpponentElo = ini.ReadInteger(Section, "OpponentElo", absent.OpponentElo);
     r.OpponentSkill = ini.ReadInteger(Section, "OpponentSkill", absent.OpponentSkill);
@@ -63,6 +64,8 @@ void TConfigFileRec::Write(TBigIniFile& ini) const {
         ini.WriteBool(Section, "StrongLevel", StrongLevel);
     if (wanted("StrongMoveTime", StrongMoveTime != absent.StrongMoveTime))
         ini.WriteInteger(Section, "StrongMoveTime", StrongMoveTime);
+    if (wanted("StrongElo", StrongElo != absent.StrongElo))
+        ini.WriteInteger(Section, "StrongElo", StrongElo);
     if (wanted("Opponent", Opponent != absent.Opponent))
         ini.WriteString(Section, "Opponent", Opponent);
     if (wanted("OpponentElo", OpponentElo != absent.OpponentElo))

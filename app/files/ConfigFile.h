@@ -5,7 +5,7 @@
 //
 //   [Options]  Skin, WhitePC, BlackPC, SearchDepth, ShowCoOrd, WhiteOnTop,
 //              ShowBorderLines, UseEasy        (always written, in this order)
-//              StrongLevel, StrongMoveTime, Opponent, OpponentElo, OpponentSkill,
+//              StrongLevel, StrongMoveTime, StrongElo, Opponent, OpponentElo, OpponentSkill,
 //              OpponentMoveTime, AskSaveGame, GameFolder, MarkLastMove,
 //              MarkCheck, ShowTargets, ClockMinutes, ClockIncrement, ShowMoveList,
 //              VaryOpenings, VaryOpeningsExact, IllegalMoveBox, Sound, SoundVolume,
@@ -28,8 +28,9 @@ struct TConfigFileRec {
     bool UseEasy = true;             // kept for the file's sake only
     bool WhiteOnTop = false;         // White's first rank drawn at the top
     bool ShowBorderLines = true;     // lines between the squares
-    bool StrongLevel = false;        // the engine's full strength instead of the depth
+    bool StrongLevel = false;        // the engine by strength (StrongElo) instead of the depth
     int32_t StrongMoveTime = 2000;   // the strong level's milliseconds a move, as entered
+    int32_t StrongElo = 0;           // the strong level's rating; 0: its full strength
     std::string Opponent;            // an outside UCI engine's program; empty: the built-in engine
     int32_t OpponentElo = 0;         // its strength in Elo where it offers one; 0: not limited
     int32_t OpponentSkill = -1;      // its "Skill Level" where it offers one; -1: its own

@@ -2,6 +2,7 @@
 
 #include "GameModel.h"
 #include "OpeningTable.h"
+#include "StrengthLevels.h"
 #include "uOpening.h"
 #include "uOptionsClockPage.h"
 
@@ -19,10 +20,10 @@
 
 namespace {
 
-// The opponent list: the eight classic levels, full strength, then the
-// outside engine when one is named.
-constexpr int FullStrengthIndex = 8;
-constexpr int OutsideIndex = 9;
+// The opponent list: the levels by strength and the full strength (each
+// item's data its rating, 0 for the full strength), the eight classic levels
+// (minus their depth), then the outside engine when one is named.
+constexpr int OutsideData = -100;
 
 } // namespace
 
@@ -47,9 +48,14 @@ TfrmNewGame::TfrmNewGame(QWidget* parent) : QDialog(parent) {
 
     cbOpponent = new QComboBox(this);
     cbOpponent->setObjectName("cbOpponent");
+    for (int elo : StrengthLevelRatings())
+        cbOpponent->addItem(StrengthLevelName(elo), elo);
+    cbOpponent->insertSeparator(cbOpponent->count());
     for (int depth = 1; depth <= 8; ++depth)
-        cbOpponent->addItem(tr("Classic level %1 (search depth %1)").arg(depth));
-    cbOpponent->addItem(tr("Full strength"));
+        cbOpponent->addItem(tr("Classic level %1 (search depth %1)").arg(depth), -depth);
+    cbOpponent->setToolTip(tr("The levels by strength play as a player of that rating would, "
+                              "taking a player's time; the classic levels look a fixed number "
+                              "of moves ahead and answer at once"));
     form->addRow(tr("&Opponent:"), cbOpponent);
 
     // The options' clock page, without its note on games under way.
@@ -130,22 +136,32 @@ void TfrmNewGame::Load(const TNewGameChoice& choice) {
                                       : rbRandom)
         ->setChecked(true);
     FOutsideEngine = choice.OutsideEngine;
-    while (cbOpponent->count() > OutsideIndex)
-        cbOpponent->removeItem(OutsideIndex);
-    if (!FOutsideEngine.isEmpty())
-        cbOpponent->addItem(
-            tr("%1 (the outside engine)").arg(QFileInfo(FOutsideEngine).fileName()));
+    const int outside = cbOpponent->findData(OutsideData);
+    if (outside >= 0) {
+        cbOpponent->removeItem(outside);
+        cbOpponent->removeItem(outside - 1); // its separator
+    }
+    if (!FOutsideEngine.isEmpty()) {
+        cbOpponent->insertSeparator(cbOpponent->count());
+        cbOpponent->addItem(tr("%1 (the outside engine)").arg(QFileInfo(FOutsideEngine).fileName()),
+                            OutsideData);
+    }
+    int wanted = -1;
     switch (choice.Opponent) {
     case T::TOpponent::Classic:
-        cbOpponent->setCurrentIndex(std::clamp(choice.ClassicDepth, 1, 8) - 1);
+        wanted = -std::clamp(choice.ClassicDepth, 1, 8);
+        break;
+    case T::TOpponent::Rated:
+        wanted = NearestStrengthLevel(choice.Elo);
         break;
     case T::TOpponent::FullStrength:
-        cbOpponent->setCurrentIndex(FullStrengthIndex);
+        wanted = 0;
         break;
     case T::TOpponent::Outside:
-        cbOpponent->setCurrentIndex(FOutsideEngine.isEmpty() ? 0 : OutsideIndex);
+        wanted = FOutsideEngine.isEmpty() ? -1 : OutsideData;
         break;
     }
+    cbOpponent->setCurrentIndex(std::max(cbOpponent->findData(wanted), 0));
     TOptionsRec clock;
     clock.ClockMinutes = choice.ClockMinutes;
     clock.ClockIncrement = choice.ClockIncrement;
@@ -165,15 +181,18 @@ TNewGameChoice TfrmNewGame::Choice() const {
     c.Side = rbWhite->isChecked()   ? T::TSide::White
              : rbBlack->isChecked() ? T::TSide::Black
                                     : T::TSide::Random;
-    const int opponent = cbOpponent->currentIndex();
+    const int opponent = cbOpponent->currentData().toInt();
     c.OutsideEngine = FOutsideEngine;
-    if (opponent == OutsideIndex) {
+    if (opponent == OutsideData) {
         c.Opponent = T::TOpponent::Outside;
-    } else if (opponent == FullStrengthIndex) {
+    } else if (opponent == 0) {
         c.Opponent = T::TOpponent::FullStrength;
+    } else if (opponent > 0) {
+        c.Opponent = T::TOpponent::Rated;
+        c.Elo = opponent;
     } else {
         c.Opponent = T::TOpponent::Classic;
-        c.ClassicDepth = opponent + 1;
+        c.ClassicDepth = -opponent;
     }
     TOptionsRec clock;
     pgClock->Save(clock);

@@ -1,6 +1,7 @@
 #pragma once
-// The new-game sheet: play as White, Black or either by lot; against which
-// level of the built-in engine or the outside engine of the Opponent page;
+// The new-game sheet: play as White, Black or either by lot; against a level
+// of the built-in engine (by strength, its full strength or a classic level)
+// or the outside engine of the Opponent page;
 // on which clock; from the standard position or a FEN. Its choice is a
 // TNewGameChoice; the main window starts the game from it.
 

@@ -1,14 +1,17 @@
 #include "uOptions.h"
 
+#include "uOptionsCoachPage.h"
 #include "uOptionsGamesPage.h"
 
 #include "FilenameEdit.h"
 #include "OptionsHost.h"
+#include "StrengthLevels.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
 #include "uOptionsOpponentPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -102,8 +105,8 @@ TfrmOptions::TfrmOptions(TOptionsHost& host, QWidget* parent)
     // The strong level takes the hidden box's row.
     check(chkStrongLevel, "chkStrongLevel", tr("Strong Level"), {5, 183, 97, 17});
     chkStrongLevel->setToolTip(
-        tr("The engine's full strength, thinking the time set beside a move, in place of the "
-           "search depth"));
+        tr("The engine by the strength chosen below, in place of the search depth, thinking "
+           "at most the time set beside a move"));
     seMoveTime = new QSpinBox(tsOptions);
     seMoveTime->setObjectName("seMoveTime");
     seMoveTime->setRange(1, 600);
@@ -111,6 +114,13 @@ TfrmOptions::TfrmOptions(TOptionsHost& host, QWidget* parent)
     const int timeLeft = std::max(110, chkStrongLevel->geometry().right() + 6);
     seMoveTime->setGeometry(timeLeft, 180, 222 - timeLeft, 22);
     connect(chkStrongLevel, &QCheckBox::toggled, this, [this] { ShowLevelControls(); });
+    cbStrength = new QComboBox(tsOptions);
+    cbStrength->setObjectName("cbStrength");
+    cbStrength->setGeometry(5, 206, 217, 22);
+    for (int elo : StrengthLevelRatings())
+        cbStrength->addItem(StrengthLevelName(elo), elo);
+    cbStrength->setToolTip(tr("How strong the engine plays: a player of that rating, taking a "
+                              "player's time within the clock or the time set above"));
 
     tsBoard = new TOptionsBoardPage;
     pcMain->addTab(tsBoard, tr("&Board"));
@@ -120,6 +130,8 @@ TfrmOptions::TfrmOptions(TOptionsHost& host, QWidget* parent)
     pcMain->addTab(tsOpponent, tr("O&pponent"));
     tsGames = new TOptionsGamesPage;
     pcMain->addTab(tsGames, tr("&Games"));
+    tsCoach = new TOptionsCoachPage;
+    pcMain->addTab(tsCoach, tr("Coac&h"));
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int left,
                          void (TfrmOptions::*handler)()) {
@@ -178,6 +190,8 @@ void TfrmOptions::LoadFromMain() {
     seSearchDepth->SetValue(o.SearchDepth);
     chkStrongLevel->setChecked(o.StrongLevel);
     seMoveTime->setValue((o.StrongMoveTime + 500) / 1000);
+    cbStrength->setCurrentIndex(
+        std::max(cbStrength->findData(NearestStrengthLevel(o.StrongElo)), 0));
     ShowLevelControls();
     chkWhiteOnTop->setChecked(o.WhiteOnTop);
     chkShowCoOrd->setChecked(o.ShowCoOrd);
@@ -185,6 +199,7 @@ void TfrmOptions::LoadFromMain() {
     chkUseEasyEngine->setChecked(o.UseEasy);
     tsOpponent->LoadFrom(o);
     tsGames->LoadFrom(o);
+    tsCoach->LoadFrom(o);
     tsBoard->Load(o);
     tsClock->Load(o);
 }
@@ -199,12 +214,16 @@ void TfrmOptions::SaveToMain() {
     // A time entered before stays as it was unless the seconds changed.
     if (seMoveTime->value() != (o.StrongMoveTime + 500) / 1000)
         o.StrongMoveTime = seMoveTime->value() * 1000;
+    // A rating between the levels offered stays as it was unless another was chosen.
+    if (cbStrength->currentData().toInt() != NearestStrengthLevel(o.StrongElo))
+        o.StrongElo = cbStrength->currentData().toInt();
     o.WhiteOnTop = chkWhiteOnTop->isChecked();
     o.ShowCoOrd = chkShowCoOrd->isChecked();
     o.ShowBorderLines = chkShowBorderLines->isChecked();
     o.UseEasy = chkUseEasyEngine->isChecked();
     tsOpponent->SaveTo(o);
     tsGames->SaveTo(o);
+    tsCoach->SaveTo(o);
     tsBoard->Save(o);
     tsClock->Save(o);
     FMain.SetOptions(o);
@@ -214,6 +233,7 @@ void TfrmOptions::SaveToMain() {
 void TfrmOptions::ShowLevelControls() {
     seSearchDepth->setEnabled(!chkStrongLevel->isChecked());
     seMoveTime->setEnabled(chkStrongLevel->isChecked());
+    cbStrength->setEnabled(chkStrongLevel->isChecked());
 }
 
 void TfrmOptions::btnOKClick() {

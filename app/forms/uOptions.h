@@ -7,11 +7,13 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QSpinBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class TOptionsGamesPage;
+class TOptionsCoachPage;
 class TFilenameEdit;
 class TOptionsOpponentPage;
 class TOptionsBoardPage;
@@ -68,13 +70,15 @@ public:
     QTabWidget* pcMain;
     QWidget* tsOptions;
     TOptionsGamesPage* tsGames;
+    TOptionsCoachPage* tsCoach;
     QCheckBox* chkBlackPC;
     QCheckBox* chkWhitePC;
     QCheckBox* chkWhiteOnTop;
     QLabel* lblSearchDepth;
     TSpinEdit* seSearchDepth;
     QCheckBox* chkStrongLevel;
-    QSpinBox* seMoveTime; // the strong level's seconds a move
+    QComboBox* cbStrength; // the strong level's rating (item data; 0: full strength)
+    QSpinBox* seMoveTime;  // the strong level's seconds a move
     QCheckBox* chkShowCoOrd;
     QCheckBox* chkShowBorderLines;
     QLabel* lblSkinFile;

@@ -1,5 +1,8 @@
 #include "NewGameChoice.h"
 
+#include "EloLevels.h"
+#include "StrengthLevels.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -11,9 +14,12 @@ TNewGameChoice TNewGameChoice::FromOptions(const TOptionsRec& options) {
     c.Side = options.WhitePC && !options.BlackPC ? TSide::Black : TSide::White;
     c.ClassicDepth = std::clamp(options.SearchDepth, 1, 8);
     c.OutsideEngine = options.Opponent;
+    const bool rated = options.StrongElo > 0 && options.StrongElo < EloFullStrength;
     c.Opponent = !options.Opponent.isEmpty() ? TOpponent::Outside
-                 : options.StrongLevel       ? TOpponent::FullStrength
-                                             : TOpponent::Classic;
+                 : !options.StrongLevel      ? TOpponent::Classic
+                 : rated                     ? TOpponent::Rated
+                                             : TOpponent::FullStrength;
+    if (rated) c.Elo = NearestStrengthLevel(options.StrongElo);
     c.ClockMinutes = std::max(0, options.ClockMinutes);
     c.ClockIncrement = std::max(0, options.ClockIncrement);
     return c;
@@ -46,6 +52,12 @@ TOptionsRec TNewGameChoice::ApplyTo(const TOptionsRec& options, bool userWhite) 
     case TOpponent::FullStrength:
         o.Opponent.clear();
         o.StrongLevel = true;
+        o.StrongElo = 0;
+        break;
+    case TOpponent::Rated:
+        o.Opponent.clear();
+        o.StrongLevel = true;
+        o.StrongElo = NearestStrengthLevel(Elo);
         break;
     case TOpponent::Outside:
         o.Opponent = OutsideEngine;
@@ -70,7 +82,9 @@ TNewGameChoice TNewGameChoice::Load(QSettings& settings, const TNewGameChoice& f
     TNewGameChoice c = fallback;
     settings.beginGroup("NewGame");
     c.Side = ReadEnum(settings, "Side", fallback.Side, TSide::Random);
-    c.Opponent = ReadEnum(settings, "Opponent", fallback.Opponent, TOpponent::Outside);
+    c.Opponent = ReadEnum(settings, "Opponent", fallback.Opponent, TOpponent::Rated);
+    const int elo = NearestStrengthLevel(settings.value("Elo", fallback.Elo).toInt());
+    c.Elo = elo > 0 ? elo : fallback.Elo;
     c.ClassicDepth =
         std::clamp(settings.value("ClassicDepth", fallback.ClassicDepth).toInt(), 1, 8);
     c.OutsideEngine = settings.value("OutsideEngine", fallback.OutsideEngine).toString();
@@ -93,6 +107,7 @@ void TNewGameChoice::Save(QSettings& settings) const {
     settings.setValue("Side", int(Side));
     settings.setValue("Opponent", int(Opponent));
     settings.setValue("ClassicDepth", ClassicDepth);
+    settings.setValue("Elo", Elo);
     settings.setValue("OutsideEngine", OutsideEngine);
     settings.setValue("ClockMinutes", ClockMinutes);
     settings.setValue("ClockIncrement", ClockIncrement);

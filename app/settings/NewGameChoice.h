@@ -12,12 +12,14 @@ class QSettings;
 
 struct TNewGameChoice {
     enum class TSide { White, Black, Random };
-    enum class TOpponent { Classic, FullStrength, Outside };
+    // Rated: the built-in engine at a level by strength (StrengthLevels.h).
+    enum class TOpponent { Classic, FullStrength, Outside, Rated };
     enum class TStart { Standard, Fen, Opening };
 
     TSide Side = TSide::White;
     TOpponent Opponent = TOpponent::Classic;
     int ClassicDepth = 1;   // 1..8: the search depth of the classic levels
+    int Elo = 1200;         // the rated level's rating
     QString OutsideEngine;  // the outside engine's program for TOpponent::Outside
     int ClockMinutes = 0;   // 0 with 0 increment: no clock
     int ClockIncrement = 0; // seconds added after each move

@@ -16,8 +16,9 @@ struct TOptionsRec {
     bool UseEasy = false;           // stored only: no effect on the board or the engine
     bool WhiteOnTop = false;        // White's first rank drawn at the top
     bool ShowBorderLines = false;   // lines between the squares
-    bool StrongLevel = false;       // the engine's full strength instead of the depth
+    bool StrongLevel = false;       // the engine by strength instead of the depth
     int32_t StrongMoveTime = 0;     // its milliseconds a move; the board clamps it
+    int32_t StrongElo = 0;          // its rating (EloLevels.h); 0: full strength
     QString Opponent;               // an outside UCI engine's program; empty: the built-in engine
     int32_t OpponentElo = 0;        // its Elo where it offers one; 0: not limited
     int32_t OpponentSkill = 0;      // its "Skill Level" where it offers one; -1: its own
@@ -55,6 +56,7 @@ struct TOptionsRec {
         o.ShowBorderLines = c.ShowBorderLines;
         o.StrongLevel = c.StrongLevel;
         o.StrongMoveTime = c.StrongMoveTime;
+        o.StrongElo = c.StrongElo;
         o.Opponent = QFile::decodeName(QByteArray::fromStdString(c.Opponent));
         o.OpponentElo = c.OpponentElo;
         o.OpponentSkill = c.OpponentSkill;
@@ -90,6 +92,7 @@ struct TOptionsRec {
         c.ShowBorderLines = ShowBorderLines;
         c.StrongLevel = StrongLevel;
         c.StrongMoveTime = StrongMoveTime;
+        c.StrongElo = StrongElo;
         c.Opponent = QFile::encodeName(Opponent).toStdString();
         c.OpponentElo = OpponentElo;
         c.OpponentSkill = OpponentSkill;

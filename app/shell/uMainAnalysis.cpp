@@ -77,7 +77,11 @@ void TfrmMain::btnAnalysisClick() {
 }
 
 void TfrmMain::SetAnalysisShown(bool shown) {
-    if (shown == pnlMoveList->LowerVisible()) return;
+    pnlAnalysis->SetArrows(FOptions.AnalysisArrows);
+    if (shown == pnlMoveList->LowerVisible()) {
+        RefreshArrows();
+        return;
+    }
     // The window grows or shrinks by the panel; the board keeps its size.
     KeepContentSize([this, shown] { pnlMoveList->SetLowerVisible(shown); });
     FOptions.ShowAnalysis = shown;
@@ -85,7 +89,6 @@ void TfrmMain::SetAnalysisShown(bool shown) {
     actAnalysis->setChecked(shown);
     // Shown again, it analyses again.
     if (shown) FAnalysisHeld = false;
-    pnlAnalysis->SetArrows(FOptions.AnalysisArrows);
     RefreshAnalysis();
     FitToScreen();
 }

@@ -38,6 +38,7 @@ void TfrmMain::ApplyOptions() {
     sysChess->SetSearchDepth(FOptions.SearchDepth);
     sysChess->SetStrongLevel(FOptions.StrongLevel);
     sysChess->SetMoveTime(FOptions.StrongMoveTime);
+    sysChess->SetStrengthElo(FOptions.StrongElo);
     // The book at the strong level; at the exact levels only when asked for,
     // so that their moves stay as they are.
     sysChess->SetOpeningBook(FOptions.VaryOpenings &&

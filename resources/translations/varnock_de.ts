@@ -548,6 +548,45 @@
     </message>
 </context>
 <context>
+    <name>StrengthLevel</name>
+    <message>
+        <source>Newcomer (%1)</source>
+        <translation>Neuling (%1)</translation>
+    </message>
+    <message>
+        <source>Beginner (%1)</source>
+        <translation>Anfänger (%1)</translation>
+    </message>
+    <message>
+        <source>Novice (%1)</source>
+        <translation>Einsteiger (%1)</translation>
+    </message>
+    <message>
+        <source>Casual player (%1)</source>
+        <translation>Gelegenheitsspieler (%1)</translation>
+    </message>
+    <message>
+        <source>Improver (%1)</source>
+        <translation>Aufsteiger (%1)</translation>
+    </message>
+    <message>
+        <source>Club player (%1)</source>
+        <translation>Vereinsspieler (%1)</translation>
+    </message>
+    <message>
+        <source>Strong club player (%1)</source>
+        <translation>Starker Vereinsspieler (%1)</translation>
+    </message>
+    <message>
+        <source>Expert (%1)</source>
+        <translation>Experte (%1)</translation>
+    </message>
+    <message>
+        <source>Full strength (about %1)</source>
+        <translation>Volle Stärke (etwa %1)</translation>
+    </message>
+</context>
+<context>
     <name>TAnalysisPanel</name>
     <message>
         <source>Analysis</source>
@@ -872,6 +911,33 @@
     <message>
         <source>Seconds Added Per Move (0 to 600)</source>
         <translation>Sekunden Zuschlag pro Zug (0 bis 600)</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsCoachPage</name>
+    <message>
+        <source>Hint: the strong search thinks for</source>
+        <translation>Tipp: Die starke Suche rechnet</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Review Game: the effort per position</source>
+        <translation>Partie auswerten: Aufwand je Stellung</translation>
+    </message>
+    <message>
+        <source> thousand nodes</source>
+        <translation> Tausend Knoten</translation>
+    </message>
+    <message>
+        <source>500 thousand review a game of 40 moves in about 15 seconds on two cores; more find more, and take longer.</source>
+        <translation>500 Tausend werten eine Partie von 40 Zügen auf zwei Kernen in etwa 15 Sekunden aus; mehr finden mehr und dauern länger.</translation>
+    </message>
+    <message>
+        <source>Arrows for the analysis lines</source>
+        <translation>Pfeile für die Analysezeilen</translation>
     </message>
 </context>
 <context>
@@ -1522,10 +1588,6 @@
         <translation>Kein Tipp: Die Partie ist vorbei</translation>
     </message>
     <message>
-        <source>No hint: an earlier position is shown; press End to return to the game</source>
-        <translation>Kein Tipp: Eine frühere Stellung wird gezeigt; Ende kehrt zur Partie zurück</translation>
-    </message>
-    <message>
         <source>No hint: it is the computer&apos;s turn</source>
         <translation>Kein Tipp: Der Computer ist am Zug</translation>
     </message>
@@ -1569,6 +1631,10 @@
         <source>The review was cancelled</source>
         <translation>Die Auswertung wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>No hint: return to the game first (End)</source>
+        <translation>Kein Tipp: erst zur Partie zurück (Ende)</translation>
+    </message>
 </context>
 <context>
     <name>TfrmNewGame</name>
@@ -1595,10 +1661,6 @@
     <message>
         <source>Classic level %1 (search depth %1)</source>
         <translation>Klassische Stufe %1 (Suchtiefe %1)</translation>
-    </message>
-    <message>
-        <source>Full strength</source>
-        <translation>Volle Stärke</translation>
     </message>
     <message>
         <source>&amp;Opponent:</source>
@@ -1655,6 +1717,10 @@
     <message>
         <source>(none chosen)</source>
         <translation>(keine gewählt)</translation>
+    </message>
+    <message>
+        <source>The levels by strength play as a player of that rating would, taking a player&apos;s time; the classic levels look a fixed number of moves ahead and answer at once</source>
+        <translation>Die Stufen nach Spielstärke spielen wie ein Spieler dieser Wertung und lassen sich Zeit wie er; die klassischen Stufen schauen eine feste Zahl von Zügen voraus und antworten sofort</translation>
     </message>
 </context>
 <context>
@@ -1755,16 +1821,24 @@
         <translation>Starke Stufe</translation>
     </message>
     <message>
-        <source>The engine&apos;s full strength, thinking the time set beside a move, in place of the search depth</source>
-        <translation>Die volle Stärke der Engine: Sie denkt je Zug die daneben eingestellte Zeit, statt bis zur Suchtiefe</translation>
-    </message>
-    <message>
         <source> s a move</source>
         <translation> s je Zug</translation>
     </message>
     <message>
         <source>&amp;Games</source>
         <translation>&amp;Partien</translation>
+    </message>
+    <message>
+        <source>Coac&amp;h</source>
+        <translation>Trai&amp;ner</translation>
+    </message>
+    <message>
+        <source>The engine by the strength chosen below, in place of the search depth, thinking at most the time set beside a move</source>
+        <translation>Die Engine in der unten gewählten Spielstärke statt der Suchtiefe; sie denkt je Zug höchstens die daneben eingestellte Zeit</translation>
+    </message>
+    <message>
+        <source>How strong the engine plays: a player of that rating, taking a player&apos;s time within the clock or the time set above</source>
+        <translation>Wie stark die Engine spielt: wie ein Spieler dieser Wertung, der sich Zeit nimmt wie er, innerhalb der Uhr oder der oben eingestellten Zeit</translation>
     </message>
 </context>
 <context>

@@ -49,11 +49,12 @@ TEST_F(NewGameSheetTest, ReachedByItsKeyAndTheBoardsMenu) {
 
 struct SheetCase {
     const char* Name;
-    const char* Side; // the radio button's name
-    int Opponent;     // the opponent list's row
-    int Clock;        // the time control list's row
-    bool UserWhite;   // the colour the user plays
-    int Depth;        // the classic level's depth, 0 for full strength
+    const char* Side;     // the radio button's name
+    const char* Opponent; // the opponent list's item
+    int Clock;            // the time control list's row
+    bool UserWhite;       // the colour the user plays
+    int Depth;            // the classic level's depth, 0 for the strong level
+    int Elo;              // the strong level's rating, 0 for its full strength
     int Minutes, Increment;
 };
 
@@ -66,7 +67,9 @@ TEST_P(NewGameChoicesTest, TheChoicesReachTheBoard) {
     Play("e2e4 e7e5");
     RunSheet([&](TfrmNewGame& s) {
         s.findChild<QRadioButton*>(c.Side)->setChecked(true);
-        s.cbOpponent->setCurrentIndex(c.Opponent);
+        const int item = s.cbOpponent->findText(c.Opponent);
+        ASSERT_GE(item, 0) << c.Opponent;
+        s.cbOpponent->setCurrentIndex(item);
         s.pgClock->cbTimeControl->setCurrentIndex(c.Clock);
         s.btnStart->click();
     });
@@ -77,6 +80,10 @@ TEST_P(NewGameChoicesTest, TheChoicesReachTheBoard) {
     EXPECT_EQ(w->sysChess->StrongLevel(), c.Depth == 0);
     if (c.Depth > 0) {
         EXPECT_EQ(w->sysChess->SearchDepth(), c.Depth);
+    } else {
+        // The strong level at the rating chosen (its search: BoardEngineTest).
+        EXPECT_EQ(w->sysChess->StrengthElo(), c.Elo);
+        EXPECT_EQ(w->FOptions.StrongElo, c.Elo);
     }
     EXPECT_EQ(w->Game().TimeControl().Base, int64_t(c.Minutes) * 60000);
     EXPECT_EQ(w->Game().TimeControl().Increment, int64_t(c.Increment) * 1000);
@@ -93,14 +100,19 @@ TEST_P(NewGameChoicesTest, TheChoicesReachTheBoard) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, NewGameChoicesTest,
-                         ::testing::Values(SheetCase{"WhiteAgainstLevelThreeUntimed", "rbWhite", 2,
-                                                     0, true, 3, 0, 0},
-                                           SheetCase{"BlackAgainstLevelOneOnFivePlusNothing",
-                                                     "rbBlack", 0, 1, false, 1, 5, 0},
-                                           SheetCase{"WhiteAgainstFullStrengthOnTenPlusFive",
-                                                     "rbWhite", 8, 2, true, 0, 10, 5}),
-                         [](const auto& row) { return std::string(row.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, NewGameChoicesTest,
+    ::testing::Values(SheetCase{"WhiteAgainstLevelThreeUntimed", "rbWhite",
+                                "Classic level 3 (search depth 3)", 0, true, 3, 0, 0, 0},
+                      SheetCase{"BlackAgainstLevelOneOnFivePlusNothing", "rbBlack",
+                                "Classic level 1 (search depth 1)", 1, false, 1, 0, 5, 0},
+                      SheetCase{"WhiteAgainstFullStrengthOnTenPlusFive", "rbWhite",
+                                "Full strength (about 2100)", 2, true, 0, 0, 10, 5},
+                      SheetCase{"BlackAgainstAClubPlayerOnFivePlusNothing", "rbBlack",
+                                "Club player (1600)", 1, false, 0, 1600, 5, 0},
+                      SheetCase{"WhiteAgainstANewcomerUntimed", "rbWhite", "Newcomer (600)", 0,
+                                true, 0, 600, 0, 0}),
+    [](const auto& row) { return std::string(row.param.Name); });
 
 TEST_F(NewGameSheetTest, ItStartsFromAFenAndRefusesOneNoGameStartsFrom) {
     OpenQuietMainWindow();
@@ -161,7 +173,7 @@ TEST_F(NewGameSheetTest, CancelChangesNothingAndTheLastChoiceComesBack) {
 
     RunSheet([](TfrmNewGame& s) {
         s.rbBlack->setChecked(true);
-        s.cbOpponent->setCurrentIndex(5);
+        s.cbOpponent->setCurrentIndex(s.cbOpponent->findText("Classic level 6 (search depth 6)"));
         s.pgClock->cbTimeControl->setCurrentIndex(3);
         s.btnStart->click();
     });
@@ -204,6 +216,18 @@ TEST(NewGameChoice, AppliedToTheOptionsAndKept) {
     EXPECT_TRUE(o.WhitePC);
     EXPECT_FALSE(o.BlackPC);
     EXPECT_TRUE(o.WhiteOnTop);
+    // A level by strength: the strong level at its rating, read back as it.
+    c.Opponent = TNewGameChoice::TOpponent::Rated;
+    c.Elo = 1800;
+    const TOptionsRec rated = c.ApplyTo(options, true);
+    EXPECT_TRUE(rated.StrongLevel);
+    EXPECT_EQ(rated.StrongElo, 1800);
+    EXPECT_EQ(TNewGameChoice::FromOptions(rated).Opponent, TNewGameChoice::TOpponent::Rated);
+    EXPECT_EQ(TNewGameChoice::FromOptions(rated).Elo, 1800);
+    EXPECT_EQ(c.ApplyTo(rated, true).StrongElo, 1800);
+    c.Opponent = TNewGameChoice::TOpponent::FullStrength;
+    EXPECT_EQ(c.ApplyTo(rated, true).StrongElo, 0);
+    c.Opponent = TNewGameChoice::TOpponent::Rated;
 
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Hollowfen", "NewGameTest");
     settings.clear();

@@ -7,10 +7,12 @@
 #include "uOptions.h"
 #include "uOptionsBoardPage.h"
 #include "uOptionsClockPage.h"
+#include "uOptionsCoachPage.h"
 #include "uOptionsGamesPage.h"
 #include "uOptionsOpponentPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -313,6 +315,9 @@ TEST_F(OptionsTest, DialogDesign) {
         EXPECT_EQ(d.seMoveTime->geometry().top(), 180);
         EXPECT_GT(d.seMoveTime->geometry().left(), d.chkStrongLevel->geometry().right());
         EXPECT_LE(d.seMoveTime->geometry().right(), 221);
+        // The strength below them, inside the page.
+        EXPECT_EQ(d.cbStrength->geometry(), QRect(5, 206, 217, 22));
+        EXPECT_LE(d.cbStrength->geometry().bottom(), d.tsOptions->height());
         EXPECT_FALSE(d.chkUseEasyEngine->isVisible());
         EXPECT_FALSE(d.chkUseEasyEngine->isEnabled());
         EXPECT_EQ(d.feSkin->Filter, "Varnock Skin File (*.vksf)");
@@ -359,6 +364,62 @@ TEST_F(OptionsTest, StrongLevelWithItsTimeReachesTheBoardAndTheFile) {
     OpenMainWindow();
     EXPECT_TRUE(w->sysChess->StrongLevel()) << "read back at the next start";
     EXPECT_EQ(w->sysChess->MoveTime(), 5000);
+}
+
+// The strong level by strength: offered only with the strong level, from the
+// weakest to the full strength, and from the dialog to the board's search,
+// the file and back.
+TEST_F(OptionsTest, TheStrengthChosenReachesTheBoardAndTheFile) {
+    OpenMainWindow();
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_FALSE(d.cbStrength->isEnabled());
+        EXPECT_EQ(d.cbStrength->currentText(), "Full strength (about 2100)");
+        EXPECT_EQ(d.cbStrength->itemText(0), "Newcomer (600)");
+        EXPECT_EQ(d.cbStrength->itemText(d.cbStrength->count() - 1), "Full strength (about 2100)");
+        QTest::mouseClick(d.chkStrongLevel, Qt::LeftButton);
+        EXPECT_TRUE(d.cbStrength->isEnabled());
+        d.cbStrength->setCurrentIndex(d.cbStrength->findText("Club player (1600)"));
+        d.btnOK->click();
+    });
+    EXPECT_TRUE(w->sysChess->StrongLevel());
+    EXPECT_EQ(w->sysChess->StrengthElo(), 1600);
+    w->sysChess->StopThinking();
+    w->close();
+    const QByteArray file = Read(BesideProgram());
+    EXPECT_TRUE(file.contains("\nStrongElo=1600\n")) << file.toStdString();
+
+    OpenMainWindow();
+    EXPECT_EQ(w->sysChess->StrengthElo(), 1600) << "read back at the next start";
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_EQ(d.cbStrength->currentText(), "Club player (1600)");
+        d.cbStrength->setCurrentIndex(d.cbStrength->count() - 1);
+        d.btnOK->click();
+    });
+    EXPECT_EQ(w->sysChess->StrengthElo(), 0) << "the full strength again";
+    w->sysChess->StopThinking();
+}
+
+TEST_F(OptionsTest, CoachPageSetsTheHintsTimeAndTheReviewsEffortAndTheFileKeepsThem) {
+    OpenMainWindow();
+    RunOptions([&](TfrmOptions& d) {
+        EXPECT_EQ(d.pcMain->tabText(d.pcMain->indexOf(d.tsCoach)), "Coac&h");
+        // The defaults: a second, 500 thousand nodes, the lines' arrows on.
+        EXPECT_DOUBLE_EQ(d.tsCoach->seHintTime->value(), 1.0);
+        EXPECT_EQ(d.tsCoach->seReviewNodes->value(), 500);
+        EXPECT_TRUE(d.tsCoach->chkAnalysisArrows->isChecked());
+        d.tsCoach->seHintTime->setValue(2.5);
+        d.tsCoach->seReviewNodes->setValue(250);
+        d.tsCoach->chkAnalysisArrows->setChecked(false);
+        d.btnOK->click();
+    });
+    EXPECT_EQ(w->FOptions.HintTime, 2500);
+    EXPECT_EQ(w->FOptions.ReviewNodes, 250000);
+    EXPECT_FALSE(w->FOptions.AnalysisArrows);
+    w->close();
+    const QByteArray file = Read(BesideProgram());
+    EXPECT_TRUE(file.contains("\nHintTime=2500\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("\nReviewNodes=250000\n"));
+    EXPECT_TRUE(file.contains("\nAnalysisArrows=0\n"));
 }
 
 TEST_F(OptionsTest, DialogShowsTheOptionsAndTheConfigurationIsSavedAfterIt) {

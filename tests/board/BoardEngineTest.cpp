@@ -3,6 +3,7 @@
 // the idle worker, and destroying a board whatever its worker is doing.
 
 #include "BoardTestSupport.h"
+#include "EloLevels.h"
 #include "Watchdog.h"
 
 #include <QTimer>
@@ -509,6 +510,45 @@ TEST_F(BoardEngine, SearchJobCarriesLevelPlanAndTheRepeatableGame) {
     job = FBoard.SearchJob();
     EXPECT_EQ(job.Game.Halfmoves(), 32);
     EXPECT_EQ(job.Game.Earlier().size(), 2u);
+}
+
+// A level by strength: the worker is given the one mapping's limits for the
+// rating (as varnock-uci's UCI_Elo is), a new draw for each search.
+TEST_F(BoardEngine, ARatedLevelSearchesWithTheMappingsLimits) {
+    FBoard.SetStrongLevel(true);
+    EXPECT_EQ(FBoard.SearchJob().Strength, TStrengthLimit{}) << "the full strength by default";
+    const struct {
+        int Set, Kept;
+    } ratings[] = {{1600, 1600},         {1500, 1500}, {100, EloLevelLowest},
+                   {EloFullStrength, 0}, {-5, 0},      {600, 600}};
+    for (const auto& r : ratings) {
+        FBoard.SetStrengthElo(r.Set);
+        EXPECT_EQ(FBoard.StrengthElo(), r.Kept) << r.Set;
+        const TSearchJob job = FBoard.SearchJob();
+        if (r.Kept == 0) {
+            EXPECT_EQ(job.Strength, TStrengthLimit{}) << r.Set;
+            continue;
+        }
+        EXPECT_EQ(job.Strength, StrengthForElo(r.Kept, job.Strength.Seed)) << r.Set;
+        EXPECT_TRUE(job.Strength.Paced);
+        EXPECT_NE(FBoard.SearchJob().Strength.Seed, job.Strength.Seed) << "each search draws anew";
+    }
+    // The exact levels stay as they are.
+    FBoard.SetStrongLevel(false);
+    EXPECT_EQ(FBoard.SearchJob().Strength, TStrengthLimit{});
+}
+
+TEST_F(BoardEngine, ARatedLevelAnswersWithinItsMoveTime) {
+    FBoard.SetStrongLevel(true);
+    FBoard.SetStrengthElo(800);
+    FBoard.SetMoveTime(300);
+    FBoard.SetComputerPlaysBlack(true);
+    FirstPaint();
+    ASSERT_TRUE(FBoard.EnterMove(Square::E2, Square::E4));
+    ASSERT_TRUE(WaitUntil([&] { return FBoard.WhiteToMove(); })) << "its thinking time ends";
+    ASSERT_EQ(FMoves.size(), 2u);
+    EXPECT_EQ(FBoard.PieceColor(FMoves[1].To), 0) << "Black answered";
+    ExpectWorkerAtRest();
 }
 
 TEST(BoardDestruction, WhileTheWorkerSearches) {

@@ -1,6 +1,6 @@
 // The search runner: the answer and the reason it ended, the iterations it
 // reports, the limits of a plan (held and released), a stop from another
-// thread, and the fallback move.
+// thread, the fallback move, and a paced level's answer held for its time.
 
 #include "SearchRunner.h"
 #include "EngineFen.h"
@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -311,6 +313,41 @@ TEST(SearchRunner, TheExactAnswerBringsBackNoPositionOfTheGameItIsTold) {
     EXPECT_NE(MoveText(result.Move), "f3f2");
     EXPECT_GE(result.KeptScore, 25);
     EXPECT_TRUE(IsLegal(p, result.Move));
+}
+
+TSearchRequest PacedRequest(const TTimePlan& plan) {
+    TSearchRequest request;
+    request.Game = TGamePositions(JobOf(Middlegame));
+    request.Strong = true;
+    request.Plan = plan;
+    request.Strength = StrengthForElo(1400, 3);
+    request.Strength.Blind = false;
+    return request;
+}
+
+TEST(EloLevels, ThePacedAnswerWaitsItsTimeAndAStopReleasesIt) {
+    using Clock = std::chrono::steady_clock;
+    {
+        // Even an obvious move waits 80 % of three tenths of the share.
+        const TTimePlan plan{true, 200, 2000};
+        TSearchRunner runner;
+        const auto start = Clock::now();
+        runner.StartClock(start, false);
+        const TSearchResult result = runner.Run(PacedRequest(plan), {});
+        EXPECT_FALSE(result.Move == EngineMove{});
+        EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(2 * 200 * 3 * 80 / 1000));
+    }
+    {
+        // A minute's share: the answer comes with the Stop, not a minute later.
+        const TTimePlan plan{true, 60000, 180000};
+        TSearchRunner runner;
+        runner.StartClock(Clock::now(), false);
+        const TSearchRequest request = PacedRequest(plan);
+        auto answer = std::async(std::launch::async, [&] { return runner.Run(request, {}); });
+        runner.Stop();
+        ASSERT_EQ(answer.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_FALSE(answer.get().Move == EngineMove{});
+    }
 }
 
 } // namespace

@@ -398,8 +398,12 @@ TEST_F(Uci, BadCommandsChangeNothing) {
         {"setoption name Hash value lots", "info string error: Hash needs ", false},
         {"setoption name Style value Fast", "info string error: Style must be Strong or Exact",
          false},
-        {"setoption name UCI_Elo value 999", "info string error: UCI_Elo needs a number from 1000",
+        {"setoption name UCI_Elo value 599", "info string error: UCI_Elo needs a number from 600",
          false},
+        {"setoption name UCI_Elo value 9999", "info string error: UCI_Elo needs a number from 600",
+         false},
+        {"setoption name Human Pace value maybe",
+         "info string error: Human Pace must be true or false", false},
         {"setoption name UCI_LimitStrength value maybe",
          "info string error: UCI_LimitStrength must be true or false", false},
         {"setoption name Hashes value 64", "info string unknown option 'Hashes' ignored", false},
@@ -721,10 +725,13 @@ TEST_F(Uci, AWinningSideAvoidsAThirdRepetition) {
 
 TEST_F(Uci, TheStrongSearchPlaysByDefaultAndExactOnRequest) {
     const std::string out = Run({"uci"});
-    for (const char* option : {"option name Style type combo default Strong var Strong var Exact\n",
-                               "option name Hash type spin default 16 min 1 max 1024\n",
-                               "option name UCI_LimitStrength type check default false\n",
-                               "option name UCI_Elo type spin default 2600 min 1000 max 2600\n"})
+    const std::string full = std::to_string(EloFullStrength);
+    for (const std::string& option :
+         {std::string("option name Style type combo default Strong var Strong var Exact\n"),
+          std::string("option name Hash type spin default 16 min 1 max 1024\n"),
+          std::string("option name UCI_LimitStrength type check default false\n"),
+          "option name UCI_Elo type spin default " + full + " min 600 max " + full + "\n",
+          std::string("option name Human Pace type check default true\n")})
         EXPECT_TRUE(Has(out, option)) << out;
     // Each style's "go depth 4" is its own search's, node for node.
     for (const char* style : {"", "Exact", "Strong", "exact", "strong"}) {
@@ -760,34 +767,38 @@ TEST_F(Uci, TheStrongSearchPlaysByDefaultAndExactOnRequest) {
 }
 
 TEST_F(Uci, LimitedStrengthSearchesLessAndOnlyWhenAsked) {
+    const std::string full = std::to_string(EloFullStrength);
     const struct {
         const char* Limit;
-        const char* Elo;
+        std::string Elo;
         bool Weakened;
     } cases[] = {
-        {"true", "1000", true},  {"true", "1500", true}, {"false", "1000", false},
-        {"true", "2600", false}, {"TRUE", "1200", true},
+        {"true", "1000", true}, {"true", "1500", true}, {"false", "1000", false},
+        {"true", full, false},  {"TRUE", "600", true},  {"true", "2000", true},
     };
     const std::string position = "position fen " + std::string(BenchPositions[5]);
     for (const auto& c : cases) {
         Run({std::string("setoption name UCI_LimitStrength value ") + c.Limit,
-             std::string("setoption name UCI_Elo value ") + c.Elo, "ucinewgame"});
+             "setoption name UCI_Elo value " + c.Elo, "ucinewgame"});
         const std::string out = Run({position, "go depth 7"});
-        const int elo = std::stoi(c.Elo);
-        const TStrengthLimit limit = StrengthForElo(elo, 1);
         const std::string last = LastInfo(out);
+        const size_t named = out.find("info string UCI_Elo ");
         if (c.Weakened) {
+            // The limits are the one mapping's for this rating and the seed named.
+            ASSERT_NE(named, std::string::npos) << out;
+            const std::string line = out.substr(named, out.find('\n', named) - named);
+            const uint64_t seed = std::stoull(line.substr(line.rfind(' ') + 1));
+            const TStrengthLimit limit = StrengthForElo(std::stoi(c.Elo), seed);
+            EXPECT_EQ(line, "info string " + StrengthText(limit));
             // At most the budget's nodes and the limit's depth.
             EXPECT_LE(std::stoi(Field(last, "depth")), limit.Depth) << c.Elo << "\n" << out;
             EXPECT_LE(std::stoull(Field(last, "nodes")), limit.Nodes) << c.Elo;
         } else {
+            EXPECT_EQ(named, std::string::npos) << out;
             EXPECT_EQ(Field(last, "depth"), "7") << c.Limit << " " << c.Elo << "\n" << out;
         }
         EXPECT_TRUE(StartsWith(Lines(out).back(), "bestmove ")) << out;
     }
-    // Weaker settings spend fewer nodes.
-    EXPECT_LT(StrengthForElo(1000, 1).Nodes, StrengthForElo(1800, 1).Nodes);
-    EXPECT_GT(StrengthForElo(1000, 1).Margin, StrengthForElo(1800, 1).Margin);
 }
 
 TEST_F(Uci, TheStrongSearchStopsAtTheNodeBudget) {

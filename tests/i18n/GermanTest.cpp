@@ -188,8 +188,8 @@ TEST_F(GermanDesktop, EveryOptionsPageSpeaksGerman) {
         });
     };
     w->btnOptions->click();
-    // Options, Board, Clock, Opponent and Games: each was walked.
-    EXPECT_EQ(pages.size(), 5u);
+    // Options, Board, Clock, Opponent, Games and Coach: each was walked.
+    EXPECT_EQ(pages.size(), 6u);
 }
 
 TEST_F(GermanDesktop, TheUnsavedGameQuestionSpeaksGerman) {

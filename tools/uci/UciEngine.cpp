@@ -105,6 +105,13 @@ bool TUciEngine::Command(const std::string& line) {
     return true;
 }
 
+std::string StrengthText(const TStrengthLimit& limit) {
+    return "UCI_Elo " + std::to_string(limit.Elo) + ": at most " + std::to_string(limit.Nodes) +
+           " nodes, depth " + std::to_string(limit.Depth) + ", margin " +
+           std::to_string(limit.Margin) + " cp" + (limit.Blind ? ", on sight" : "") +
+           (limit.Paced ? ", paced" : "") + ", seed " + std::to_string(limit.Seed);
+}
+
 void TUciEngine::Uci() {
     Send("id name Varnock");
     Send("id author the Varnock developers");
@@ -119,8 +126,11 @@ void TUciEngine::Uci() {
          std::to_string(TTranspositionTable::MinMegabytes) + " max " +
          std::to_string(TTranspositionTable::MaxMegabytes));
     Send("option name UCI_LimitStrength type check default false");
-    Send("option name UCI_Elo type spin default " + std::to_string(StrongEloMax) + " min " +
-         std::to_string(StrongEloMin) + " max " + std::to_string(StrongEloMax));
+    Send("option name UCI_Elo type spin default " + std::to_string(EloFullStrength) + " min " +
+         std::to_string(EloLevelLowest) + " max " + std::to_string(EloFullStrength));
+    // A limited strength holds its answer for a player's thinking time; off
+    // for quick matches (the moves stay the same).
+    Send("option name Human Pace type check default true");
     // Off by default: a client plays from its own book, or wants the engine's moves.
     Send("option name OwnBook type check default false");
     Send("option name MultiPV type spin default 1 min 1 max 5");
@@ -179,9 +189,14 @@ void TUciEngine::SetOption(const std::string& args) {
         else
             Error("OwnBook must be true or false");
     } else if (name == "UCI_Elo") {
-        if (!ParseNumber(value, StrongEloMin, StrongEloMax, FElo))
-            Error("UCI_Elo needs a number from " + std::to_string(StrongEloMin) + " to " +
-                  std::to_string(StrongEloMax));
+        if (!ParseNumber(value, EloLevelLowest, EloFullStrength, FElo))
+            Error("UCI_Elo needs a number from " + std::to_string(EloLevelLowest) + " to " +
+                  std::to_string(EloFullStrength));
+    } else if (name == "Human Pace") {
+        if (lower(value) == "true" || lower(value) == "false")
+            FHumanPace = lower(value) == "true";
+        else
+            Error("Human Pace must be true or false");
     } else if (name == "MultiPV") {
         if (!ParseNumber(value, 1, 5, FMultiPV)) Error("MultiPV needs a number from 1 to 5");
     } else if (name == "Move Overhead") {
@@ -265,7 +280,10 @@ void TUciEngine::Go(const std::string& args) {
     }
     job.Game = FGame;
     job.Strong = FStrongStyle;
-    if (FLimitStrength) job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * FLastId);
+    if (FLimitStrength && FStrongStyle) {
+        job.Strength = StrengthForElo(int(FElo), 0x9E3779B97F4A7C15ull * (FLastId + 1));
+        job.Strength.Paced = job.Strength.Paced && FHumanPace;
+    }
     job.Overhead = FOverhead;
     job.MultiPV = int(FMultiPV);
     // A search without end waits for "stop", whatever the book says.

@@ -13,8 +13,9 @@
 // strong search, which scores repetitions itself and answers with its best
 // move even when the clock stops an iteration; "Exact" plays the exact levels'
 // search as described below. UCI_LimitStrength with UCI_Elo weakens the strong
-// search by a node budget, a depth limit and a random evaluation margin
-// (StrengthForElo).
+// search as the game's levels are (StrengthForElo in EloLevels.h); each
+// limited search names its limits in an info string first. "Human Pace"
+// (on by default) lets a limited search take a player's time over its move.
 //
 // "MultiPV" (1 to 5) asks the strong search for that many best lines; each
 // iteration then writes one info line per line, numbered by "multipv N",
@@ -52,6 +53,8 @@
 
 // A score as the info line gives it: "cp N" or "mate N" (negative: mated).
 std::string ScoreText(int32_t score);
+// The limits of a limited strength, as its info string names them.
+std::string StrengthText(const TStrengthLimit& limit);
 
 class TUciEngine {
 public:
@@ -83,7 +86,8 @@ private:
     std::unique_ptr<TChessSearch> FBookCheck; // command thread: the book's short searches
     bool FStrongStyle = true;                 // "Style": Strong or Exact
     bool FLimitStrength = false;              // "UCI_LimitStrength"
-    int64_t FElo = StrongEloMax;              // "UCI_Elo"
+    int64_t FElo = EloFullStrength;           // "UCI_Elo"
+    bool FHumanPace = true;                   // "Human Pace"
     // What "position" set: the position, the game's positions before it
     // since the last capture or pawn move, and the half-move clock (the
     // FEN's count included).

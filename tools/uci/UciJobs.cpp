@@ -103,6 +103,7 @@ std::string TUciEngine::SearchJob() {
     request.Mate = limits.Mate;
     request.MultiPV = FJob.MultiPV;
 
+    if (FJob.Strong && FJob.Strength.Elo > 0) Send("info string " + StrengthText(FJob.Strength));
     const Clock::time_point goTime = FJob.GoTime;
     const TSearchResult result = FRunner->Run(request, [&](const TIterationReport& report) {
         for (const std::string& line : InfoLines(report, goTime, FJob.MultiPV))
