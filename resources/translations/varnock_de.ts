@@ -612,6 +612,10 @@
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Hide the Analysis (Ctrl+Shift+A)</source>
+        <translation>Analyse verbergen (Strg+Umschalt+A)</translation>
+    </message>
 </context>
 <context>
     <name>TChessBrd</name>
