@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,11 +22,24 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(3);
 
+    auto* head = new QHBoxLayout;
     auto* title = new QLabel(tr("Analysis"), this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    column->addWidget(title);
+    head->addWidget(title, 1);
+    // Reachable also while the move list, and its switch, are hidden.
+    btnHide = new QToolButton(this);
+    btnHide->setObjectName("btnAnalysisHide");
+    btnHide->setText(QStringLiteral("\u00d7"));
+    btnHide->setToolTip(tr("Hide the Analysis (Ctrl+Shift+A)"));
+    btnHide->setAutoRaise(true);
+    btnHide->setFocusPolicy(Qt::TabFocus);
+    connect(btnHide, &QToolButton::clicked, this, [this] {
+        if (OnHide) OnHide();
+    });
+    head->addWidget(btnHide);
+    column->addLayout(head);
 
     barEval = new TEvalBar(this);
     barEval->setObjectName("barEval");

@@ -14,6 +14,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class TEvalBar;
 
 class TAnalysisPanel : public QWidget {
@@ -34,6 +35,8 @@ public:
     void SetArrows(bool on);
 
     std::function<void()> OnStartStop;
+    // The panel's own close button: hide it.
+    std::function<void()> OnHide;
     std::function<void(bool on)> OnArrows;
 
     // Controls, named for what they are.
@@ -44,4 +47,5 @@ public:
     QLabel* lblState;
     QPushButton* btnRun;
     QCheckBox* chkArrows;
+    QToolButton* btnHide;
 };

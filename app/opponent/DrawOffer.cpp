@@ -3,14 +3,14 @@
 #include "EngineFen.h"
 #include "SearchRunner.h"
 
-TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, int milliseconds) {
+TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, uint64_t nodes) {
     TEnginePosition position;
     std::string error;
     if (!ReadPlayableFen(fen, position, error)) return {};
     TSearchRequest request;
     request.Game = TGamePositions(position);
     request.Strong = true;
-    request.Plan = TTimePlan{true, milliseconds / 2, milliseconds};
+    request.Nodes = nodes;
     TSearchRunner runner;
     runner.StartClock(TSearchRunner::Clock::now(), false);
     const TSearchResult result = runner.Run(request, {});

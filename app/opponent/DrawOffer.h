@@ -4,6 +4,7 @@
 // (at most a quarter of a pawn up), found by a short search at its full
 // strength. An outside engine's side declines unless neither side can mate.
 
+#include <cstdint>
 #include <string>
 
 struct TDrawAnswer {
@@ -19,7 +20,12 @@ inline bool AcceptsDraw(int score) {
     return score <= DrawAcceptedUpTo;
 }
 
+// What the offer's search looks at: a fifth of a second or so at full speed,
+// and the same answer on any machine, however loaded.
+inline constexpr uint64_t DrawOfferNodes = 400000;
+
 // The built-in engine's answer in the position of `fen` when it plays White
-// (`engineWhite`) or Black, after a search of at most `milliseconds`;
-// declined for a FEN it cannot read.
-TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite, int milliseconds);
+// (`engineWhite`) or Black, after a search of `nodes`; declined for a FEN it
+// cannot read.
+TDrawAnswer BuiltinDrawAnswer(const std::string& fen, bool engineWhite,
+                              uint64_t nodes = DrawOfferNodes);

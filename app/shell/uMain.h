@@ -347,10 +347,6 @@ private:
 
     // Where the configuration is written (see TConfigStore and ConfigLocation).
     QString ConfigFileName() const;
-    // The help files looked for, in order: beside the executable with the
-    // extension ".chm", then the HTML help in the folder "help".
-    QString HelpFileName() const;
-    QString HtmlHelpFileName() const;
     void OpenCommandLineFile();
     // "Varnock Game (*.vkgame)", the filter of both game dialogs.
     static QString GameFileFilter();

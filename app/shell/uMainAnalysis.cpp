@@ -51,6 +51,7 @@ void TfrmMain::BuildAnalysis() {
         FAnalysisHeld = !FAnalysisHeld;
         RefreshAnalysis();
     };
+    pnlAnalysis->OnHide = [this] { SetAnalysisShown(false); };
     pnlAnalysis->OnArrows = [this](bool on) {
         FOptions.AnalysisArrows = on;
         RefreshArrows();

@@ -189,7 +189,7 @@ void TfrmMain::OfferDraw() {
     // The built-in engine judges the position from its own side; a computer
     // the user stopped with "Stop Move" stays stopped when it plays on.
     bool accepts = false;
-    HoldComputerWhile([&] { accepts = BuiltinDrawAnswer(FGame->Fen(), !white, 500).Accepts; });
+    HoldComputerWhile([&] { accepts = BuiltinDrawAnswer(FGame->Fen(), !white).Accepts; });
     if (accepts) {
         FGame->AgreeDraw();
         return;

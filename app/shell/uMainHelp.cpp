@@ -5,42 +5,24 @@
 #include "uMain.h"
 
 #include "DataFolder.h"
-
+#include "HelpFiles.h"
 #include "NarrationTexts.h"
 #include "uAbout.h"
 #include "uHelpWindow.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
-
-namespace {
-// The executable's path without its extension.
-QString WithoutExtension(const QString& path) {
-    const QFileInfo info(path);
-    const QString suffix = info.suffix();
-    return suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
-}
-} // namespace
-
-QString TfrmMain::HelpFileName() const {
-    return WithoutExtension(ExecutablePath) + ".chm";
-}
 
 QString TfrmMain::ProgramDataFolder() const {
     return DataFolder(ExecutablePath);
 }
 
-QString TfrmMain::HtmlHelpFileName() const {
-    return QDir(ProgramDataFolder()).filePath("help/index.html");
-}
-
 void TfrmMain::btnHelpClick() {
-    for (const QString& file : {HelpFileName(), HtmlHelpFileName()}) {
+    for (const QString& file : HelpFiles(ExecutablePath)) {
         if (QFileInfo(file).isFile()) {
             if (OpenDocument(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) return;
             // No browser could be started: the HTML help in a window of our own.
-            if (QFileInfo(HtmlHelpFileName()).isFile()) {
+            if (QFileInfo(HtmlHelpFile(ExecutablePath)).isFile()) {
                 ShowHelpWindow();
                 return;
             }
@@ -54,7 +36,7 @@ void TfrmMain::ShowHelpWindow() {
         FHelpWindow = new TfrmHelp(this);
         if (OnHelpShowing) OnHelpShowing(*FHelpWindow);
     }
-    FHelpWindow->ShowPage(HtmlHelpFileName());
+    FHelpWindow->ShowPage(HtmlHelpFile(ExecutablePath));
     FHelpWindow->show();
     FHelpWindow->raise();
     FHelpWindow->activateWindow();

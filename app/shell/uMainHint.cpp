@@ -67,8 +67,7 @@ void TfrmMain::BuildHint() {
 
 QString TfrmMain::HintRefusal() const {
     if (FGame->Over()) return tr("No hint: the game is over");
-    if (FGame->LookingBack())
-        return tr("No hint: an earlier position is shown; press End to return to the game");
+    if (FGame->LookingBack()) return tr("No hint: return to the game first (End)");
     const bool white = sysChess->WhiteToMove();
     if (white ? sysChess->ComputerPlaysWhite() : sysChess->ComputerPlaysBlack())
         return tr("No hint: it is the computer's turn");

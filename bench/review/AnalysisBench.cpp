@@ -1,6 +1,7 @@
 // The analysis panel's speed: how soon the first line of a position comes
-// after its search starts, on the panel's worker at its low priority. Run
-// it pinned: taskset -c 0,1.
+// after its search starts, on the panel's worker at its low priority, and
+// the computer's own search with the analysis resting or running beside it.
+// Run it pinned: taskset -c 0,1.
 
 #include "EngineFen.h"
 #include "Fen.h"
@@ -8,6 +9,7 @@
 #include "PositionSearch.h"
 #include "PostedCalls.h"
 #include "San.h"
+#include "SearchRunner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +52,40 @@ void BM_AnalysisFirstLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AnalysisFirstLine)->Unit(benchmark::kMillisecond)->Iterations(15)->UseRealTime();
+
+// The computer's own search (a fixed number of nodes, so the work is the
+// same) with the analysis resting, as the window has it while the computer
+// thinks (0), and, for comparison, with the analysis left running beside it
+// at its low priority (1).
+void BM_ComputerMoveBesideTheAnalysis(benchmark::State& state) {
+    TPostedCalls owner;
+    TPositionSearch analysis(owner.Post());
+    TPositionSearch::TSettings settings;
+    settings.Lines = 3;
+    settings.MoveTime = 600000;
+    settings.Priority = tpLowest;
+    TNotationBoard board;
+    FenState fen;
+    std::string error;
+    ParseFen(Positions[0], fen, error);
+    LoadFenWithCounters(board, fen);
+    const std::vector<TGameState> states = {CaptureGameState(board)};
+    if (state.range(0) == 1) analysis.Start(states, 0, settings);
+    TSearchRunner computer;
+    TSearchRequest request = PositionRequest(states, 0);
+    request.Nodes = 400'000;
+    for (auto _ : state) {
+        computer.Strong().Clear();
+        benchmark::DoNotOptimize(computer.Run(request, {}));
+    }
+    analysis.Stop();
+}
+BENCHMARK(BM_ComputerMoveBesideTheAnalysis)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseRealTime();
 
 } // namespace
 

@@ -412,43 +412,43 @@
     <name>RefusalText</name>
     <message>
         <source>Illegal: the pawn does not move like that</source>
-        <translation>Illegal: Der Bauer zieht nicht so</translation>
+        <translation>Unzulässiger Zug: Der Bauer zieht nicht so</translation>
     </message>
     <message>
         <source>Illegal: the knight does not move like that</source>
-        <translation>Illegal: Der Springer zieht nicht so</translation>
+        <translation>Unzulässiger Zug: Der Springer zieht nicht so</translation>
     </message>
     <message>
         <source>Illegal: the bishop does not move like that</source>
-        <translation>Illegal: Der Läufer zieht nicht so</translation>
+        <translation>Unzulässiger Zug: Der Läufer zieht nicht so</translation>
     </message>
     <message>
         <source>Illegal: the rook does not move like that</source>
-        <translation>Illegal: Der Turm zieht nicht so</translation>
+        <translation>Unzulässiger Zug: Der Turm zieht nicht so</translation>
     </message>
     <message>
         <source>Illegal: the queen does not move like that</source>
-        <translation>Illegal: Die Dame zieht nicht so</translation>
+        <translation>Unzulässiger Zug: Die Dame zieht nicht so</translation>
     </message>
     <message>
         <source>Illegal: the king does not move like that</source>
-        <translation>Illegal: Der König zieht nicht so</translation>
+        <translation>Unzulässiger Zug: Der König zieht nicht so</translation>
     </message>
     <message>
         <source>Illegal: a piece stands in the bishop&apos;s way</source>
-        <translation>Illegal: Eine Figur steht dem Läufer im Weg</translation>
+        <translation>Unzulässiger Zug: Eine Figur steht dem Läufer im Weg</translation>
     </message>
     <message>
         <source>Illegal: a piece stands in the rook&apos;s way</source>
-        <translation>Illegal: Eine Figur steht dem Turm im Weg</translation>
+        <translation>Unzulässiger Zug: Eine Figur steht dem Turm im Weg</translation>
     </message>
     <message>
         <source>Illegal: a piece stands in the queen&apos;s way</source>
-        <translation>Illegal: Eine Figur steht der Dame im Weg</translation>
+        <translation>Unzulässiger Zug: Eine Figur steht der Dame im Weg</translation>
     </message>
     <message>
         <source>Illegal: to castle, the squares between king and rook must be empty</source>
-        <translation>Illegal: Zum Rochieren müssen die Felder zwischen König und Turm frei sein</translation>
+        <translation>Unzulässiger Zug: Zum Rochieren müssen die Felder zwischen König und Turm frei sein</translation>
     </message>
     <message>
         <source>pawns</source>
@@ -484,51 +484,51 @@
     </message>
     <message>
         <source>Illegal: the game is over</source>
-        <translation>Illegal: Die Partie ist beendet</translation>
+        <translation>Unzulässiger Zug: Die Partie ist beendet</translation>
     </message>
     <message>
         <source>Illegal: there is no piece on %1</source>
-        <translation>Illegal: Auf %1 steht keine Figur</translation>
+        <translation>Unzulässiger Zug: Auf %1 steht keine Figur</translation>
     </message>
     <message>
         <source>Illegal: it is White&apos;s turn</source>
-        <translation>Illegal: Weiß ist am Zug</translation>
+        <translation>Unzulässiger Zug: Weiß ist am Zug</translation>
     </message>
     <message>
         <source>Illegal: it is Black&apos;s turn</source>
-        <translation>Illegal: Schwarz ist am Zug</translation>
+        <translation>Unzulässiger Zug: Schwarz ist am Zug</translation>
     </message>
     <message>
         <source>Illegal: one of your own pieces stands on %1</source>
-        <translation>Illegal: Auf %1 steht eine eigene Figur</translation>
+        <translation>Unzulässiger Zug: Auf %1 steht eine eigene Figur</translation>
     </message>
     <message>
         <source>Illegal: a pawn moves diagonally only to take</source>
-        <translation>Illegal: Ein Bauer zieht nur schräg, wenn er schlägt</translation>
+        <translation>Unzulässiger Zug: Ein Bauer zieht nur schräg, wenn er schlägt</translation>
     </message>
     <message>
         <source>Illegal: a pawn cannot move onto or over a piece in front of it</source>
-        <translation>Illegal: Ein Bauer kann nicht auf oder über eine Figur vor ihm ziehen</translation>
+        <translation>Unzulässiger Zug: Ein Bauer kann nicht auf oder über eine Figur vor ihm ziehen</translation>
     </message>
     <message>
         <source>Illegal: no castling on that side any more (the king or that rook has moved)</source>
-        <translation>Illegal: Auf dieser Seite ist keine Rochade mehr möglich (König oder Turm hat gezogen)</translation>
+        <translation>Unzulässiger Zug: Auf dieser Seite ist keine Rochade mehr möglich (König oder Turm hat gezogen)</translation>
     </message>
     <message>
         <source>Illegal: you cannot castle out of check</source>
-        <translation>Illegal: Im Schach darf nicht rochiert werden</translation>
+        <translation>Unzulässiger Zug: Im Schach darf nicht rochiert werden</translation>
     </message>
     <message>
         <source>Illegal: the king would cross or land on an attacked square</source>
-        <translation>Illegal: Der König würde ein angegriffenes Feld überqueren oder betreten</translation>
+        <translation>Unzulässiger Zug: Der König würde ein angegriffenes Feld überqueren oder betreten</translation>
     </message>
     <message>
         <source>Illegal: your king is in check</source>
-        <translation>Illegal: Ihr König steht im Schach</translation>
+        <translation>Unzulässiger Zug: Ihr König steht im Schach</translation>
     </message>
     <message>
         <source>Illegal: your king would be in check</source>
-        <translation>Illegal: Ihr König stünde im Schach</translation>
+        <translation>Unzulässiger Zug: Ihr König stünde im Schach</translation>
     </message>
     <message>
         <source>Wait: the computer is choosing its move</source>
@@ -544,7 +544,7 @@
     </message>
     <message>
         <source>Illegal: none of your %1 can go to %2</source>
-        <translation>Illegal: Keiner Ihrer %1 kann nach %2 ziehen</translation>
+        <translation>Unzulässiger Zug: Keiner Ihrer %1 kann nach %2 ziehen</translation>
     </message>
 </context>
 <context>
@@ -611,6 +611,10 @@
     <message>
         <source>Start</source>
         <translation>Start</translation>
+    </message>
+    <message>
+        <source>Hide the Analysis (Ctrl+Shift+A)</source>
+        <translation>Analyse verbergen (Strg+Umschalt+A)</translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1441,7 @@
     </message>
     <message>
         <source>Illegal: an earlier position is shown; press End to return to the game</source>
-        <translation>Illegal: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
+        <translation>Unzulässiger Zug: Eine frühere Stellung wird gezeigt; mit Ende zurück zur Partie</translation>
     </message>
     <message>
         <source>New Game...</source>
@@ -1588,10 +1592,6 @@
         <translation>Kein Tipp: Die Partie ist vorbei</translation>
     </message>
     <message>
-        <source>No hint: an earlier position is shown; press End to return to the game</source>
-        <translation>Kein Tipp: Eine frühere Stellung wird gezeigt; Ende kehrt zur Partie zurück</translation>
-    </message>
-    <message>
         <source>No hint: it is the computer&apos;s turn</source>
         <translation>Kein Tipp: Der Computer ist am Zug</translation>
     </message>
@@ -1634,6 +1634,10 @@
     <message>
         <source>The review was cancelled</source>
         <translation>Die Auswertung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>No hint: return to the game first (End)</source>
+        <translation>Kein Tipp: erst zur Partie zurück (Ende)</translation>
     </message>
 </context>
 <context>

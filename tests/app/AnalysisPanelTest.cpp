@@ -98,6 +98,8 @@ TEST_F(AnalysisPanelTest, ItPausesForTheComputerAndTheBackgroundAndStopsWhenHidd
          "Stopped: press Start to analyse"},
         {"hidden", [this] { w->actAnalysis->trigger(); }, [this] { w->actAnalysis->trigger(); },
          ""},
+        {"closed on the panel", [this] { Panel().btnHide->click(); },
+         [this] { w->actAnalysis->trigger(); }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -105,6 +107,8 @@ TEST_F(AnalysisPanelTest, ItPausesForTheComputerAndTheBackgroundAndStopsWhenHidd
         EXPECT_FALSE(w->FAnalysisSearch->Searching());
         if (!c.State.isEmpty()) {
             EXPECT_EQ(Panel().lblState->text(), c.State);
+        } else {
+            EXPECT_FALSE(Panel().isVisible());
         }
         c.Resume();
         EXPECT_TRUE(w->FAnalysisSearch->Searching());

@@ -306,24 +306,6 @@ TEST_F(GameRecordTest, RepetitionIsNarratedAndAnnounced) {
     EXPECT_EQ(Trace, std::vector<std::string>{"msg Draw: the same position three times"});
 }
 
-TEST_F(GameRecordTest, NoMatingMaterialIsNarratedOnceAndPlayGoesOn) {
-    SetPosition("Ke1 Bc4 kd8 pd2", true);
-    Play("e1d2");
-    EXPECT_EQ(w->GameLog, (QStringList{"White E1 to D2", "White E1 to D2 Capture Pawn",
-                                       "White E1 to D2 Draw: No Mating Material"}));
-    EXPECT_EQ(Trace, (std::vector<std::string>{"beep", "msg Draw: no mating material"}));
-    Trace.clear();
-    Play("d8e7 c4d5");
-    EXPECT_EQ(w->GameLog.size(), 5);
-    EXPECT_TRUE(Trace.empty());
-}
-
-TEST_F(GameRecordTest, StaleMateWithoutMaterialGivesOneMessage) {
-    SetPosition("Kf7 Be2 kh8", true);
-    Play("e2d3");
-    EXPECT_EQ(w->GameLog, (QStringList{"White E2 to D3", "White E2 to D3 Stale Mate",
-                                       "White E2 to D3 Draw: No Mating Material"}));
-    EXPECT_EQ(Trace, std::vector<std::string>{"msg Stale mate: a draw"});
-}
+// A draw for want of material, said once, is the game model's (tests/game).
 
 } // namespace

@@ -69,12 +69,7 @@ TEST_F(HintTest, TheSavedPgnCountsTheHintsBeforeTheMovesTheyWereFor) {
     TakeHint();
     Play("g1f3");
     EXPECT_EQ(w->Game().Hints(), 2);
-    QTemporaryDir dir;
-    const QString file = dir.path() + "/hints.pgn";
-    w->Game().SavePgn(file);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = SavedPgn();
     EXPECT_TRUE(text.contains(QRegularExpression(R"(\{Hint 1 for White: [^}]+\} 1\. e4)")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression(R"(e5 \{Hint 2 for White: [^}]+\} 2\. Nf3)")))
@@ -94,7 +89,7 @@ TEST_F(HintTest, AHintThatCannotBeGivenSaysWhy) {
              Play("e2e4 e7e5");
              w->Game().ShowPly(1);
          },
-         "No hint: an earlier position is shown; press End to return to the game"},
+         "No hint: return to the game first (End)"},
         {"the computer's turn",
          [this] {
              w->sysChess->SetComputerPlaysWhite(true);

@@ -159,57 +159,62 @@ TEST_F(WindowsTest, LogWindowFirstOpensOnTheScreenBesideTheMainWindow) {
               PlaceBeside(w->frameGeometry(), log->frameGeometry().size(), screen));
 }
 
-TEST_F(WindowsTest, EmptyLogHasNoSelectedLine) {
-    w->GameLog = {"White E2 to E4"};
-    w->RefreshLog();
-    w->GameLog.clear();
-    w->RefreshLog();
-    EXPECT_EQ(w->LogWindow()->lbLog->count(), 0);
-    EXPECT_TRUE(w->LogWindow()->lbLog->selectedItems().isEmpty());
+// The log window alone, given the lines the game model shows.
+class LogWindowTest : public ::testing::Test {
+protected:
+    TfrmLog log;
+    QStringList lines;
+};
+
+TEST_F(LogWindowTest, EmptyLogHasNoSelectedLine) {
+    log.SetLines({"White E2 to E4"});
+    log.SetLines({});
+    EXPECT_EQ(log.lbLog->count(), 0);
+    EXPECT_TRUE(log.lbLog->selectedItems().isEmpty());
 }
 
-TEST_F(WindowsTest, RefreshRebuildsTheListFromTheNarration) {
-    w->LogWindow()->lbLog->addItem("stray line");
-    w->GameLog = {"one", "two", "three"};
-    w->RefreshLog();
-    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
-    EXPECT_EQ(w->LogWindow()->lbLog->currentRow(), 2);
-    ASSERT_EQ(w->LogWindow()->lbLog->selectedItems().size(), 1);
-    EXPECT_EQ(w->LogWindow()->lbLog->selectedItems()[0]->text(), "three");
+TEST_F(LogWindowTest, NewLinesReplaceTheListAndTheLastIsSelected) {
+    log.lbLog->addItem("stray line");
+    lines = {"one", "two", "three"};
+    log.SetLines(lines);
+    EXPECT_EQ(log.Lines(), lines);
+    EXPECT_EQ(log.lbLog->currentRow(), 2);
+    ASSERT_EQ(log.lbLog->selectedItems().size(), 1);
+    EXPECT_EQ(log.lbLog->selectedItems()[0]->text(), "three");
 }
 
 // A move touches only the lines that changed: a long log (a game file may
 // hold 100,000 lines) is not rebuilt at every move.
-TEST_F(WindowsTest, AMoveAddsItsLinesAndATakeBackRemovesOnlyItsOwn) {
+TEST_F(LogWindowTest, AMoveAddsItsLinesAndATakeBackRemovesOnlyItsOwn) {
     for (int i = 0; i < 1000; ++i)
-        w->GameLog << QString("line %1").arg(i);
-    w->RefreshLog();
-    QListWidget* list = w->LogWindow()->lbLog;
+        lines << QString("line %1").arg(i);
+    log.SetLines(lines);
+    QListWidget* list = log.lbLog;
     QListWidgetItem* first = list->item(0);
     QListWidgetItem* last = list->item(999);
 
-    w->GameLog << "White E2 to E4";
-    w->RefreshLog();
+    lines << "White E2 to E4";
+    log.SetLines(lines);
     EXPECT_EQ(list->item(0), first);
     EXPECT_EQ(list->item(999), last);
-    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    EXPECT_EQ(log.Lines(), lines);
     EXPECT_EQ(list->currentRow(), 1000);
 
-    w->GameLog.removeLast();
-    w->GameLog.removeLast();
-    w->GameLog << "line 999 again";
-    w->RefreshLog();
+    lines.removeLast();
+    lines.removeLast();
+    lines << "line 999 again";
+    log.SetLines(lines);
     EXPECT_EQ(list->item(0), first);
-    EXPECT_EQ(w->LogWindow()->Lines(), w->GameLog);
+    EXPECT_EQ(log.Lines(), lines);
     EXPECT_EQ(list->currentRow(), 999);
 }
 
-TEST_F(WindowsTest, LastLineIsScrolledIntoView) {
+TEST_F(LogWindowTest, LastLineIsScrolledIntoView) {
     for (int i = 0; i < 200; ++i)
-        w->GameLog << QString("line %1").arg(i);
-    w->LogWindow()->show();
-    w->RefreshLog();
-    QListWidget* list = w->LogWindow()->lbLog;
+        lines << QString("line %1").arg(i);
+    log.show();
+    log.SetLines(lines);
+    QListWidget* list = log.lbLog;
     // The list lays itself out and scrolls in queued steps.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return list->viewport()->rect().contains(list->visualItemRect(list->item(199))); },

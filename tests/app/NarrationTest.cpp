@@ -1,4 +1,5 @@
-// Every board event narrated: the lines, their order, the messages and beeps.
+// The narration in the window: the lines reaching the log window, the result
+// boxes and beeps, and the user's mouse and the computer narrated.
 #include "ShellFixture.h"
 
 #include "StatusLine.h"
@@ -22,117 +23,10 @@ protected:
         w->sysChess->SetAnimateMoves(false);
         Trace.clear();
     }
-
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        for (const QString& l : w->GameLog)
-            out.push_back(l.toStdString());
-        return out;
-    }
-    // The last n lines of the narration.
-    std::vector<std::string> Last(size_t n) const {
-        auto all = Lines();
-        return {all.end() - std::ptrdiff_t(std::min(n, all.size())), all.end()};
-    }
 };
 
-struct GameCase {
-    const char* name;
-    const char* setup; // pieces for a set-up position, or nullptr for the start
-    bool whiteToMove;
-    const char* moves;
-    std::vector<std::string> lastLines;
-    std::vector<std::string> trace; // messages and beeps during the moves
-};
-
-class NarrationGames : public NarrationTest, public ::testing::WithParamInterface<GameCase> {};
-
-TEST_P(NarrationGames, LinesMessagesAndBeeps) {
-    const GameCase& c = GetParam();
-    if (c.setup) SetPosition(c.setup, c.whiteToMove);
-    Trace.clear();
-    w->GameLog.clear();
-    Play(c.moves);
-    EXPECT_EQ(Last(c.lastLines.size()), c.lastLines);
-    EXPECT_EQ(Trace, c.trace);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Events, NarrationGames,
-    ::testing::Values(
-        GameCase{"PawnStep", nullptr, true, "e2e4", {"White E2 to E4"}, {}},
-        GameCase{
-            "BlackReply", nullptr, true, "e2e4 e7e5", {"White E2 to E4", "Black E7 to E5"}, {}},
-        GameCase{"Capture",
-                 nullptr,
-                 true,
-                 "e2e4 d7d5 e4d5",
-                 {"White E4 to D5", "White E4 to D5 Capture Pawn"},
-                 {"beep"}},
-        GameCase{"BlackCapturesKnight",
-                 nullptr,
-                 true,
-                 "g1f3 e7e5 f3e5 d8e7 a2a3 e7e5",
-                 {"Black E7 to E5", "Black E7 to E5 Capture Knight"},
-                 {"beep", "beep"}},
-        GameCase{"MoveToC1", nullptr, true, "d2d3 a7a6 c1d2 a6a5 d2c1", {"White D2 to C1"}, {}},
-        GameCase{"Check",
-                 nullptr,
-                 true,
-                 "e2e4 f7f5 d1h5",
-                 {"White D1 to H5", "White D1 to H5 Check"},
-                 {}},
-        GameCase{"CastleKingSide",
-                 nullptr,
-                 true,
-                 "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 e1g1",
-                 {"White E1 to G1", "White E1 to G1 Castle"},
-                 {}},
-        GameCase{"CastleQueenSideBlack",
-                 "ra8 ke8 Ke1 Pa2",
-                 false,
-                 "e8c8",
-                 {"Black E8 to C8", "Black E8 to C8 Castle"},
-                 {}},
-        GameCase{"EnPassant",
-                 nullptr,
-                 true,
-                 "e2e4 a7a6 e4e5 d7d5 e5d6",
-                 {"White E5 to D6", "White E5 to D6 Capture Pawn"},
-                 {"beep"}},
-        GameCase{"Promotion",
-                 "Ke1 Pb7 kh5",
-                 true,
-                 "b7b8",
-                 {"White B7 to B8", "White B7 to B8 Promotion"},
-                 {}},
-        GameCase{"CapturePromotion",
-                 "Ke1 Pb7 kh5 ra8",
-                 true,
-                 "b7a8",
-                 {"White B7 to A8", "White B7 to A8 Capture Rook", "White B7 to A8 Promotion"},
-                 {"beep"}},
-        GameCase{"BlackMate",
-                 nullptr,
-                 true,
-                 "f2f3 e7e5 g2g4 d8h4",
-                 {"Black D8 to H4", "Black D8 to H4 Check", "Black D8 to H4 Check Mate"},
-                 {"msg Check mate: Black wins"}},
-        GameCase{"CaptureMate",
-                 nullptr,
-                 true,
-                 "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7",
-                 {"White H5 to F7", "White H5 to F7 Capture Pawn", "White H5 to F7 Check",
-                  "White H5 to F7 Check Mate"},
-                 {"beep", "msg Check mate: White wins"}},
-        GameCase{"StaleMate",
-                 "Kf7 Qg5 kh8",
-                 true,
-                 "g5g6",
-                 {"White G5 to G6", "White G5 to G6 Stale Mate"},
-                 {"msg Stale mate: a draw"}}),
-    [](const ::testing::TestParamInfo<GameCase>& row) { return std::string(row.param.name); });
-
+// Each board event's lines and what the window is told are the game model's
+// (tests/game); here, how the window shows them.
 TEST_F(NarrationTest, MateIsAnnouncedThenItsLineReachesTheLogWindow) {
     Play("e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7");
     ASSERT_EQ(Messages.size(), 1u);

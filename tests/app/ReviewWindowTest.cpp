@@ -84,9 +84,7 @@ TEST_F(ReviewWindowTest, TheReviewIsSavedAndAFileWithEvaluationsShowsItWithoutAS
     QTemporaryDir dir;
     const QString file = dir.path() + "/reviewed.pgn";
     w->Game().SavePgn(file);
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = SavedPgn();
     EXPECT_TRUE(text.contains("Nf6 $4 {[%eval ")) << text.toStdString();
     EXPECT_TRUE(text.contains("(3... Q")) << text.toStdString();
 

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -172,6 +173,15 @@ void ShellTest::Play(const char* moves) {
         ASSERT_TRUE(w->sysChess->MakeMove(Sq(m.c_str()), Sq(m.c_str() + 2))) << "move " << m;
         i += 4;
     }
+}
+
+QString ShellTest::SavedPgn() {
+    QTemporaryDir dir;
+    const QString file = dir.path() + "/saved.pgn";
+    w->Game().SavePgn(file);
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+    return QString::fromUtf8(f.readAll());
 }
 
 void ShellTest::SetPosition(const char* pieces, bool whiteToMove) {

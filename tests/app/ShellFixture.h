@@ -69,6 +69,8 @@ protected:
     void RunOptions(const std::function<void(TfrmOptions&)>& user);
     // Plays moves given as "e2e4 e7e5 ..." through the board's move execution.
     void Play(const char* moves);
+    // The game as a saved PGN file holds it (the model's SavePgn).
+    QString SavedPgn();
     // Sets a position from pieces placed as "Ke1 Pb7 kh5" (others empty).
     void SetPosition(const char* pieces, bool whiteToMove);
 

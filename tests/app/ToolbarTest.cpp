@@ -213,7 +213,8 @@ TEST_F(ToolbarTest, ClosingByTheSystemSavesTheOptionsToo) {
     EXPECT_EQ(Trace, std::vector<std::string>{"SaveConfig"});
 }
 
-// Help: which file is opened, by what lies beside the executable.
+// Help: the file found opened (which file is found: HelpFilesTest.cpp), or
+// the help's own window, or a message.
 class HelpTest : public ToolbarTest {
 protected:
     void SetUp() override {
@@ -236,31 +237,6 @@ TEST_F(HelpTest, CompiledHelpBesideTheExecutableComesFirst) {
     ASSERT_EQ(Opened.size(), 1u);
     EXPECT_EQ(Opened[0], QUrl::fromLocalFile(dir.filePath("varnock.chm")));
     EXPECT_TRUE(Messages.empty());
-}
-
-TEST_F(HelpTest, ExtensionOfTheExecutableIsReplaced) {
-    w->ExecutablePath = dir.filePath("varnock.exe");
-    Touch("varnock.chm");
-    Click(w->btnHelp);
-    ASSERT_EQ(Opened.size(), 1u);
-    EXPECT_EQ(Opened[0], QUrl::fromLocalFile(dir.filePath("varnock.chm")));
-}
-
-TEST_F(HelpTest, HtmlHelpWhenThereIsNoCompiledHelp) {
-    Touch("help/index.html");
-    Click(w->btnHelp);
-    ASSERT_EQ(Opened.size(), 1u);
-    EXPECT_EQ(Opened[0], QUrl::fromLocalFile(dir.filePath("help/index.html")));
-    EXPECT_TRUE(Messages.empty());
-}
-
-TEST_F(HelpTest, InstalledHelpUnderShare) {
-    w->ExecutablePath = dir.filePath("bin/varnock");
-    Touch("bin/varnock");
-    Touch("share/varnock/help/index.html");
-    Click(w->btnHelp);
-    ASSERT_EQ(Opened.size(), 1u);
-    EXPECT_EQ(Opened[0], QUrl::fromLocalFile(dir.filePath("share/varnock/help/index.html")));
 }
 
 TEST_F(HelpTest, WithoutABrowserTheHelpOpensInAWindowOfItsOwn) {

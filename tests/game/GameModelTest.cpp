@@ -178,6 +178,105 @@ TEST_F(GameModelTest, EventsAreNarratedInTheirOrder) {
     }
 }
 
+// Every board event of either side, by its last lines and what the window
+// is told beside the refreshes: beeps and the end of the game.
+TEST_F(GameModelTest, EveryBoardEventOfEitherSideIsNarrated) {
+    struct Case {
+        const char* Name;
+        const char* Fen; // nullptr: the start position
+        const char* Moves;
+        QStringList LastLines;
+        std::vector<std::string> Told;
+    };
+    const std::vector<Case> cases = {
+        {"pawn step", nullptr, "e2e4", Lines({"White E2 to E4"}), {}},
+        {"black reply", nullptr, "e2e4 e7e5", Lines({"White E2 to E4", "Black E7 to E5"}), {}},
+        {"capture",
+         nullptr,
+         "e2e4 d7d5 e4d5",
+         Lines({"White E4 to D5", "White E4 to D5 Capture Pawn"}),
+         {"beep"}},
+        {"black captures a knight",
+         nullptr,
+         "g1f3 e7e5 f3e5 d8e7 a2a3 e7e5",
+         Lines({"Black E7 to E5", "Black E7 to E5 Capture Knight"}),
+         {"beep", "beep"}},
+        {"move to c1", nullptr, "d2d3 a7a6 c1d2 a6a5 d2c1", Lines({"White D2 to C1"}), {}},
+        {"check", nullptr, "e2e4 f7f5 d1h5", Lines({"White D1 to H5", "White D1 to H5 Check"}), {}},
+        {"castle king side",
+         nullptr,
+         "e2e4 e7e5 g1f3 b8c6 f1c4 f8c5 e1g1",
+         Lines({"White E1 to G1", "White E1 to G1 Castle"}),
+         {}},
+        {"black castles queen side",
+         "r3k3/8/8/8/8/8/P7/4K3 b q - 0 1",
+         "e8c8",
+         Lines({"Black E8 to C8", "Black E8 to C8 Castle"}),
+         {}},
+        {"en passant",
+         nullptr,
+         "e2e4 a7a6 e4e5 d7d5 e5d6",
+         Lines({"White E5 to D6", "White E5 to D6 Capture Pawn"}),
+         {"beep"}},
+        {"capture and promotion",
+         "r7/1P6/8/7k/8/8/8/4K3 w - - 0 1",
+         "b7a8",
+         Lines({"White B7 to A8", "White B7 to A8 Capture Rook", "White B7 to A8 Promotion"}),
+         {"beep"}},
+        {"black mates",
+         nullptr,
+         "f2f3 e7e5 g2g4 d8h4",
+         Lines({"Black D8 to H4", "Black D8 to H4 Check", "Black D8 to H4 Check Mate"}),
+         {"over mate, Black wins"}},
+        {"a capture mates",
+         nullptr,
+         "e2e4 e7e5 f1c4 b8c6 d1h5 g8f6 h5f7",
+         Lines({"White H5 to F7", "White H5 to F7 Capture Pawn", "White H5 to F7 Check",
+                "White H5 to F7 Check Mate"}),
+         {"beep", "over mate, White wins"}},
+        {"stalemate",
+         "7k/5K2/8/6Q1/8/8/8/8 w - - 0 1",
+         "g5g6",
+         Lines({"White G5 to G6", "White G5 to G6 Stale Mate"}),
+         {"over stalemate, draw"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (c.Fen)
+            SetUp(c.Fen);
+        else
+            game.NewGame();
+        Trace.clear();
+        Play(c.Moves);
+        EXPECT_EQ(game.Log().mid(game.Log().size() - c.LastLines.size()), c.LastLines);
+        std::vector<std::string> told;
+        for (const std::string& t : Trace)
+            if (!t.starts_with("log ")) told.push_back(t);
+        EXPECT_EQ(told, c.Told);
+    }
+}
+
+// A lack of material is said once, and the game goes on where the board
+// lets it; a stalemate that also leaves no material ends the game once.
+TEST_F(GameModelTest, ADrawForWantOfMaterialIsSaidOnce) {
+    SetUp("3k4/8/8/8/2B5/8/3p4/4K3 w - - 0 1");
+    Play("e1d2");
+    EXPECT_EQ(game.Log(), Lines({"White E1 to D2", "White E1 to D2 Capture Pawn",
+                                 "White E1 to D2 Draw: No Mating Material"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"log 1", "log 2", "beep", "log 3",
+                                               "over no material, draw"}));
+    Trace.clear();
+    Play("d8e7 c4d5");
+    EXPECT_EQ(game.Log().size(), 5);
+    EXPECT_EQ(Trace, (std::vector<std::string>{"log 4", "log 5"}));
+
+    SetUp("7k/5K2/8/8/8/8/4B3/8 w - - 0 1");
+    Play("e2d3");
+    EXPECT_EQ(game.Log(), Lines({"White E2 to D3", "White E2 to D3 Stale Mate",
+                                 "White E2 to D3 Draw: No Mating Material"}));
+    EXPECT_EQ(Trace, (std::vector<std::string>{"log 1", "over stalemate, draw", "log 2", "log 3"}));
+}
+
 TEST_F(GameModelTest, IllegalMoveIsAnnouncedWithoutALine) {
     game.IllegalMove();
     EXPECT_TRUE(game.Log().isEmpty());

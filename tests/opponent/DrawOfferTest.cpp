@@ -29,10 +29,10 @@ TEST(DrawOffer, TheEngineJudgesFromItsOwnSide) {
         {"kings alone", "4k3/8/8/8/8/8/8/4K3 w - - 0 1", false, true},
     };
     for (const Case& c : cases) {
-        const TDrawAnswer answer = BuiltinDrawAnswer(c.Fen, c.EngineWhite, 200);
+        const TDrawAnswer answer = BuiltinDrawAnswer(c.Fen, c.EngineWhite, 20000);
         EXPECT_EQ(answer.Accepts, c.Accepts) << c.Name << ": " << answer.Score;
     }
-    EXPECT_FALSE(BuiltinDrawAnswer("not a position", false, 200).Accepts);
+    EXPECT_FALSE(BuiltinDrawAnswer("not a position", false, 20000).Accepts);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "EngineFen.h"
 #include "EngineTypes.h"
 #include "Fen.h"
+#include "GameOfSan.h"
 #include "PositionRequest.h"
 #include "PositionSearch.h"
 #include "PostedCalls.h"
@@ -19,19 +20,9 @@
 namespace {
 
 std::vector<TGameState> StatesOfFen(const std::string& fen, const std::vector<std::string>& sans) {
-    TNotationBoard board;
-    FenState state;
-    std::string error;
-    EXPECT_TRUE(ParseFen(fen, state, error)) << error;
-    LoadFenWithCounters(board, state);
-    const TGameState start = CaptureGameState(board);
+    TGameState start;
     std::vector<TMove> moves;
-    for (const std::string& san : sans) {
-        TMove m;
-        EXPECT_TRUE(board.ReadSan(san, m, error)) << san;
-        board.Play(m);
-        moves.push_back(m);
-    }
+    GameOfSan(fen, sans, start, moves);
     return GameStates(start, moves);
 }
 

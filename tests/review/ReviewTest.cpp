@@ -3,6 +3,7 @@
 
 #include "EngineTypes.h"
 #include "Fen.h"
+#include "GameOfSan.h"
 #include "GameReview.h"
 #include "PgnReview.h"
 #include "San.h"
@@ -21,22 +22,9 @@ constexpr uint64_t TestNodes = 60'000;
 // A game from a FEN (empty: the start) and its moves in SAN, reviewed.
 TGameReview Reviewed(const std::string& fen, const std::vector<std::string>& sans,
                      TGameReviewer& reviewer) {
-    TNotationBoard board;
-    if (!fen.empty()) {
-        FenState state;
-        std::string error;
-        EXPECT_TRUE(ParseFen(fen, state, error)) << error;
-        LoadFenWithCounters(board, state);
-    }
-    const TGameState start = CaptureGameState(board);
+    TGameState start;
     std::vector<TMove> moves;
-    for (const std::string& san : sans) {
-        TMove m;
-        std::string error;
-        EXPECT_TRUE(board.ReadSan(san, m, error)) << san << ": " << error;
-        EXPECT_TRUE(board.Play(m));
-        moves.push_back(m);
-    }
+    GameOfSan(fen, sans, start, moves);
     TGameReview review;
     std::string error;
     EXPECT_TRUE(PrepareReview(start, moves, review, error)) << error;

@@ -35,12 +35,15 @@ cp "$game" "$scratch/bin/varnock"
 XDG_CONFIG_HOME=$scratch/.config QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
     "$scratch/bin/varnock" ${argument:+"$argument"} >/dev/null 2>&1 &
 game_pid=$!
+# Waited for as long as the game runs: a loaded machine may take many seconds
+# to start it, and a game that never shows a window is ended by the test's
+# own time limit.
 win=
-for _ in $(seq 200); do
-    win=$(xdotool search --onlyvisible --name '^Varnock$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.05
+while [ -z "$win" ]; do
+    kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game ended without a window" >&2; exit 1; }
+    win=$(xdotool search --onlyvisible --name '^Varnock$' 2>/dev/null | head -1) || true
+    [ -n "$win" ] || sleep 0.05
 done
-[ -n "$win" ] || { echo "FAIL: no window" >&2; exit 1; }
 # The game places itself once shown: check where it settles (the same
 # geometry for half a second).
 last= same=0

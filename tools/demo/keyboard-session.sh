@@ -10,7 +10,8 @@
 #      moves typed on the board (a letter opens the field by the status line):
 #      Nf3, Bc4, Nc3 and d3, with the computer answering each; an entry that
 #      names no move is refused in words (typed-move-error.png).
-#   3. Shift+F1: the About box (about.png).
+#   3. Shift+F1: the About box (about.png), "Über Varnock" on a German
+#      desktop (matched as ".+ber": xdotool's pattern reads bytes, not letters).
 #
 #   tools/demo/keyboard-session.sh [FOLDER]     (default docs/screenshots)
 #
@@ -110,7 +111,7 @@ type_move d3
 # 3. The About box.
 key shift+F1
 sleep 1
-about=$(xdotool search --sync --onlyvisible --name '^About Varnock$' | head -1)
+about=$(xdotool search --sync --onlyvisible --name '^(About|.+ber) Varnock$' | head -1)
 eval "$(xdotool getwindowgeometry --shell "$about")"
 import -window root -crop "$((WIDTH + 20))x$((HEIGHT + 40))+$((X - 10))+$((Y - 30))" +repage \
     "$folder/about.png"

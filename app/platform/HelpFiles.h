@@ -1,0 +1,12 @@
+#pragma once
+// The help files the program looks for, by where its executable lies.
+
+#include <QString>
+#include <QStringList>
+
+// In order: the compiled help beside the executable (its name, without its
+// extension, with ".chm"), then the HTML help's first page in the data
+// folder's "help" (DataFolder.h). Whether they exist is the caller's question.
+QStringList HelpFiles(const QString& executablePath);
+// The HTML help's first page.
+QString HtmlHelpFile(const QString& executablePath);
