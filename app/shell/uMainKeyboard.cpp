@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QToolButton>
 
 namespace {
@@ -40,7 +41,11 @@ void TfrmMain::BuildKeyboard() {
     // board (on the board a letter starts a typed move: "f4").
     btnFlip = new QToolButton(tbMain);
     btnFlip->setObjectName("btnFlip");
-    btnFlip->setToolTip(tr("Flip the Board") + QStringLiteral(" (Ctrl+F, F)"));
+    // The key names in the desktop's language ("Strg+F" in German).
+    btnFlip->setToolTip(
+        QStringLiteral("%1 (%2, F)")
+            .arg(tr("Flip the Board"),
+                 QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText)));
     btnFlip->setAccessibleName(tr("Flip the Board"));
     btnFlip->setAutoRaise(true);
     btnFlip->setFixedSize(btnOptions->size());
