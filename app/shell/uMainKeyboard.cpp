@@ -8,6 +8,7 @@
 #include "ToolbarIcons.h"
 #include "TypedMove.h"
 #include "TypedMoveField.h"
+#include "uMoveList.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -103,5 +104,6 @@ void TfrmMain::MoveRefused() {
 void TfrmMain::FlipBoard() {
     FOptions.WhiteOnTop = !FOptions.WhiteOnTop;
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
+    pnlMoveList->SetWhiteOnTop(FOptions.WhiteOnTop);
     RunFileCommand([this] { SaveConfig(); });
 }
