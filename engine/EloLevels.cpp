@@ -16,15 +16,18 @@ struct TEloPoint {
     int OversightPercent; // moves played on sight, in a hundred
 };
 
+// Set by matches at 40 moves in a minute (docs/matches/elo-levels.md): from
+// 1400 up each level scored about half against Stockfish limited to the same
+// rating, below it each about a quarter against the level above.
 constexpr std::array<TEloPoint, 8> Points{{
-    {600, 80, 1, 150, 50},
-    {800, 150, 1, 120, 35},
-    {1000, 300, 2, 100, 20},
-    {1200, 700, 3, 80, 10},
+    {600, 150, 1, 120, 26},
+    {800, 300, 2, 95, 16},
+    {1000, 550, 4, 82, 11},
+    {1200, 900, 4, 72, 8},
     {1400, 1500, 4, 60, 5},
-    {1600, 6000, 6, 40, 2},
+    {1600, 3000, 5, 50, 3},
     {1800, 30000, 8, 20, 1},
-    {2000, 150000, 12, 0, 0},
+    {2000, 125000, 30, 0, 0},
 }};
 
 uint64_t Mix(uint64_t x) {

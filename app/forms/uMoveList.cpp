@@ -230,6 +230,14 @@ void TMoveListPanel::ShowClocks(bool on, const QString& white, const QString& bl
     UpdateVisibility();
 }
 
+void TMoveListPanel::SetWhiteOnTop(bool whiteOnTop) {
+    auto* clocks = static_cast<QVBoxLayout*>(FClocks->layout());
+    clocks->removeWidget(FBlackBox);
+    clocks->removeWidget(FWhiteBox);
+    clocks->addWidget(whiteOnTop ? FWhiteBox : FBlackBox);
+    clocks->addWidget(whiteOnTop ? FBlackBox : FWhiteBox);
+}
+
 void TMoveListPanel::MarkRunning(int running) {
     // The running clock in reversed colours.
     FRunning = running;

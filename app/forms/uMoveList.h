@@ -37,6 +37,8 @@ public:
     void ShowOpening(const QString& title);
     // The clocks' faces; the running one (1 White, 0 Black, -1 none) marked.
     void ShowClocks(bool on, const QString& white, const QString& black, int running);
+    // The clocks in the board's order: each side's clock on its own side.
+    void SetWhiteOnTop(bool whiteOnTop);
     bool ClocksVisible() const { return FClocksVisible; }
     // The review's signs after the moves ("?!", "?", "??"), each in its
     // colour; an empty sign: none.

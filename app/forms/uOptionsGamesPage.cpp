@@ -11,8 +11,8 @@ TOptionsGamesPage::TOptionsGamesPage(QWidget* parent) : QWidget(parent) {
     chkAskSaveGame->setObjectName("chkAskSaveGame");
     chkAskSaveGame->move(5, 8);
     chkAskSaveGame->adjustSize();
-    auto* note = new QLabel(tr("Before New Game, Open Game or closing Varnock throws away a "
-                               "game with moves made since it was last saved or opened."),
+    auto* note = new QLabel(tr("Varnock asks before New Game, Open Game or closing throws "
+                               "away moves made since the game was last saved or opened."),
                             this);
     note->setWordWrap(true);
     note->setGeometry(5, 30, 225, 60);

@@ -118,7 +118,7 @@ void TOptionsOpponentPage::AskEngine(const QString& program) {
     ShowStrength(false, false);
     if (program.isEmpty()) {
         lblEngineState->setText(
-            tr("The game's own engine, at the search depth of the first page."));
+            tr("The game's own engine, at the level chosen on the first page."));
         return;
     }
     lblEngineState->setText(tr("Asking %1…").arg(QFileInfo(program).fileName()));

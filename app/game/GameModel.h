@@ -383,6 +383,8 @@ private:
     // The players' end in a PGN game: its result, the Termination tag and
     // the reason as the last move's comment.
     void WritePlayersEnd(struct TPgnGame& game) const;
+    // A PGN game saved after the players' end is over again when opened.
+    void ReadPlayersEnd(const struct TPgnGame& game);
     // Set while the user chooses a promotion piece on the mover's clock.
     bool FChoosing = false;
     // The clocks were stopped by a dialog: they run on when it closes.

@@ -113,6 +113,7 @@ void TGameModel::PutPgnOnBoard(const QString& fileName, const TGameState& start,
         FClock.Reset(FTimeControl);
         FClock.SetTimes(FTimeControl.Base, FTimeControl.Base, Plies());
     }
+    if (played) ReadPlayersEnd(game);
     // A game that carries its evaluations shows its review without a search.
     TGameReview review;
     std::string why;

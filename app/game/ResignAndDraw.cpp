@@ -40,6 +40,35 @@ void TGameModel::EndByPlayers(TPlayersEnd how, TNarrated line) {
     GameOver();
 }
 
+void TGameModel::ReadPlayersEnd(const TPgnGame& game) {
+    // Only the reasons this game writes, after a result it gives; a result
+    // without one (an engine match's, another program's) leaves the game open.
+    struct TEnd {
+        const char* Reason;
+        const char* Result;
+        TPlayersEnd How;
+        TNarrated Line;
+    };
+    static const TEnd ends[] = {
+        {"White resigns.", "0-1", TPlayersEnd::WhiteResigned, TNarrated::WhiteResigns},
+        {"Black resigns.", "1-0", TPlayersEnd::BlackResigned, TNarrated::BlackResigns},
+        {"Draw agreed.", "1/2-1/2", TPlayersEnd::DrawAgreed, TNarrated::DrawAgreed},
+        {"Draw claimed by the fifty-move rule.", "1/2-1/2", TPlayersEnd::FiftyMoves,
+         TNarrated::DrawClaimedFiftyMoves},
+    };
+    if (Over() || game.Tag("Termination") != "normal" || game.Comments.empty() ||
+        game.Comments.size() != size_t(Plies()))
+        return;
+    const std::string& last = game.Comments.back();
+    for (const TEnd& end : ends) {
+        if (FPgnResult != end.Result || last.find(end.Reason) == std::string::npos) continue;
+        FPlayersEnd = end.How;
+        FClock.Pause();
+        FLog.Add(TNarrationLine::Of(end.Line));
+        return;
+    }
+}
+
 void TGameModel::WritePlayersEnd(TPgnGame& game) const {
     const char* reason = nullptr;
     switch (FPlayersEnd) {

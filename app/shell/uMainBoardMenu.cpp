@@ -77,6 +77,13 @@ void TfrmMain::BuildBoardMenu() {
         actResign->setEnabled(!over);
         actOfferDraw->setEnabled(!over);
         actClaimDraw->setEnabled(FGame->DrawClaimable());
+        actTakeBack->setEnabled(FGame->Plies() > 0);
+        actReplayMove->setEnabled(!FGame->TakenBack().empty());
+    });
+    // Their keys (Ctrl+Z...) act whatever the menu last showed.
+    connect(mnuBoard, &QMenu::aboutToHide, this, [this] {
+        actTakeBack->setEnabled(true);
+        actReplayMove->setEnabled(true);
     });
     mnuBoard->addAction(actTakeBack);
     mnuBoard->addAction(actReplayMove);

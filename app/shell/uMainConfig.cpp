@@ -3,6 +3,7 @@
 #include "uMain.h"
 
 #include "ConfigStore.h"
+#include "uMoveList.h"
 
 #include <QFileInfo>
 #include <exception>
@@ -48,6 +49,7 @@ void TfrmMain::ApplyOptions() {
                                                   : CoordSet{});
     sysChess->SetBoardLines(FOptions.ShowBorderLines);
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
+    pnlMoveList->SetWhiteOnTop(FOptions.WhiteOnTop);
     // Moves come from the built-in engine or from the outside one chosen.
     ApplyOpponent();
     ApplyBoardAids();

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>
 
@@ -44,7 +45,10 @@ void TfrmMain::BuildHint() {
     // (on the board a letter starts a typed move: "h4").
     btnHint = new QToolButton(tbMain);
     btnHint->setObjectName("btnHint");
-    btnHint->setToolTip(tr("Hint") + QStringLiteral(" (Ctrl+H, H)"));
+    btnHint->setToolTip(
+        QStringLiteral("%1 (%2, H)")
+            .arg(tr("Hint"),
+                 QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText)));
     btnHint->setAccessibleName(tr("Hint"));
     btnHint->setAutoRaise(true);
     btnHint->setFixedSize(btnStopThinking->size());

@@ -8,9 +8,11 @@
 #include "ToolbarIcons.h"
 #include "TypedMove.h"
 #include "TypedMoveField.h"
+#include "uMoveList.h"
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QToolButton>
 
 namespace {
@@ -40,7 +42,11 @@ void TfrmMain::BuildKeyboard() {
     // board (on the board a letter starts a typed move: "f4").
     btnFlip = new QToolButton(tbMain);
     btnFlip->setObjectName("btnFlip");
-    btnFlip->setToolTip(tr("Flip the Board") + QStringLiteral(" (Ctrl+F, F)"));
+    // The key names in the desktop's language ("Strg+F" in German).
+    btnFlip->setToolTip(
+        QStringLiteral("%1 (%2, F)")
+            .arg(tr("Flip the Board"),
+                 QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText)));
     btnFlip->setAccessibleName(tr("Flip the Board"));
     btnFlip->setAutoRaise(true);
     btnFlip->setFixedSize(btnOptions->size());
@@ -98,5 +104,6 @@ void TfrmMain::MoveRefused() {
 void TfrmMain::FlipBoard() {
     FOptions.WhiteOnTop = !FOptions.WhiteOnTop;
     sysChess->SetWhiteOnTop(FOptions.WhiteOnTop);
+    pnlMoveList->SetWhiteOnTop(FOptions.WhiteOnTop);
     RunFileCommand([this] { SaveConfig(); });
 }

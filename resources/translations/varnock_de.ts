@@ -951,10 +951,6 @@
         <translation>Speichern geänderter Partien anbieten</translation>
     </message>
     <message>
-        <source>Before New Game, Open Game or closing Varnock throws away a game with moves made since it was last saved or opened.</source>
-        <translation>Bevor „Neue Partie“, „Partie öffnen“ oder das Beenden von Varnock eine Partie mit Zügen verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
-    </message>
-    <message>
         <source>Vary the openings</source>
         <translation>Eröffnungen abwechseln</translation>
     </message>
@@ -969,6 +965,10 @@
     <message>
         <source>Each move of the named lines is drawn by how many of them go through it; rare lines and lines a short search finds lost are left out.</source>
         <translation>Jeder Zug der benannten Varianten wird danach gewählt, wie viele von ihnen durch ihn führen; seltene Varianten und solche, die eine kurze Suche als verloren findet, bleiben aus.</translation>
+    </message>
+    <message>
+        <source>Varnock asks before New Game, Open Game or closing throws away moves made since the game was last saved or opened.</source>
+        <translation>Varnock fragt, bevor „Neue Partie“, „Partie öffnen“ oder das Beenden Züge verwirft, die seit dem letzten Speichern oder Öffnen gemacht wurden.</translation>
     </message>
 </context>
 <context>
@@ -1006,16 +1006,16 @@
         <translation>UCI-Engine wählen</translation>
     </message>
     <message>
-        <source>The game&apos;s own engine, at the search depth of the first page.</source>
-        <translation>Die eigene Engine des Spiels, mit der Suchtiefe der ersten Seite.</translation>
-    </message>
-    <message>
         <source>Asking %1…</source>
         <translation>Frage %1 an…</translation>
     </message>
     <message>
         <source>%1 does not answer as a UCI engine.</source>
         <translation>%1 antwortet nicht als UCI-Engine.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s own engine, at the level chosen on the first page.</source>
+        <translation>Die eigene Engine des Spiels, in der Spielstärke der ersten Seite.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,11 @@ TEST_F(GameRecordTest, ContextMenuWhereNoDragStartsAndRightDragsStillPlay) {
     // commands and a separator; a separator and About; a separator, Previous
     // and Next Game and the game list.
     EXPECT_EQ(w->mnuBoard->actions().size(), 22);
+    // Nothing to take back or replay yet: the menu says so.
+    EXPECT_FALSE(w->actTakeBack->isEnabled());
+    EXPECT_FALSE(w->actReplayMove->isEnabled());
     w->mnuBoard->hide();
+    EXPECT_TRUE(w->actTakeBack->isEnabled()) << "its key acts once the menu is closed";
     QTest::mouseRelease(window, Qt::RightButton, {}, at("e4"));
     // A right press on a piece starts a drag instead, and the drop plays.
     const QPoint a = at("e2"), b = at("e4");

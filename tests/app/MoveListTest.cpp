@@ -198,6 +198,30 @@ TEST_F(MoveListTest, TheComputerWaitsWhileTheUserLooksBack) {
     EXPECT_EQ(Rows().size(), 2);
 }
 
+TEST_F(MoveListTest, EachSidesClockIsOnItsOwnSideOfTheBoard) {
+    TOptionsRec options = w->FOptions;
+    options.WhitePC = options.BlackPC = false;
+    options.ClockMinutes = 5;
+    w->SetOptions(options);
+    w->ApplyOptions();
+    ASSERT_TRUE(WaitFor([&] { return w->pnlMoveList->lblWhiteClock->isVisible(); }, 2000));
+    const auto whiteAbove = [&] {
+        QCoreApplication::processEvents();
+        return w->pnlMoveList->ClockBox(true)->geometry().top() <
+               w->pnlMoveList->ClockBox(false)->geometry().top();
+    };
+    EXPECT_FALSE(whiteAbove()) << "Black's clock above, as Black's pieces are";
+    // Turned by the flip, and by the options (a game played as Black).
+    w->btnFlip->click();
+    EXPECT_TRUE(whiteAbove());
+    w->btnFlip->click();
+    EXPECT_FALSE(whiteAbove());
+    options.WhiteOnTop = true;
+    w->SetOptions(options);
+    w->ApplyOptions();
+    EXPECT_TRUE(whiteAbove());
+}
+
 TEST_F(MoveListTest, ATimedGameShowsBothClocksAndMarksTheRunningOne) {
     TOptionsRec options = w->FOptions;
     options.WhitePC = options.BlackPC = false; // two players: only the clocks move

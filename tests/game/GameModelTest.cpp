@@ -811,7 +811,35 @@ TEST_F(GameModelTest, TheEndThePlayersChoseIsInThePgn) {
         EXPECT_NE(text.find("[Termination \"normal\"]"), std::string::npos) << text;
         EXPECT_NE(text.find(std::string("2. c4 ") + c.Reason + " " + c.Result), std::string::npos)
             << text;
+
+        // Opened again, the game is over as it was: read-only, its result
+        // kept, until a take back.
+        const std::string ending = DescribedEnding(game.Status());
+        const QString lastLine = game.Log().last();
+        game.NewGame();
+        game.LoadPgn(File("end.pgn"));
+        EXPECT_EQ(DescribedEnding(game.Status()), ending);
+        EXPECT_EQ(game.Result(), c.Result);
+        EXPECT_TRUE(game.BoardReadOnly());
+        EXPECT_EQ(game.Log().last(), lastLine);
+        EXPECT_FALSE(game.GameChanged());
+        game.TakeBack();
+        EXPECT_FALSE(game.Status().Over());
     }
+}
+
+TEST_F(GameModelTest, AResultWithoutAReasonOfThisGameLeavesTheOpenedGameOpen) {
+    // An engine match's result after a move that did not end it.
+    const QString pgn = File("match.pgn");
+    QFile f(pgn);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Event \"match\"]\n[Result \"1-0\"]\n[Termination \"adjudication\"]\n\n"
+            "1. e4 e5 2. Nf3 {White resigns.} 1-0\n");
+    f.close();
+    game.LoadPgn(pgn);
+    EXPECT_FALSE(game.Status().Over());
+    EXPECT_FALSE(game.BoardReadOnly());
+    EXPECT_EQ(game.RecordedResult(), "1-0");
 }
 
 TEST_F(GameModelTest, ADrawIsClaimedOnlyAfterFiftyMovesWithoutACaptureOrAPawnMove) {
