@@ -27,11 +27,12 @@ inline constexpr int EloLevelLowest = 600;
 inline constexpr int EloLevelHighest = 2000;
 inline constexpr int EloLevelStep = 200;
 // The full strength's rating on the same scale, as measured at 40 moves in
-// a minute; a rating this high or higher does not limit the search.
-inline constexpr int EloFullStrength = 2100;
+// a minute; a rating this high or higher does not limit the search. None
+// between EloLevelHighest and it was measured: those play as EloLevelHighest.
+inline constexpr int EloFullStrength = 2300;
 
-// The limits for a rating (clamped to EloLevelLowest; none from
-// EloFullStrength on). The seed draws the oversights and varies the noise
+// The limits for a rating (clamped to EloLevelLowest..EloLevelHighest; none
+// from EloFullStrength on). The seed draws the oversights and varies the noise
 // from move to move; the same rating and seed always give the same limits.
 TStrengthLimit StrengthForElo(int elo, uint64_t seed);
 

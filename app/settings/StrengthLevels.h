@@ -12,5 +12,5 @@ QList<int> StrengthLevelRatings();
 // for EloFullStrength or more.
 int NearestStrengthLevel(int elo);
 // The level's name in the user's language: "Club player (1600)", or
-// "Full strength (about 2100)" for 0.
+// "Full strength (about 2300)" for 0.
 QString StrengthLevelName(int elo);

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SheetCase{"BlackAgainstLevelOneOnFivePlusNothing", "rbBlack",
                                 "Classic level 1 (search depth 1)", 1, false, 1, 0, 5, 0},
                       SheetCase{"WhiteAgainstFullStrengthOnTenPlusFive", "rbWhite",
-                                "Full strength (about 2100)", 2, true, 0, 0, 10, 5},
+                                "Full strength (about 2300)", 2, true, 0, 0, 10, 5},
                       SheetCase{"BlackAgainstAClubPlayerOnFivePlusNothing", "rbBlack",
                                 "Club player (1600)", 1, false, 0, 1600, 5, 0},
                       SheetCase{"WhiteAgainstANewcomerUntimed", "rbWhite", "Newcomer (600)", 0,

@@ -373,9 +373,9 @@ TEST_F(OptionsTest, TheStrengthChosenReachesTheBoardAndTheFile) {
     OpenMainWindow();
     RunOptions([&](TfrmOptions& d) {
         EXPECT_FALSE(d.cbStrength->isEnabled());
-        EXPECT_EQ(d.cbStrength->currentText(), "Full strength (about 2100)");
+        EXPECT_EQ(d.cbStrength->currentText(), "Full strength (about 2300)");
         EXPECT_EQ(d.cbStrength->itemText(0), "Newcomer (600)");
-        EXPECT_EQ(d.cbStrength->itemText(d.cbStrength->count() - 1), "Full strength (about 2100)");
+        EXPECT_EQ(d.cbStrength->itemText(d.cbStrength->count() - 1), "Full strength (about 2300)");
         QTest::mouseClick(d.chkStrongLevel, Qt::LeftButton);
         EXPECT_TRUE(d.cbStrength->isEnabled());
         d.cbStrength->setCurrentIndex(d.cbStrength->findText("Club player (1600)"));
