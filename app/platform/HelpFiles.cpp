@@ -14,10 +14,18 @@ QString WithoutExtension(const QString& path) {
 }
 } // namespace
 
-QString HtmlHelpFile(const QString& executablePath) {
-    return QDir(DataFolder(executablePath)).filePath("help/index.html");
+QString HtmlHelpFile(const QString& executablePath, const QLocale& locale) {
+    const QDir help(QDir(DataFolder(executablePath)).filePath("help"));
+    // The English pages stand at the top; another language in a folder
+    // named by its code.
+    if (locale.language() != QLocale::English && locale.language() != QLocale::C) {
+        const QString own =
+            help.filePath(QLocale::languageToCode(locale.language()) + "/index.html");
+        if (QFileInfo(own).isFile()) return own;
+    }
+    return help.filePath("index.html");
 }
 
-QStringList HelpFiles(const QString& executablePath) {
-    return {WithoutExtension(executablePath) + ".chm", HtmlHelpFile(executablePath)};
+QStringList HelpFiles(const QString& executablePath, const QLocale& locale) {
+    return {WithoutExtension(executablePath) + ".chm", HtmlHelpFile(executablePath, locale)};
 }
