@@ -70,16 +70,18 @@ int64_t PacedThinkTime(const TStrengthLimit& limit, const TTimePlan& plan,
     if (!limit.Paced || !plan.Limited) return 0;
     // The planners' soft limit is half the even share of the clock.
     const int64_t share = 2 * plan.Soft;
-    // Tenths of the share.
-    int tenths = 7;
+    // Tenths of the share. A weak search changes its mind at most moves, so
+    // even a struggle stays near the share: at 18 tenths a club player took
+    // 45 s a move at 10 minutes and 5 s, every move, and ran short.
+    int tenths = 5;
     if (facts.LegalMoves <= 1)
         tenths = 1;
     else if (limit.Blind || (facts.MindChanges == 0 && facts.Capture))
-        tenths = 3;
+        tenths = 2;
     else if (facts.MindChanges == 1)
-        tenths = 12;
+        tenths = 8;
     else if (facts.MindChanges >= 2)
-        tenths = 18;
+        tenths = 12;
     // A player's times vary: from 80 % to 120 % of the above.
     const int64_t percent = 80 + int64_t(Mix(limit.Seed ^ 0x7137ull) % 41);
     const int64_t wanted = share * tenths * percent / 1000;

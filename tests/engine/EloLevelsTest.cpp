@@ -78,9 +78,14 @@ TEST(EloLevels, ALevelTakesAPlayersTimeWithinThePlan) {
     EXPECT_LT(recapture, quiet);
     EXPECT_LT(quiet, doubt);
     EXPECT_LT(doubt, struggle);
-    // A real decision takes a few seconds, an obvious capture well under one.
-    EXPECT_GE(struggle, 2000);
+    // A real decision takes about the share, an obvious capture well under half.
+    // At 10 minutes and 5 s (a share of 23.75 s) a quiet move waits some 12 s
+    // and a struggle well under the 45 s a club player once held every move.
+    EXPECT_GE(struggle, 1300);
     EXPECT_LT(recapture, 600);
+    const TTimePlan rapid{true, 11875, 71250};
+    EXPECT_LE(PacedThinkTime(limit, rapid, TMoveFacts{20, 0, false}), 15000);
+    EXPECT_LE(PacedThinkTime(limit, rapid, TMoveFacts{20, 3, false}), 36000);
     EXPECT_LE(struggle, plan.Hard * 9 / 10);
     // A move played on sight goes quickly.
     limit.Blind = true;
