@@ -40,6 +40,17 @@ protected:
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
     }
+    // Two players at the board (only the clocks move) on a clock of this
+    // control; the options it set, for a test to change further.
+    TOptionsRec TwoPlayersOnTheClock(int minutes, int increment = 0) {
+        TOptionsRec options = w->FOptions;
+        options.WhitePC = options.BlackPC = false;
+        options.ClockMinutes = minutes;
+        options.ClockIncrement = increment;
+        w->SetOptions(options);
+        w->ApplyOptions();
+        return options;
+    }
     QPoint Centre(const char* name) const {
         const Square sq = Sq(name);
         const int s = w->sysChess->SizeOfSquare(), border = w->sysChess->SizeOfBorder();
@@ -199,11 +210,7 @@ TEST_F(MoveListTest, TheComputerWaitsWhileTheUserLooksBack) {
 }
 
 TEST_F(MoveListTest, EachSidesClockIsOnItsOwnSideOfTheBoard) {
-    TOptionsRec options = w->FOptions;
-    options.WhitePC = options.BlackPC = false;
-    options.ClockMinutes = 5;
-    w->SetOptions(options);
-    w->ApplyOptions();
+    TOptionsRec options = TwoPlayersOnTheClock(5);
     ASSERT_TRUE(WaitFor([&] { return w->pnlMoveList->lblWhiteClock->isVisible(); }, 2000));
     const auto whiteAbove = [&] {
         QCoreApplication::processEvents();
@@ -223,12 +230,7 @@ TEST_F(MoveListTest, EachSidesClockIsOnItsOwnSideOfTheBoard) {
 }
 
 TEST_F(MoveListTest, ATimedGameShowsBothClocksAndMarksTheRunningOne) {
-    TOptionsRec options = w->FOptions;
-    options.WhitePC = options.BlackPC = false; // two players: only the clocks move
-    options.ClockMinutes = 5;
-    options.ClockIncrement = 3;
-    w->SetOptions(options);
-    w->ApplyOptions();
+    TOptionsRec options = TwoPlayersOnTheClock(5, 3);
     ASSERT_TRUE(WaitFor([&] { return w->pnlMoveList->lblWhiteClock->isVisible(); }, 2000));
     EXPECT_EQ(w->pnlMoveList->lblWhiteClock->text(), "5:00");
     EXPECT_EQ(w->pnlMoveList->lblBlackClock->text(), "5:00");
@@ -292,11 +294,7 @@ TEST_F(MoveListTest, AFallenFlagEndsTheGameAndLeavesTheBoardReadOnly) {
 }
 
 TEST_F(MoveListTest, AModalDialogPausesTheClock) {
-    TOptionsRec options = w->FOptions;
-    options.WhitePC = options.BlackPC = false;
-    options.ClockMinutes = 1;
-    w->SetOptions(options);
-    w->ApplyOptions();
+    TwoPlayersOnTheClock(1);
     Play("e2e4");
     ASSERT_EQ(w->Game().Clock().RunningSide(), 0);
     bool paused = false;
