@@ -1,31 +1,10 @@
 #include "ErrorWords.h"
 
 #include <QCoreApplication>
-#include <QStringList>
+#include <QString>
 
-namespace {
-
-// %1, %2... of `shape` filled with `parts` all at once: a file name holding
-// "%2" stays as it is.
-QString Filled(const QString& shape, const QStringList& parts) {
-    QString out;
-    out.reserve(shape.size());
-    for (qsizetype i = 0; i < shape.size(); ++i) {
-        if (shape[i] == u'%' && i + 1 < shape.size() && shape[i + 1] >= u'1' &&
-            shape[i + 1] <= u'9') {
-            const qsizetype n = shape[i + 1].unicode() - u'1';
-            if (n < parts.size()) {
-                out += parts[n];
-                ++i;
-                continue;
-            }
-        }
-        out += shape[i];
-    }
-    return out;
-}
-
-} // namespace
+#include <string>
+#include <vector>
 
 QString ShownError(const TError& error) {
     if (error.Shape() == nullptr) {
@@ -36,10 +15,13 @@ QString ShownError(const TError& error) {
             if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
         return words;
     }
-    QStringList parts;
+    // The rules' filling works on UTF-8: '%' and digits never stand inside a
+    // character of several bytes.
+    std::vector<std::string> parts;
     for (const TError& part : error.Parts())
-        parts << ShownError(part);
-    return Filled(QCoreApplication::translate("ErrorText", error.Shape()), parts);
+        parts.push_back(ShownError(part).toStdString());
+    return QString::fromStdString(
+        FillShape(QCoreApplication::translate("ErrorText", error.Shape()).toStdString(), parts));
 }
 
 QString ShownError(const std::exception& error) {

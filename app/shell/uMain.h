@@ -405,6 +405,12 @@ private:
     // Why the user's last move was refused, on the status line until the next move.
     QString FRefusalText;
     void BuildKeyboard();
+    // A toolbar button placed after `after` and its command on Ctrl+letter
+    // anywhere and the plain letter off the board (on the board a letter
+    // starts a typed move), the tooltip naming both keys.
+    QToolButton* AddLetterCommand(const char* name, const QString& text, const char* icon,
+                                  Qt::Key letter, QToolButton* after, QAction*& action,
+                                  const std::function<void()>& run);
     // The text of the typed-move field: played, or why not on the status line.
     void TypedMoveEntered(const QString& text);
     // A refused move of the user's: the reason on the status line, the box

@@ -10,8 +10,6 @@
 #include "ToolbarIcons.h"
 
 #include <QAction>
-#include <QBoxLayout>
-#include <QKeySequence>
 #include <QMenu>
 #include <QToolButton>
 
@@ -41,30 +39,9 @@ void TfrmMain::BuildHint() {
     FHintSearch = std::make_unique<TPositionSearch>(PostToWindow());
     FHintSearch->OnDone = [this](const TAnalysisView& view) { HintFound(view); };
 
-    // On the toolbar after "Stop Move"; Ctrl+H anywhere and H off the board
-    // (on the board a letter starts a typed move: "h4").
-    btnHint = new QToolButton(tbMain);
-    btnHint->setObjectName("btnHint");
-    btnHint->setToolTip(
-        QStringLiteral("%1 (%2, H)")
-            .arg(tr("Hint"),
-                 QKeySequence(Qt::CTRL | Qt::Key_H).toString(QKeySequence::NativeText)));
-    btnHint->setAccessibleName(tr("Hint"));
-    btnHint->setAutoRaise(true);
-    btnHint->setFixedSize(btnStopThinking->size());
-    btnHint->setFocusPolicy(Qt::TabFocus);
-    btnHint->setIcon(MainToolbarIcon("hint"));
-    btnHint->setIconSize(btnStopThinking->iconSize());
-    connect(btnHint, &QToolButton::clicked, this, [this] { ShowHint(); });
-    if (auto* row = qobject_cast<QBoxLayout*>(tbMain->layout()))
-        row->insertWidget(row->indexOf(btnStopThinking) + 1, btnHint);
-
-    actHint = new QAction(tr("Hint"), this);
-    actHint->setObjectName("actHint");
-    actHint->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_H), QKeySequence(Qt::Key_H)});
-    actHint->setShortcutContext(Qt::WindowShortcut);
-    connect(actHint, &QAction::triggered, this, [this] { ShowHint(); });
-    addAction(actHint);
+    // On the toolbar after "Stop Move" ("h4" on the board is a move).
+    btnHint = AddLetterCommand("Hint", tr("Hint"), "hint", Qt::Key_H, btnStopThinking, actHint,
+                               [this] { ShowHint(); });
     // First on the board's menu: the command a player looks for mid-game.
     mnuBoard->insertAction(mnuBoard->actions().value(0), actHint);
 }

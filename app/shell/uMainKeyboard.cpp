@@ -11,7 +11,7 @@
 #include "uMoveList.h"
 
 #include <QAction>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QKeySequence>
 #include <QToolButton>
 
@@ -38,30 +38,37 @@ void TfrmMain::BuildKeyboard() {
 
     sysChess->OnIllegalMove = [this](TObject*, Square) { MoveRefused(); };
 
-    // Flip: a button after "View Set Options", Ctrl+F anywhere and F off the
-    // board (on the board a letter starts a typed move: "f4").
-    btnFlip = new QToolButton(tbMain);
-    btnFlip->setObjectName("btnFlip");
+    // Flip: a button after "View Set Options" ("f4" on the board is a move).
+    btnFlip = AddLetterCommand("Flip", tr("Flip the Board"), "flip", Qt::Key_F, btnOptions, actFlip,
+                               [this] { FlipBoard(); });
+}
+
+QToolButton* TfrmMain::AddLetterCommand(const char* name, const QString& text, const char* icon,
+                                        Qt::Key letter, QToolButton* after, QAction*& action,
+                                        const std::function<void()>& run) {
+    const QKeySequence withCtrl(Qt::CTRL | letter), plain(letter);
+    auto* button = new QToolButton(tbMain);
+    button->setObjectName(QStringLiteral("btn") + QLatin1String(name));
     // The key names in the desktop's language ("Strg+F" in German).
-    btnFlip->setToolTip(
-        QStringLiteral("%1 (%2, F)")
-            .arg(tr("Flip the Board"),
-                 QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText)));
-    btnFlip->setAccessibleName(tr("Flip the Board"));
-    btnFlip->setAutoRaise(true);
-    btnFlip->setFixedSize(btnOptions->size());
-    btnFlip->setFocusPolicy(Qt::TabFocus);
-    btnFlip->setIcon(MainToolbarIcon("flip"));
-    btnFlip->setIconSize(btnOptions->iconSize());
-    connect(btnFlip, &QToolButton::clicked, this, [this] { FlipBoard(); });
-    if (auto* row = qobject_cast<QHBoxLayout*>(tbMain->layout()))
-        row->insertWidget(row->indexOf(btnOptions) + 1, btnFlip);
-    actFlip = new QAction(tr("Flip the Board"), this);
-    actFlip->setObjectName("actFlip");
-    actFlip->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F), QKeySequence(Qt::Key_F)});
-    actFlip->setShortcutContext(Qt::WindowShortcut);
-    connect(actFlip, &QAction::triggered, this, [this] { FlipBoard(); });
-    addAction(actFlip);
+    button->setToolTip(QStringLiteral("%1 (%2, %3)")
+                           .arg(text, withCtrl.toString(QKeySequence::NativeText),
+                                plain.toString(QKeySequence::NativeText)));
+    button->setAccessibleName(text);
+    button->setAutoRaise(true);
+    button->setFixedSize(after->size());
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setIcon(MainToolbarIcon(icon));
+    button->setIconSize(after->iconSize());
+    connect(button, &QToolButton::clicked, this, run);
+    if (auto* row = qobject_cast<QBoxLayout*>(tbMain->layout()))
+        row->insertWidget(row->indexOf(after) + 1, button);
+    action = new QAction(text, this);
+    action->setObjectName(QStringLiteral("act") + QLatin1String(name));
+    action->setShortcuts({withCtrl, plain});
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    return button;
 }
 
 void TfrmMain::TypedMoveEntered(const QString& text) {
